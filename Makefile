@@ -1,0 +1,40 @@
+# Front door of the build. Every target installs what it needs first (scripts/install-deps).
+#   make test        configure, build and run every test (release with debug info)
+#   make asan        the same under AddressSanitizer + UndefinedBehaviorSanitizer
+#   make fuzz        build the fuzz targets with clang and run each for a bounded time
+#   make bench       build the benchmarks (run them from build/default/bench)
+#   make clean       remove the build trees
+
+JOBS ?= $(shell nproc)
+CTEST_ARGS ?=
+
+.PHONY: all deps configure build test asan fuzz bench clean
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+configure: deps
+	@cmake --preset default >/dev/null
+
+build: configure
+	@cmake --build --preset default -j $(JOBS)
+
+test: build
+	@ctest --preset default -j $(JOBS) $(CTEST_ARGS)
+
+asan: deps
+	@cmake --preset asan >/dev/null
+	@cmake --build --preset asan -j $(JOBS)
+	@ctest --preset asan -j $(JOBS) $(CTEST_ARGS)
+
+fuzz: deps
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS)
+	@ctest --preset fuzz -j $(JOBS) $(CTEST_ARGS)
+
+bench: build
+
+clean:
+	rm -rf build

@@ -1,0 +1,51 @@
+include(GoogleTest)
+
+# Adds every immediate child of DIR that has a CMakeLists.txt, in sorted order.
+function(corvel_add_subdirectories dir)
+  if(NOT EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}")
+    return()
+  endif()
+  file(GLOB children LIST_DIRECTORIES true RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}/${dir}"
+       "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*")
+  list(SORT children)
+  foreach(child IN LISTS children)
+    if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/${child}/CMakeLists.txt")
+      add_subdirectory("${dir}/${child}")
+    endif()
+  endforeach()
+endfunction()
+
+# corvel_add_test(<name> SOURCES <files...> LIBS <targets...>)
+# One GoogleTest executable; each TEST becomes its own ctest entry with a timeout.
+function(corvel_add_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} corvel_test_common GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                       PROPERTIES TIMEOUT 300)
+endfunction()
+
+# corvel_add_bench(<name> SOURCES <files...> LIBS <targets...>)
+function(corvel_add_bench name)
+  cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${B_SOURCES})
+  target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()
+
+# corvel_add_fuzzer(<name> SOURCES <files...> LIBS <targets...>)
+# Registered as a ctest entry that runs the fuzzer for a bounded time over its seed corpus.
+function(corvel_add_fuzzer name)
+  cmake_parse_arguments(F "" "SECONDS;CORPUS" "SOURCES;LIBS" ${ARGN})
+  if(NOT F_SECONDS)
+    set(F_SECONDS 30)
+  endif()
+  add_executable(${name} ${F_SOURCES})
+  target_link_libraries(${name} PRIVATE ${F_LIBS})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  set(args -max_total_time=${F_SECONDS} -rss_limit_mb=2048)
+  if(F_CORPUS)
+    list(APPEND args "${F_CORPUS}")
+  endif()
+  add_test(NAME ${name} COMMAND ${name} ${args})
+  set_tests_properties(${name} PROPERTIES TIMEOUT 600 LABELS fuzz)
+endfunction()

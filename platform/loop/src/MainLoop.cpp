@@ -1,0 +1,230 @@
+#include "platform/loop/MainLoop.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+#include <thread>
+
+namespace platform::loop {
+
+namespace {
+thread_local MainLoop* t_current = nullptr;
+
+std::string DescribeError(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown exception";
+    }
+}
+}  // namespace
+
+const char* PhaseName(Phase phase) {
+    switch (phase) {
+        case Phase::Input: return "Input";
+        case Phase::FixedUpdate: return "FixedUpdate";
+        case Phase::Update: return "Update";
+        case Phase::Continuations: return "Continuations";
+        case Phase::EndOfUpdate: return "EndOfUpdate";
+        case Phase::LateUpdate: return "LateUpdate";
+        case Phase::EndOfFrame: return "EndOfFrame";
+    }
+    return "?";
+}
+
+MainLoop::MainLoop() : _previousCurrent(t_current) { t_current = this; }
+
+MainLoop::~MainLoop() {
+    if (t_current == this) t_current = _previousCurrent;
+}
+
+MainLoop& MainLoop::Current() {
+    if (t_current == nullptr) throw std::logic_error("no MainLoop is current on this thread");
+    return *t_current;
+}
+
+MainLoop* MainLoop::TryCurrent() { return t_current; }
+
+void MainLoop::MakeCurrent() { t_current = this; }
+
+void MainLoop::SetTargetFrameRate(int framesPerSecond) { _targetFrameRate = framesPerSecond; }
+
+void MainLoop::SetTimeScale(float scale) { _timeScale = std::isfinite(scale) ? std::max(0.0f, scale) : 0.0f; }
+
+void MainLoop::SetFixedDeltaTime(float seconds) {
+    if (!(seconds > 0.0f)) throw std::invalid_argument("fixed delta time must be positive");
+    _fixedDeltaTime = seconds;
+}
+
+float MainLoop::DeltaTime() const { return _inFixedStep ? _fixedDeltaTime : _delta; }
+
+PhaseHandle MainLoop::Add(Phase phase, Handler handler) {
+    const auto id = _nextId++;
+    _handlers[static_cast<std::size_t>(phase)].push_back(Entry{id, std::move(handler)});
+    return PhaseHandle(id);
+}
+
+void MainLoop::Remove(PhaseHandle& handle) {
+    if (!handle.Valid()) return;
+    for (std::size_t p = 0; p < PhaseCount; ++p) {
+        for (auto& e : _handlers[p]) {
+            if (e.id == handle._id && !e.removed) {
+                e.removed = true;
+                _dirty[p] = true;
+                handle = PhaseHandle();
+                return;
+            }
+        }
+    }
+    handle = PhaseHandle();
+}
+
+void MainLoop::Post(Handler fn) {
+    std::lock_guard lock(_postMutex);
+    _posted.push_back(std::move(fn));
+}
+
+void MainLoop::Compact(std::vector<Entry>& list) {
+    std::erase_if(list, [](const Entry& e) { return e.removed; });
+}
+
+void MainLoop::RunPhase(Phase phase) {
+    _phase = phase;
+    auto& list = _handlers[static_cast<std::size_t>(phase)];
+    // Handlers added during the phase wait for the next frame; the list may grow while we walk
+    // it, so walk by index up to the size it had and copy each function before calling it.
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (list[i].removed) continue;
+        Handler fn = list[i].fn;
+        try {
+            fn();
+        } catch (...) {
+            ReportUnhandled(std::current_exception(), std::string(PhaseName(phase)) + " handler");
+        }
+    }
+    auto& dirty = _dirty[static_cast<std::size_t>(phase)];
+    if (dirty) {
+        Compact(list);
+        dirty = false;
+    }
+}
+
+void MainLoop::DrainPosted() {
+    std::vector<Handler> batch;
+    {
+        std::lock_guard lock(_postMutex);
+        batch.swap(_posted);
+    }
+    for (auto& fn : batch) {
+        try {
+            fn();
+        } catch (...) {
+            ReportUnhandled(std::current_exception(), "posted callback");
+        }
+    }
+}
+
+void MainLoop::Step(float unscaledDeltaSeconds) {
+    if (_inFrame) throw std::logic_error("MainLoop::Step called from inside a frame");
+    if (!(unscaledDeltaSeconds >= 0.0f) || !std::isfinite(unscaledDeltaSeconds))
+        throw std::invalid_argument("frame delta must be finite and not negative");
+
+    _inFrame = true;
+    ++_frameCount;
+    _unscaledDelta = unscaledDeltaSeconds;
+    _delta = unscaledDeltaSeconds * _timeScale;
+    _realTime += unscaledDeltaSeconds;
+    const double gameStart = _gameTime;
+    const double gameEnd = _gameTime + static_cast<double>(_delta);
+
+    RunPhase(Phase::Input);
+
+    // Fixed steps walk game time forward from the previous frame's time; Update then sees the
+    // frame's full game time.
+    _fixedAccumulator += static_cast<double>(_delta);
+    _inFixedStep = true;
+    double fixedTime = gameStart;
+    while (_fixedAccumulator + TimeEpsilon >= static_cast<double>(_fixedDeltaTime) && _delta > 0.0f) {
+        _fixedAccumulator -= static_cast<double>(_fixedDeltaTime);
+        fixedTime += static_cast<double>(_fixedDeltaTime);
+        _gameTime = std::min(fixedTime, gameEnd);
+        RunPhase(Phase::FixedUpdate);
+    }
+    if (_fixedAccumulator < 0.0) _fixedAccumulator = 0.0;
+    _inFixedStep = false;
+    _gameTime = gameEnd;
+
+    RunPhase(Phase::Update);
+    _phase = Phase::Continuations;
+    DrainPosted();
+    RunPhase(Phase::Continuations);
+    RunPhase(Phase::EndOfUpdate);
+    RunPhase(Phase::LateUpdate);
+    RunPhase(Phase::EndOfFrame);
+    _inFrame = false;
+}
+
+void MainLoop::RunFrames(int n, float dt) {
+    for (int i = 0; i < n; ++i) Step(dt);
+}
+
+void MainLoop::RunFor(double seconds, float dt) {
+    if (!(dt > 0.0f)) throw std::invalid_argument("RunFor needs a positive step");
+    const double end = _realTime + seconds;
+    while (_realTime + TimeEpsilon < end) Step(dt);
+}
+
+bool MainLoop::RunUntil(const std::function<bool()>& pred, double limitSeconds, float dt) {
+    if (!(dt > 0.0f)) throw std::invalid_argument("RunUntil needs a positive step");
+    const double end = _realTime + limitSeconds;
+    if (pred()) return true;
+    while (_realTime + TimeEpsilon < end) {
+        Step(dt);
+        if (pred()) return true;
+    }
+    return false;
+}
+
+void MainLoop::RunRealtime(const std::function<bool()>& keepRunning) {
+    using clock = std::chrono::steady_clock;
+    _quitRequested = false;
+    auto last = clock::now();
+    while (!_quitRequested && (!keepRunning || keepRunning())) {
+        const auto frameStart = clock::now();
+        float dt = std::chrono::duration<float>(frameStart - last).count();
+        last = frameStart;
+        // A debugger stop or a stalled machine must not turn into a burst of catch-up steps.
+        dt = std::min(dt, 0.25f);
+        Step(dt);
+        if (_targetFrameRate > 0) {
+            const auto budget = std::chrono::duration<double>(1.0 / _targetFrameRate);
+            const auto next = frameStart + std::chrono::duration_cast<clock::duration>(budget);
+            std::this_thread::sleep_until(next);
+        }
+    }
+}
+
+void MainLoop::SetErrorSink(ErrorSink sink) { _errorSink = std::move(sink); }
+
+void MainLoop::ReportUnhandled(std::exception_ptr error, std::string context) {
+    UnhandledError entry{error, std::move(context), DescribeError(error)};
+    if (_errorSink) {
+        _errorSink(entry);
+        return;
+    }
+    std::fprintf(stderr, "[loop] unhandled error in %s: %s\n", entry.context.c_str(), entry.message.c_str());
+    _unhandled.push_back(std::move(entry));
+}
+
+std::vector<UnhandledError> MainLoop::TakeUnhandledErrors() {
+    std::vector<UnhandledError> out;
+    out.swap(_unhandled);
+    return out;
+}
+
+}  // namespace platform::loop
