@@ -1,0 +1,18 @@
+#pragma once
+
+namespace platform::di {
+
+// End step. Runs once when the container that made the instance is disposed (a scene container
+// when its scene unloads, the application-wide one at exit), in reverse creation order, before any
+// LateDispose of that container.
+//
+// A class takes part by inheriting this interface; the container sees that when the class is
+// bound (To<T>()), so the interface need not be listed among the contracts. Objects handed in
+// with FromInstance take no part: whoever made them runs their life cycle.
+class IDisposable {
+public:
+    virtual ~IDisposable() = default;
+    virtual void Dispose() = 0;
+};
+
+}  // namespace platform::di
