@@ -31,7 +31,8 @@ asan: deps
 
 fuzz: deps
 	@cmake --preset fuzz >/dev/null
-	@cmake --build --preset fuzz -j $(JOBS)
+	@if cmake --build --preset fuzz --target help | grep -q corvel_fuzzers; then \
+	  cmake --build --preset fuzz -j $(JOBS) --target corvel_fuzzers; fi
 	@ctest --preset fuzz -j $(JOBS) $(CTEST_ARGS)
 
 bench: build
