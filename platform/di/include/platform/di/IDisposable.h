@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/IDisposable.h"
+
 namespace platform::di {
 
 // End step. Runs once when the container that made the instance is disposed (a scene container
@@ -9,10 +11,6 @@ namespace platform::di {
 // A class takes part by inheriting this interface; the container sees that when the class is
 // bound (To<T>()), so the interface need not be listed among the contracts. Objects handed in
 // with FromInstance take no part: whoever made them runs their life cycle.
-class IDisposable {
-public:
-    virtual ~IDisposable() = default;
-    virtual void Dispose() = 0;
-};
+using IDisposable = platform::IDisposable;
 
 }  // namespace platform::di
