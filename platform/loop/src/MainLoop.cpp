@@ -39,8 +39,20 @@ const char* PhaseName(Phase phase) {
 MainLoop::MainLoop() : _previousCurrent(t_current) { t_current = this; }
 
 MainLoop::~MainLoop() {
+    while (!_onDestroy.empty()) {
+        Handler fn = std::move(_onDestroy.back());
+        _onDestroy.pop_back();
+        try {
+            fn();
+        } catch (...) {
+            std::fprintf(stderr, "[loop] error in a destroy callback: %s\n",
+                         DescribeError(std::current_exception()).c_str());
+        }
+    }
     if (t_current == this) t_current = _previousCurrent;
 }
+
+void MainLoop::OnDestroy(Handler fn) { _onDestroy.push_back(std::move(fn)); }
 
 MainLoop& MainLoop::Current() {
     if (t_current == nullptr) throw std::logic_error("no MainLoop is current on this thread");

@@ -136,6 +136,13 @@ public:
     const std::vector<UnhandledError>& UnhandledErrors() const { return _unhandled; }
     std::vector<UnhandledError> TakeUnhandledErrors();
 
+    // ---- teardown
+    // Runs fn on the loop's thread when the loop is destroyed, newest first, before anything of
+    // the loop is torn down (it is still current and its error sink still works); a callback
+    // added by another one runs too. Modules that keep state per loop (the task scheduler)
+    // release it here.
+    void OnDestroy(Handler fn);
+
     static constexpr float DefaultStep = 1.0f / 60.0f;
 
 private:
@@ -173,6 +180,7 @@ private:
 
     ErrorSink _errorSink;
     std::vector<UnhandledError> _unhandled;
+    std::vector<Handler> _onDestroy;
     MainLoop* _previousCurrent = nullptr;
 };
 

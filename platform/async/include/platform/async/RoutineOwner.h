@@ -1,0 +1,76 @@
+#pragma once
+
+// RoutineOwner: the timed routines of one owner (a component, a screen), which end when the owner
+// says so or goes away, unlike detached tasks.
+//
+// Start() takes a started task (or a body that gets a token and returns one) and keeps it.
+// Stop(handle), StopAll() and the destructor end routines at once: each routine's coroutine frame,
+// and every nested task it was awaiting, is destroyed at the wait it is suspended in, so its code
+// never runs again, whether or not its waits were given a token. The token handed to a body is
+// cancelled right after its routine is stopped, for work outside the frame (a worker job, a request)
+// that watches it. A stopped routine is not an error and reports nothing. A routine that stops
+// itself (directly, or by deactivating its owner) runs on to its next co_await and ends there.
+//
+// A routine that ends by an exception reports it to the loop's ReportUnhandled with the context
+// "routine" (an OperationCanceledException is not reported). Finished routines are forgotten.
+//
+// Loop thread only. Not copyable or movable (running routines may refer to their owner).
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/async/CancellationToken.h"
+#include "platform/async/Task.h"
+
+namespace platform::async {
+
+class RoutineHandle {
+public:
+    RoutineHandle() = default;
+    bool Valid() const noexcept { return _id != 0; }
+    std::uint64_t Id() const noexcept { return _id; }
+    bool operator==(const RoutineHandle&) const = default;
+
+private:
+    friend class RoutineOwner;
+    explicit RoutineHandle(std::uint64_t id) : _id(id) {}
+    std::uint64_t _id = 0;
+};
+
+class RoutineOwner {
+public:
+    RoutineOwner() = default;
+    ~RoutineOwner();
+    RoutineOwner(const RoutineOwner&) = delete;
+    RoutineOwner& operator=(const RoutineOwner&) = delete;
+
+    // An empty task gives an invalid handle. A routine that already finished is not kept
+    // (its error, if any, is reported now).
+    RoutineHandle Start(Task<> routine);
+    RoutineHandle Start(std::function<Task<>(CancellationToken)> body);
+
+    // Answers whether the routine was still running. Unknown or finished handles: false.
+    bool Stop(RoutineHandle handle);
+    void StopAll();
+
+    bool IsRunning(RoutineHandle handle) const;
+    std::size_t RunningCount() const;
+
+private:
+    struct Entry {
+        std::uint64_t id = 0;
+        Task<> task;
+        std::unique_ptr<CancellationTokenSource> source;
+    };
+    RoutineHandle Keep(Task<> routine, std::unique_ptr<CancellationTokenSource> source);
+    void Prune();
+    static void End(Entry& entry);
+
+    std::vector<Entry> _entries;
+    std::uint64_t _nextId = 1;
+};
+
+}  // namespace platform::async

@@ -1,0 +1,107 @@
+#pragma once
+
+// Work off the loop thread: a small fixed pool of worker threads (between 1 and 4, by the machine's
+// cores), started on first use and joined at process exit.
+//
+// RunOnWorker(fn) queues fn and returns a Task<R> that completes on the loop thread (posted to the
+// next Continuations phase) with fn's result or exception. fn must not touch loop state; it is a
+// plain function, not a coroutine. Dropping the task does not stop fn; its result is then dropped
+// (a fault is still reported). Call it on the loop thread.
+//
+// Inside a Task body: `co_await SwitchToWorker()` continues the body on a worker, and
+// `co_await SwitchToMainThread()` brings it back to the loop thread the task belongs to (resuming
+// in the next Continuations phase). Between the two, await nothing else and touch no loop state.
+// Each is a no-op when already on the thread it asks for. A task whose last handle goes while it
+// is on a worker is stopped when it gets back to the loop thread. If the loop is gone by then, the
+// body stays on the worker.
+//
+// WaitForWorkersIdle() blocks until every job queued so far has finished (tests use it instead
+// of sleeping; what those jobs posted to the loop still needs a frame to be delivered).
+
+#include <coroutine>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <type_traits>
+#include <utility>
+
+#include "platform/async/Task.h"
+#include "platform/async/detail/LoopAnchor.h"
+
+namespace platform::async {
+
+namespace detail {
+
+void EnqueueWorkerJob(std::function<void()> job);
+bool OnWorkerThread() noexcept;
+
+template <class T>
+struct IsTask : std::false_type {};
+template <class T>
+struct IsTask<Task<T>> : std::true_type {};
+
+// Completes state (its value already stored, or with error) on its loop's thread; see RunOnWorker.
+void CompleteOnLoop(std::shared_ptr<StateBase> state, std::exception_ptr error);
+
+struct SwitchToWorkerAwaiter {
+    static constexpr bool KeepsTaskRunning = true;
+    bool await_ready() const noexcept { return OnWorkerThread(); }
+    void await_suspend(std::coroutine_handle<> h);
+    void await_resume() const noexcept {}
+};
+
+struct SwitchToMainThreadAwaiter {
+    static constexpr bool KeepsTaskRunning = true;
+    StateBase* state = nullptr;
+
+    bool await_ready() const noexcept { return false; }
+    template <class P>
+    bool await_suspend(std::coroutine_handle<P> h) {
+        static_assert(
+            requires { h.promise().State(); }, "SwitchToMainThread is awaited inside a Task");
+        state = h.promise().State();
+        return Suspend(h);
+    }
+    void await_resume() const noexcept {}
+
+private:
+    bool Suspend(std::coroutine_handle<> h);
+};
+
+}  // namespace detail
+
+template <class Fn>
+auto RunOnWorker(Fn fn) -> Task<std::invoke_result_t<Fn&>> {
+    using R = std::invoke_result_t<Fn&>;
+    static_assert(!detail::IsTask<std::remove_cvref_t<R>>::value,
+                  "RunOnWorker runs a plain function; await tasks on the loop thread");
+    auto state = std::make_shared<detail::TaskState<R>>();
+    Task<R> task(state);
+    detail::EnqueueWorkerJob([state, work = std::make_shared<Fn>(std::move(fn))] {
+        std::exception_ptr error;
+        try {
+            if constexpr (std::is_void_v<R>) {
+                (*work)();
+            } else {
+                state->value.emplace((*work)());
+            }
+        } catch (...) {
+            error = std::current_exception();
+        }
+        detail::CompleteOnLoop(state, std::move(error));
+    });
+    return task;
+}
+
+inline detail::SwitchToWorkerAwaiter SwitchToWorker() {
+    return {};
+}
+inline detail::SwitchToMainThreadAwaiter SwitchToMainThread() {
+    return {};
+}
+
+void WaitForWorkersIdle();
+int WorkerCount();
+
+}  // namespace platform::async

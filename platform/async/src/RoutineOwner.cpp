@@ -1,0 +1,90 @@
+#include "platform/async/RoutineOwner.h"
+
+#include <algorithm>
+
+#include "platform/async/OperationCanceledException.h"
+#include "platform/async/detail/LoopAnchor.h"
+
+namespace platform::async {
+
+namespace {
+
+// Owns the routine (a parameter of this frame), so dropping the guard stops both.
+Task<> Guard(Task<> routine, std::shared_ptr<detail::LoopAnchor> anchor) {
+    try {
+        co_await std::move(routine);
+    } catch (const OperationCanceledException&) {
+    } catch (...) {
+        detail::ReportUnhandled(anchor, std::current_exception(), "routine");
+    }
+}
+
+}  // namespace
+
+RoutineOwner::~RoutineOwner() {
+    StopAll();
+}
+
+RoutineHandle RoutineOwner::Start(Task<> routine) {
+    if (!routine.Valid()) return {};
+    return Keep(std::move(routine), nullptr);
+}
+
+RoutineHandle RoutineOwner::Start(std::function<Task<>(CancellationToken)> body) {
+    if (!body) return {};
+    auto source = std::make_unique<CancellationTokenSource>();
+    Task<> routine = body(source->Token());
+    if (!routine.Valid()) return {};
+    return Keep(std::move(routine), std::move(source));
+}
+
+RoutineHandle RoutineOwner::Keep(Task<> routine, std::unique_ptr<CancellationTokenSource> source) {
+    Prune();
+    const RoutineHandle handle(_nextId++);
+    Task<> guard = Guard(std::move(routine), detail::LoopAnchor::Current());
+    if (!guard.IsCompleted()) _entries.push_back(Entry{handle.Id(), std::move(guard), std::move(source)});
+    return handle;
+}
+
+bool RoutineOwner::Stop(RoutineHandle handle) {
+    if (!handle.Valid()) return false;
+    auto it =
+        std::find_if(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.id == handle.Id(); });
+    if (it == _entries.end()) return false;
+    Entry entry = std::move(*it);
+    _entries.erase(it);
+    const bool running = !entry.task.IsCompleted();
+    End(entry);
+    return running;
+}
+
+void RoutineOwner::StopAll() {
+    // Stopping runs destructors of the routines' locals, which may start or stop routines here.
+    while (!_entries.empty()) {
+        std::vector<Entry> entries = std::move(_entries);
+        _entries.clear();
+        for (auto& entry : entries)
+            End(entry);
+    }
+}
+
+void RoutineOwner::End(Entry& entry) {
+    entry.task = Task<>();
+    if (entry.source) entry.source->Cancel();
+}
+
+void RoutineOwner::Prune() {
+    std::erase_if(_entries, [](const Entry& e) { return e.task.IsCompleted(); });
+}
+
+bool RoutineOwner::IsRunning(RoutineHandle handle) const {
+    return std::any_of(_entries.begin(), _entries.end(),
+                       [&](const Entry& e) { return e.id == handle.Id() && !e.task.IsCompleted(); });
+}
+
+std::size_t RoutineOwner::RunningCount() const {
+    return static_cast<std::size_t>(std::count_if(_entries.begin(), _entries.end(),
+                                                  [](const Entry& e) { return !e.task.IsCompleted(); }));
+}
+
+}  // namespace platform::async

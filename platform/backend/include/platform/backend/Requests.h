@@ -1,0 +1,111 @@
+#pragma once
+
+// The requests of the backend client, one struct per operation; members are named as the fields
+// the service reads. Texts are UTF-8. Limits the service enforces (it refuses with InvalidRequest
+// beyond them): ids up to 128 bytes, data keys up to 128 bytes and 64 per update, data values up
+// to 100 KiB, custom-data keys up to 64 bytes, values up to 4 KiB, 16 per item, 64 items per grant
+// or revoke, leaderboard pages of 1 to 100 rows.
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace platform::backend {
+
+struct LoginWithDeviceIdRequest {
+    std::string AndroidDeviceId;
+    bool CreateAccount = false;
+};
+
+struct LoginWithCustomIdRequest {
+    std::string CustomId;
+    bool CreateAccount = false;
+};
+
+// A credential: the auth code never appears in a log, on either side.
+struct LoginWithGameServicesRequest {
+    std::string TitleId;
+    std::string ServerAuthCode;
+    bool CreateAccount = false;
+};
+
+struct GetTitleDataRequest {
+    std::vector<std::string> Keys;  // empty: every key
+};
+
+struct GetPlayerDataRequest {
+    std::vector<std::string> Keys;  // empty: every key of the caller's data
+};
+
+// Writes every entry in one transaction: all are stored or none.
+struct UpdatePlayerDataRequest {
+    std::map<std::string, std::string> Data;  // key -> value text
+    std::string Permission = "Private";       // "Private" or "Public"
+};
+
+struct GetCatalogRequest {
+    std::string CatalogVersion;  // the catalogue's name, e.g. "GUNS"
+};
+
+struct CurrencyChangeRequest {
+    std::string VirtualCurrency;  // code, e.g. "GD"
+    std::int32_t Amount = 0;      // 0 or more
+};
+
+struct GetLeaderboardRequest {
+    std::string StatisticName;
+    std::int32_t StartPosition = 0;     // from 0
+    std::int32_t MaxResultsCount = 10;  // 1 to 100
+};
+
+struct GetLeaderboardAroundPlayerRequest {
+    std::string StatisticName;
+    std::int32_t MaxResultsCount = 1;  // 1 to 100
+};
+
+// The latest value replaces the player's previous one.
+struct UpdateStatisticRequest {
+    std::string StatisticName;
+    std::int32_t Value = 0;
+};
+
+// ---- server-side operations, carried out by the service's trusted side. Every PlayerId must be
+// the logged-in player's; custom data may hold only "level" (decimal digits) and "modifierID"
+// (JSON text).
+
+struct ItemGrant {
+    std::string PlayerId;
+    std::string ItemId;
+    std::string Annotation;                   // the grant note, e.g. "Initial Weapons"
+    std::map<std::string, std::string> Data;  // the new instance's custom data
+};
+
+// All grants happen or none; every ItemId must be an item of the named catalogue.
+struct GrantItemsRequest {
+    std::string CatalogVersion;
+    std::vector<ItemGrant> ItemGrants;
+};
+
+struct RevokeItem {
+    std::string PlayerId;
+    std::string ItemInstanceId;
+};
+
+// All revocations happen or none (one unknown instance refuses the request).
+struct RevokeItemsRequest {
+    std::vector<RevokeItem> Items;
+};
+
+struct GetPlayerInventoryRequest {
+    std::string PlayerId;
+};
+
+// The given keys replace theirs; the instance's other keys stay.
+struct UpdateItemDataRequest {
+    std::string PlayerId;
+    std::string ItemInstanceId;
+    std::map<std::string, std::string> Data;
+};
+
+}  // namespace platform::backend

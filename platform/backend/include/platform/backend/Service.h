@@ -1,0 +1,76 @@
+#pragma once
+
+// The backend service: player accounts and sessions, title data, per-player data, catalogues,
+// inventory, virtual currency and leaderboards, stored in one SQLite file.
+//
+// Storage. <DataFolder>/backend.db, journal in WAL mode, synchronous FULL, so an answered change
+// survives the process being killed. Every request runs in one transaction: a refused or failed
+// request changes nothing. The schema carries its version (PRAGMA user_version) and is migrated
+// at start; a file written by a newer service is refused, not touched.
+//
+// Seeding. On the first start (an empty database) the title id, the title data, the catalogues
+// and the virtual currencies are read from ContentFolder and stored in the same transaction as
+// the schema; later starts do not read ContentFolder. See content/backend/README.md for the files.
+//
+// Threading. Handle may be called from any number of threads at once; requests are carried out
+// one at a time against the one connection. Handle never throws: every failure is an answer.
+//
+// Logging. One line per request (operation, player id, outcome). Session tickets, auth codes
+// and the server secret never reach the log.
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "platform/backend/AuthCodeVerifier.h"
+#include "platform/backend/ServerSecret.h"
+#include "platform/backend/Wire.h"
+
+namespace platform::backend {
+
+enum class LogLevel { Debug, Info, Warning, Error };
+using LogSink = std::function<void(LogLevel level, const std::string& line)>;
+
+struct ServiceOptions {
+    std::filesystem::path DataFolder;                     // created when missing
+    std::filesystem::path ContentFolder;                  // seed files; read on the first start only
+    std::optional<ServerSecret> Secret;                   // absent: the server-side operations are refused
+    std::shared_ptr<IAuthCodeVerifier> AuthCodeVerifier;  // absent: game-services logins are refused
+    LogSink Log;  // absent: spdlog's default logger; called from request threads, maybe at once
+    std::size_t MaxRequestBytes = 1024 * 1024;  // larger bodies are refused unread
+};
+
+// The service could not start: unreadable or corrupt database, a database of a newer schema,
+// missing or malformed seed content. The message says which file and why.
+class ServiceStartError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Service {
+public:
+    static constexpr int SchemaVersion = 1;
+    static constexpr const char* DatabaseFileName = "backend.db";
+
+    // Opens (or creates), migrates and, on the first start, seeds. Throws ServiceStartError.
+    explicit Service(ServiceOptions options);
+    ~Service();
+    Service(const Service&) = delete;
+    Service& operator=(const Service&) = delete;
+
+    // Carries out one request. Thread-safe; never throws.
+    WireResponse Handle(const WireRequest& request);
+
+    const std::string& TitleId() const;
+    std::filesystem::path DatabasePath() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> _impl;
+};
+
+}  // namespace platform::backend

@@ -1,0 +1,221 @@
+// corvel-backend as its own process: started as a child, killed without warning, restarted on the
+// same data folder. Readiness is the line it prints, read from a pipe; nothing here sleeps.
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include "BackendTestSupport.h"
+
+extern char** environ;
+
+namespace corvel::testing::backend {
+namespace {
+
+namespace ops = be::ops;
+
+constexpr const char* ProcessSecret = "process-test-secret-98765";
+
+// A child process with its standard output on a pipe and its standard error in a file.
+class Child {
+public:
+    Child(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv,
+          const std::filesystem::path& errFile) {
+        int out[2];
+        if (::pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errFile.c_str(),
+                                         O_WRONLY | O_CREAT | O_APPEND, 0600);
+        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+
+        std::vector<std::string> env;
+        for (char** e = environ; *e != nullptr; ++e) {
+            if (std::strncmp(*e, "CORVEL_BACKEND_SECRET=", 22) != 0) env.emplace_back(*e);
+        }
+        env.insert(env.end(), extraEnv.begin(), extraEnv.end());
+        std::vector<char*> argv{const_cast<char*>(CORVEL_BACKEND_BINARY)};
+        for (const auto& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        std::vector<char*> envp;
+        for (auto& e : env)
+            envp.push_back(e.data());
+        envp.push_back(nullptr);
+
+        const int rc = posix_spawn(&_pid, CORVEL_BACKEND_BINARY, &actions, nullptr, argv.data(), envp.data());
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(out[1]);
+        _out = out[0];
+        if (rc != 0) throw std::runtime_error("posix_spawn failed");
+    }
+
+    ~Child() {
+        if (_pid > 0) {
+            ::kill(_pid, SIGKILL);
+            Wait();
+        }
+        if (_out >= 0) ::close(_out);
+    }
+
+    // The next line of standard output; nullopt when the child closed it or 30 s passed.
+    std::optional<std::string> ReadLine() {
+        std::string line;
+        for (;;) {
+            pollfd p{_out, POLLIN, 0};
+            if (::poll(&p, 1, 30000) <= 0) return std::nullopt;
+            char c = 0;
+            if (::read(_out, &c, 1) != 1)
+                return line.empty() ? std::nullopt : std::optional<std::string>(line);
+            if (c == '\n') return line;
+            line.push_back(c);
+        }
+    }
+
+    std::string ReadAll() {
+        std::string all;
+        while (auto line = ReadLine())
+            all += *line + "\n";
+        return all;
+    }
+
+    void Signal(int signal) const { ::kill(_pid, signal); }
+
+    // Waits for the child to end; answers its exit status (128 + signal when killed).
+    int Wait() {
+        int status = 0;
+        ::waitpid(_pid, &status, 0);
+        _pid = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+
+private:
+    pid_t _pid = -1;
+    int _out = -1;
+};
+
+int PortFrom(const std::optional<std::string>& line) {
+    const std::string prefix = "listening on 127.0.0.1:";
+    if (!line || line->rfind(prefix, 0) != 0) return 0;
+    return std::stoi(line->substr(prefix.size()));
+}
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> ServeArgs(const TempDir& dir) {
+    return {"--data", (dir / "data").string(), "--content", CORVEL_BACKEND_CONTENT_DIR, "--port", "0"};
+}
+
+TEST(CorvelBackendProcess, AKilledServiceLosesNoAnsweredWrite) {
+    TempDir dir;
+    const auto errFile = dir / "stderr.log";
+    const std::vector<std::string> env = {std::string("CORVEL_BACKEND_SECRET=") + ProcessSecret};
+    Session session;
+    std::string instance;
+    {
+        Child child(ServeArgs(dir), env, errFile);
+        const int port = PortFrom(child.ReadLine());
+        ASSERT_GT(port, 0);
+        be::HttpTransport transport(port);
+        session = LoginDevice(transport, "device-1");
+        ASSERT_TRUE(Send(transport, ops::UpdatePlayerData,
+                         Json{{"Data", {{"LevelProgressHolder", R"({"L":[1]})"}}}}, session.ticket)
+                        .Ok());
+        for (int i = 0; i < 25; ++i) {
+            ASSERT_TRUE(Send(transport, ops::AddCurrency, Json{{"VirtualCurrency", "GD"}, {"Amount", 4}},
+                             session.ticket)
+                            .Ok());
+        }
+        const auto grant =
+            Send(transport, ops::TrustedGrantItems,
+                 Json{{"CatalogVersion", "GUNS"},
+                      {"ItemGrants",
+                       {{{"PlayerId", session.playerId}, {"ItemId", "M4"}, {"Data", {{"level", "1"}}}}}}},
+                 session.ticket);
+        ASSERT_TRUE(grant.Ok()) << grant.body.dump();
+        instance = grant.Data()["ItemGrantResults"][0]["ItemInstanceId"];
+        child.Signal(SIGKILL);
+        EXPECT_EQ(child.Wait(), 128 + SIGKILL);
+    }
+    {
+        Child child(ServeArgs(dir), env, errFile);
+        const int port = PortFrom(child.ReadLine());
+        ASSERT_GT(port, 0);
+        auto transport = std::make_unique<be::HttpTransport>(port);
+        // The session was stored too, so the game's ticket still works after the restart.
+        const auto data = Send(*transport, ops::GetPlayerData, Json::object(), session.ticket);
+        ASSERT_TRUE(data.Ok()) << data.body.dump();
+        EXPECT_EQ(data.Data()["Data"]["LevelProgressHolder"]["Value"], R"({"L":[1]})");
+        const auto inventory = Send(*transport, ops::GetInventory, Json::object(), session.ticket);
+        EXPECT_EQ(inventory.Data()["VirtualCurrency"]["GD"], 600);
+        ASSERT_EQ(inventory.Data()["Inventory"].size(), 1u);
+        EXPECT_EQ(inventory.Data()["Inventory"][0]["ItemInstanceId"], instance);
+        // A polite stop ends with status 0 (the open connection closed first: it would hold the
+        // stop for the keep-alive time).
+        transport.reset();
+        child.Signal(SIGTERM);
+        EXPECT_EQ(child.Wait(), 0);
+    }
+    const std::string log = ReadFile(errFile);
+    EXPECT_NE(log.find("Client/AddCurrency"), std::string::npos);
+    EXPECT_EQ(log.find(ProcessSecret), std::string::npos);
+    EXPECT_EQ(log.find(session.ticket), std::string::npos);
+}
+
+TEST(CorvelBackendProcess, HelpSaysHowToRunIt) {
+    TempDir dir;
+    Child child({"--help"}, {}, dir / "stderr.log");
+    const std::string help = child.ReadAll();
+    EXPECT_EQ(child.Wait(), 0);
+    for (const char* part :
+         {"--data", "--port", "--secret-file", "CORVEL_BACKEND_SECRET", "127.0.0.1", "--content"}) {
+        EXPECT_NE(help.find(part), std::string::npos) << part;
+    }
+}
+
+TEST(CorvelBackendProcess, ItRefusesToStartWithoutAUsableSecret) {
+    TempDir dir;
+    const auto looseFile = dir / "loose-secret";
+    std::ofstream(looseFile) << "a-secret-of-enough-length\n";
+    ::chmod(looseFile.c_str(), 0644);
+    struct Case {
+        const char* what;
+        std::vector<std::string> extraArgs;
+        std::vector<std::string> env;
+        const char* messagePart;
+    };
+    const std::vector<Case> cases = {
+        {"no secret at all", {}, {}, "CORVEL_BACKEND_SECRET"},
+        {"a file others can read", {"--secret-file", looseFile.string()}, {}, "readable only by its owner"},
+        {"too short", {}, {"CORVEL_BACKEND_SECRET=short"}, "shorter than"},
+    };
+    for (const auto& c : cases) {
+        const auto errFile = dir / (std::string(c.what) + ".log");
+        auto args = ServeArgs(dir);
+        args.insert(args.end(), c.extraArgs.begin(), c.extraArgs.end());
+        Child child(args, c.env, errFile);
+        EXPECT_EQ(child.ReadAll(), "") << c.what;  // never announced a port
+        EXPECT_EQ(child.Wait(), 2) << c.what;
+        EXPECT_NE(ReadFile(errFile).find(c.messagePart), std::string::npos)
+            << c.what << ": " << ReadFile(errFile);
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "data" / "backend.db"));
+}
+
+}  // namespace
+}  // namespace corvel::testing::backend

@@ -1,0 +1,80 @@
+// Where the server secret may come from, and what is refused.
+
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <fstream>
+
+#include "BackendTestSupport.h"
+
+namespace corvel::testing::backend {
+namespace {
+
+void WriteFile(const std::filesystem::path& file, const std::string& text, mode_t mode) {
+    std::ofstream(file) << text;
+    ::chmod(file.c_str(), mode);
+}
+
+TEST(BackendServerSecret, AFileIsReadOnlyWhenNobodyButItsOwnerCanReadIt) {
+    TempDir dir;
+    const auto file = dir / "secret";
+    struct Case {
+        const char* what;
+        std::string text;
+        mode_t mode;
+        bool accepted;
+    };
+    const std::vector<Case> cases = {
+        {"owner only", "a-secret-of-enough-length\n", 0600, true},
+        {"read-only for the owner", "a-secret-of-enough-length", 0400, true},
+        {"group may read", "a-secret-of-enough-length", 0640, false},
+        {"everybody may read", "a-secret-of-enough-length", 0644, false},
+        {"too short", "short", 0600, false},
+        {"empty", "", 0600, false},
+    };
+    for (const auto& c : cases) {
+        WriteFile(file, c.text, c.mode);
+        try {
+            const auto secret = be::ServerSecret::FromFile(file);
+            EXPECT_TRUE(c.accepted) << c.what;
+            EXPECT_TRUE(secret.Matches("a-secret-of-enough-length")) << c.what;
+        } catch (const be::SecretError& e) {
+            EXPECT_FALSE(c.accepted) << c.what << ": " << e.what();
+            // The refusal names the file, never the content.
+            EXPECT_EQ(std::string(e.what()).find("a-secret-of-enough-length"), std::string::npos);
+        }
+        std::filesystem::remove(file);
+    }
+    EXPECT_THROW(be::ServerSecret::FromFile(dir / "missing"), be::SecretError);
+}
+
+TEST(BackendServerSecret, LoadOrCreateMakesAnOwnerOnlyRandomSecretOnce) {
+    TempDir dir;
+    const auto file = dir / "nested" / "server-secret";
+    const auto first = be::ServerSecret::LoadOrCreate(file);
+    struct stat info {};
+    ASSERT_EQ(::stat(file.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_GE(first.Reveal().size(), be::ServerSecret::MinimumLength);
+    EXPECT_TRUE(be::ServerSecret::LoadOrCreate(file).Matches(first.Reveal()));
+    TempDir other;
+    EXPECT_FALSE(be::ServerSecret::LoadOrCreate(other / "server-secret").Matches(first.Reveal()));
+}
+
+TEST(BackendServerSecret, TheEnvironmentVariableHasNoDefault) {
+    const char* name = "CORVEL_BACKEND_SECRET_TEST_VARIABLE";
+    ::unsetenv(name);
+    EXPECT_FALSE(be::ServerSecret::FromEnvironment(name).has_value());
+    ::setenv(name, "from-the-environment-123", 1);
+    const auto secret = be::ServerSecret::FromEnvironment(name);
+    ASSERT_TRUE(secret.has_value());
+    EXPECT_TRUE(secret->Matches("from-the-environment-123"));
+    EXPECT_FALSE(secret->Matches("from-the-environment-12"));
+    EXPECT_FALSE(secret->Matches("from-the-environment-1234"));
+    ::setenv(name, "short", 1);
+    EXPECT_THROW(be::ServerSecret::FromEnvironment(name), be::SecretError);
+    ::unsetenv(name);
+}
+
+}  // namespace
+}  // namespace corvel::testing::backend
