@@ -1,0 +1,99 @@
+#pragma once
+
+// Component: a part of a game object. Every component sits on exactly one GameObject for its whole
+// life, which reaches the scene and the world (FindObjectOfType and friends are offered here so
+// gameplay code can look up its neighbours without globals).
+//
+// Look-ups are deterministic:
+// - GetComponent / GetComponents: the object's components in the order they were added.
+// - GetComponentInChildren / GetComponentsInChildren: the object itself, then its descendants
+//   depth first in sibling order; only objects active in the hierarchy unless includeInactive.
+// - GetComponentInParent / GetComponentsInParent: the object, then its ancestors upwards; only
+//   active objects unless includeInactive.
+// - FindObjectOfType / FindObjectsOfType: every component of the world in creation order, on
+//   objects active in the hierarchy unless includeInactive; destroyed ones are never returned.
+// T may be a concrete component class or an interface (a polymorphic class a component derives
+// from). Returned pointers are borrowed for the current call; keep an ObjectRef to hold on.
+//
+// Components are not copyable; Instantiate copies a template's serialized fields (see
+// ComponentRegistry), the way authored data is copied.
+
+#include <any>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Messages.h"
+#include "platform/engine/Object.h"
+
+namespace platform::engine {
+
+class GameObject;
+class Transform;
+class Scene;
+class World;
+class EngineLog;
+
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject& GetGameObject() const { return *_gameObject; }
+    Transform& GetTransform() const;
+    Scene& GetScene() const;
+    World& GetWorld() const;
+
+    // The object's name and tag.
+    const std::string& Name() const;
+    const std::string& Tag() const;
+    bool CompareTag(std::string_view tag) const;
+
+    template <typename T>
+    T* GetComponent() const;
+    template <typename T>
+    std::vector<T*> GetComponents() const;
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <typename T>
+    T* GetComponentInParent(bool includeInactive = false) const;
+    template <typename T>
+    std::vector<T*> GetComponentsInParent(bool includeInactive = false) const;
+
+    template <typename T>
+    T* FindObjectOfType(bool includeInactive = false) const;
+    template <typename T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+
+    // Delivers a message by name to the components of this component's object (see GameObject).
+    void SendMessage(std::string_view name, const std::any& argument = {},
+                     SendMessageOptions options = SendMessageOptions::RequireReceiver) const;
+
+    // Marks an object (this component, another component, or a game object) for destruction at
+    // the end of the frame.
+    void Destroy(Object& object) const;
+
+    // The engine's own log (distinct from the game's IDebugService).
+    EngineLog& Log() const;
+
+    // The names this class answers to by message (see Messages.h). Called once per class.
+    virtual void DeclareMessages(MessageBinder& binder);
+    const MessageTable& Messages() const { return *_messages; }
+
+    bool IsBehaviour() const { return _isBehaviour; }
+
+protected:
+    Component();
+
+private:
+    friend class GameObject;
+    friend class World;
+    friend class Behaviour;
+
+    GameObject* _gameObject = nullptr;
+    const MessageTable* _messages = nullptr;
+    bool _isBehaviour = false;
+};
+
+}  // namespace platform::engine

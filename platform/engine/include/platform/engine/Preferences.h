@@ -1,0 +1,74 @@
+#pragma once
+
+// Preferences: the device's key/value preferences store (settings and small state). Values are
+// strings, 32-bit integers or floats; each key holds one value of one kind.
+//
+// Reading a key of another kind answers the default (an int stored under "FoV" is not a string).
+// Changes live in memory until Save(), which the world also runs when the application pauses or
+// quits and when it shuts down. One file per user profile:
+//   <persistent data folder>/Preferences/<profile>.json
+// written atomically (a temporary file in the same folder, flushed to disk, then renamed over the
+// old one), so a crash at any moment leaves either the previous or the new store, never a torn or
+// empty one. A file that cannot be read as a store (corrupt, empty, wrong shape) is reported to the
+// engine log, moved aside to "<file>.corrupt" (then ".corrupt.1", ...) and replaced by an empty
+// store; nothing throws.
+//
+// Thread-safe (one mutex); saves are synchronous.
+
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace platform::engine {
+
+class EngineLog;
+
+class Preferences {
+public:
+    // Opens the store of `profile` (letters, digits, '-' and '_'; else std::invalid_argument) in
+    // `folder`, creating nothing until the first Save.
+    Preferences(std::filesystem::path folder, std::string profile, EngineLog* log = nullptr);
+    ~Preferences();
+    Preferences(const Preferences&) = delete;
+    Preferences& operator=(const Preferences&) = delete;
+
+    bool HasKey(std::string_view key) const;
+    std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
+    int GetInt(std::string_view key, int defaultValue = 0) const;
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+
+    void SetString(std::string_view key, std::string value);
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    // Writes the store when it changed since the last save; answers false (and logs) when the file
+    // could not be written, keeping the changes in memory for the next try.
+    bool Save();
+
+    const std::filesystem::path& FilePath() const { return _file; }
+    bool HasUnsavedChanges() const;
+    std::size_t Count() const;
+
+    static bool IsValidProfileName(std::string_view profile);
+
+private:
+    using Value = std::variant<std::string, int, float>;
+
+    void Load();
+    void Report(const std::string& text) const;
+
+    mutable std::mutex _mutex;
+    std::filesystem::path _folder;
+    std::filesystem::path _file;
+    EngineLog* _log;
+    std::map<std::string, Value, std::less<>> _values;
+    bool _dirty = false;
+};
+
+}  // namespace platform::engine

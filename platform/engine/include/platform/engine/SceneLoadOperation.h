@@ -1,0 +1,60 @@
+#pragma once
+
+// SceneLoadOperation: one asynchronous scene load, as SceneManager::LoadSceneAsync hands it out.
+//
+// Progress, one step per frame at the end of the frame:
+//   0     requested (or waiting behind an earlier load)
+//   0.3   file read
+//   0.6   document parsed
+//   0.9   content checked and prefabs read: loaded. While activation is held back the progress
+//         stays at 0.9 and nothing of the scene exists yet.
+//   1     activated: the old scene is unloaded, the new one is active and its objects are awake
+// Activation happens at the end of the first frame in which the load is at 0.9 with activation
+// allowed (the same frame it reaches 0.9 when it was allowed from the start).
+//
+// A load that fails (bad data, unknown component, a failing scene installer or injection) ends
+// with IsDone() true and the error in Error() and Completion(); the current scene stays as it was.
+
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "platform/async/Task.h"
+#include "platform/async/TaskCompletionSource.h"
+
+namespace platform::engine {
+
+class SceneManager;
+struct SceneLoadState;
+
+class SceneLoadOperation {
+public:
+    const std::string& SceneName() const { return _sceneName; }
+    float Progress() const { return _progress; }
+    // Activated, or failed.
+    bool IsDone() const { return _done; }
+    bool IsFaulted() const { return _error != nullptr; }
+    std::exception_ptr Error() const { return _error; }
+
+    bool AllowSceneActivation() const { return _allowActivation; }
+    void SetAllowSceneActivation(bool allow) { _allowActivation = allow; }
+
+    // Completes when the scene is active; faults with the load's error.
+    async::Task<> Completion() const { return _completion.Task(); }
+
+    ~SceneLoadOperation();
+
+private:
+    friend class SceneManager;
+    explicit SceneLoadOperation(std::string sceneName);
+
+    std::string _sceneName;
+    float _progress = 0.0f;
+    bool _done = false;
+    bool _allowActivation = true;
+    std::exception_ptr _error;
+    async::TaskCompletionSource<> _completion;
+    std::unique_ptr<SceneLoadState> _state;
+};
+
+}  // namespace platform::engine

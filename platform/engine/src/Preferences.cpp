@@ -1,0 +1,216 @@
+#include "platform/engine/Preferences.h"
+
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <system_error>
+
+#include "AtomicFile.h"
+#include "platform/engine/EngineLog.h"
+
+namespace platform::engine {
+
+namespace {
+using Json = nlohmann::ordered_json;
+constexpr int FormatVersion = 1;
+
+Json FloatToJson(float f) {
+    if (std::isnan(f)) return "nan";
+    if (std::isinf(f)) return f > 0 ? "inf" : "-inf";
+    return static_cast<double>(f);
+}
+
+bool FloatFromJson(const Json& j, float& out) {
+    if (j.is_number()) {
+        out = static_cast<float>(j.get<double>());
+        return true;
+    }
+    if (!j.is_string()) return false;
+    const auto& s = j.get_ref<const std::string&>();
+    if (s == "nan")
+        out = std::numeric_limits<float>::quiet_NaN();
+    else if (s == "inf")
+        out = std::numeric_limits<float>::infinity();
+    else if (s == "-inf")
+        out = -std::numeric_limits<float>::infinity();
+    else
+        return false;
+    return true;
+}
+}  // namespace
+
+bool Preferences::IsValidProfileName(std::string_view profile) {
+    if (profile.empty() || profile.size() > 64) return false;
+    for (const char c : profile) {
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                        c == '-' || c == '_';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+Preferences::Preferences(std::filesystem::path folder, std::string profile, EngineLog* log)
+    : _folder(std::move(folder)), _log(log) {
+    if (!IsValidProfileName(profile))
+        throw std::invalid_argument("profile name '" + profile +
+                                    "' may hold only letters, digits, '-' and '_'");
+    _file = _folder / (profile + ".json");
+    Load();
+}
+
+Preferences::~Preferences() = default;
+
+void Preferences::Report(const std::string& text) const {
+    if (_log != nullptr) {
+        _log->LogError(text);
+    }
+}
+
+void Preferences::Load() {
+    std::error_code ec;
+    // A temporary file left by a crash mid-save is never the store; the store is the renamed file.
+    std::filesystem::remove(std::filesystem::path(_file.string() + ".tmp"), ec);
+    if (!std::filesystem::exists(_file, ec)) return;
+
+    std::string text;
+    std::string error;
+    std::string problem;
+    std::map<std::string, Value, std::less<>> values;
+    if (!detail::ReadWholeFile(_file, text, error)) {
+        problem = error;
+    } else {
+        const Json doc = Json::parse(text, nullptr, false);
+        if (doc.is_discarded()) {
+            problem = text.empty() ? "the file is empty" : "the file is not valid JSON";
+        } else if (!doc.is_object() || !doc.contains("values") || !doc["values"].is_object()) {
+            problem = "the file is not a preferences store";
+        } else {
+            for (auto it = doc["values"].begin(); it != doc["values"].end() && problem.empty(); ++it) {
+                const Json& v = it.value();
+                if (!v.is_object() || v.size() != 1) {
+                    problem = "the value of '" + it.key() + "' is malformed";
+                } else if (v.contains("string") && v["string"].is_string()) {
+                    values.emplace(it.key(), v["string"].get<std::string>());
+                } else if (v.contains("int") && v["int"].is_number_integer() &&
+                           v["int"].get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                           v["int"].get<std::int64_t>() <= std::numeric_limits<int>::max()) {
+                    values.emplace(it.key(), static_cast<int>(v["int"].get<std::int64_t>()));
+                } else if (float f = 0; v.contains("float") && FloatFromJson(v["float"], f)) {
+                    values.emplace(it.key(), f);
+                } else {
+                    problem = "the value of '" + it.key() + "' is malformed";
+                }
+            }
+        }
+    }
+    if (problem.empty()) {
+        _values = std::move(values);
+        return;
+    }
+    const auto aside = detail::FreeSiblingName(_file, "corrupt");
+    std::filesystem::rename(_file, aside, ec);
+    Report("Preferences file " + _file.string() + " is corrupt (" + problem + "); " +
+           (ec ? "it could not be moved aside (" + ec.message() + ")" : "moved it to " + aside.string()) +
+           " and started an empty store");
+    _values.clear();
+}
+
+bool Preferences::HasKey(std::string_view key) const {
+    std::lock_guard lock(_mutex);
+    return _values.find(key) != _values.end();
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view defaultValue) const {
+    std::lock_guard lock(_mutex);
+    const auto it = _values.find(key);
+    if (it == _values.end() || !std::holds_alternative<std::string>(it->second))
+        return std::string(defaultValue);
+    return std::get<std::string>(it->second);
+}
+
+int Preferences::GetInt(std::string_view key, int defaultValue) const {
+    std::lock_guard lock(_mutex);
+    const auto it = _values.find(key);
+    if (it == _values.end() || !std::holds_alternative<int>(it->second)) return defaultValue;
+    return std::get<int>(it->second);
+}
+
+float Preferences::GetFloat(std::string_view key, float defaultValue) const {
+    std::lock_guard lock(_mutex);
+    const auto it = _values.find(key);
+    if (it == _values.end() || !std::holds_alternative<float>(it->second)) return defaultValue;
+    return std::get<float>(it->second);
+}
+
+void Preferences::SetString(std::string_view key, std::string value) {
+    std::lock_guard lock(_mutex);
+    _values.insert_or_assign(std::string(key), Value(std::move(value)));
+    _dirty = true;
+}
+
+void Preferences::SetInt(std::string_view key, int value) {
+    std::lock_guard lock(_mutex);
+    _values.insert_or_assign(std::string(key), Value(value));
+    _dirty = true;
+}
+
+void Preferences::SetFloat(std::string_view key, float value) {
+    std::lock_guard lock(_mutex);
+    _values.insert_or_assign(std::string(key), Value(value));
+    _dirty = true;
+}
+
+void Preferences::DeleteKey(std::string_view key) {
+    std::lock_guard lock(_mutex);
+    const auto it = _values.find(key);
+    if (it == _values.end()) return;
+    _values.erase(it);
+    _dirty = true;
+}
+
+void Preferences::DeleteAll() {
+    std::lock_guard lock(_mutex);
+    _values.clear();
+    _dirty = true;
+}
+
+bool Preferences::Save() {
+    std::lock_guard lock(_mutex);
+    if (!_dirty) return true;
+    Json values = Json::object();
+    for (const auto& [key, value] : _values) {
+        Json entry = Json::object();
+        if (const auto* s = std::get_if<std::string>(&value))
+            entry["string"] = *s;
+        else if (const auto* i = std::get_if<int>(&value))
+            entry["int"] = *i;
+        else
+            entry["float"] = FloatToJson(std::get<float>(value));
+        values[key] = std::move(entry);
+    }
+    Json doc = Json::object();
+    doc["format"] = FormatVersion;
+    doc["values"] = std::move(values);
+    std::string error;
+    // Text that is not UTF-8 cannot be JSON; its bad bytes become U+FFFD rather than failing the save.
+    const std::string text = doc.dump(1, ' ', false, Json::error_handler_t::replace);
+    if (!detail::WriteFileAtomically(_file, text, error)) {
+        Report("Preferences could not be saved: " + error);
+        return false;
+    }
+    _dirty = false;
+    return true;
+}
+
+bool Preferences::HasUnsavedChanges() const {
+    std::lock_guard lock(_mutex);
+    return _dirty;
+}
+
+std::size_t Preferences::Count() const {
+    std::lock_guard lock(_mutex);
+    return _values.size();
+}
+
+}  // namespace platform::engine

@@ -1,0 +1,161 @@
+// What the game asks of the device: data folder, device identifier, version, links, cursor, and
+// the focus, pause and quit events.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+
+#include "engine_testkit/Journal.h"
+#include "engine_testkit/Probe.h"
+#include "engine_testkit/TestWorld.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Preferences.h"
+
+namespace platform::engine {
+namespace {
+
+using ::testing::ElementsAre;
+using testing::Journal;
+using testing::Probe;
+using testing::TestWorld;
+
+// Sets an environment variable for the scope of a test.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : _name(name) {
+        if (const char* old = std::getenv(name)) _old = old;
+        if (value != nullptr) {
+            ::setenv(name, value, 1);
+        } else {
+            ::unsetenv(name);
+        }
+    }
+    ~ScopedEnv() {
+        if (_old) {
+            ::setenv(_name, _old->c_str(), 1);
+        } else {
+            ::unsetenv(_name);
+        }
+    }
+
+private:
+    const char* _name;
+    std::optional<std::string> _old;
+};
+
+TEST(EngineApplicationPaths, PersistentDataFollowsXdgUnlessOverridden) {
+    {
+        ScopedEnv xdg("XDG_DATA_HOME", "/var/xdg");
+        EXPECT_EQ(Application::DefaultPersistentDataPath("Corvel", "Shooter"), "/var/xdg/Corvel/Shooter");
+    }
+    {
+        ScopedEnv xdg("XDG_DATA_HOME", nullptr);
+        ScopedEnv home("HOME", "/home/player");
+        EXPECT_EQ(Application::DefaultPersistentDataPath("Corvel", "Shooter"),
+                  "/home/player/.local/share/Corvel/Shooter");
+    }
+    {
+        ScopedEnv xdg("XDG_DATA_HOME", "relative/ignored");  // XDG: only an absolute path counts
+        ScopedEnv home("HOME", "/home/player");
+        EXPECT_EQ(Application::DefaultPersistentDataPath("C", "P"), "/home/player/.local/share/C/P");
+    }
+    TestWorld w;
+    EXPECT_EQ(w->App().PersistentDataPath(), w.DataPath() / "data");
+    EXPECT_TRUE(std::filesystem::is_directory(w->App().PersistentDataPath()));
+    EXPECT_EQ(w->App().Version(), "0.1.100");
+}
+
+TEST(EngineApplicationDevice, IdentifierIsDrawnOnceAndKept) {
+    TestWorld w;
+    const std::string id = w->App().DeviceUniqueIdentifier();
+    EXPECT_EQ(id.size(), 32u);
+    EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos);
+    w.Restart();
+    EXPECT_EQ(w->App().DeviceUniqueIdentifier(), id);
+
+    std::ofstream(w.DataPath() / "data" / "device-id") << "not-an-id";
+    w.Restart();
+    const std::string replaced = w->App().DeviceUniqueIdentifier();
+    EXPECT_NE(replaced, id);
+    EXPECT_EQ(replaced.size(), 32u);
+    EXPECT_TRUE(w.Log().Contains("Device identifier file", EngineLog::Level::Error));
+    w.Restart();
+    EXPECT_EQ(w->App().DeviceUniqueIdentifier(), replaced);
+
+    TestWorld other;
+    EXPECT_NE(other->App().DeviceUniqueIdentifier(), replaced) << "another device";
+}
+
+TEST(EngineApplicationDevice, LinksAreRecordedCursorAndFrameRateAreKept) {
+    TestWorld w;
+    w->App().OpenURL("mailto:support@example.com?subject=Feedback");
+    w->App().OpenURL("https://example.com/privacy");
+    EXPECT_THAT(w->App().OpenedUrls(),
+                ElementsAre("mailto:support@example.com?subject=Feedback", "https://example.com/privacy"));
+    EXPECT_TRUE(w.Log().Contains("OpenURL: https://example.com/privacy"));
+
+    EXPECT_EQ(w->App().CursorLockState(), CursorLockMode::None);
+    EXPECT_TRUE(w->App().CursorVisible());
+    w->App().SetCursorLockState(CursorLockMode::Locked);
+    w->App().SetCursorVisible(false);
+    EXPECT_EQ(w->App().CursorLockState(), CursorLockMode::Locked);
+    EXPECT_FALSE(w->App().CursorVisible());
+
+    w->App().SetTargetFrameRate(120);
+    EXPECT_EQ(w.Loop().TargetFrameRate(), 120);
+}
+
+class EngineApplicationEvents : public ::testing::Test {
+protected:
+    Journal journal;
+    TestWorld w;
+};
+
+TEST_F(EngineApplicationEvents, ReachActiveEnabledBehavioursInCreationOrderThenServices) {
+    w.Create("a").AddComponent<Probe>(journal, "a");
+    w.Create("off").AddComponent<Probe>(journal, "off").GetGameObject().SetActive(false);
+    w.Create("disabled").AddComponent<Probe>(journal, "disabled").SetEnabled(false);
+    w.Create("b").AddComponent<Probe>(journal, "b");
+    std::vector<std::string> service;
+    w->App().FocusChanged.Add([&](bool f) { service.push_back(f ? "focus" : "blur"); });
+    w->App().PauseChanged.Add([&](bool p) { service.push_back(p ? "pause" : "resume"); });
+    w->App().Quitting.Add([&] { service.push_back("quit"); });
+    journal.Clear();
+
+    w->App().SetFocus(false);
+    w->App().SetFocus(false);  // no change, no event
+    w->App().SetPaused(true);
+    w->App().SetPaused(false);
+    w->App().SetFocus(true);
+    EXPECT_THAT(journal.Take(),
+                ElementsAre("a.Focus(false)", "b.Focus(false)", "a.Pause(true)", "b.Pause(true)",
+                            "a.Pause(false)", "b.Pause(false)", "a.Focus(true)", "b.Focus(true)"));
+    EXPECT_THAT(service, ElementsAre("blur", "pause", "resume", "focus"));
+
+    w->App().Quit();
+    EXPECT_THAT(journal.Take(), ElementsAre("a.Quit", "b.Quit"));
+    EXPECT_EQ(service.back(), "quit");
+    EXPECT_TRUE(w.Loop().QuitRequested());
+    EXPECT_TRUE(w->App().IsQuitting());
+}
+
+TEST_F(EngineApplicationEvents, PausingOrQuittingSavesThePreferences) {
+    w->Prefs().SetInt("saved-on-pause", 1);
+    w->App().SetPaused(true);
+    EXPECT_FALSE(w->Prefs().HasUnsavedChanges());
+    EXPECT_EQ(Preferences(w->Prefs().FilePath().parent_path(), "default").GetInt("saved-on-pause"), 1);
+
+    w->Prefs().SetInt("saved-on-blur", 2);
+    w->App().SetFocus(false);
+    EXPECT_FALSE(w->Prefs().HasUnsavedChanges());
+
+    w->Prefs().SetInt("saved-on-quit", 3);
+    w->App().Quit();
+    EXPECT_EQ(Preferences(w->Prefs().FilePath().parent_path(), "default").GetInt("saved-on-quit"), 3);
+}
+
+}  // namespace
+}  // namespace platform::engine

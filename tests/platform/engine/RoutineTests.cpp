@@ -1,0 +1,133 @@
+// Routines owned by behaviours end with their object; detached tasks do not.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine_testkit/TestWorld.h"
+#include "platform/async/Async.h"
+
+namespace platform::engine {
+namespace {
+
+using testing::TestWorld;
+
+// Counts every 0.1 s of game time, for ever.
+async::Task<> Ticker(int& ticks) {
+    while (true) {
+        co_await async::WaitForSeconds(0.1f);
+        ++ticks;
+    }
+}
+
+class Spinner final : public Behaviour {
+public:
+    int ticks = 0;
+    async::RoutineHandle handle;
+    void Start() override { handle = StartRoutine(Ticker(ticks)); }
+};
+
+class EngineRoutines : public ::testing::Test {
+protected:
+    TestWorld w;
+};
+
+TEST_F(EngineRoutines, StopWhenTheObjectIsDeactivatedAndStayStopped) {
+    Spinner& s = w.Add<Spinner>("spinner");
+    w.RunFor(0.55);
+    EXPECT_EQ(s.ticks, 5);
+    EXPECT_TRUE(s.IsRoutineRunning(s.handle));
+
+    s.GetGameObject().SetActive(false);
+    EXPECT_FALSE(s.IsRoutineRunning(s.handle));
+    s.GetGameObject().SetActive(true);
+    w.RunFor(1.0);
+    EXPECT_EQ(s.ticks, 5) << "a stopped routine never resumes";
+    EXPECT_TRUE(w.Loop().UnhandledErrors().empty()) << "stopping is not an error";
+}
+
+TEST_F(EngineRoutines, StopWhenTheParentIsDeactivatedButNotWhenOnlyTheBehaviourIsDisabled) {
+    GameObject& parent = w.Create("parent");
+    Spinner& s = w.Add<Spinner>("spinner", &parent.GetTransform());
+    w.RunFor(0.25);
+    s.SetEnabled(false);
+    w.RunFor(0.3);
+    EXPECT_EQ(s.ticks, 5) << "a disabled behaviour's routines go on";
+    parent.SetActive(false);
+    w.RunFor(0.3);
+    EXPECT_EQ(s.ticks, 5);
+}
+
+TEST_F(EngineRoutines, StopAtOnceWhenTheObjectIsDestroyed) {
+    Spinner& s = w.Add<Spinner>("spinner");
+    w.RunFor(0.25);
+    const int before = s.ticks;
+    w->Destroy(s.GetGameObject());
+    EXPECT_EQ(s.RunningRoutineCount(), 0u) << "stopped before the end of the frame";
+    w.RunFor(1.0);
+    EXPECT_EQ(w->ObjectCount(), 0u);
+    EXPECT_GT(before, 0);
+}
+
+// A detached task holding a handle to an object: it goes on, and sees the object gone.
+async::Task<> Watch(ObjectRef<Spinner> spinner, int& checks, bool& sawGone) {
+    while (true) {
+        co_await async::WaitForSeconds(0.1f);
+        ++checks;
+        if (!spinner) {
+            sawGone = true;
+            co_return;
+        }
+    }
+}
+
+TEST_F(EngineRoutines, DetachedTasksOutliveObjectsAndSeeThemGone) {
+    Spinner& s = w.Add<Spinner>("spinner");
+    int checks = 0;
+    bool sawGone = false;
+    Watch(ObjectRef<Spinner>(s), checks, sawGone).Forget();
+    w.RunFor(0.25);
+    w->Destroy(s.GetGameObject());
+    w.RunFor(0.5);
+    EXPECT_TRUE(sawGone);
+    EXPECT_GE(checks, 3);
+}
+
+async::Task<> Body(int& steps) {
+    while (true) {
+        co_await async::NextFrame();
+        ++steps;
+    }
+}
+
+TEST_F(EngineRoutines, ABodyGetsATokenCancelledWhenItsRoutineStops) {
+    Spinner& s = w.Add<Spinner>("host");
+    int steps = 0;
+    async::CancellationToken seen;
+    const auto handle = s.StartRoutine([&](async::CancellationToken token) {
+        seen = token;  // for work outside the routine's frame (a worker job, a request)
+        return Body(steps);
+    });
+    w.Step(3);
+    EXPECT_EQ(steps, 3);
+    EXPECT_TRUE(s.StopRoutine(handle));
+    EXPECT_TRUE(seen.IsCancellationRequested());
+    w.Step(3);
+    EXPECT_EQ(steps, 3);
+}
+
+TEST_F(EngineRoutines, CannotStartOnAnInactiveObject) {
+    GameObject& go = w.Create("off");
+    go.SetActive(false);
+    Spinner& s = go.AddComponent<Spinner>();
+    int ticks = 0;
+    const auto handle = s.StartRoutine(Ticker(ticks));
+    EXPECT_FALSE(handle.Valid());
+    EXPECT_TRUE(w.Log().Contains("Routine couldn't be started because the game object 'off' is inactive",
+                                 EngineLog::Level::Error));
+    go.SetActive(true);
+    w.RunFor(0.5);
+    EXPECT_EQ(ticks, 0);
+}
+
+}  // namespace
+}  // namespace platform::engine
