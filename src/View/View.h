@@ -1,0 +1,55 @@
+#pragma once
+
+// The base of every screen's view component. A view binds its widgets to its view model when it is
+// configured, keeping each subscription here, and may start waits that must end with it, passing
+// them the token of its cancellation source. When its object is destroyed (OnDestroy, at the end
+// of the frame in which the destruction was asked):
+//   1. the cancellation source, if one was made, is cancelled, so every wait on its token ends;
+//   2. the subscriptions are disposed in the order they were added;
+//   3. the list is emptied;
+//   4. the dispose behaviour, if one was set, is disposed.
+// If disposing a subscription raises, the walk stops there and the error leaves OnDestroy (the
+// engine reports it); steps 3 and 4 are then skipped.
+//
+// A derived view that overrides OnDestroy calls View::OnDestroy(). Loop thread only.
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/async/CancellationToken.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/reactive/Disposable.h"
+#include "platform/reactive/IDisposable.h"
+
+namespace Corvel::View {
+
+class View : public platform::engine::Behaviour {
+public:
+    // Replaces an earlier dispose behaviour.
+    void SetDisposeBehavior(std::shared_ptr<platform::reactive::IDisposable> disposable) {
+        _disposeBehavior = std::move(disposable);
+    }
+
+    void OnDestroy() override;
+
+    std::size_t SubscriptionCount() const { return _disposables.size(); }
+
+protected:
+    // Keeps a subscription made while configuring until the view is destroyed.
+    void AddSubscription(platform::reactive::Disposable subscription) {
+        _disposables.push_back(std::move(subscription));
+    }
+
+    // The token of the view's cancellation source, made on first use.
+    platform::async::CancellationToken CancellationToken() {
+        if (!_cancellationTokenSource) _cancellationTokenSource.emplace();
+        return _cancellationTokenSource->Token();
+    }
+
+    std::shared_ptr<platform::reactive::IDisposable> _disposeBehavior;
+    std::vector<platform::reactive::Disposable> _disposables;
+    std::optional<platform::async::CancellationTokenSource> _cancellationTokenSource;
+};
+
+}  // namespace Corvel::View
