@@ -9,8 +9,11 @@ namespace platform::async {
 
 namespace {
 
-// Owns the routine (a parameter of this frame), so dropping the guard stops both.
-Task<> Guard(Task<> routine, std::shared_ptr<detail::LoopAnchor> anchor) {
+// Owns the routine (a parameter of this frame), so dropping the guard stops both. `body` is the
+// coroutine lambda the routine was made from, if any: its captures live in it, so it is kept, at
+// the same address, until the routine's frame is gone (declared first, so destroyed last).
+Task<> Guard([[maybe_unused]] std::shared_ptr<const void> body, Task<> routine,
+             std::shared_ptr<detail::LoopAnchor> anchor) {
     try {
         co_await std::move(routine);
     } catch (const OperationCanceledException&) {
@@ -27,21 +30,31 @@ RoutineOwner::~RoutineOwner() {
 
 RoutineHandle RoutineOwner::Start(Task<> routine) {
     if (!routine.Valid()) return {};
-    return Keep(std::move(routine), nullptr);
+    return Keep(nullptr, std::move(routine), nullptr);
 }
 
 RoutineHandle RoutineOwner::Start(std::function<Task<>(CancellationToken)> body) {
     if (!body) return {};
     auto source = std::make_unique<CancellationTokenSource>();
-    Task<> routine = body(source->Token());
+    auto held = std::make_shared<const std::function<Task<>(CancellationToken)>>(std::move(body));
+    const std::uint64_t stopsBefore = _stopAlls;
+    Task<> routine = (*held)(source->Token());
     if (!routine.Valid()) return {};
-    return Keep(std::move(routine), std::move(source));
+    if (_stopAlls != stopsBefore) {
+        // The body stopped every routine here (say, by deactivating its object) before its first
+        // wait: that includes itself.
+        routine = Task<>();
+        source->Cancel();
+        return {};
+    }
+    return Keep(std::move(held), std::move(routine), std::move(source));
 }
 
-RoutineHandle RoutineOwner::Keep(Task<> routine, std::unique_ptr<CancellationTokenSource> source) {
+RoutineHandle RoutineOwner::Keep(std::shared_ptr<const void> body, Task<> routine,
+                                 std::unique_ptr<CancellationTokenSource> source) {
     Prune();
     const RoutineHandle handle(_nextId++);
-    Task<> guard = Guard(std::move(routine), detail::LoopAnchor::Current());
+    Task<> guard = Guard(std::move(body), std::move(routine), detail::LoopAnchor::Current());
     if (!guard.IsCompleted()) _entries.push_back(Entry{handle.Id(), std::move(guard), std::move(source)});
     return handle;
 }
@@ -59,6 +72,7 @@ bool RoutineOwner::Stop(RoutineHandle handle) {
 }
 
 void RoutineOwner::StopAll() {
+    ++_stopAlls;
     // Stopping runs destructors of the routines' locals, which may start or stop routines here.
     while (!_entries.empty()) {
         std::vector<Entry> entries = std::move(_entries);

@@ -192,13 +192,17 @@ void Scheduler::RunContinuations() {
         std::shared_ptr<WaitState> node = _predicates[i];
         if (!Pending(*node)) continue;
         bool done = false;
+        // Held here while it runs: a predicate that stops the task waiting on it withdraws the
+        // wait, which must not destroy the function under its own call.
+        std::function<bool()> predicate = std::move(node->predicate);
         try {
-            done = node->predicate() == node->until;
+            done = predicate() == node->until;
         } catch (...) {
             Withdraw(*node);
             node->FinishError(std::current_exception());
             continue;
         }
+        if (Pending(*node)) node->predicate = std::move(predicate);
         if (done && Pending(*node)) Resume(*node);
     }
     std::erase_if(_predicates, [this](const std::shared_ptr<WaitState>& n) { return !Pending(*n); });

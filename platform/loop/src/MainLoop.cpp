@@ -12,6 +12,13 @@ namespace platform::loop {
 namespace {
 thread_local MainLoop* t_current = nullptr;
 
+// Every live loop, so that one going away can be unlinked from the loops that would fall back to it.
+std::mutex g_liveMutex;
+std::vector<MainLoop*>& LiveLoops() {
+    static auto* loops = new std::vector<MainLoop*>();
+    return *loops;
+}
+
 std::string DescribeError(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
@@ -36,7 +43,11 @@ const char* PhaseName(Phase phase) {
     return "?";
 }
 
-MainLoop::MainLoop() : _previousCurrent(t_current) { t_current = this; }
+MainLoop::MainLoop() : _previousCurrent(t_current) {
+    std::lock_guard lock(g_liveMutex);
+    LiveLoops().push_back(this);
+    t_current = this;
+}
 
 MainLoop::~MainLoop() {
     while (!_onDestroy.empty()) {
@@ -48,6 +59,15 @@ MainLoop::~MainLoop() {
             std::fprintf(stderr, "[loop] error in a destroy callback: %s\n",
                          DescribeError(std::current_exception()).c_str());
         }
+    }
+    {
+        // Loops need not go in the reverse order of their making: a loop made while this one was
+        // current falls back to what this one would have, never to a destroyed loop.
+        std::lock_guard lock(g_liveMutex);
+        auto& live = LiveLoops();
+        std::erase(live, this);
+        for (MainLoop* other : live)
+            if (other->_previousCurrent == this) other->_previousCurrent = _previousCurrent;
     }
     if (t_current == this) t_current = _previousCurrent;
 }

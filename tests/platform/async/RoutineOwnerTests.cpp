@@ -141,6 +141,49 @@ TEST(RoutineOwner, ARoutineThatStopsItselfRunsToItsNextAwaitAndEndsThere) {
     EXPECT_EQ(owner.RunningCount(), 0u);
 }
 
+TEST(RoutineOwner, ABodyLambdaAndItsCapturesLiveAsLongAsItsRoutine) {
+    MainLoop loop;
+    RoutineOwner owner;
+    struct Capture {
+        explicit Capture(bool* g) : gone(g) {}
+        ~Capture() { *gone = true; }
+        bool* gone;
+        int value = 7;
+    };
+    bool captureGone = false;
+    int seen = 0;
+    // The coroutine reads its captures through the lambda after every wait, as a component's
+    // routine reads `this`.
+    owner.Start([&, capture = std::make_shared<Capture>(&captureGone)](CancellationToken) -> Task<> {
+        co_await NextFrame(loop);
+        seen = capture->value;
+        co_await NextFrame(loop);
+    });
+    EXPECT_FALSE(captureGone);
+    loop.Step(0.1f);
+    EXPECT_EQ(seen, 7);
+    EXPECT_FALSE(captureGone);
+    loop.Step(0.1f);
+    EXPECT_EQ(owner.RunningCount(), 0u);
+    EXPECT_TRUE(captureGone);  // and let go once the routine ended
+}
+
+TEST(RoutineOwner, ABodyThatStopsEveryRoutineBeforeItsFirstAwaitEndsThereToo) {
+    MainLoop loop;
+    RoutineOwner owner;
+    std::vector<std::string> log;
+    const RoutineHandle h = owner.Start([&](CancellationToken) -> Task<> {
+        owner.StopAll();  // as when the body deactivates its own object before it first waits
+        log.push_back("after stop");
+        co_await NextFrame(loop);
+        log.push_back("never");
+    });
+    loop.RunFrames(5);
+    EXPECT_THAT(log, ElementsAre("after stop"));
+    EXPECT_FALSE(owner.IsRunning(h));
+    EXPECT_EQ(owner.RunningCount(), 0u);
+}
+
 TEST(RoutineOwner, AFaultIsReportedAsRoutineButCancellationIsNot) {
     MainLoop loop;
     RoutineOwner owner;

@@ -360,6 +360,29 @@ TEST(PredicateWait, AThrowingPredicateEndsTheWaitWithItsException) {
     EXPECT_THROW(WaitUntil(nullptr, loop).Forget(), std::invalid_argument);
 }
 
+TEST(PredicateWait, APredicateThatStopsItsOwnRoutineFinishesSafelyAndTheRoutineNeverResumes) {
+    MainLoop loop;
+    RoutineOwner owner;
+    bool resumed = false;
+    std::string seen;
+    // The predicate has state of its own (the name), still in use after it stopped the routine.
+    std::function<bool()> predicate = [&,
+                                       name = std::string("a predicate with state that lives on the heap")] {
+        owner.StopAll();
+        seen = name;
+        return false;
+    };
+    auto body = [&](Task<> wait) -> Task<> {
+        co_await wait;
+        resumed = true;
+    };
+    owner.Start(body(WaitUntil(std::move(predicate), loop)));
+    loop.RunFrames(3);
+    EXPECT_EQ(seen, "a predicate with state that lives on the heap");
+    EXPECT_FALSE(resumed);
+    EXPECT_EQ(owner.RunningCount(), 0u);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Cancellation.
 

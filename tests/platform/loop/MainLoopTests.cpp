@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -148,4 +149,13 @@ TEST(MainLoopCurrent, TheNewestLoopIsCurrentUntilItGoes) {
         EXPECT_EQ(&MainLoop::Current(), &inner);
     }
     EXPECT_EQ(&MainLoop::Current(), &outer);
+}
+
+TEST(MainLoopCurrent, LoopsDestroyedOutOfOrderNeverLeaveAGoneLoopCurrent) {
+    auto first = std::make_unique<MainLoop>();
+    auto second = std::make_unique<MainLoop>();
+    first.reset();  // not the current one: nothing changes yet
+    EXPECT_EQ(MainLoop::TryCurrent(), second.get());
+    second.reset();  // the loop it fell back to is gone too
+    EXPECT_EQ(MainLoop::TryCurrent(), nullptr);
 }

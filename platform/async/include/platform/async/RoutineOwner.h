@@ -65,12 +65,14 @@ private:
         Task<> task;
         std::unique_ptr<CancellationTokenSource> source;
     };
-    RoutineHandle Keep(Task<> routine, std::unique_ptr<CancellationTokenSource> source);
+    RoutineHandle Keep(std::shared_ptr<const void> body, Task<> routine,
+                       std::unique_ptr<CancellationTokenSource> source);
     void Prune();
     static void End(Entry& entry);
 
     std::vector<Entry> _entries;
     std::uint64_t _nextId = 1;
+    std::uint64_t _stopAlls = 0;  // StopAll calls so far, to see one made by a body being started
 };
 
 }  // namespace platform::async

@@ -33,7 +33,11 @@
 //
 // Compiler note (g++ 12): the temporary of a conditional operand, `co_await (c ? A() : B())`, is
 // destroyed twice by the compiler itself (a use-after-free). Bind it to a local first:
-// `Task<> wait = c ? A() : B(); co_await wait;`.
+// `Task<> wait = c ? A() : B(); co_await wait;`. The same holds for a lambda temporary that owns
+// what it captures (a std::string, a shared_ptr) turned into a std::function argument inside the
+// co_await operand, `co_await WaitUntil([s] { ... })`: its captures are freed while the function
+// still uses them. Captures of pointers and references are unaffected; otherwise name the lambda
+// first: `auto ready = [s] { ... }; co_await WaitUntil(ready);`.
 //
 // Threads. Tasks, their handles and their awaiters belong to the loop's thread. The only ways off it
 // are RunOnWorker and SwitchToWorker (Worker.h); a task that co_returns on a worker completes on the
