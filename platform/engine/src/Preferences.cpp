@@ -93,7 +93,10 @@ void Preferences::Load() {
                 } else if (v.contains("string") && v["string"].is_string()) {
                     values.emplace(it.key(), v["string"].get<std::string>());
                 } else if (v.contains("int") && v["int"].is_number_integer() &&
-                           v["int"].get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                           (v["int"].is_number_unsigned()
+                                ? v["int"].get<std::uint64_t>() <=
+                                      static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+                                : v["int"].get<std::int64_t>() >= std::numeric_limits<int>::min()) &&
                            v["int"].get<std::int64_t>() <= std::numeric_limits<int>::max()) {
                     values.emplace(it.key(), static_cast<int>(v["int"].get<std::int64_t>()));
                 } else if (float f = 0; v.contains("float") && FloatFromJson(v["float"], f)) {

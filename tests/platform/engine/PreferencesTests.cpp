@@ -169,6 +169,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Corruption{"UnknownKind", R"({"format": 1, "values": {"a": {"bool": true}}})",
                                  "the value of 'a' is malformed"},
                       Corruption{"IntOutOfRange", R"({"format": 1, "values": {"a": {"int": 99999999999}}})",
+                                 "the value of 'a' is malformed"},
+                      // Beyond the signed 64-bit range: must not wrap round to a small negative number.
+                      Corruption{"IntBeyondInt64", R"({"format": 1, "values": {"a": {"int": 18446744073709551615}}})",
                                  "the value of 'a' is malformed"}),
     [](const auto& info) { return std::string(info.param.name); });
 
