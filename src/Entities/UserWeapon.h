@@ -26,7 +26,8 @@ class UserWeapon : public IInventoryItem {
 public:
     std::string InstanceId;
 
-    UserWeapon(WeaponItem w, std::string instanceId, Entities::WeaponState weaponState, Shared::WeaponModifier modifier)
+    UserWeapon(WeaponItem w, std::string instanceId, Entities::WeaponState weaponState,
+               Shared::WeaponModifier modifier)
         : InstanceId(std::move(instanceId)),
           _weapon(std::move(w)),
           _modifier(std::move(modifier)),
@@ -40,7 +41,9 @@ public:
     const Entities::WeaponState& WeaponState() const { return _weaponState; }
     void SetWeaponState(Entities::WeaponState state) { _weaponState = std::move(state); }
 
-    void SetModifierHolder(float damage, float fireRate, float range) { _modifierHolder = {damage, fireRate, range}; }
+    void SetModifierHolder(float damage, float fireRate, float range) {
+        _modifierHolder = {damage, fireRate, range};
+    }
     const WeaponProcessor::WeaponModifierHolder& GetModifierHolder() const { return _modifierHolder; }
 
     // {"level": "<level>", "modifierID": "<the modifier list's engine JSON>"}

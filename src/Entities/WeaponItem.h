@@ -27,10 +27,9 @@ public:
 
 template <>
 constexpr auto platform::json::Describe<Corvel::Entities::WeaponItem>() {
-    return platform::json::Record("WeaponItem",
-                                  platform::json::ReadOnlyProperty("Id", &Corvel::Entities::WeaponItem::Id),
-                                  platform::json::ReadOnlyProperty("Name", &Corvel::Entities::WeaponItem::Name),
-                                  platform::json::ReadOnlyProperty("Attributes",
-                                                                   &Corvel::Entities::WeaponItem::Attributes))
+    return platform::json::Record(
+               "WeaponItem", platform::json::ReadOnlyProperty("Id", &Corvel::Entities::WeaponItem::Id),
+               platform::json::ReadOnlyProperty("Name", &Corvel::Entities::WeaponItem::Name),
+               platform::json::ReadOnlyProperty("Attributes", &Corvel::Entities::WeaponItem::Attributes))
         .BuiltByConstructor();
 }

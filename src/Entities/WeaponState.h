@@ -19,7 +19,8 @@ public:
     Shared::WeaponModifier modifierID;
 
     WeaponState() = default;
-    WeaponState(int level, Shared::WeaponModifier modifierID) : level(level), modifierID(std::move(modifierID)) {}
+    WeaponState(int level, Shared::WeaponModifier modifierID)
+        : level(level), modifierID(std::move(modifierID)) {}
 
     int Level() const { return level; }
     const Shared::WeaponModifier& ModifierID() const { return modifierID; }
@@ -27,14 +28,16 @@ public:
     void SetModifier(Shared::WeaponModifier modifier) { modifierID = std::move(modifier); }
 
     // "Level: 3, ModifierID: {"Modifiers":["a"]}"
-    std::string ToString() const { return "Level: " + std::to_string(level) + ", ModifierID: " + modifierID.ToString(); }
+    std::string ToString() const {
+        return "Level: " + std::to_string(level) + ", ModifierID: " + modifierID.ToString();
+    }
 };
 
 }  // namespace Corvel::Entities
 
 template <>
 constexpr auto platform::json::Describe<Corvel::Entities::WeaponState>() {
-    return platform::json::Record("WeaponState",
-                                  platform::json::Field("level", &Corvel::Entities::WeaponState::level),
-                                  platform::json::Field("modifierID", &Corvel::Entities::WeaponState::modifierID));
+    return platform::json::Record(
+        "WeaponState", platform::json::Field("level", &Corvel::Entities::WeaponState::level),
+        platform::json::Field("modifierID", &Corvel::Entities::WeaponState::modifierID));
 }

@@ -1,0 +1,33 @@
+#pragma once
+
+// The preferences-store gateway of the local settings (IGateway and IPreLoaderService under
+// LocalConfig 8), written in the extended JSON form (ExtendedJson 5). Its key table, in order:
+//   SoundConfiguration "SoundConfiguration", MusicConfiguration "MusicConfiguration",
+//   GunAmmo "GunAmmo", EquippedWeapon "EquippedWeapon", AimConfiguration "AimConfiguration",
+//   MovementConfiguration "MovementConfiguration", FoVConfiguration "FoVConfiguration",
+//   VersionDatabase "VersionDataBase", AdvanceSettings "AdvanceSettings",
+//   RemainingLives "RemainingLives", LogRewards "LogRewards".
+
+#include "App/Services/Server/Gateway/LocalGateway.h"
+#include "Shared/InjectionReferences.h"
+#include "platform/di/Inject.h"
+
+namespace Corvel::App::Services::Server::Gateway {
+
+class LocalConfigurationGateway final : public LocalGateway {
+public:
+    using LocalGateway::LocalGateway;
+
+protected:
+    void InitializeType(KeyTable& typeToKey) override;
+};
+
+}  // namespace Corvel::App::Services::Server::Gateway
+
+template <>
+struct platform::di::Inject<Corvel::App::Services::Server::Gateway::LocalConfigurationGateway> {
+    using Args = platform::di::Args<platform::engine::Preferences,
+                                    platform::di::Id<Corvel::Domain::Services::Serializer::ISerializer,
+                                                     Corvel::Shared::InjectionReferences::ExtendedJson>,
+                                    Corvel::Domain::Services::Debug::IDebugService>;
+};

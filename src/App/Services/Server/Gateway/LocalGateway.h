@@ -1,0 +1,53 @@
+#pragma once
+
+// The typed gateway over the device's preferences store (each record a JSON string under its key).
+//
+// PreLoadData builds the key table and reads the texts of the keys the store holds (the cache keeps
+// what it held). Contains answers true for a cached record or a stored text, parsing and caching
+// the text. Set caches the record and queues its text, replacing a pending text of the same record;
+// Save writes the queued texts into the preferences store and forgets them, complete on return.
+// Save does not flush the store to disk: the engine saves the preferences when the application
+// pauses, quits or shuts down. Main thread only.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+
+#include "App/Services/Server/Gateway/IGateway.h"
+#include "App/Services/Server/Gateway/KeyTable.h"
+#include "Domain/Services/Debug/IDebugService.h"
+#include "Domain/Services/PreLoader/IPreLoaderService.h"
+#include "platform/engine/Preferences.h"
+
+namespace Corvel::App::Services::Server::Gateway {
+
+class LocalGateway : public IGateway, public Domain::Services::PreLoader::IPreLoaderService {
+public:
+    LocalGateway(platform::engine::Preferences& preferences,
+                 Domain::Services::Serializer::ISerializer& serializer,
+                 Domain::Services::Debug::IDebugService& debugService)
+        : _preferences(preferences), _serializer(serializer), _debugService(debugService) {}
+
+    std::shared_ptr<const void> GetRecord(const RecordType& type) override;
+    bool ContainsRecord(const RecordType& type) override;
+    void SetRecord(const RecordType& type, std::shared_ptr<const void> data) override;
+    platform::async::Task<> Save() override;
+    platform::async::Task<> PreLoadData() override;
+
+protected:
+    virtual void InitializeType(KeyTable& typeToKey) = 0;
+
+private:
+    const std::string& KeyFor(const RecordType& type) const;
+
+    platform::engine::Preferences& _preferences;
+    std::map<std::type_index, std::string> _typeToKey;
+    std::map<std::string, std::string> _rawData;
+    std::map<std::type_index, std::shared_ptr<const void>> _dataTransferObjects;
+    std::map<std::string, std::string> _dirtyDataTransferObjects;
+    Domain::Services::Serializer::ISerializer& _serializer;
+    Domain::Services::Debug::IDebugService& _debugService;
+};
+
+}  // namespace Corvel::App::Services::Server::Gateway

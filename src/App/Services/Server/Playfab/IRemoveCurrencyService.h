@@ -1,0 +1,20 @@
+#pragma once
+
+// Subtracts from one virtual currency of the logged-in player. Never faults: a refusal for lack of
+// funds answers (false, "InsufficientFunds", 0), any other refusal (false, "", 0). Main thread only.
+
+#include <string>
+
+#include "App/Services/Server/Playfab/CurrencyResult.h"
+#include "platform/async/Task.h"
+
+namespace Corvel::App::Services::Server::Playfab {
+
+class IRemoveCurrencyService {
+public:
+    virtual ~IRemoveCurrencyService() = default;
+
+    virtual platform::async::Task<CurrencyResult> TryRemoveCurrency(std::string currency, int amount) = 0;
+};
+
+}  // namespace Corvel::App::Services::Server::Playfab

@@ -1,0 +1,32 @@
+#include "App/Services/Server/Playfab/PlayfabLogin.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "Shared/Helpers.h"
+
+namespace Corvel::App::Services::Server::Playfab {
+
+platform::async::Task<bool> PlayfabLogin::Authenticate() {
+    LoginSource source;
+    Login(source);
+    return source.Task();
+}
+
+void PlayfabLogin::OnSuccess(const platform::backend::LoginResult& result, LoginSource& completionSource) {
+    _userId = result.PlayerId;
+    completionSource.TrySetResult(true);
+    _debugService.Log(Shared::Helpers::Blue("Logged in: " + _userId));
+}
+
+void PlayfabLogin::OnError(const std::string& errorMessage, LoginSource& completionSource) {
+    completionSource.TrySetResult(false);
+    _debugService.LogError(Shared::Helpers::Red(errorMessage));
+}
+
+void PlayfabLogin::Keep(platform::async::Task<> attempt) {
+    std::erase_if(_attempts, [](const platform::async::Task<>& t) { return t.IsCompleted(); });
+    if (!attempt.IsCompleted()) _attempts.push_back(std::move(attempt));
+}
+
+}  // namespace Corvel::App::Services::Server::Playfab

@@ -1,0 +1,48 @@
+#pragma once
+
+// The base of every backend login variant (IAuthenticateService). Authenticate makes a fresh
+// completion source, hands it to the variant's Login, which starts the backend login, and answers
+// the source's task; one of the two handlers completes it when the backend answers:
+//   OnSuccess  keeps the backend player id as UserId, then completes with true
+//   OnError    completes with false and logs the backend's error message; UserId stays
+// A source is completed only once, so a late second answer for the same attempt changes nothing.
+// Attempts still waiting when the login object goes are stopped with it (their tasks are
+// cancelled). Main thread only.
+
+#include <string>
+#include <vector>
+
+#include "Domain/DataAccess/IAuthenticateService.h"
+#include "Domain/Services/Debug/IDebugService.h"
+#include "platform/async/Task.h"
+#include "platform/async/TaskCompletionSource.h"
+#include "platform/backend/Results.h"
+
+namespace Corvel::App::Services::Server::Playfab {
+
+class PlayfabLogin : public Domain::DataAccess::IAuthenticateService {
+public:
+    explicit PlayfabLogin(Domain::Services::Debug::IDebugService& debugService)
+        : _debugService(debugService) {}
+
+    const std::string& UserId() const override { return _userId; }
+    platform::async::Task<bool> Authenticate() override;
+
+protected:
+    using LoginSource = platform::async::TaskCompletionSource<bool>;
+
+    virtual void Login(LoginSource completionSource) = 0;
+
+    void OnSuccess(const platform::backend::LoginResult& result, LoginSource& completionSource);
+    void OnError(const std::string& errorMessage, LoginSource& completionSource);
+    // Keeps a started login attempt running for as long as this object lives.
+    void Keep(platform::async::Task<> attempt);
+
+    Domain::Services::Debug::IDebugService& _debugService;
+
+private:
+    std::string _userId;
+    std::vector<platform::async::Task<>> _attempts;
+};
+
+}  // namespace Corvel::App::Services::Server::Playfab

@@ -1,0 +1,104 @@
+// The backend logins: the device identifier with account creation, and the game-services fallback
+// that never sends or logs its auth code in vain.
+
+#include <gtest/gtest.h>
+
+#include "App/Services/Server/Playfab/PlayFabDefaultAndroid.h"
+#include "App/Services/Server/Playfab/PlayFabGameCenter.h"
+#include "DataAccessWorld.h"
+#include "Domain/DataAccess/IAuthenticateService.h"
+#include "Shared/InjectionReferences.h"
+#include "platform/backend/Operations.h"
+
+namespace Corvel::App::Services::Server::Playfab {
+namespace {
+
+namespace be = platform::backend;
+using corvel::testing::dataaccess::DataAccessWorld;
+using corvel::testing::dataaccess::WorldOptions;
+using Domain::DataAccess::IAuthenticateService;
+using Refs = Shared::InjectionReferences;
+
+TEST(DeviceLogin, CreatesTheAccountOnFirstUseAndKeepsThePlayerId) {
+    DataAccessWorld world;
+    auto& login = world.Resolve<IAuthenticateService>();
+    EXPECT_TRUE(login.UserId().empty());
+    EXPECT_TRUE(world.Login());
+    const std::string first = login.UserId();
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(first, world.Client().PlayerId());
+
+    world.RestartApplication();  // the same device: the same account
+    EXPECT_TRUE(world.Login());
+    EXPECT_EQ(world.Resolve<IAuthenticateService>().UserId(), first);
+}
+
+// A transport that cannot reach the service, as with no network.
+class UnreachableTransport final : public be::ITransport {
+public:
+    be::WireResponse Send(const be::WireRequest&) override {
+        return be::WireResponse{503,
+                                R"({"error":{"code":1600,"name":"ServiceUnreachable","message":"offline"}})"};
+    }
+};
+
+TEST(DeviceLogin, AFailedLoginAnswersFalseAndKeepsNoId) {
+    DataAccessWorld world;
+    UnreachableTransport offline;
+    be::BackendClient client(offline, world.loop);
+    PlayFabDefaultAndroid login(world.Debug(), client, world.World().App());
+    auto attempt = login.Authenticate();
+    ASSERT_TRUE(world.loop.RunUntil(
+        [&] {
+            client.Drain();
+            return attempt.IsCompleted();
+        },
+        10.0));
+    EXPECT_FALSE(attempt.Result());
+    EXPECT_TRUE(login.UserId().empty());
+
+    PlayFabGameCenter unsupported(world.Debug());
+    auto never = unsupported.Authenticate();
+    ASSERT_TRUE(never.IsCompleted());
+    EXPECT_FALSE(never.Result());
+}
+
+TEST(FallbackLogin, SignsInThenLogsInWithTheAuthCodeWhichNoLogHolds) {
+    DataAccessWorld world;
+    auto& fallback = world.Resolve<IAuthenticateService>(Refs::FallBackLogin);
+    EXPECT_TRUE(world.Await(fallback.Authenticate()));
+    EXPECT_FALSE(fallback.UserId().empty());
+    EXPECT_EQ(world.Verifier().Seen(), std::vector<std::string>{"game-services-code-7f3a"});
+    EXPECT_EQ(world.GameServices().Configuration().Scopes, std::vector<std::string>{"profile"});
+    EXPECT_TRUE(world.GameServices().Configuration().RequestServerAuthCode);
+    EXPECT_FALSE(world.GameServices().Configuration().ForceRefreshServerAuthCode);
+    EXPECT_TRUE(world.GameServices().IsActive());
+    EXPECT_EQ(world.Transport().Count(be::ops::LoginWithGameServices), 1);
+    EXPECT_EQ(world.Debug().Text().find("game-services-code-7f3a"), std::string::npos);
+    EXPECT_EQ(world.BackendLog().find("game-services-code-7f3a"), std::string::npos);
+}
+
+TEST(FallbackLogin, ACancelledSignInAnswersFalseWithoutContactingTheBackend) {
+    WorldOptions options;
+    options.gameServicesSignInSucceeds = false;
+    DataAccessWorld world(options);
+    auto& fallback = world.Resolve<IAuthenticateService>(Refs::FallBackLogin);
+    EXPECT_FALSE(world.Await(fallback.Authenticate()));
+    EXPECT_TRUE(fallback.UserId().empty());
+    EXPECT_EQ(world.Transport().Count(), 0);
+    EXPECT_EQ(world.GameServices().SignInCount(), 1);
+}
+
+TEST(FallbackLogin, ACodeTheBackendRefusesAnswersFalse) {
+    WorldOptions options;
+    options.serverAuthCode = "a-code-nobody-issued";
+    options.acceptedAuthCode = "the-issued-code";
+    DataAccessWorld world(options);
+    auto& fallback = world.Resolve<IAuthenticateService>(Refs::FallBackLogin);
+    EXPECT_FALSE(world.Await(fallback.Authenticate()));
+    EXPECT_TRUE(fallback.UserId().empty());
+    EXPECT_EQ(world.Transport().Count(be::ops::LoginWithGameServices), 1);
+}
+
+}  // namespace
+}  // namespace Corvel::App::Services::Server::Playfab
