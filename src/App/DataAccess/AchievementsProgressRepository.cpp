@@ -14,43 +14,17 @@ namespace Corvel::App::DataAccess {
 namespace gw = Services::Server::Gateway;
 using Progress = Entities::Achievements::AchievementsProgress;
 
-std::vector<Progress>& AchievementsProgressRepository::Table() {
-    if (!_hasTable)
-        throw std::logic_error("The achievement progress is used before it was created or loaded");
-    return _table;
-}
-
-void AchievementsProgressRepository::Replace(std::vector<Progress> table) {
-    std::unordered_map<int, std::size_t> index;
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        if (!index.emplace(table[i]._id, i).second)
-            throw Shared::ArgumentException("An item with the same key has already been added. Key: " +
-                                            std::to_string(table[i]._id));
-    }
-    _table = std::move(table);
-    _index = std::move(index);
-    _hasTable = true;
-}
-
-Progress* AchievementsProgressRepository::Find(int id) {
-    const auto found = _index.find(id);
-    return found == _index.end() ? nullptr : &Table()[found->second];
-}
-
 bool AchievementsProgressRepository::IsNewUser() {
     return !_userGateway.Contains<gw::AchievementProgressHolder>();
 }
 
 Progress& AchievementsProgressRepository::getAchievementsProgress(int id) {
-    Table();
-    if (Progress* progress = Find(id)) return *progress;
+    if (Progress* progress = _table.Find(id)) return *progress;
     throw Shared::KeyNotFoundException(std::to_string(id));
 }
 
 std::vector<Progress> AchievementsProgressRepository::getAllAchievements() const {
-    if (!_hasTable)
-        throw std::logic_error("The achievement progress is used before it was created or loaded");
-    return _table;
+    return _table.Rows();
 }
 
 void AchievementsProgressRepository::CreateAchievements(const std::vector<int>& ids) {
@@ -58,7 +32,7 @@ void AchievementsProgressRepository::CreateAchievements(const std::vector<int>& 
     table.reserve(ids.size());
     for (const int id : ids)
         table.emplace_back(id, 0, 0, false);
-    Replace(std::move(table));
+    _table.Replace(std::move(table));
 }
 
 platform::async::Task<> AchievementsProgressRepository::LoadAchievements() {
@@ -67,13 +41,13 @@ platform::async::Task<> AchievementsProgressRepository::LoadAchievements() {
     table.reserve(holder.AchievementProgressData.size());
     for (const auto& stored : holder.AchievementProgressData)
         table.push_back(AchievementDataMapper::ParseAchievementProgress(stored));
-    Replace(std::move(table));
+    _table.Replace(std::move(table));
     return platform::async::Task<>::CompletedTask();
 }
 
 platform::async::Task<> AchievementsProgressRepository::FlushAchievements() {
     gw::AchievementProgressHolder::DataList stored;
-    for (const auto& progress : Table())
+    for (const auto& progress : _table.Rows())
         stored.push_back(AchievementDataMapper::ParseAchievementProgressData(progress));
     _userGateway.Set(gw::AchievementProgressHolder(std::move(stored)));
     return _userGateway.Save();
@@ -81,8 +55,7 @@ platform::async::Task<> AchievementsProgressRepository::FlushAchievements() {
 
 void AchievementsProgressRepository::UpdateAchievements(int id, int amountRepetitions, int amountCompleted,
                                                         bool status) {
-    Table();
-    if (Progress* progress = Find(id)) {
+    if (Progress* progress = _table.Find(id)) {
         progress->updateValues(amountRepetitions, amountCompleted, status);
         return;
     }

@@ -5,10 +5,9 @@
 // "AchievementProgressHolder". Create or Load makes the table; every other operation needs it.
 // Main thread only.
 
-#include <cstddef>
-#include <unordered_map>
 #include <vector>
 
+#include "App/DataAccess/ProgressTable.h"
 #include "App/Services/Server/Gateway/IGateway.h"
 #include "Domain/DataAccess/IAchievementsProgressAccess.h"
 #include "Domain/DataAccess/IAuthenticateService.h"
@@ -37,16 +36,10 @@ public:
     void UpdateAchievements(int id, int amountRepetitions, int amountCompleted, bool status) override;
 
 private:
-    Entities::Achievements::AchievementsProgress* Find(int id);
-    void Replace(std::vector<Entities::Achievements::AchievementsProgress> table);
-    std::vector<Entities::Achievements::AchievementsProgress>& Table();
-
     Services::Server::Gateway::IGateway& _userGateway;
     Domain::DataAccess::IAuthenticateService& _authenticateService;  // held, not used
     Domain::Services::Debug::IDebugService& _debugService;
-    bool _hasTable = false;
-    std::vector<Entities::Achievements::AchievementsProgress> _table;
-    std::unordered_map<int, std::size_t> _index;
+    ProgressTable<Entities::Achievements::AchievementsProgress> _table{"achievement progress"};
 };
 
 }  // namespace Corvel::App::DataAccess

@@ -5,10 +5,9 @@
 // "DailyMissionProgressHolder". Create or Load makes the table; every other operation needs it.
 // Main thread only.
 
-#include <cstddef>
-#include <unordered_map>
 #include <vector>
 
+#include "App/DataAccess/ProgressTable.h"
 #include "App/Services/Server/Gateway/IGateway.h"
 #include "Domain/DataAccess/IAuthenticateService.h"
 #include "Domain/DataAccess/IDailyMissionsProgressAccess.h"
@@ -37,16 +36,10 @@ public:
     void UpdateDailyMissions(int id, int amountRepetitions, int amountCompleted, bool status) override;
 
 private:
-    Entities::DailyMissions::DailyMissionsProgress* Find(int id);
-    void Replace(std::vector<Entities::DailyMissions::DailyMissionsProgress> table);
-    std::vector<Entities::DailyMissions::DailyMissionsProgress>& Table();
-
     Services::Server::Gateway::IGateway& _userGateway;
     Domain::DataAccess::IAuthenticateService& _authenticateService;  // held, not used
     Domain::Services::Debug::IDebugService& _debugService;
-    bool _hasTable = false;
-    std::vector<Entities::DailyMissions::DailyMissionsProgress> _table;
-    std::unordered_map<int, std::size_t> _index;
+    ProgressTable<Entities::DailyMissions::DailyMissionsProgress> _table{"daily mission progress"};
 };
 
 }  // namespace Corvel::App::DataAccess
