@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "TestRecords.h"
 #include "platform/json/Describe.h"
 #include "platform/json/EngineJson.h"
 #include "platform/json/ExtendedJson.h"
@@ -20,27 +21,12 @@
 
 namespace benchjson {
 
-struct ItemAttributes {
-    float damage = 0;
-    float accuracy = 0;
-    float range = 0;
-    float firerate = 0;
-    std::int32_t rarity = 0;
-    float reload = 0;
-    std::int32_t category = 0;
-    std::int32_t pricew = 0;
-    std::int32_t pricem1 = 0;
-    std::int32_t pricem2 = 0;
-    std::int32_t pricem3 = 0;
-    std::int32_t display = 0;
-    std::int32_t currency = 0;
-};
-// The catalogue cache's record: properties, built through its constructor.
-struct WeaponItem {
-    std::string Id;
-    std::string Name;
-    ItemAttributes Attributes;
-};
+// The records the tests use for these stored forms, so that both measure and check the same shapes.
+using jsontest::ItemAttributes;
+using jsontest::LevelProgressData;
+using jsontest::LevelProgressHolder;
+using jsontest::WeaponItem;
+
 // The same data as public fields, for the engine flavour, which sees fields only.
 struct CatalogueEntry {
     std::string id;
@@ -51,20 +37,6 @@ struct Catalogue {
     std::vector<CatalogueEntry> items;
 };
 
-struct LevelProgressData {
-    std::int32_t LevelID = 0;
-    std::int32_t Points = 0;
-    std::int32_t PointsHard = 0;
-    std::int32_t PointsInsane = 0;
-    std::int32_t StarsLevelNormal = 0;
-    std::int32_t StarsLevelHard = 0;
-    std::int32_t StarsLevelInsane = 0;
-    bool Locked = false;
-    bool Current = false;
-};
-struct LevelProgressHolder {
-    std::vector<LevelProgressData> LevelProgressDatas;
-};
 // The same data as public fields, for the engine flavour.
 struct LevelProgressEntry {
     std::int32_t LevelID = 0;
@@ -86,39 +58,6 @@ struct LevelProgressFields {
 namespace platform::json {
 
 template <>
-constexpr auto Describe<benchjson::ItemAttributes>() {
-    using benchjson::ItemAttributes;
-    return Record("ItemAttributes", Field("damage", &ItemAttributes::damage),
-                  Field("accuracy", &ItemAttributes::accuracy), Field("range", &ItemAttributes::range),
-                  Field("firerate", &ItemAttributes::firerate), Field("rarity", &ItemAttributes::rarity),
-                  Field("reload", &ItemAttributes::reload), Field("category", &ItemAttributes::category),
-                  Field("pricew", &ItemAttributes::pricew), Field("pricem1", &ItemAttributes::pricem1),
-                  Field("pricem2", &ItemAttributes::pricem2), Field("pricem3", &ItemAttributes::pricem3),
-                  Field("display", &ItemAttributes::display), Field("currency", &ItemAttributes::currency),
-                  ReadOnlyProperty("Damage", &ItemAttributes::damage),
-                  ReadOnlyProperty("Accuracy", &ItemAttributes::accuracy),
-                  ReadOnlyProperty("Range", &ItemAttributes::range),
-                  ReadOnlyProperty("Firerate", &ItemAttributes::firerate),
-                  ReadOnlyProperty("Rarity", &ItemAttributes::rarity),
-                  ReadOnlyProperty("Reload", &ItemAttributes::reload),
-                  ReadOnlyProperty("Category", &ItemAttributes::category),
-                  ReadOnlyProperty("Pricew", &ItemAttributes::pricew),
-                  ReadOnlyProperty("Pricem1", &ItemAttributes::pricem1),
-                  ReadOnlyProperty("Pricem2", &ItemAttributes::pricem2),
-                  ReadOnlyProperty("Pricem3", &ItemAttributes::pricem3),
-                  ReadOnlyProperty("Display", &ItemAttributes::display),
-                  ReadOnlyProperty("Currency", &ItemAttributes::currency))
-        .BuiltByConstructor();
-}
-template <>
-constexpr auto Describe<benchjson::WeaponItem>() {
-    using benchjson::WeaponItem;
-    return Record("WeaponItem", ReadOnlyProperty("Id", &WeaponItem::Id),
-                  ReadOnlyProperty("Name", &WeaponItem::Name),
-                  ReadOnlyProperty("Attributes", &WeaponItem::Attributes))
-        .BuiltByConstructor();
-}
-template <>
 constexpr auto Describe<benchjson::CatalogueEntry>() {
     using benchjson::CatalogueEntry;
     return Record("CatalogueEntry", Field("id", &CatalogueEntry::id), Field("name", &CatalogueEntry::name),
@@ -127,27 +66,6 @@ constexpr auto Describe<benchjson::CatalogueEntry>() {
 template <>
 constexpr auto Describe<benchjson::Catalogue>() {
     return Record("Catalogue", Field("items", &benchjson::Catalogue::items));
-}
-template <>
-constexpr auto Describe<benchjson::LevelProgressData>() {
-    using benchjson::LevelProgressData;
-    return Record("LevelProgressData", ReadOnlyProperty("LevelID", &LevelProgressData::LevelID),
-                  ReadOnlyProperty("Points", &LevelProgressData::Points),
-                  ReadOnlyProperty("PointsHard", &LevelProgressData::PointsHard),
-                  ReadOnlyProperty("PointsInsane", &LevelProgressData::PointsInsane),
-                  ReadOnlyProperty("StarsLevelNormal", &LevelProgressData::StarsLevelNormal),
-                  ReadOnlyProperty("StarsLevelHard", &LevelProgressData::StarsLevelHard),
-                  ReadOnlyProperty("StarsLevelInsane", &LevelProgressData::StarsLevelInsane),
-                  ReadOnlyProperty("Locked", &LevelProgressData::Locked),
-                  ReadOnlyProperty("Current", &LevelProgressData::Current))
-        .BuiltByConstructor();
-}
-template <>
-constexpr auto Describe<benchjson::LevelProgressHolder>() {
-    using benchjson::LevelProgressHolder;
-    return Record("LevelProgressHolder",
-                  ReadOnlyProperty("LevelProgressDatas", &LevelProgressHolder::LevelProgressDatas))
-        .BuiltByConstructor();
 }
 
 template <>
