@@ -71,9 +71,11 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view con
 }
 
 bool ReadWholeFile(const std::filesystem::path& file, std::string& contents, std::string& error) {
+    errno = 0;
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         error = "cannot open " + file.string();
+        if (errno != 0) error += ": " + std::generic_category().message(errno);
         return false;
     }
     std::ostringstream buffer;

@@ -23,7 +23,10 @@ Json FloatToJson(float f) {
 
 bool FloatFromJson(const Json& j, float& out) {
     if (j.is_number()) {
-        out = static_cast<float>(j.get<double>());
+        const double d = j.get<double>();
+        // A finite number beyond the float range has no float value: the store is corrupt.
+        if (!(std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max()))) return false;
+        out = static_cast<float>(d);
         return true;
     }
     if (!j.is_string()) return false;
@@ -71,52 +74,114 @@ void Preferences::Load() {
     std::error_code ec;
     // A temporary file left by a crash mid-save is never the store; the store is the renamed file.
     std::filesystem::remove(std::filesystem::path(_file.string() + ".tmp"), ec);
-    if (!std::filesystem::exists(_file, ec)) return;
+    Values values;
+    switch (ReadStore(values)) {
+        case ReadOutcome::Absent:
+            return;
+        case ReadOutcome::Read:
+            _values = std::move(values);
+            return;
+        case ReadOutcome::Unreadable:
+            _unreadable = true;
+            _values.clear();
+            return;
+        case ReadOutcome::Corrupt:
+            _values.clear();
+            return;
+    }
+}
 
+Preferences::ReadOutcome Preferences::ReadStore(Values& values) {
+    std::error_code ec;
+    const bool exists = std::filesystem::exists(_file, ec);
     std::string text;
-    std::string error;
     std::string problem;
-    std::map<std::string, Value, std::less<>> values;
-    if (!detail::ReadWholeFile(_file, text, error)) {
-        problem = error;
+    if (ec) {
+        // Not even knowing whether the store exists (a folder without permission) is no reason to
+        // take it for absent and write over it later.
+        Report("Preferences file " + _file.string() + " cannot be reached (" + ec.message() +
+               "); it is left as it is and not overwritten");
+        return ReadOutcome::Unreadable;
+    }
+    if (!exists) return ReadOutcome::Absent;
+    if (std::string error; !detail::ReadWholeFile(_file, text, error)) {
+        // A store that cannot be opened or read (no file descriptors left, no permission, an I/O
+        // error) may be whole: it is kept untouched, and saves wait until it can be read.
+        Report("Preferences file " + _file.string() + " cannot be read (" + error +
+               "); it is left as it is and not overwritten");
+        return ReadOutcome::Unreadable;
+    }
+    const Json doc = Json::parse(text, nullptr, false);
+    if (text.find('\0') != std::string::npos) {
+        problem = "the file holds a NUL byte";
+    } else if (doc.is_discarded()) {
+        problem = text.empty() ? "the file is empty" : "the file is not valid JSON";
+    } else if (!doc.is_object() || !doc.contains("values") || !doc["values"].is_object()) {
+        problem = "the file is not a preferences store";
     } else {
-        const Json doc = Json::parse(text, nullptr, false);
-        if (doc.is_discarded()) {
-            problem = text.empty() ? "the file is empty" : "the file is not valid JSON";
-        } else if (!doc.is_object() || !doc.contains("values") || !doc["values"].is_object()) {
-            problem = "the file is not a preferences store";
-        } else {
-            for (auto it = doc["values"].begin(); it != doc["values"].end() && problem.empty(); ++it) {
-                const Json& v = it.value();
-                if (!v.is_object() || v.size() != 1) {
-                    problem = "the value of '" + it.key() + "' is malformed";
-                } else if (v.contains("string") && v["string"].is_string()) {
-                    values.emplace(it.key(), v["string"].get<std::string>());
-                } else if (v.contains("int") && v["int"].is_number_integer() &&
-                           (v["int"].is_number_unsigned()
-                                ? v["int"].get<std::uint64_t>() <=
-                                      static_cast<std::uint64_t>(std::numeric_limits<int>::max())
-                                : v["int"].get<std::int64_t>() >= std::numeric_limits<int>::min()) &&
-                           v["int"].get<std::int64_t>() <= std::numeric_limits<int>::max()) {
-                    values.emplace(it.key(), static_cast<int>(v["int"].get<std::int64_t>()));
-                } else if (float f = 0; v.contains("float") && FloatFromJson(v["float"], f)) {
-                    values.emplace(it.key(), f);
-                } else {
-                    problem = "the value of '" + it.key() + "' is malformed";
-                }
+        for (auto it = doc["values"].begin(); it != doc["values"].end() && problem.empty(); ++it) {
+            const Json& v = it.value();
+            if (!v.is_object() || v.size() != 1) {
+                problem = "the value of '" + it.key() + "' is malformed";
+            } else if (v.contains("string") && v["string"].is_string()) {
+                values.emplace(it.key(), v["string"].get<std::string>());
+            } else if (v.contains("int") && v["int"].is_number_integer() &&
+                       (v["int"].is_number_unsigned()
+                            ? v["int"].get<std::uint64_t>() <=
+                                  static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+                            : v["int"].get<std::int64_t>() >= std::numeric_limits<int>::min()) &&
+                       v["int"].get<std::int64_t>() <= std::numeric_limits<int>::max()) {
+                values.emplace(it.key(), static_cast<int>(v["int"].get<std::int64_t>()));
+            } else if (float f = 0; v.contains("float") && FloatFromJson(v["float"], f)) {
+                values.emplace(it.key(), f);
+            } else {
+                problem = "the value of '" + it.key() + "' is malformed";
             }
         }
     }
-    if (problem.empty()) {
-        _values = std::move(values);
-        return;
-    }
+    if (problem.empty()) return ReadOutcome::Read;
+    values.clear();
     const auto aside = detail::FreeSiblingName(_file, "corrupt");
     std::filesystem::rename(_file, aside, ec);
     Report("Preferences file " + _file.string() + " is corrupt (" + problem + "); " +
            (ec ? "it could not be moved aside (" + ec.message() + ")" : "moved it to " + aside.string()) +
            " and started an empty store");
-    _values.clear();
+    return ReadOutcome::Corrupt;
+}
+
+void Preferences::Touch(std::string_view key) {
+    _dirty = true;
+    if (_unreadable) _touched.emplace(key);
+}
+
+bool Preferences::RetryUnreadableStore() {
+    Values stored;
+    switch (ReadStore(stored)) {
+        case ReadOutcome::Unreadable:
+            return false;
+        case ReadOutcome::Absent:
+        case ReadOutcome::Corrupt:
+            stored.clear();
+            break;
+        case ReadOutcome::Read:
+            break;
+    }
+    // What this run changed goes over what the store held; everything else keeps the stored value.
+    if (_clearedWhileUnreadable) stored.clear();
+    for (const auto& key : _touched) {
+        const auto mine = _values.find(key);
+        if (mine == _values.end()) {
+            const auto theirs = stored.find(key);
+            if (theirs != stored.end()) stored.erase(theirs);
+        } else {
+            stored.insert_or_assign(key, mine->second);
+        }
+    }
+    _values = std::move(stored);
+    _touched.clear();
+    _clearedWhileUnreadable = false;
+    _unreadable = false;
+    return true;
 }
 
 bool Preferences::HasKey(std::string_view key) const {
@@ -149,38 +214,50 @@ float Preferences::GetFloat(std::string_view key, float defaultValue) const {
 void Preferences::SetString(std::string_view key, std::string value) {
     std::lock_guard lock(_mutex);
     _values.insert_or_assign(std::string(key), Value(std::move(value)));
-    _dirty = true;
+    Touch(key);
 }
 
 void Preferences::SetInt(std::string_view key, int value) {
     std::lock_guard lock(_mutex);
     _values.insert_or_assign(std::string(key), Value(value));
-    _dirty = true;
+    Touch(key);
 }
 
 void Preferences::SetFloat(std::string_view key, float value) {
     std::lock_guard lock(_mutex);
     _values.insert_or_assign(std::string(key), Value(value));
-    _dirty = true;
+    Touch(key);
 }
 
 void Preferences::DeleteKey(std::string_view key) {
     std::lock_guard lock(_mutex);
     const auto it = _values.find(key);
-    if (it == _values.end()) return;
-    _values.erase(it);
-    _dirty = true;
+    if (it != _values.end()) {
+        _values.erase(it);
+        Touch(key);
+    } else if (_unreadable) {
+        Touch(key);  // the unread store may hold it
+    }
 }
 
 void Preferences::DeleteAll() {
     std::lock_guard lock(_mutex);
     _values.clear();
     _dirty = true;
+    if (_unreadable) {
+        _touched.clear();
+        _clearedWhileUnreadable = true;
+    }
 }
 
 bool Preferences::Save() {
     std::lock_guard lock(_mutex);
     if (!_dirty) return true;
+    if (_unreadable && !RetryUnreadableStore()) {
+        Report("Preferences were not saved: the store " + _file.string() +
+               " could not be read, and writing now would lose what it holds");
+        return false;
+    }
     Json values = Json::object();
     for (const auto& [key, value] : _values) {
         Json entry = Json::object();

@@ -47,6 +47,9 @@ std::string DescribeError(const std::exception_ptr& error) {
 }
 
 Json ParseDocument(const std::string& text, const std::string& file) {
+    // The JSON library takes a NUL byte for the end of the text; a NUL ends nothing here.
+    if (const auto nul = text.find('\0'); nul != std::string::npos)
+        throw ContentError(file, "", "", "", "not valid JSON: a NUL byte at offset " + std::to_string(nul));
     try {
         return Json::parse(text);
     } catch (const Json::parse_error& e) {

@@ -159,6 +159,10 @@ Document Parse(std::string_view text) {
         throw JsonError("malformed JSON: the text is longer than " + std::to_string(Document::MaxTextSize) +
                         " bytes");
     }
+    // The JSON library takes a NUL byte for the end of the text; a NUL ends nothing here.
+    if (const auto nul = text.find('\0'); nul != std::string_view::npos) {
+        throw JsonError("malformed JSON: a NUL byte at offset " + std::to_string(nul));
+    }
     Document document;
     // Compact texts hold about one value per eight bytes; most of the rest is names and strings.
     document._nodes.reserve(text.size() / 8 + 1);

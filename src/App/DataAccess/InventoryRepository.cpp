@@ -1,7 +1,8 @@
 #include "App/DataAccess/InventoryRepository.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "Shared/EnumTraits.h"
@@ -48,7 +49,8 @@ int InventoryRepository::AddAmmo(AmmoType ammoType, int amount) {
         _debugService.Log("AddAmmo ignored: " + Shared::EnumToText(ammoType) + " has no ammunition count");
         return 0;
     }
-    found->second += std::abs(amount);
+    found->second =
+        Saturate(static_cast<std::int64_t>(found->second) + Magnitude(amount), "AddAmmo", ammoType);
     return found->second;
 }
 
@@ -59,8 +61,25 @@ int InventoryRepository::SubtractAmmo(AmmoType ammoType, int amount) {
                           " has no ammunition count");
         return 0;
     }
-    found->second -= std::abs(amount);
+    found->second =
+        Saturate(static_cast<std::int64_t>(found->second) - Magnitude(amount), "SubtractAmmo", ammoType);
     return found->second;
+}
+
+std::int64_t InventoryRepository::Magnitude(int amount) {
+    // Widened first: the magnitude of the lowest int does not fit in an int.
+    const auto wide = static_cast<std::int64_t>(amount);
+    return wide < 0 ? -wide : wide;
+}
+
+int InventoryRepository::Saturate(std::int64_t count, const char* operation, AmmoType ammoType) {
+    constexpr auto lowest = static_cast<std::int64_t>(std::numeric_limits<int>::min());
+    constexpr auto highest = static_cast<std::int64_t>(std::numeric_limits<int>::max());
+    if (count >= lowest && count <= highest) return static_cast<int>(count);
+    const std::int64_t kept = count < lowest ? lowest : highest;
+    _debugService.LogError(std::string(operation) + ": the " + Shared::EnumToText(ammoType) + " count " +
+                           std::to_string(count) + " is out of range and is kept at " + std::to_string(kept));
+    return static_cast<int>(kept);
 }
 
 void InventoryRepository::LogSlots() {
@@ -77,8 +96,9 @@ void InventoryRepository::SetUserWeaponNewInventorySlot(const std::string& id) {
 
 void InventoryRepository::SetUserWeaponsInventorySlot(const std::pair<int, std::string>& slot) {
     const auto& [index, id] = slot;
-    if (index > SlotCount - 1) return;
-    if (index >= 0 && static_cast<std::size_t>(index) < _currentEquipment.size()) {
+    // Only slots 0 to 5 exist; any other index (above or below) is ignored.
+    if (index < 0 || index > SlotCount - 1) return;
+    if (static_cast<std::size_t>(index) < _currentEquipment.size()) {
         auto& current = _currentEquipment[static_cast<std::size_t>(index)];
         if (current == id) return;
         current = id;

@@ -3,8 +3,10 @@
 // IInventoryDataAccess: the equipped-weapon slots and the working ammunition, over the local
 // settings (slots stored at every change; ammunition stored only by SaveAmmo). Only Gun, Rifle,
 // Sniper and Special have a count; AddAmmo and SubtractAmmo of another type (Melee, whose weapons
-// use none) are ignored and logged. Main thread only.
+// use none) are ignored and logged. Counts saturate at the ends of the int range (logged as an
+// error) instead of wrapping. Main thread only.
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -46,6 +48,9 @@ public:
 
 private:
     void LogSlots();
+    static std::int64_t Magnitude(int amount);
+    // The count clamped to the int range; a count that had to be clamped is logged as an error.
+    int Saturate(std::int64_t count, const char* operation, Shared::AmmoType ammoType);
 
     std::vector<std::string> _currentEquipment;
     Domain::DataAccess::ILocalDataAccess& _localDataAccess;

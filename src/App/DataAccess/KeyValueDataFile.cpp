@@ -126,6 +126,20 @@ std::string KeyValueDataFile::GetString(std::string_view key, std::string_view d
 }
 
 bool KeyValueDataFile::SetString(std::string_view key, std::string value) {
+    // A line break would end the line early and turn the rest of the value into a line of its own:
+    // a second key, or a comment. Such a change is refused and the file keeps what it held.
+    const auto breaksLine = [](std::string_view text) {
+        return text.find_first_of("\r\n") != std::string_view::npos;
+    };
+    if (key.empty() || breaksLine(key) || key.find(':') != std::string_view::npos) {
+        _error = "the key \"" + std::string(key) +
+                 "\" cannot be stored: a key is not empty and holds no ':' or line break";
+        return false;
+    }
+    if (breaksLine(value)) {
+        _error = "the value of \"" + std::string(key) + "\" holds a line break and was not stored";
+        return false;
+    }
     const auto found =
         std::find_if(_entries.begin(), _entries.end(), [&](const auto& entry) { return entry.first == key; });
     if (found != _entries.end()) {

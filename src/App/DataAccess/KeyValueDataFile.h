@@ -8,7 +8,8 @@
 // spaces; a value whose first or last character is a space, or that already starts and ends with a
 // double quote, is wrapped in double quotes; every "#" is written as "\#", since an unescaped "#"
 // starts a comment (comment lines and trailing comments are skipped when reading). Keys are written
-// as given and must not hold ':' or a line break; a value must not hold a line break.
+// as given; SetString refuses (false, Error() says why, nothing changes) an empty key, a key holding
+// ':' or a line break, and a value holding a line break.
 //
 // Opening creates the file, empty, with its folder when it is missing. Reading a key that the file
 // lacks adds it with the default value and saves at once, so a fresh file read for "weaponData"
@@ -33,7 +34,8 @@ public:
     KeyValueDataFile(std::filesystem::path folder, std::string name, std::string extension);
 
     std::string GetString(std::string_view key, std::string_view defaultValue);
-    // Sets the value and saves the file; false when the file could not be written.
+    // Sets the value and saves the file; false when the key or value is refused (see above) or the
+    // file could not be written.
     bool SetString(std::string_view key, std::string value);
 
     const std::filesystem::path& FilePath() const { return _file; }

@@ -53,10 +53,10 @@ std::shared_ptr<UserWeapon> WeaponRepository::ToUserWeapon(const gw::InventoryIt
 Task<> WeaponRepository::PreLoadData() {
     Task<> modifiers = LoadModifiers();
     co_await std::move(modifiers);
-    const bool rebuilt = LoadCatalogue();
+    const bool storeVersion = LoadCatalogue();
     Task<> owned = LoadUserWeapons();
     co_await std::move(owned);
-    if (rebuilt) _versionCheckUseCase.UpdateDataVersion();
+    if (storeVersion) _versionCheckUseCase.UpdateDataVersion();
 }
 
 Task<> WeaponRepository::LoadModifiers() {
@@ -81,20 +81,38 @@ bool WeaponRepository::LoadCatalogue() {
     if (!cache.Error().empty()) Report("Weapon cache file: " + cache.Error());
     const std::string cached = cache.GetString(CacheKey, "");
 
-    bool refresh = (_versionCheckUseCase.DoesDataVersionNeedsUpdate() || cached.empty()) &&
-                   _versionCheckUseCase.IsBvcCompatible();
+    const bool versionIsNewer = _versionCheckUseCase.DoesDataVersionNeedsUpdate();
+    const bool mayTakeServerData = _versionCheckUseCase.IsBvcCompatible();
+    // The device's data version names the catalogue it holds. A newer version that this build may
+    // not take leaves the older catalogue in place, so the version must stay too: the next start
+    // that is allowed to take it then rebuilds.
+    const bool storeVersion = !(versionIsNewer && !mayTakeServerData);
+
+    const bool refresh = (versionIsNewer || cached.empty()) && mayTakeServerData;
     if (!refresh) {
         _debugService.Log(Helpers::Yellow("Weapons are up to date"));
         _debugService.Log(Helpers::Yellow("Weapons loaded from file"));
+        if (cached.empty()) {
+            Report(
+                "No weapon catalogue: the cache is empty and this build may not take the title's catalogue");
+            _weapons.clear();
+            return storeVersion;
+        }
         try {
             _weapons = _serializerService.Deserialize<std::vector<WeaponItem>>(cached);
+            return storeVersion;
         } catch (const platform::json::JsonError& error) {
+            if (!mayTakeServerData) {
+                Report(std::string("No weapon catalogue: the cache does not parse and this build may not "
+                                   "take the title's catalogue: ") +
+                       error.what());
+                _weapons.clear();
+                return storeVersion;
+            }
             Report(std::string("The weapon cache does not parse; it is rebuilt from the catalogue: ") +
                    error.what());
-            refresh = true;
         }
     }
-    if (!refresh) return false;
 
     _debugService.Log(Helpers::Yellow("Weapons need to be updated"));
     const auto& items = _catalogGateway.GetItems(CatalogId);
@@ -106,6 +124,8 @@ bool WeaponRepository::LoadCatalogue() {
         weapons.push_back(gw::ItemMapper::ParseWeapons(item));
     _weapons = std::move(weapons);
     if (!cache.SetString(CacheKey, _serializerService.Serialize(_weapons))) {
+        // The catalogue is in memory for this run; the stored version stays so the next start
+        // builds the cache again.
         Report("The weapon cache could not be written: " + cache.Error());
         return false;
     }

@@ -89,7 +89,8 @@ public:
 
 private:
     platform::async::Task<> LoadModifiers();
-    // Answers whether the cache was built from the title's current catalogue.
+    // Answers whether the title's data version may now be stored as the device's: not when a newer
+    // catalogue was refused to this build, nor when a rebuilt cache could not be written.
     bool LoadCatalogue();
     platform::async::Task<> LoadUserWeapons();
     const Entities::WeaponItem* FindWeapon(std::string_view id) const;

@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/inotify.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <fstream>
 #include <limits>
+#include <optional>
+#include <string_view>
 
 #include "common/TempDir.h"
 #include "engine_testkit/TestWorld.h"
@@ -21,6 +24,7 @@ namespace platform::engine {
 namespace {
 
 using corvel::testing::TempDir;
+using namespace std::string_view_literals;
 using ::testing::HasSubstr;
 using testing::TestWorld;
 
@@ -109,6 +113,61 @@ TEST(EnginePreferences, AFailedSaveIsReportedAndKeepsTheChanges) {
     EXPECT_TRUE(log.Contains("Preferences could not be saved", EngineLog::Level::Error));
 }
 
+// Lowers the limit of open files so that the next open fails, as in a process that ran out of
+// file descriptors; restores it when it goes.
+class NoFreeFileDescriptors {
+public:
+    NoFreeFileDescriptors() {
+        ::getrlimit(RLIMIT_NOFILE, &_saved);
+        const int next = ::dup(0);
+        ::close(next);
+        rlimit lowered = _saved;
+        lowered.rlim_cur = static_cast<rlim_t>(next);
+        ::setrlimit(RLIMIT_NOFILE, &lowered);
+    }
+    ~NoFreeFileDescriptors() { ::setrlimit(RLIMIT_NOFILE, &_saved); }
+
+private:
+    rlimit _saved{};
+};
+
+TEST(EnginePreferences, AStoreThatCannotBeReadIsNeitherMovedNorOverwritten) {
+    TempDir dir("corvel-prefs");
+    {
+        Preferences first(dir.Path(), "default");
+        for (int i = 0; i < 8; ++i)
+            first.SetInt("key" + std::to_string(i), i);
+        ASSERT_TRUE(first.Save());
+    }
+    const auto file = dir / "default.json";
+    const std::string stored = ReadFile(file);
+
+    EngineLog log;
+    std::optional<Preferences> prefs;
+    {
+        NoFreeFileDescriptors exhausted;
+        prefs.emplace(dir.Path(), "default", &log);
+        prefs->SetInt("key7", 70);
+        prefs->SetString("added", "new");
+        EXPECT_FALSE(prefs->Save());  // still unreadable: nothing is written
+    }
+    EXPECT_TRUE(log.Contains("cannot be read", EngineLog::Level::Error));
+    EXPECT_FALSE(log.Contains("corrupt"));
+    EXPECT_EQ(ReadFile(file), stored);
+    EXPECT_FALSE(std::filesystem::exists(dir / "default.json.corrupt"));
+    EXPECT_TRUE(prefs->HasUnsavedChanges());
+
+    // Once the file can be read, the save lays this run's changes over what it held.
+    prefs->DeleteKey("key0");
+    ASSERT_TRUE(prefs->Save());
+    Preferences reread(dir.Path(), "default");
+    EXPECT_EQ(reread.Count(), 8u);
+    EXPECT_FALSE(reread.HasKey("key0"));
+    EXPECT_EQ(reread.GetInt("key3"), 3);
+    EXPECT_EQ(reread.GetInt("key7"), 70);
+    EXPECT_EQ(reread.GetString("added"), "new");
+}
+
 // Stores something on its way out, as a level saving its state when the game closes.
 class SavesOnDestroy final : public Behaviour {
 public:
@@ -129,7 +188,7 @@ TEST(EnginePreferences, SurviveARestartOfTheWorld) {
 
 struct Corruption {
     const char* name;
-    const char* contents;
+    std::string_view contents;
     const char* reason;
 };
 
@@ -161,18 +220,26 @@ TEST_P(EngineCorruptPreferences, AreReportedMovedAsideAndReplacedByAnEmptyStore)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EngineCorruptPreferences,
-    ::testing::Values(Corruption{"Empty", "", "the file is empty"},
-                      Corruption{"Garbage", "\x01\x02not json at all", "the file is not valid JSON"},
-                      Corruption{"Truncated", R"({"format": 1, "values": {"a": {"int": 1)",
-                                 "the file is not valid JSON"},
-                      Corruption{"WrongShape", R"([1, 2, 3])", "the file is not a preferences store"},
-                      Corruption{"UnknownKind", R"({"format": 1, "values": {"a": {"bool": true}}})",
-                                 "the value of 'a' is malformed"},
-                      Corruption{"IntOutOfRange", R"({"format": 1, "values": {"a": {"int": 99999999999}}})",
-                                 "the value of 'a' is malformed"},
-                      // Beyond the signed 64-bit range: must not wrap round to a small negative number.
-                      Corruption{"IntBeyondInt64", R"({"format": 1, "values": {"a": {"int": 18446744073709551615}}})",
-                                 "the value of 'a' is malformed"}),
+    ::testing::Values(
+        Corruption{"Empty", "", "the file is empty"},
+        Corruption{"Garbage", "\x01\x02not json at all", "the file is not valid JSON"},
+        Corruption{"Truncated", R"({"format": 1, "values": {"a": {"int": 1)", "the file is not valid JSON"},
+        Corruption{"WrongShape", R"([1, 2, 3])", "the file is not a preferences store"},
+        Corruption{"UnknownKind", R"({"format": 1, "values": {"a": {"bool": true}}})",
+                   "the value of 'a' is malformed"},
+        Corruption{"IntOutOfRange", R"({"format": 1, "values": {"a": {"int": 99999999999}}})",
+                   "the value of 'a' is malformed"},
+        // Beyond the signed 64-bit range: must not wrap round to a small negative number.
+        Corruption{"IntBeyondInt64", R"({"format": 1, "values": {"a": {"int": 18446744073709551615}}})",
+                   "the value of 'a' is malformed"},
+        // Beyond the float range: no float holds it.
+        Corruption{"FloatBeyondFloat", R"({"format": 1, "values": {"a": {"float": 1e39}}})",
+                   "the value of 'a' is malformed"},
+        Corruption{"FloatBeyondDouble", R"({"format": 1, "values": {"a": {"float": -1e400}}})",
+                   "the file is not valid JSON"},
+        // A NUL byte ends nothing: a whole store followed by a NUL and more is not a store.
+        Corruption{"NulAfterTheStore", "{\"format\": 1, \"values\": {}}\0{\"x\""sv,
+                   "the file holds a NUL byte"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A writer process killed by SIGKILL in the middle of its saves never leaves a torn store: the file

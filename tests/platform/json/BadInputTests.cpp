@@ -68,6 +68,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "GunAmmo: malformed JSON: parse error at line 1, column 24"},
         BadInput{"TrailingText", Runtime<VersionData>(R"({"version":3} x)"), "VersionData", "",
                  "VersionData: malformed JSON: parse error at line 1, column 15"},
+        // A NUL byte ends nothing, in every flavour: neither a number nor a whole record before it.
+        BadInput{"NulAfterANumber", Runtime<int>(std::string("123\0", 4)), "", "",
+                 "malformed JSON: a NUL byte at offset 3"},
+        BadInput{"NulThenText", Extended<GunAmmo>(std::string("{\"PistolAmmo\":30}\0{\"x\":1}", 25)),
+                 "GunAmmo", "", "GunAmmo: malformed JSON: a NUL byte at offset 17"},
+        BadInput{"NulInsideAString", Engine<Wallet>(std::string("{\"Id\":\"a\0b\"}", 12)), "Wallet", "",
+                 "Wallet: malformed JSON: a NUL byte at offset 8"},
         BadInput{"NotUtf8", Runtime<std::string>("\"\xff\""), "", "",
                  "malformed JSON: parse error at line 1, column 2"},
         BadInput{"TooDeep", Engine<Tree>(std::string(300, '[')), "Tree", "",

@@ -68,9 +68,9 @@ TEST(JsonMembersWritten, EachFlavourReadsItsOwnTextBackInFull) {
     // The extended reader also takes the other two forms, its names matching regardless of case.
     EXPECT_TRUE(MembersEqual(ExtendedJson::Read<ItemAttributes>(RuntimeJson::Write(Attributes)), Attributes));
     EXPECT_TRUE(MembersEqual(ExtendedJson::Read<ItemAttributes>(EngineJson::Write(Attributes)), Attributes));
-    // The runtime reader matches case exactly, so the field names mean nothing to it.
-    EXPECT_TRUE(
-        MembersEqual(RuntimeJson::Read<ItemAttributes>(EngineJson::Write(Attributes)), ItemAttributes{}));
+    // The runtime reader builds ItemAttributes through its constructor, whose parameters match
+    // names ignoring case, so it takes the field form too.
+    EXPECT_TRUE(MembersEqual(RuntimeJson::Read<ItemAttributes>(EngineJson::Write(Attributes)), Attributes));
 }
 
 TEST(JsonNameMatching, ExtendedIgnoresCaseRuntimeAndEngineDoNot) {

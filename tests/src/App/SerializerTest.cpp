@@ -97,6 +97,16 @@ TEST_F(SerializerTest, ConstructorRecordsReadBackInFull) {
     }
 }
 
+TEST_F(SerializerTest, ConstructorParametersMatchNamesIgnoringCaseInTheRuntimeFlavour) {
+    const auto positional = runtime.Deserialize<Positional>(R"({"name":"Ann","COUNT":4})");
+    EXPECT_EQ(positional.Name, "Ann");
+    EXPECT_EQ(positional.Count, 4);
+    EXPECT_EQ(runtime.Deserialize<Shared::ItemAttributes>(R"({"damage":5,"pRiCeW":7})").damage, 5);
+    EXPECT_EQ(runtime.Deserialize<Shared::ItemAttributes>(R"({"damage":5,"pRiCeW":7})").pricew, 7);
+    // A record with a parameterless constructor keeps exact matching.
+    EXPECT_EQ(runtime.Deserialize<Lives>(R"({"LIVES":2})").Lives, 0);
+}
+
 TEST_F(SerializerTest, ItemAttributesInThePropertyAndFieldForms) {
     const Shared::ItemAttributes attributes(2000, 0.5f, 40, 0.25f, 2, 2.5f, 1, 300, 10, 20, 30, 1, 0);
     const std::string runtimeText = runtime.Serialize(attributes);

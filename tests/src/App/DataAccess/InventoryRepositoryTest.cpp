@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "App/DataAccess/InventoryRepository.h"
 #include "DataAccessWorld.h"
 #include "Domain/DataAccess/IInventoryDataAccess.h"
@@ -87,7 +89,9 @@ TEST_F(Inventory, SettingASlotReplacesOrAppendsAndStoresOnlyAChange) {
     EXPECT_EQ(inventory->GetEquippedUserWeapons(), (Slots{"A", "B", "C"}));
     inventory->SetUserWeaponsInventorySlot({5, "X"});  // beyond the end: appended as the next slot
     EXPECT_EQ(inventory->GetEquippedUserWeapons(), (Slots{"A", "B", "C", "X"}));
-    inventory->SetUserWeaponsInventorySlot({6, "Y"});  // above the six slots: ignored
+    inventory->SetUserWeaponsInventorySlot({6, "Y"});   // above the six slots: ignored
+    inventory->SetUserWeaponsInventorySlot({-1, "Y"});  // below them: ignored too, not appended
+    inventory->SetUserWeaponsInventorySlot({std::numeric_limits<int>::min(), "Y"});
     EXPECT_EQ(world.Prefs().GetString("EquippedWeapon"), R"({"Slots":["A","B","C","X"]})");
 
     world.Prefs().SetString("EquippedWeapon", "untouched");
@@ -123,6 +127,29 @@ TEST_F(Inventory, AmmunitionIsAWorkingCopyRaisedToTheDefaultsWhenSaved) {
     inventory->AddAmmo(AmmoType::Special, 40);
     inventory->ResetAmmo();  // a level left without saving: back to the stored counts
     EXPECT_EQ(inventory->GetAmmo(AmmoType::Special), 25);
+}
+
+TEST_F(Inventory, AmmunitionSaturatesAtTheEndsOfTheIntRange) {
+    constexpr int lowest = std::numeric_limits<int>::min();
+    constexpr int highest = std::numeric_limits<int>::max();
+    auto inventory = Make({"A"});
+    struct Step {
+        bool add;
+        int amount;
+        int expected;
+    };
+    // Gun starts at 30.
+    for (const Step& step : {Step{true, lowest, highest}, Step{true, 1, highest}, Step{false, lowest, -1},
+                             Step{false, highest, lowest}, Step{false, 5, lowest}, Step{true, highest, -1},
+                             Step{false, lowest, lowest}}) {
+        const int got = step.add ? inventory->AddAmmo(AmmoType::Gun, step.amount)
+                                 : inventory->SubtractAmmo(AmmoType::Gun, step.amount);
+        EXPECT_EQ(got, step.expected) << (step.add ? "add " : "subtract ") << step.amount;
+        EXPECT_EQ(inventory->GetAmmo(AmmoType::Gun), step.expected);
+    }
+    EXPECT_TRUE(world.Debug().Contains("out of range"));
+    inventory->SaveAmmo();  // the floor still applies to a saturated count
+    EXPECT_EQ(Local().GetAmmo(AmmoType::Gun), 30);
 }
 
 TEST_F(Inventory, MeleeHasNoCountAndIsIgnored) {

@@ -144,6 +144,94 @@ TEST_F(Weapons, ACacheThatCannotBeWrittenIsReportedAndTheVersionStays) {
         world.World().Log().Contains("Weapon cache file: ", platform::engine::EngineLog::Level::Error));
 }
 
+// Marks the cached catalogue so a later start tells whether it read the cache or rebuilt it.
+void MarkCache(const std::filesystem::path& file) {
+    std::string text = ReadFile(file);
+    const auto at = text.find("\"Glock\"");
+    if (at != std::string::npos) text.replace(at, 7, "\"Cached Glock\"");
+    WriteFile(file, text);
+}
+
+std::size_t ErrorsContaining(const platform::engine::EngineLog& log, std::string_view fragment) {
+    std::size_t count = 0;
+    for (const auto& entry : log.Entries())
+        if (entry.level == platform::engine::EngineLog::Level::Error &&
+            entry.text.find(fragment) != std::string::npos)
+            ++count;
+    return count;
+}
+
+struct VersionStep {
+    int titleVersion;
+    int minBVC;
+    bool rebuilt;       // the catalogue came from the backend (else from the marked cache, or none)
+    std::size_t count;  // weapons in the catalogue afterwards
+    int deviceVersion;  // the device's stored data version afterwards
+};
+
+struct VersionSequence {
+    const char* name;
+    std::vector<VersionStep> steps;
+};
+
+void PrintTo(const VersionSequence& sequence, std::ostream* out) {
+    *out << sequence.name;
+}
+
+class WeaponCacheVersions : public ::testing::TestWithParam<VersionSequence> {};
+
+TEST_P(WeaponCacheVersions, TheDeviceVersionFollowsTheTitleExceptWhenANewerCatalogueIsRefused) {
+    DataAccessWorld world;
+    for (std::size_t i = 0; i < GetParam().steps.size(); ++i) {
+        const VersionStep& step = GetParam().steps[i];
+        SCOPED_TRACE("step " + std::to_string(i) + ": title version " + std::to_string(step.titleVersion) +
+                     ", minBVC " + std::to_string(step.minBVC));
+        if (std::filesystem::exists(world.WeaponCacheFile())) MarkCache(world.WeaponCacheFile());
+        world.StartNewBackend(TitleVersion(step.titleVersion, step.minBVC));
+        ASSERT_TRUE(world.Login());
+        world.Preload();
+        auto& repo = world.Resolve<IWeaponDataAccess>(Refs::Weapon);
+        ASSERT_EQ(repo.GetAllWeapons().size(), step.count);
+        if (step.count > 0) {
+            EXPECT_EQ(repo.GetAllWeapons()[0].Name, step.rebuilt ? "Glock" : "Cached Glock");
+        }
+        EXPECT_EQ(world.Resolve<ILocalDataAccess>().GetDataBaseVersion(), step.deviceVersion);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, WeaponCacheVersions,
+    ::testing::Values(
+        // A title that goes back to an older version and forward again rebuilds on the way up.
+        VersionSequence{"DownAndUp", {{5, 40, true, 17, 5}, {3, 40, false, 17, 3}, {4, 40, true, 17, 4}}},
+        // A first start whose build is too old has no catalogue and records no version, so the
+        // start that is allowed the catalogue builds it.
+        VersionSequence{"RefusedThenAllowed", {{3, 41, false, 0, 0}, {3, 40, true, 17, 3}}},
+        VersionSequence{"RefusedNewerKeepsTheOlder",
+                        {{3, 40, true, 17, 3}, {4, 41, false, 17, 3}, {4, 40, true, 17, 4}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Weapons, AnEmptyCacheThatTheTitleMayNotFillLeavesNoCatalogueReportedOnce) {
+    world.StartNewBackend(TitleVersion(3, 41));
+    Start();
+    EXPECT_TRUE(Repo().GetAllWeapons().empty());
+    EXPECT_EQ(ErrorsContaining(world.World().Log(), "No weapon catalogue"), 1u);
+    EXPECT_EQ(ErrorsContaining(world.World().Log(), "does not parse"), 0u);
+    EXPECT_EQ(CachedValue(), "");  // nothing was written
+}
+
+TEST_F(Weapons, ACorruptCacheThatTheTitleMayNotReplaceIsKeptAndLeavesNoCatalogue) {
+    Start();
+    const std::string torn = "weaponData: [{\"Id\":\"GunGl";
+    WriteFile(world.WeaponCacheFile(), torn);
+    world.StartNewBackend(TitleVersion(3, 41));
+    Start();
+    EXPECT_TRUE(Repo().GetAllWeapons().empty());
+    EXPECT_EQ(ErrorsContaining(world.World().Log(), "No weapon catalogue"), 1u);
+    EXPECT_EQ(ReadFile(world.WeaponCacheFile()), torn);
+    EXPECT_EQ(DeviceVersion(), 3);
+}
+
 TEST(WeaponCacheText, AHashInANameIsEscapedInTheFileAndReadsBack) {
     WorldOptions options;
     options.content.editCatalog = [](nlohmann::json& guns) {
@@ -178,6 +266,29 @@ TEST(WeaponCacheText, ValueRulesRoundTrip) {
         EXPECT_EQ(fresh.GetString("weaponData", ""), "");
     }
     EXPECT_EQ(ReadFile(dir.Path() / "Data" / "weaponsFile.SolAsset"), "weaponData: ");
+}
+
+TEST(WeaponCacheText, ALineBreakCannotSmuggleASecondKeyIn) {
+    corvel::testing::TempDir dir;
+    const auto file = dir.Path() / "Data" / "weaponsFile.SolAsset";
+    {
+        KeyValueDataFile data(dir.Path() / "Data", "weaponsFile", ".SolAsset");
+        ASSERT_TRUE(data.SetString("weaponData", "[1]"));
+        struct Refused {
+            const char* key;
+            const char* value;
+        };
+        for (const Refused& bad : {Refused{"weaponData", "[1]\nextra: 2"}, Refused{"weaponData", "[1]\r"},
+                                   Refused{"weaponData", "\n"}, Refused{"other\nkey", "1"},
+                                   Refused{"a:b", "1"}, Refused{"", "1"}}) {
+            EXPECT_FALSE(data.SetString(bad.key, bad.value)) << bad.key << " = " << bad.value;
+            EXPECT_FALSE(data.Error().empty());
+        }
+        EXPECT_EQ(data.GetString("weaponData", ""), "[1]");
+    }
+    EXPECT_EQ(ReadFile(file), "weaponData: [1]");
+    KeyValueDataFile reread(dir.Path() / "Data", "weaponsFile", ".SolAsset");
+    EXPECT_EQ(reread.GetString("extra", "<none>"), "<none>");
 }
 
 TEST_F(Weapons, GrantsReachTheBackendAndComeBackAsOwnedWeapons) {

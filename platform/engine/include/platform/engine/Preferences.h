@@ -9,15 +9,20 @@
 //   <persistent data folder>/Preferences/<profile>.json
 // written atomically (a temporary file in the same folder, flushed to disk, then renamed over the
 // old one), so a crash at any moment leaves either the previous or the new store, never a torn or
-// empty one. A file that cannot be read as a store (corrupt, empty, wrong shape) is reported to the
-// engine log, moved aside to "<file>.corrupt" (then ".corrupt.1", ...) and replaced by an empty
-// store; nothing throws.
+// empty one. A file that was read but is not a store (corrupt, empty, wrong shape, a number beyond
+// its kind's range, a NUL byte) is reported to the engine log, moved aside to "<file>.corrupt"
+// (then ".corrupt.1", ...) and replaced by an empty store. A file that exists but cannot be opened
+// or read (no permission, no file descriptors left, an I/O error) is reported and left untouched:
+// the store starts empty, and each Save first tries to read the file again, lays this run's
+// changes over what it holds and writes that; while it still cannot be read, Save answers false
+// and writes nothing. Nothing throws.
 //
 // Thread-safe (one mutex); saves are synchronous.
 
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -59,16 +64,28 @@ public:
 
 private:
     using Value = std::variant<std::string, int, float>;
+    using Values = std::map<std::string, Value, std::less<>>;
+    enum class ReadOutcome { Absent, Read, Unreadable, Corrupt };
 
     void Load();
+    // Reads the file into `values`; a corrupt file is reported and moved aside here.
+    ReadOutcome ReadStore(Values& values);
+    void Touch(std::string_view key);
+    // Reads a store that could not be read before and lays this run's changes over it; false
+    // while it still cannot be read.
+    bool RetryUnreadableStore();
     void Report(const std::string& text) const;
 
     mutable std::mutex _mutex;
     std::filesystem::path _folder;
     std::filesystem::path _file;
     EngineLog* _log;
-    std::map<std::string, Value, std::less<>> _values;
+    Values _values;
     bool _dirty = false;
+    // The store exists but could not be read: saves first read it again, and only then write.
+    bool _unreadable = false;
+    std::set<std::string, std::less<>> _touched;  // keys changed while _unreadable
+    bool _clearedWhileUnreadable = false;
 };
 
 }  // namespace platform::engine

@@ -11,8 +11,10 @@ namespace platform::json {
 // system's default serializer and its title-data and catalogue-cache readers stand on.
 //
 // - Writes the properties of a record (never its fields), in declaration order, compact.
-// - Reads names exactly, letter case included; JSON members the record does not know are skipped;
-//   a member the text lacks keeps its value after construction (zero for BuiltByConstructor()).
+// - Reads names exactly, letter case included, except for BuiltByConstructor() records, whose
+//   constructor parameters match JSON names ignoring case (an exact match is tried first); JSON
+//   members the record does not know are skipped; a member the text lacks keeps its value after
+//   construction (zero for BuiltByConstructor()).
 // - Read-only properties are filled only for BuiltByConstructor() records.
 // - Floats in their shortest form, whole ones without a point (70 is "70"); reading accepts
 //   70, 70.0 and 7e1 alike. Integers, 64-bit ticks included, as plain decimal integers that must

@@ -58,7 +58,9 @@ std::string ItemMapper::MyDictionaryToJson(const std::map<std::string, std::stri
     using Json = nlohmann::ordered_json;
     std::string joined;
     for (const auto& [key, text] : map) {
-        Json value = Json::parse(text, nullptr, false);
+        // The JSON library would take a NUL byte for the end of the text.
+        Json value = text.find('\0') == std::string::npos ? Json::parse(text, nullptr, false)
+                                                          : Json(Json::value_t::discarded);
         if (value.is_discarded()) {
             throw platform::json::JsonError("the custom data \"" + key + "\" is not JSON: " + text);
         }

@@ -1,6 +1,7 @@
 #include "App/Services/Server/Playfab/PlayFabGooglePlay.h"
 
 #include <exception>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -23,8 +24,20 @@ void PlayFabGooglePlay::Login(LoginSource completionSource) {
 }
 
 Task<> PlayFabGooglePlay::Run(LoginSource source) {
-    Task<bool> signIn = _gameServices.AuthenticateLocalUser();
-    const bool signedIn = co_await std::move(signIn);
+    // Every failure on the way (the sign-in, the auth code, the backend) ends this attempt with
+    // false; none may escape to the caller of Authenticate.
+    bool signedIn = false;
+    std::optional<std::string> failure;
+    try {
+        Task<bool> signIn = _gameServices.AuthenticateLocalUser();
+        signedIn = co_await std::move(signIn);
+    } catch (const std::exception& error) {
+        failure = std::string("Game services sign-in failed: ") + error.what();
+    }
+    if (failure) {
+        OnError(*failure, source);
+        co_return;
+    }
     if (!signedIn) {
         _debugService.LogError(Shared::Helpers::Red("Game services sign-in failed"));
         source.TrySetResult(false);
@@ -32,7 +45,6 @@ Task<> PlayFabGooglePlay::Run(LoginSource source) {
     }
 
     be::LoginWithGameServicesRequest request;
-    std::string failure;
     try {
         request.TitleId = _settings.TitleId;
         request.ServerAuthCode = _gameServices.GetServerAuthCode();
@@ -40,8 +52,8 @@ Task<> PlayFabGooglePlay::Run(LoginSource source) {
     } catch (const std::exception& error) {
         failure = error.what();
     }
-    if (!failure.empty()) {
-        OnError(failure, source);
+    if (failure) {
+        OnError(*failure, source);
         co_return;
     }
 
@@ -53,7 +65,7 @@ Task<> PlayFabGooglePlay::Run(LoginSource source) {
     } catch (const std::exception& error) {
         failure = error.what();
     }
-    OnError(failure, source);
+    OnError(*failure, source);
 }
 
 }  // namespace Corvel::App::Services::Server::Playfab

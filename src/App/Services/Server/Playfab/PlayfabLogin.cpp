@@ -1,6 +1,8 @@
 #include "App/Services/Server/Playfab/PlayfabLogin.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
 #include <utility>
 
 #include "Shared/Helpers.h"
@@ -9,7 +11,14 @@ namespace Corvel::App::Services::Server::Playfab {
 
 platform::async::Task<bool> PlayfabLogin::Authenticate() {
     LoginSource source;
-    Login(source);
+    // A login that cannot even be started is a failed login like any other: the caller gets false.
+    try {
+        Login(source);
+    } catch (const std::exception& error) {
+        OnError(std::string("The login could not be started: ") + error.what(), source);
+    } catch (...) {
+        OnError("The login could not be started", source);
+    }
     return source.Task();
 }
 

@@ -5,6 +5,7 @@
 // the source's task; one of the two handlers completes it when the backend answers:
 //   OnSuccess  keeps the backend player id as UserId, then completes with true
 //   OnError    completes with false and logs the backend's error message; UserId stays
+// A Login that throws before it has started the backend login is handled as OnError.
 // A source is completed only once, so a late second answer for the same attempt changes nothing.
 // Attempts still waiting when the login object goes are stopped with it (their tasks are
 // cancelled). Main thread only.

@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <exception>
+#include <stdexcept>
+
 #include "App/Services/Server/Playfab/PlayFabDefaultAndroid.h"
 #include "App/Services/Server/Playfab/PlayFabGameCenter.h"
+#include "App/Services/Server/Playfab/PlayFabGooglePlay.h"
+#include "App/Services/Server/Playfab/PlayFabSettings.h"
 #include "DataAccessWorld.h"
 #include "Domain/DataAccess/IAuthenticateService.h"
 #include "Shared/InjectionReferences.h"
@@ -98,6 +103,52 @@ TEST(FallbackLogin, ACodeTheBackendRefusesAnswersFalse) {
     EXPECT_FALSE(world.Await(fallback.Authenticate()));
     EXPECT_TRUE(fallback.UserId().empty());
     EXPECT_EQ(world.Transport().Count(be::ops::LoginWithGameServices), 1);
+}
+
+// A game-services client that fails at one chosen step of the sign-in set-up.
+enum class FailAt { Initialize, DebugLog, Activate, SignInCall, SignInAnswer, AuthCode };
+
+class FailingGameServices final : public IGameServicesSignIn {
+public:
+    explicit FailingGameServices(FailAt at) : _at(at) {}
+    void Initialize(const GameServicesConfiguration&) override { Fail(FailAt::Initialize); }
+    void SetDebugLogEnabled(bool) override { Fail(FailAt::DebugLog); }
+    void Activate() override { Fail(FailAt::Activate); }
+    platform::async::Task<bool> AuthenticateLocalUser() override {
+        Fail(FailAt::SignInCall);
+        if (_at == FailAt::SignInAnswer)
+            return platform::async::Task<bool>::FromException(
+                std::make_exception_ptr(std::runtime_error("sign-in service stopped")));
+        return platform::async::Task<bool>::FromResult(true);
+    }
+    std::string GetServerAuthCode() override {
+        Fail(FailAt::AuthCode);
+        return "unused-code";
+    }
+
+private:
+    void Fail(FailAt step) const {
+        if (_at == step) throw std::runtime_error("game services failed");
+    }
+    FailAt _at;
+};
+
+TEST(FallbackLogin, AFailureAnywhereInTheSignInSetUpAnswersFalse) {
+    for (const FailAt at : {FailAt::Initialize, FailAt::DebugLog, FailAt::Activate, FailAt::SignInCall,
+                            FailAt::SignInAnswer, FailAt::AuthCode}) {
+        SCOPED_TRACE(static_cast<int>(at));
+        DataAccessWorld world;
+        FailingGameServices services(at);
+        PlayFabSettings settings{"title"};
+        PlayFabGooglePlay fallback(world.Debug(), world.Client(), services, settings);
+        platform::async::Task<bool> attempt;
+        ASSERT_NO_THROW(attempt = fallback.Authenticate());
+        ASSERT_TRUE(world.Pump(attempt, 10.0));
+        EXPECT_FALSE(attempt.Result());
+        EXPECT_TRUE(fallback.UserId().empty());
+        EXPECT_EQ(world.Transport().Count(), 0);
+        EXPECT_TRUE(world.Debug().Contains("failed"));
+    }
 }
 
 }  // namespace

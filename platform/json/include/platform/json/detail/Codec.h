@@ -179,7 +179,10 @@ struct RecordCodec {
         for (std::size_t i = 0; i < Count; ++i) {
             if (IsVisible[i] && Names[i] == name) return i;
         }
-        if constexpr (Rules<F>.ignoreCase) {
+        // A record built through its constructor matches constructor parameters to JSON names
+        // ignoring case, in every flavour that reads through the constructor.
+        if constexpr (Rules<F>.ignoreCase || (Rules<F>.constructorReading &&
+                                              Description.construction == Construction::Constructor)) {
             for (std::size_t i = 0; i < Count; ++i) {
                 if (IsVisible[i] && EqualsIgnoreCase(Names[i], name)) return i;
             }
