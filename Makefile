@@ -1,6 +1,7 @@
 # Front door of the build. Every target installs what it needs first (scripts/install-deps).
 #   make test        configure, build and run every test (release with debug info)
-#   make asan        the same under AddressSanitizer + UndefinedBehaviorSanitizer
+#   make asan        the same tests built with clang under AddressSanitizer + UndefinedBehaviorSanitizer
+#   make tsan        the tests of the modules that run threads, built with clang under ThreadSanitizer
 #   make fuzz        build the fuzz targets with clang and run each for a bounded time
 #   make bench       build the benchmarks (run them from build/default/bench)
 #   make clean       remove the build trees
@@ -8,7 +9,7 @@
 JOBS ?= $(shell nproc)
 CTEST_ARGS ?=
 
-.PHONY: all deps configure build test asan fuzz bench clean
+.PHONY: all deps configure build test asan tsan fuzz bench clean
 
 all: build
 
@@ -28,6 +29,11 @@ asan: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan -j $(JOBS)
 	@ctest --preset asan -j $(JOBS) $(CTEST_ARGS)
+
+tsan: deps
+	@cmake --preset tsan >/dev/null
+	@cmake --build --preset tsan -j $(JOBS)
+	@ctest --preset tsan -j $(JOBS) $(CTEST_ARGS)
 
 fuzz: deps
 	@cmake --preset fuzz >/dev/null

@@ -15,14 +15,25 @@ function(corvel_add_subdirectories dir)
   endforeach()
 endfunction()
 
+# The test programs of the modules that run threads (workers, asset loads, the backend service and
+# its clients): their tests carry the label "threads", which the thread-sanitizer build runs.
+set(CORVEL_THREADED_TESTS
+    platform_async_tests platform_loop_tests platform_engine_tests
+    platform_backend_service_tests platform_backend_client_tests corvel_backend_process_tests
+    corvel_data_access_tests corvel_server_services_tests)
+
 # corvel_add_test(<name> SOURCES <files...> LIBS <targets...>)
 # One GoogleTest executable; each TEST becomes its own ctest entry with a timeout.
 function(corvel_add_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} corvel_test_common GTest::gmock GTest::gtest_main)
+  set(labels unit)
+  if(name IN_LIST CORVEL_THREADED_TESTS)
+    set(labels threads)
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       PROPERTIES TIMEOUT 300)
+                       PROPERTIES TIMEOUT 300 LABELS ${labels})
 endfunction()
 
 # corvel_add_bench(<name> SOURCES <files...> LIBS <targets...>)

@@ -37,7 +37,7 @@ public:
     void Unlock() { Locked = false; }
 
 private:
-    Shared::AmmoType _ammoType{};  // set by the constructor; no operation reads it
+    [[maybe_unused]] Shared::AmmoType _ammoType{};  // set by the constructor; no operation reads it
 };
 
 }  // namespace Corvel::Entities

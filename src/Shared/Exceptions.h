@@ -13,14 +13,19 @@ namespace Corvel::Shared {
 class ArgumentException : public std::invalid_argument {
 public:
     using std::invalid_argument::invalid_argument;
+
+    // A second entry under a key that is already taken.
+    static ArgumentException DuplicateKey(const std::string& key) {
+        return ArgumentException("duplicate key '" + key + "': an entry under this key is already present");
+    }
 };
 
 // An argument outside its range: names the parameter and the value that was given.
 class ArgumentOutOfRangeException : public ArgumentException {
 public:
     ArgumentOutOfRangeException(std::string paramName, std::string actualValue)
-        : ArgumentException("Specified argument was out of the range of valid values. (Parameter '" +
-                            paramName + "')\nActual value was " + actualValue + "."),
+        : ArgumentException("the argument '" + paramName + "' is out of its range (given: " + actualValue +
+                            ")"),
           _paramName(std::move(paramName)),
           _actualValue(std::move(actualValue)) {}
 

@@ -29,8 +29,8 @@ public:
         for (std::size_t i = 0; i < namesInOrder.size(); ++i) {
             const std::int32_t id = StringHash::Compute(namesInOrder[i]);
             if (!table.emplace(id, i).second) {
-                throw Shared::ArgumentException("An item with the same key has already been added. Key: " +
-                                                std::to_string(id) + " (" + namesInOrder[i] + ")");
+                throw Shared::ArgumentException::DuplicateKey(std::to_string(id) + " (" + namesInOrder[i] +
+                                                              ")");
             }
             ids.push_back(id);
         }

@@ -4,6 +4,7 @@
 
 #include "platform/async/OperationCanceledException.h"
 #include "platform/async/detail/LoopAnchor.h"
+#include "platform/core/Assert.h"
 
 namespace platform::async::detail {
 
@@ -43,6 +44,8 @@ bool StateBase::OnLoopThread() const {
 }
 
 void StateBase::AddWaiter(std::coroutine_handle<> handle, const void* key, StateBase* owner) {
+    // A waiter added after completion would never be resumed: awaiters check IsDone first.
+    CORVEL_ASSERT(!IsDone(), "an awaiter was added to a task that has already ended");
     if (!_first.handle && _more.empty()) {
         _first = Waiter{handle, key, owner};
         return;
@@ -141,6 +144,7 @@ bool StateBase::TryClaim() noexcept {
 }
 
 void StateBase::ReleaseHandle(bool forget) noexcept {
+    CORVEL_ASSERT(_handles > 0, "a task handle was released more often than one was taken");
     if (_handles > 0) --_handles;
     if (_handles != 0) return;
     _detached = true;

@@ -5,8 +5,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 namespace platform::engine::detail {
@@ -71,20 +69,30 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view con
 }
 
 bool ReadWholeFile(const std::filesystem::path& file, std::string& contents, std::string& error) {
-    errno = 0;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = "cannot open " + file.string();
-        if (errno != 0) error += ": " + std::generic_category().message(errno);
+    // Plain descriptors, so a failure says why (no descriptors left, no permission, an I/O error).
+    int fd = -1;
+    do {
+        fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        error = Errno("cannot open " + file.string());
         return false;
     }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) {
-        error = "cannot read " + file.string();
-        return false;
+    std::string text;
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            error = Errno("cannot read " + file.string());
+            ::close(fd);
+            return false;
+        }
+        if (n == 0) break;
+        text.append(buffer, static_cast<std::size_t>(n));
     }
-    contents = std::move(buffer).str();
+    ::close(fd);
+    contents = std::move(text);
     return true;
 }
 

@@ -51,7 +51,7 @@ private:
 
     Domain::DataAccess::IUserDataAccess& _userDataAccess;
     Services::Server::Gateway::ICurrencyGateway& _currencyGateway;
-    Domain::Services::Debug::IDebugService& _debugService;
+    [[maybe_unused]] Domain::Services::Debug::IDebugService& _debugService;  // held, not used
     Domain::Services::EventDispatcher::IEventDispatcherService& _eventDispatcherService;
     std::vector<Entities::Currency> _currencies;
 };

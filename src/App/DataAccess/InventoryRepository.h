@@ -54,7 +54,8 @@ private:
 
     std::vector<std::string> _currentEquipment;
     Domain::DataAccess::ILocalDataAccess& _localDataAccess;
-    Domain::Services::EventDispatcher::IEventDispatcherService& _eventDispatcherService;  // held, not used
+    [[maybe_unused]] Domain::Services::EventDispatcher::IEventDispatcherService&
+        _eventDispatcherService;  // held, not used
     Domain::Services::Debug::IDebugService& _debugService;
     Domain::DataAccess::ITitleDataAccess& _titleDataAccess;
     std::map<Shared::AmmoType, int> _temporaryAmmo;

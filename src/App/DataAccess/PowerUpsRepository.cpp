@@ -37,8 +37,7 @@ platform::async::Task<> PowerUpsRepository::PreLoadData() {
             entity.AddPowerUpModifier(Modifiers::DamageReduction, definition->DamageReduction);
         if (definition->ActivateBulletOneHitKO) entity.AddPowerUpModifier(Modifiers::OneHitKO, true);
         if (!_indexById.emplace(id, _powerUps.size()).second)
-            throw Shared::ArgumentException("An item with the same key has already been added. Key: " +
-                                            std::to_string(id));
+            throw Shared::ArgumentException::DuplicateKey(std::to_string(id));
         _powerUps.push_back(std::move(entity));
     }
 }

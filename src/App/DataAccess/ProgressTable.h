@@ -26,8 +26,7 @@ public:
         std::unordered_map<int, std::size_t> index;
         for (std::size_t i = 0; i < table.size(); ++i) {
             if (!index.emplace(table[i]._id, i).second)
-                throw Shared::ArgumentException("An item with the same key has already been added. Key: " +
-                                                std::to_string(table[i]._id));
+                throw Shared::ArgumentException::DuplicateKey(std::to_string(table[i]._id));
         }
         _table = std::move(table);
         _index = std::move(index);

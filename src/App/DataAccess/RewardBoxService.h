@@ -21,7 +21,7 @@ public:
     platform::async::Task<Entities::RewardBox> AddRewardBox(const Entities::RewardItem& item) override;
 
 private:
-    Domain::DataAccess::IIconDataAccess& _iconDataAccess;  // held, not used
+    [[maybe_unused]] Domain::DataAccess::IIconDataAccess& _iconDataAccess;  // held, not used
     std::vector<Entities::RewardBox> _storeWeaponBoxes;
 };
 

@@ -4,8 +4,7 @@ namespace Corvel::Entities::PowerUp {
 
 void PowerUpEntity::AddPowerUpModifier(std::string_view key, ModifierValue value) {
     if (_modifiers.contains(key)) {
-        throw Shared::ArgumentException("An item with the same key has already been added. Key: " +
-                                        std::string(key));
+        throw Shared::ArgumentException::DuplicateKey(std::string(key));
     }
     _modifiers.emplace(std::string(key), value);
 }

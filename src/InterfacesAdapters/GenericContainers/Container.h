@@ -66,8 +66,7 @@ public:
     // Stores the item; a key already present raises ArgumentException and keeps the stored item.
     void Add(int instanceID, T buildingPresenter) {
         if (_items.contains(instanceID)) {
-            throw Shared::ArgumentException("An item with the same key has already been added. Key: " +
-                                            std::to_string(instanceID));
+            throw Shared::ArgumentException::DuplicateKey(std::to_string(instanceID));
         }
         _items.emplace(instanceID, std::move(buildingPresenter));
     }

@@ -539,7 +539,7 @@ TEST(WaitLifetime, AWaitStartedWhileTheLoopGoesIsCancelledAtOnce) {
         auto body = [&loop](std::shared_ptr<StartsAWaitWhenDestroyed>) -> Task<> {
             co_await NextFrame(loop);
         };
-        t = body(std::make_shared<StartsAWaitWhenDestroyed>(late, loop));
+        t = body(std::shared_ptr<StartsAWaitWhenDestroyed>(new StartsAWaitWhenDestroyed{late, loop}));
         EXPECT_FALSE(late.has_value());
     }  // the loop stops t; its frame's destructor starts a wait on the closing loop
     ASSERT_TRUE(late.has_value());

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "AsyncTestSupport.h"
+#include "ThreadIdentity.h"
 
 namespace platform::async {
 namespace {
@@ -57,12 +58,12 @@ TEST(ThreadSwitch, ABodyGoesToAWorkerAndComesBackToTheLoopThread) {
     std::thread::id onWorker, back;
     auto body = [&]() -> Task<> {
         co_await SwitchToMainThread();  // already there: no-op
-        EXPECT_EQ(std::this_thread::get_id(), loopThread);
+        EXPECT_EQ(testing::CurrentThreadId(), loopThread);
         co_await SwitchToWorker();
-        onWorker = std::this_thread::get_id();
+        onWorker = testing::CurrentThreadId();
         co_await SwitchToWorker();  // already there: no-op
         co_await SwitchToMainThread();
-        back = std::this_thread::get_id();
+        back = testing::CurrentThreadId();
         co_await NextFrame();  // loop state is usable again
     };
     Task<> t = body();

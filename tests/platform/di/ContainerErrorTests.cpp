@@ -228,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      c.Bind<IFoo>().WithId(5).To<Foo2>();
                                      c.Build();
                                  },
-                                 "Duplicate binding for di_test::{anonymous}::IFoo (id 5)"},
+                                 "IFoo (id 5): bound to "},
                       MisuseCase{"NoSource",
                                  [](di::Container& c) {
                                      c.Bind<IFoo>();

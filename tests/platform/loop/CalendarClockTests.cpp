@@ -11,7 +11,7 @@ namespace {
 
 struct KnownDate {
     int year, month, day, hour, minute, second;
-    std::int64_t ticks;  // as the .NET runtime numbers them
+    std::int64_t ticks;  // 100-ns ticks since the year 1
     int dayOfYear;
     int dayOfWeek;
 };

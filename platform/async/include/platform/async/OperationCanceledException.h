@@ -16,7 +16,7 @@ public:
     const char* what() const noexcept override { return _message.c_str(); }
 
 private:
-    std::string _message = "The operation was canceled.";
+    std::string _message = "cancelled before it completed";
 };
 
 }  // namespace platform::async

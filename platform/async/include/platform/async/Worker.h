@@ -13,7 +13,9 @@
 // in the next Continuations phase). Between the two, await nothing else and touch no loop state.
 // Each is a no-op when already on the thread it asks for. A task whose last handle goes while it
 // is on a worker is stopped when it gets back to the loop thread. If the loop is gone by then, the
-// body stays on the worker.
+// body stays on the worker. A body that changes threads reads thread identity and thread-local
+// state only through functions defined out of line: within one coroutine the compiler may compute
+// an inline read of them once and reuse it after the switch.
 //
 // WaitForWorkersIdle() blocks until every job queued so far has finished (tests use it instead
 // of sleeping; what those jobs posted to the loop still needs a frame to be delivered).

@@ -45,15 +45,6 @@ inline AssertHandler SetAssertHandler(AssertHandler handler) {
     std::abort();
 }
 
-// True when asserts are compiled into this translation unit.
-constexpr bool AssertsEnabled() {
-#if defined(CORVEL_ASSERTS)
-    return true;
-#else
-    return false;
-#endif
-}
-
 }  // namespace platform::core
 
 #if defined(CORVEL_ASSERTS)

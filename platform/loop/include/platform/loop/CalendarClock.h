@@ -3,8 +3,8 @@
 // The calendar: local date and time for the rules that name dates (daily rewards, lives), behind
 // an injectable clock. Frame timing never uses it; that is MainLoop's game and real time.
 //
-// DateTime counts 100-nanosecond ticks since 0001-01-01 00:00:00 in the proleptic Gregorian
-// calendar, the same numbers as .NET's DateTime.Ticks (so stored tick values keep their meaning).
+// DateTime counts 100-ns ticks since the year 1 (0001-01-01 00:00:00 in the proleptic Gregorian
+// calendar); stored tick values are these numbers, so they keep their meaning across versions.
 // It carries no time zone: SystemCalendarClock gives local wall-clock time. Valid range:
 // 0001-01-01 00:00:00 to 9999-12-31 23:59:59.9999999; anything that would leave it throws
 // std::out_of_range.

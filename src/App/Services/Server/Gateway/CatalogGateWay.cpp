@@ -24,8 +24,7 @@ platform::async::Task<> CatalogGateWay::PreLoadCatalog(std::string cid, CustomDa
     parsed.reserve(items.Get().size());
     for (const auto& item : items.Get())
         parsed.push_back(ItemMapper::ParseCatalogItem(item, reader));
-    if (!_items.emplace(cid, std::move(parsed)).second)
-        throw Shared::ArgumentException("An item with the same key has already been added. Key: " + cid);
+    if (!_items.emplace(cid, std::move(parsed)).second) throw Shared::ArgumentException::DuplicateKey(cid);
 }
 
 }  // namespace Corvel::App::Services::Server::Gateway

@@ -1,0 +1,3 @@
+#pragma once
+
+#include "Domain/Services/Anything.h"
