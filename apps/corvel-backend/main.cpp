@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
         "virtual currency, leaderboards) on one SQLite file, served over HTTP with JSON on 127.0.0.1.\n\n"
         "The server-side item operations need the title's server secret, which has no built-in value:\n"
         "set the environment variable CORVEL_BACKEND_SECRET, or pass --secret-file with a file that only\n"
-        "its owner may read (chmod 600). At least 16 characters. The secret is never logged.\n"
+        "its owner may read (chmod 600). At least 16 characters. The secret is never logged, and the\n"
+        "variable is taken out of the environment (and /proc/<pid>/environ) once read.\n"
         "Game-services logins are refused: this process has no way to verify their auth codes.\n\n"
         "Prints \"listening on 127.0.0.1:PORT\" once it accepts connections; stops on SIGINT or SIGTERM.\n"
         "Log lines go to standard error."};
@@ -29,7 +30,7 @@ int main(int argc, char** argv) {
     std::string contentFolder = CORVEL_BACKEND_CONTENT_DIR;
     std::string secretFile;
     int port = 47400;
-    int threads = 32;
+    int threads = backend::HttpServerOptions{}.Threads;
     app.add_option("--data", dataFolder, "Data folder; holds backend.db (created when missing)")->required();
     app.add_option("--content", contentFolder, "Seed content, read on the first start only")
         ->capture_default_str();
@@ -38,7 +39,9 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0, 65535));
     app.add_option("--secret-file", secretFile,
                    "File holding the server secret (mode 600); else CORVEL_BACKEND_SECRET");
-    app.add_option("--threads", threads, "Request threads: how many game processes can be connected at once")
+    app.add_option("--threads", threads,
+                   "Threads that carry out requests. Requests are carried out one at a time, so 1 serves\n"
+                   "best; any number of connections may be open, and those that idle or trickle hold none")
         ->capture_default_str()
         ->check(CLI::Range(1, 64));
     CLI11_PARSE(app, argc, argv);

@@ -5,53 +5,19 @@
 //   build/default/bench/platform/backend/platform_backend_bench
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <memory>
-#include <mutex>
-#include <nlohmann/json.hpp>
 #include <string>
 
-#include "platform/backend/HttpServer.h"
+#include "BenchBackend.h"
 #include "platform/backend/HttpTransport.h"
 #include "platform/backend/InProcessTransport.h"
-#include "platform/backend/Operations.h"
-#include "platform/backend/Service.h"
-
-namespace be = platform::backend;
-using Json = nlohmann::json;
 
 namespace {
 
-// One service for the whole run, in a folder removed at exit.
-struct Backend {
-    std::filesystem::path folder;
-    std::unique_ptr<be::Service> service;
-    std::unique_ptr<be::HttpServer> server;
-    int port = 0;
+using namespace corvel::bench::backend;
 
-    Backend() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "corvel-backend-bench-XXXXXX").string();
-        folder = ::mkdtemp(pattern.data());
-        be::ServiceOptions options;
-        options.DataFolder = folder / "data";
-        options.ContentFolder = CORVEL_BACKEND_CONTENT_DIR;
-        options.Secret = be::ServerSecret::FromValue("bench-secret-0123456789");
-        options.Log = [](be::LogLevel, const std::string&) {};
-        service = std::make_unique<be::Service>(options);
-        server = std::make_unique<be::HttpServer>(*service);
-        port = server->Start();
-    }
-    ~Backend() {
-        server.reset();
-        service.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    }
-};
-
+// One service for the whole run.
 Backend& Shared() {
     static Backend backend;
     return backend;
@@ -60,14 +26,6 @@ Backend& Shared() {
 std::unique_ptr<be::ITransport> MakeTransport(bool http) {
     if (http) return std::make_unique<be::HttpTransport>(Shared().port);
     return std::make_unique<be::InProcessTransport>(*Shared().service);
-}
-
-std::string Login(be::ITransport& transport, const std::string& device) {
-    const auto answer = transport.Send({be::ops::LoginWithDeviceId,
-                                        {},
-                                        {},
-                                        Json{{"AndroidDeviceId", device}, {"CreateAccount", true}}.dump()});
-    return Json::parse(answer.Body)["data"]["SessionTicket"].get<std::string>();
 }
 
 template <class MakeBody>

@@ -19,6 +19,7 @@ namespace {
 
 // The "data" member of a successful answer; throws the refusal of any other.
 Json Data(const WireResponse& response) {
+    if (detail::HoldsNul(response.Body)) Malformed("is not a JSON object (it holds a NUL byte)");
     Json body = Json::parse(response.Body, nullptr, false);
     if (body.is_discarded() || !body.is_object()) Malformed("is not a JSON object");
     if (const auto error = body.find("error"); error != body.end()) {

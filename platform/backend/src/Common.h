@@ -58,7 +58,14 @@ inline constexpr std::int64_t MaxStartPosition = 1000000;
 inline constexpr std::size_t SessionsPerPlayer = 16;
 }  // namespace limits
 
-// Parses a request body (empty text counts as {}); refuses anything but an object of bounded depth.
+// The JSON reader takes a NUL byte for the end of the text, so that "1\0junk" would read as 1.
+// Every reader of JSON text asks this first and treats such a text as malformed.
+inline bool HoldsNul(std::string_view text) {
+    return text.find('\0') != std::string_view::npos;
+}
+
+// Parses a request body (empty text counts as {}); refuses anything but an object of bounded depth,
+// and a text holding a NUL byte.
 Json ParseBody(const std::string& body);
 
 // Field readers; each refuses with InvalidRequest and a message naming the field.

@@ -12,6 +12,7 @@ namespace {
 constexpr std::int64_t MaxBalance = std::numeric_limits<std::int32_t>::max();
 
 Json ParseStoredObject(const std::string& text) {
+    if (detail::HoldsNul(text)) return Json::object();
     Json value = Json::parse(text, nullptr, false);
     return value.is_object() ? value : Json::object();
 }

@@ -29,8 +29,10 @@ SeedJson ReadJsonFile(const std::filesystem::path& file) {
     if (!in) Bad(file, "cannot be read");
     std::stringstream text;
     text << in.rdbuf();
+    const std::string content = text.str();
+    if (HoldsNul(content)) Bad(file, "is not valid JSON: it holds a NUL byte");
     try {
-        return SeedJson::parse(text.str());
+        return SeedJson::parse(content);
     } catch (const SeedJson::exception& e) {
         Bad(file, std::string("is not valid JSON: ") + e.what());
     }

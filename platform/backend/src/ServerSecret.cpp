@@ -38,9 +38,16 @@ void CheckLength(const std::string& value, const std::string& source) {
 }  // namespace
 
 std::optional<ServerSecret> ServerSecret::FromEnvironment(const char* variable) {
-    const char* value = std::getenv(variable);
-    if (value == nullptr || *value == '\0') return std::nullopt;
+    char* value = std::getenv(variable);
+    if (value == nullptr) return std::nullopt;
+    const bool empty = *value == '\0';
     std::string text = Trim(value);
+    // Taken out of the environment before anything else can happen: child processes must not
+    // inherit it. Removing the entry is not enough for /proc/<pid>/environ, which shows the
+    // block the process started with, so the value's bytes there are overwritten first.
+    explicit_bzero(value, std::strlen(value));
+    ::unsetenv(variable);
+    if (empty) return std::nullopt;
     CheckLength(text, std::string("the environment variable ") + variable);
     return ServerSecret(std::move(text));
 }

@@ -90,6 +90,7 @@ public:
     }
 
     void Signal(int signal) const { ::kill(_pid, signal); }
+    pid_t Pid() const { return _pid; }
 
     // Waits for the child to end; answers its exit status (128 + signal when killed).
     int Wait() {
@@ -165,9 +166,8 @@ TEST(CorvelBackendProcess, AKilledServiceLosesNoAnsweredWrite) {
         EXPECT_EQ(inventory.Data()["VirtualCurrency"]["GD"], 600);
         ASSERT_EQ(inventory.Data()["Inventory"].size(), 1u);
         EXPECT_EQ(inventory.Data()["Inventory"][0]["ItemInstanceId"], instance);
-        // A polite stop ends with status 0 (the open connection closed first: it would hold the
-        // stop for the keep-alive time).
-        transport.reset();
+        // A polite stop ends with status 0, and soon, though the client's keep-alive connection
+        // is still open.
         child.Signal(SIGTERM);
         EXPECT_EQ(child.Wait(), 0);
     }
@@ -175,6 +175,27 @@ TEST(CorvelBackendProcess, AKilledServiceLosesNoAnsweredWrite) {
     EXPECT_NE(log.find("Client/AddCurrency"), std::string::npos);
     EXPECT_EQ(log.find(ProcessSecret), std::string::npos);
     EXPECT_EQ(log.find(session.ticket), std::string::npos);
+}
+
+TEST(CorvelBackendProcess, TheSecretFromTheEnvironmentIsGoneFromItOnceRead) {
+    TempDir dir;
+    const std::vector<std::string> env = {std::string("CORVEL_BACKEND_SECRET=") + ProcessSecret,
+                                          "CORVEL_BACKEND_TEST_MARKER=still-here"};
+    Child child(ServeArgs(dir), env, dir / "stderr.log");
+    const int port = PortFrom(child.ReadLine());
+    ASSERT_GT(port, 0);
+    // What another process of this user reads of the service's environment.
+    const std::string environment = ReadFile("/proc/" + std::to_string(child.Pid()) + "/environ");
+    EXPECT_NE(environment.find("CORVEL_BACKEND_TEST_MARKER=still-here"), std::string::npos);
+    EXPECT_EQ(environment.find(ProcessSecret), std::string::npos);
+    // The service still holds the secret: the trusted side works.
+    be::HttpTransport transport(port);
+    const auto session = LoginDevice(transport, "device-1");
+    const auto inventory =
+        Send(transport, ops::TrustedGetPlayerInventory, Json{{"PlayerId", session.playerId}}, session.ticket);
+    EXPECT_TRUE(inventory.Ok()) << inventory.body.dump();
+    child.Signal(SIGTERM);
+    EXPECT_EQ(child.Wait(), 0);
 }
 
 TEST(CorvelBackendProcess, HelpSaysHowToRunIt) {

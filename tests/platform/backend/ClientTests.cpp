@@ -220,6 +220,10 @@ TEST(BackendClientTransport, UnreadableAnswersAndUnreachableServicesAreErrorsNot
         {"no data", {200, "{}"}},
         {"wrong kinds", {200, R"({"data": {"PlayerId": 5, "SessionTicket": [], "NewlyCreated": "yes"}})"}},
         {"error without fields", {500, R"({"error": 7})"}},
+        // The JSON reader would stop at the NUL and take the answer before it.
+        {"an answer, a NUL, then garbage",
+         {200, std::string(R"({"data": {"PlayerId": "P", "SessionTicket": "T", "NewlyCreated": true}})") +
+                   std::string(1, '\0') + "garbage"}},
     };
     for (const auto& [what, answer] : garbage) {
         CannedTransport transport(answer);

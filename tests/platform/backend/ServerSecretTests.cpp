@@ -3,7 +3,9 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <fstream>
+#include <optional>
 
 #include "BackendTestSupport.h"
 
@@ -74,6 +76,47 @@ TEST(BackendServerSecret, TheEnvironmentVariableHasNoDefault) {
     ::setenv(name, "short", 1);
     EXPECT_THROW(be::ServerSecret::FromEnvironment(name), be::SecretError);
     ::unsetenv(name);
+}
+
+TEST(BackendServerSecret, TheEnvironmentVariableIsGoneOnceReadAcceptedOrNot) {
+    const std::string name = "CORVEL_BACKEND_SECRET_TEST_GONE";
+    struct Case {
+        const char* what;
+        const char* value;
+        bool accepted;
+    };
+    const std::vector<Case> cases = {
+        {"a usable secret", "from-the-environment-123", true},
+        {"too short", "short", false},
+        {"only spaces", "        ", false},
+    };
+    for (const auto& c : cases) {
+        ::setenv(name.c_str(), c.value, 1);
+        std::optional<be::ServerSecret> secret;
+        try {
+            secret = be::ServerSecret::FromEnvironment(name.c_str());
+        } catch (const be::SecretError&) {
+        }
+        EXPECT_EQ(secret.has_value(), c.accepted) << c.what;
+        if (secret) {
+            EXPECT_TRUE(secret->Matches(c.value)) << c.what;
+        }
+        EXPECT_EQ(::getenv(name.c_str()), nullptr) << c.what;
+        // A child process inherits the environment as it is now.
+        std::string seen;
+        if (FILE* child = ::popen("env", "r")) {
+            char buffer[4096];
+            std::size_t got = 0;
+            while ((got = std::fread(buffer, 1, sizeof buffer, child)) > 0)
+                seen.append(buffer, got);
+            EXPECT_EQ(::pclose(child), 0) << c.what;
+        }
+        EXPECT_NE(seen.find("PATH="), std::string::npos) << c.what;  // the child did see the rest
+        EXPECT_EQ(seen.find(name), std::string::npos) << c.what;
+        if (c.accepted) {
+            EXPECT_EQ(seen.find(c.value), std::string::npos) << c.what;
+        }
+    }
 }
 
 }  // namespace

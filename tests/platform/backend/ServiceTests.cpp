@@ -433,6 +433,50 @@ TEST_P(ServiceTest, MalformedRequestsGetAnErrorAnswerAndTheServiceGoesOn) {
     EXPECT_TRUE(Send(T(), ops::GetPlayerData, Json::object(), s.ticket).Ok());
 }
 
+// The JSON reader would take a NUL byte for the end of the text and carry out what came before.
+TEST_P(ServiceTest, ANulByteInARequestBodyEndsNothing) {
+    const auto s = LoginDevice(T(), "device-1");
+    const std::string nul(1, '\0');
+    struct Case {
+        const char* what;
+        std::string operation;
+        std::string body;
+    };
+    const std::vector<Case> cases = {
+        {"after the object", ops::AddCurrency, R"({"VirtualCurrency":"GD","Amount":5})" + nul},
+        {"before garbage", ops::AddCurrency, R"({"VirtualCurrency":"GD","Amount":5})" + nul + "garbage"},
+        {"before a second object", ops::AddCurrency,
+         R"({"VirtualCurrency":"GD","Amount":5})" + nul + R"({"VirtualCurrency":"GD","Amount":7})"},
+        {"alone", ops::GetPlayerData, nul},
+        {"before the object", ops::GetPlayerData, nul + "{}"},
+        {"inside a string", ops::GetPlayerData, R"({"Keys":["a)" + nul + R"(b"]})"},
+        {"a login", ops::LoginWithDeviceId, R"({"AndroidDeviceId":"device-nul","CreateAccount":true})" + nul},
+    };
+    for (const auto& c : cases) {
+        const auto answer = Send(T(), c.operation, c.body, s.ticket);
+        EXPECT_EQ(answer.Code(), Code(ErrorCode::InvalidRequest)) << c.what << ": " << answer.body.dump();
+        EXPECT_EQ(answer.status, 400) << c.what;
+    }
+    // Nothing was carried out.
+    EXPECT_EQ(Send(T(), ops::GetInventory, Json::object(), s.ticket).Data()["VirtualCurrency"]["GD"], 500);
+    EXPECT_EQ(Send(T(), ops::LoginWithDeviceId, Json{{"AndroidDeviceId", "device-nul"}}).Code(),
+              Code(ErrorCode::AccountNotFound));
+
+    // Written as an escape, a NUL is a character of a string like any other.
+    EXPECT_TRUE(Send(T(), ops::GetPlayerData, std::string(R"({"Keys":["a\u0000b"]})"), s.ticket).Ok());
+
+    // A modifier in custom data is JSON text too: a NUL ends nothing there either.
+    const auto grant = Send(T(), ops::TrustedGrantItems,
+                            Json{{"CatalogVersion", "GUNS"},
+                                 {"ItemGrants",
+                                  {{{"PlayerId", s.playerId},
+                                    {"ItemId", "AK47"},
+                                    {"Data", {{"modifierID", R"({"Modifiers":[]})" + nul + "junk"}}}}}}},
+                            s.ticket);
+    EXPECT_EQ(grant.Code(), Code(ErrorCode::InvalidCustomData)) << grant.body.dump();
+    EXPECT_TRUE(Send(T(), ops::GetInventory, Json::object(), s.ticket).Data()["Inventory"].empty());
+}
+
 // ---- game-services login
 
 class FakeVerifier final : public be::IAuthCodeVerifier {

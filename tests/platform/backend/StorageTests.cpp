@@ -109,17 +109,48 @@ TEST(BackendStorage, FilesTheServiceCannotUseAreRefusedAndLeftAlone) {
     }
 }
 
+// Stored custom data that is not JSON reads as empty; a NUL byte after JSON text makes it not JSON,
+// rather than the text before the NUL.
+TEST(BackendStorage, StoredCustomDataHoldingANulByteReadsAsMalformed) {
+    TempDir dir;
+    be::Service service(OptionsIn(dir));
+    be::InProcessTransport transport(service);
+    const auto s = LoginDevice(transport, "device-1");
+    for (const char* item : {"AK47", "M4"}) {
+        ASSERT_TRUE(Send(transport, ops::TrustedGrantItems,
+                         Json{{"CatalogVersion", "GUNS"},
+                              {"ItemGrants", {{{"PlayerId", s.playerId}, {"ItemId", item}}}}},
+                         s.ticket)
+                        .Ok());
+    }
+    // Damage from outside: one text gets a NUL and junk after its JSON, the other is no JSON at all.
+    Query(service.DatabasePath(),
+          "UPDATE inventory SET custom_data = '{\"level\":\"4\"}' || char(0) || 'junk' WHERE item_id = 'AK47';"
+          "UPDATE inventory SET custom_data = 'level 4' WHERE item_id = 'M4'");
+    ASSERT_EQ(Query(service.DatabasePath(), "SELECT length(CAST(custom_data AS BLOB)) FROM inventory ORDER BY seq"),
+              "18\n7\n");
+    const auto inventory = Send(transport, ops::GetInventory, Json::object(), s.ticket);
+    ASSERT_TRUE(inventory.Ok()) << inventory.body.dump();
+    ASSERT_EQ(inventory.Data()["Inventory"].size(), 2u);
+    for (const auto& item : inventory.Data()["Inventory"])
+        EXPECT_EQ(item["CustomData"], Json::object()) << item["ItemId"];
+}
+
 TEST(BackendStorage, FaultySeedContentStopsTheFirstStartAndLeavesNoHalfSeededDatabase) {
     TempDir dir;
     const auto content = dir / "content";
     std::filesystem::copy(CORVEL_BACKEND_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
     struct Case {
         const char* file;
-        const char* text;
+        std::string text;
         const char* messagePart;
     };
+    const std::string nul(1, '\0');
     const std::vector<Case> cases = {
         {"title-data.json", "{ \"Version\": ", "title-data.json"},
+        // The JSON reader would stop at a NUL byte and take the text before it for the file.
+        {"title.json", R"({"TitleId": "C0RVE1"})" + nul + R"({"TitleId": "OTHER"})", "NUL byte"},
+        {"catalogs/GUNS.json", R"({"CatalogVersion": "GUNS", "Items": []})" + nul + "junk", "NUL byte"},
         {"currencies.json", R"({"Currencies": [{"Code": "GD", "Name": "Cube", "InitialBalance": -1}]})",
          "InitialBalance"},
         {"currencies.json",

@@ -1,15 +1,35 @@
 #pragma once
 
-// Serves a Service over HTTP with JSON on 127.0.0.1 only: POST /<Operation>, the session ticket
-// and the server secret in the headers of Wire.h, the request as the body. Other methods and
-// paths answer UnknownOperation; bodies above MaxBodyBytes answer RequestTooLarge unread.
+// Serves a Service over HTTP/1.1 with JSON on 127.0.0.1 only: POST /<Operation> (two names of
+// letters, "/Client/GetTitleData"), the session ticket and the server secret in the headers of
+// Wire.h, the request as the body, plain or chunked. Other methods and paths answer
+// UnknownOperation (404) and keep the connection. Every refusal is in the service's error form
+// (Wire.h) with Content-Type application/json.
 //
-// Threading: Start returns once the port is bound (connections made from then on wait in the
-// backlog until the worker threads accept them). Requests run on a pool of Threads threads, and an
-// open keep-alive connection holds its thread until it closes or idles for 5 s: Threads is the
-// number of game processes that can be served at the same moment.
-// Stop (also run by the destructor) ends serving and joins every thread; it waits for open
-// connections to close or idle out. The service must outlive the server.
+// Refused before the service sees them, the body unread and the connection closed after the
+// answer (what the client still sends is dropped for up to 2 s first, so that a reset cannot
+// destroy the answer on its way):
+//   - a body above MaxBodyBytes, announced or sent in chunks: RequestTooLarge (413);
+//   - a request line and headers above MaxHeaderBytes: InvalidRequest (431);
+//   - framing that could be read two ways: a Content-Length that is not plain decimal digits (a
+//     sign, hexadecimal, text, a space or comma inside, two different values), Content-Length
+//     beside Transfer-Encoding, a Transfer-Encoding other than chunked; a NUL or another control
+//     byte in the request line, a header name or a header value; anything else that is not
+//     HTTP/1.x: InvalidRequest (400).
+//
+// Keep-alive. A connection carries any number of requests, one at a time (the next is read once the
+// answer to the last is written, so pipelined ones are answered in order), for as long as the client
+// keeps using it: only IdleTimeout without a request under way closes it, or the client asking.
+//
+// Threading. Start returns once the port is bound; connections made from then on wait in the
+// kernel's listen queue (ListenBacklog deep) until taken, which is at once. One network thread does
+// all accepting, reading, parsing and writing, and never blocks: a connection that idles or
+// trickles holds no thread and delays nobody. Whole requests are carried out on Threads request
+// threads; the answer goes back to the network thread to be written.
+//
+// Stop (also run by the destructor) stops taking connections, closes at once every connection
+// that has no request being carried out, lets those that have one finish and write their answer
+// (bounded by WriteTimeout), then joins every thread. The service must outlive the server.
 
 #include <chrono>
 #include <cstddef>
@@ -20,11 +40,22 @@
 namespace platform::backend {
 
 struct HttpServerOptions {
-    int Port = 0;  // 0: the system picks a free port; Start returns it
-    std::size_t MaxBodyBytes = 1024 * 1024;
-    int Threads = 32;
-    std::chrono::seconds ReadTimeout{5};
-    std::chrono::seconds WriteTimeout{5};
+    int Port = 0;                            // 0: the system picks a free port; Start returns it
+    std::size_t MaxBodyBytes = 1024 * 1024;  // bytes of one request's body
+    std::size_t MaxHeaderBytes = 8 * 1024;   // bytes of the request line and headers together
+    // Request threads (at least 1). The service carries out one request at a time, so one thread
+    // serves best: requests wait for it in arrival order and it goes from one to the next without
+    // a hand-over. More help only while a request waits outside the service (a slow auth-code check).
+    int Threads = 1;
+    int ListenBacklog = 1024;  // connections the kernel holds until they are taken; it may cap this
+    // A connection with no request under way (just connected, or between requests) is closed after
+    // this long without a byte.
+    std::chrono::milliseconds IdleTimeout{5000};
+    // From the first byte of a request to its last: a request not whole by then is dropped without
+    // an answer, however its bytes keep trickling in. Carrying it out does not count.
+    std::chrono::milliseconds RequestTimeout{10000};
+    // Writing one answer: a client that stops reading is dropped after this long.
+    std::chrono::milliseconds WriteTimeout{5000};
 };
 
 class HttpServer {
@@ -36,9 +67,10 @@ public:
     HttpServer(const HttpServer&) = delete;
     HttpServer& operator=(const HttpServer&) = delete;
 
-    // Binds and starts serving; returns the port. Throws std::runtime_error when the port
-    // cannot be bound. Call once.
+    // Binds, listens and starts serving; returns the port. Throws std::runtime_error when the port
+    // cannot be bound, std::logic_error when called a second time.
     int Start();
+    // Safe to call more than once, and without Start. Not from a request thread.
     void Stop();
     int Port() const { return _port; }
 

@@ -28,7 +28,10 @@ public:
     static constexpr std::size_t MinimumLength = 16;
     static constexpr std::size_t MaximumLength = 512;
 
-    // The value of the environment variable; nullopt when it is unset or empty.
+    // The value of the environment variable; nullopt when it is unset or empty. The variable is
+    // removed from the environment once read, accepted or refused, and its value wiped from the
+    // memory /proc/<pid>/environ shows, so that no child process or reader of that file sees it.
+    // Changes the environment: call it before other threads start.
     static std::optional<ServerSecret> FromEnvironment(const char* variable = EnvironmentVariable);
     // The first line of a file owned by this user whose mode gives the group and others no access
     // (0600 or 0400). Surrounding white space is dropped.

@@ -1,0 +1,198 @@
+// What game processes feel from one corvel-backend when it is busy:
+//
+// MixedLoad: 8 client threads, each with its own HTTP transport (one keep-alive connection) and
+// its own account, send a fixed mix (title data read, player data read, currency add, currency
+// subtract) as fast as answers come, for --load_seconds (default 5; the operators' figure is the
+// one-minute run, --load_seconds=60). Reports the latency of single requests (p50, p99, max) and
+// the requests per second of all eight together; `errors` counts answers that were not 200.
+//
+// ServedBesideSlowConnections: 200 connections are held open, half idle after connecting and half
+// sending a request one byte every 2 s, while a normal client connects afresh and reads title data.
+// Reports its time (p50, max) beside the same request with nothing else open (the reference, in the
+// same run) and the ratio of the two medians.
+//
+//   build/default/bench/platform/backend/platform_backend_bench --benchmark_filter=MixedLoad
+//       --load_seconds=60   (one line)
+
+#include <arpa/inet.h>
+#include <benchmark/benchmark.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <latch>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "BenchBackend.h"
+#include "platform/backend/HttpTransport.h"
+
+namespace {
+
+using namespace corvel::bench::backend;
+using Clock = std::chrono::steady_clock;
+
+double Micros(Clock::duration d) {
+    return std::chrono::duration<double, std::micro>(d).count();
+}
+
+// The value at fraction q of the sorted samples.
+double Quantile(const std::vector<double>& sorted, double q) {
+    if (sorted.empty()) return 0;
+    const auto index = static_cast<std::size_t>(q * static_cast<double>(sorted.size() - 1) + 0.5);
+    return sorted[std::min(index, sorted.size() - 1)];
+}
+
+constexpr const char* TitleDataBody = R"({"Keys":["Version","LevelOrder"]})";
+
+void MixedLoad(benchmark::State& state) {
+    constexpr int Clients = 8;
+    const auto length =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(LoadSeconds()));
+    std::vector<double> all;
+    std::atomic<long> errors{0};
+    double elapsed = 0;
+    for (auto _ : state) {
+        Backend backend;
+        std::vector<std::vector<double>> latencies(Clients);
+        std::latch ready(Clients + 1);
+        Clock::time_point start;
+        std::atomic<bool> go{false};
+        std::vector<std::thread> threads;
+        for (int c = 0; c < Clients; ++c) {
+            threads.emplace_back([&, c] {
+                be::HttpTransport transport(backend.port);
+                const std::string ticket = Login(transport, "load-bench-" + std::to_string(c));
+                ready.count_down();
+                while (!go.load(std::memory_order_acquire))
+                    std::this_thread::yield();
+                const be::WireRequest mix[] = {
+                    {be::ops::GetTitleData, ticket, {}, TitleDataBody},
+                    {be::ops::GetPlayerData, ticket, {}, "{}"},
+                    {be::ops::AddCurrency, ticket, {}, R"({"VirtualCurrency":"GD","Amount":1})"},
+                    {be::ops::SubtractCurrency, ticket, {}, R"({"VirtualCurrency":"GD","Amount":1})"},
+                };
+                auto& mine = latencies[static_cast<std::size_t>(c)];
+                mine.reserve(1 << 20);
+                for (std::size_t i = 0;; ++i) {
+                    const auto sent = Clock::now();
+                    if (sent - start >= length) break;
+                    const auto answer = transport.Send(mix[i % 4]);
+                    mine.push_back(Micros(Clock::now() - sent));
+                    if (answer.Status != 200) errors.fetch_add(1);
+                }
+            });
+        }
+        ready.arrive_and_wait();
+        start = Clock::now();
+        go.store(true, std::memory_order_release);
+        for (auto& t : threads)
+            t.join();
+        elapsed += std::chrono::duration<double>(Clock::now() - start).count();
+        for (const auto& l : latencies)
+            all.insert(all.end(), l.begin(), l.end());
+    }
+    std::sort(all.begin(), all.end());
+    state.counters["p50_us"] = Quantile(all, 0.50);
+    state.counters["p99_us"] = Quantile(all, 0.99);
+    state.counters["max_us"] = all.empty() ? 0 : all.back();
+    state.counters["requests_per_s"] = elapsed > 0 ? static_cast<double>(all.size()) / elapsed : 0;
+    state.counters["requests"] = static_cast<double>(all.size());
+    state.counters["errors"] = static_cast<double>(errors.load());
+}
+
+// Holds connections that never finish a request: half connect and stay silent, half send a request
+// one byte every 2 s. Ends its dripping promptly when destroyed.
+class SlowConnections {
+public:
+    SlowConnections(int port, int count) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        for (int i = 0; i < count; ++i) {
+            const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            if (fd < 0) throw std::runtime_error("socket() failed");
+            _sockets.push_back(fd);
+            if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+                throw std::runtime_error("cannot connect to the server");
+        }
+        _dripper = std::thread([this] { Drip(); });
+    }
+    ~SlowConnections() {
+        {
+            std::lock_guard lock(_mutex);
+            _stop = true;
+        }
+        _wake.notify_all();
+        if (_dripper.joinable()) _dripper.join();
+        for (const int fd : _sockets)
+            ::close(fd);
+    }
+    SlowConnections(const SlowConnections&) = delete;
+    SlowConnections& operator=(const SlowConnections&) = delete;
+
+private:
+    void Drip() {
+        const std::string request =
+            "POST /Client/GetTitleData HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 2\r\n\r\n{}";
+        std::unique_lock lock(_mutex);
+        for (std::size_t at = 0; !_stop; at = (at + 1) % request.size()) {
+            for (std::size_t i = 1; i < _sockets.size(); i += 2)
+                ::send(_sockets[i], request.data() + at, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+            _wake.wait_for(lock, std::chrono::seconds(2), [this] { return _stop; });
+        }
+    }
+
+    std::vector<int> _sockets;
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    bool _stop = false;
+    std::thread _dripper;
+};
+
+void ServedBesideSlowConnections(benchmark::State& state) {
+    Backend backend;
+    be::HttpTransport loginTransport(backend.port);
+    const std::string ticket = Login(loginTransport, "slow-bench");
+    const be::WireRequest read{be::ops::GetTitleData, ticket, {}, TitleDataBody};
+    auto fresh = [&] {
+        const auto sent = Clock::now();
+        be::HttpTransport transport(backend.port);
+        const auto answer = transport.Send(read);
+        const double us = Micros(Clock::now() - sent);
+        return answer.Status == 200 ? us : -1.0;
+    };
+
+    std::vector<double> reference;
+    for (int i = 0; i < 200; ++i)
+        reference.push_back(fresh());
+
+    SlowConnections slow(backend.port, static_cast<int>(state.range(0)));
+    std::vector<double> beside;
+    long failed = 0;
+    for (auto _ : state) {
+        const double us = fresh();
+        if (us < 0) ++failed;
+        beside.push_back(us);
+    }
+    std::sort(reference.begin(), reference.end());
+    std::sort(beside.begin(), beside.end());
+    state.counters["reference_p50_us"] = Quantile(reference, 0.5);
+    state.counters["p50_us"] = Quantile(beside, 0.5);
+    state.counters["max_us"] = beside.empty() ? 0 : beside.back();
+    state.counters["ratio"] = Quantile(beside, 0.5) / std::max(Quantile(reference, 0.5), 1.0);
+    state.counters["errors"] = static_cast<double>(failed);
+}
+
+}  // namespace
+
+BENCHMARK(MixedLoad)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ServedBesideSlowConnections)->Arg(200)->Unit(benchmark::kMicrosecond)->UseRealTime();
