@@ -1,14 +1,20 @@
 // What a busy level costs the engine: one frame of 2,000 objects with 10,000 behaviours whose
-// Update does nothing (the per-object overhead of the life cycle), and loading a 2,000-object
-// scene from JSON (read, parse, check, build, read fields, wake).
+// Update does nothing (the per-object overhead of the life cycle), each per-frame walk beside a
+// plain loop of virtual calls over as many objects, and loading a 2,000-object scene from JSON
+// (read, parse, check, build, read fields, wake).
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <vector>
 
+#include "PlainObjects.h"
 #include "platform/engine/ComponentFields.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/World.h"
@@ -26,6 +32,16 @@ public:
 class EmptyUpdateAndLate final : public engine::Behaviour {
 public:
     void Update() override {}
+    void LateUpdate() override {}
+};
+
+class EmptyFixedUpdate final : public engine::Behaviour {
+public:
+    void FixedUpdate() override {}
+};
+
+class EmptyLateUpdate final : public engine::Behaviour {
+public:
     void LateUpdate() override {}
 };
 
@@ -80,6 +96,89 @@ void FrameOfBusyLevel(benchmark::State& state) {
 }
 BENCHMARK_TEMPLATE(FrameOfBusyLevel, EmptyUpdate)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(FrameOfBusyLevel, EmptyUpdateAndLate)->Unit(benchmark::kMicrosecond);
+
+// One walk of a phase over range(0) behaviours (range(1) on each object) beside its reference, a
+// plain loop of one virtual call per object over a vector of unique_ptr to objects made one by one
+// with make_unique, before the world, with nothing allocated between them (so they lie next to
+// each other on the heap, 32 bytes apart on this system: the most favourable layout a plain loop
+// gets). Ours is timed as the whole frame, so everything else the frame does counts against the
+// walk. B overrides exactly one phase; for FixedUpdate the fixed step equals the frame step, so
+// every frame has one fixed walk.
+//
+// Ours and the reference take turns in blocks of a few passes, so a change of machine load
+// between them shows in both; the first pass of a block warms the caches for the rest. Time is
+// ours per frame. Counters, in ns per pass: ours and reference over all blocks, with
+// ratio = ours / reference; and the fastest block of each, with best_ratio = their quotient (the
+// least disturbed by other work on the machine, as load only ever adds time).
+template <typename B>
+void WalkAgainstPlainLoop(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    constexpr int Block = 8;
+    constexpr float dt = 1.0f / 60.0f;
+    const auto behaviours = static_cast<int>(state.range(0));
+    const auto perObject = static_cast<int>(state.range(1));
+
+    std::vector<std::unique_ptr<bench::engine::PlainObject>> plain;
+    plain.reserve(static_cast<std::size_t>(behaviours));
+    for (int i = 0; i < behaviours; ++i)
+        plain.push_back(bench::engine::MakeEmptyPlainObject());
+
+    const auto folder = TempFolder("corvel-bench-walk");
+    {
+        loop::MainLoop loop;
+        if constexpr ((engine::DetectPhases<B>() & engine::phase::FixedUpdate) != 0)
+            loop.SetFixedDeltaTime(dt);
+        engine::World world(loop, Settings(folder));
+        for (int made = 0; made < behaviours;) {
+            engine::GameObject& go = world.CreateGameObject("Object" + std::to_string(made));
+            for (int c = 0; c < perObject && made < behaviours; ++c, ++made)
+                go.AddComponent<B>();
+        }
+        loop.Step(dt);  // every Start runs here, not in the measured frames
+
+        Clock::duration ours{};
+        Clock::duration reference{};
+        Clock::duration bestOurs = Clock::duration::max();
+        Clock::duration bestReference = Clock::duration::max();
+        for (auto _ : state) {
+            const auto t0 = Clock::now();
+            for (int i = 0; i < Block; ++i)
+                loop.Step(dt);
+            const auto t1 = Clock::now();
+            for (int i = 0; i < Block; ++i) {
+                for (const auto& object : plain)
+                    object->Update();
+                benchmark::ClobberMemory();
+            }
+            const auto t2 = Clock::now();
+            ours += t1 - t0;
+            reference += t2 - t1;
+            bestOurs = std::min(bestOurs, t1 - t0);
+            bestReference = std::min(bestReference, t2 - t1);
+            state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count() / Block);
+        }
+        const auto ns = [](Clock::duration d, double passes) {
+            return std::chrono::duration<double, std::nano>(d).count() / passes;
+        };
+        const double passes = static_cast<double>(state.iterations()) * Block;
+        state.counters["ours_ns"] = ns(ours, passes);
+        state.counters["reference_ns"] = ns(reference, passes);
+        state.counters["ratio"] = ns(ours, passes) / ns(reference, passes);
+        state.counters["best_ours_ns"] = ns(bestOurs, Block);
+        state.counters["best_reference_ns"] = ns(bestReference, Block);
+        state.counters["best_ratio"] = ns(bestOurs, Block) / ns(bestReference, Block);
+    }
+    std::filesystem::remove_all(folder);
+}
+void WalkShapes(benchmark::internal::Benchmark* b) {
+    for (int perObject : {1, 5})
+        for (int behaviours : {1'000, 10'000, 100'000})
+            b->Args({behaviours, perObject});
+    b->ArgNames({"behaviours", "perObject"})->UseManualTime()->MinTime(0.05)->Unit(benchmark::kMicrosecond);
+}
+BENCHMARK_TEMPLATE(WalkAgainstPlainLoop, EmptyUpdate)->Apply(WalkShapes);
+BENCHMARK_TEMPLATE(WalkAgainstPlainLoop, EmptyFixedUpdate)->Apply(WalkShapes);
+BENCHMARK_TEMPLATE(WalkAgainstPlainLoop, EmptyLateUpdate)->Apply(WalkShapes);
 
 // 200 roots of 10 objects each (a parent and 9 children), every object with one Marker whose
 // fields are all authored and whose target references another object of the scene.

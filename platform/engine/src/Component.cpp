@@ -1,5 +1,6 @@
 #include "platform/engine/Component.h"
 
+#include "ComponentPool.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 
@@ -7,6 +8,20 @@ namespace platform::engine {
 
 Component::Component() = default;
 Component::~Component() = default;
+
+void* Component::operator new(std::size_t size) {
+    return detail::ComponentPool::Instance().Allocate(size);
+}
+void* Component::operator new(std::size_t size, std::align_val_t alignment) {
+    return ::operator new(size, alignment);
+}
+void Component::operator delete(void* p, std::size_t size) noexcept {
+    detail::ComponentPool::Instance().Release(p, size);
+}
+void Component::operator delete(void* p, std::size_t size, std::align_val_t alignment) noexcept {
+    (void)size;
+    ::operator delete(p, alignment);
+}
 
 Transform& Component::GetTransform() const {
     return _gameObject->GetTransform();

@@ -428,7 +428,7 @@ namespace platform::engine {
 namespace {
 GameObject& InstantiateImpl(World& world, const ObjectTemplate& original, Transform* parent,
                             const glm::vec3* position, const glm::quat* rotation) {
-    if (original.IsEmpty()) throw std::invalid_argument("The Object you want to instantiate is null.");
+    if (original.IsEmpty()) throw std::invalid_argument("Instantiate: the original is empty");
     Scene& scene = parent != nullptr ? parent->GetGameObject().GetScene() : world.ActiveScene();
     detail::DocumentBuilder builder(world, scene);
     Json copy;  // the written hierarchy of a live template; must outlive the build

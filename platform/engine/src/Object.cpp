@@ -59,8 +59,7 @@ std::string HandleTypeName(const std::type_info& info) {
 }  // namespace detail
 
 MissingObjectError::MissingObjectError(const std::string& typeName)
-    : std::runtime_error("The object of type '" + typeName +
-                         "' has been destroyed but you are still trying to access it.") {}
+    : std::runtime_error("an object of type '" + typeName + "' was used after it was destroyed") {}
 
 Object::Object() {
     _slot = detail::ObjectSlots::Instance().Allocate(_generation);

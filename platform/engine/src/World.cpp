@@ -4,6 +4,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "platform/core/Assert.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/AssetSystem.h"
@@ -25,6 +26,16 @@ std::string DescribeCurrentException() {
 }
 
 constexpr int MaxUnloadRounds = 64;
+
+// How many records ahead a phase walk asks for a behaviour's memory (chosen with the engine bench:
+// nearer distances hid less of the wait over 100,000 behaviours).
+constexpr std::size_t PrefetchDistance = 64;
+
+// A phase record keeps its running flag in the low bit of the behaviour's address.
+static_assert(alignof(Behaviour) > 1);
+
+// The phase bit of each of the world's phase lists, in list order.
+constexpr std::uint8_t PhaseBits[] = {phase::FixedUpdate, phase::Update, phase::LateUpdate};
 }  // namespace
 
 World::World(loop::MainLoop& loop, WorldSettings settings) : _loop(&loop), _settings(std::move(settings)) {
@@ -80,9 +91,8 @@ World::~World() {
     _assets.reset();
     _invokes.clear();
     _pendingStart.clear();
-    _fixedList.clear();
-    _updateList.clear();
-    _lateList.clear();
+    for (PhaseList& list : _phaseLists)
+        list = {};
     _behaviours.clear();
     _components.clear();
     _objects.clear();  // whatever a callback made during shutdown, without callbacks
@@ -173,19 +183,24 @@ Component& World::AttachComponent(GameObject& go, std::unique_ptr<Component> com
     c._messages = &MessagesFor(c);
     go._components.push_back(std::move(component));
     _components.push_back(&c);
+    if (c._isBehaviour) {
+        auto& b = static_cast<Behaviour&>(c);
+        b._phases = phases;
+        b._createdFrame = _loop->FrameCount();
+        _behaviours.push_back(&b);
+        for (std::size_t k = 0; k < std::size(PhaseBits); ++k) {
+            if ((phases & PhaseBits[k]) == 0) continue;
+            b._phaseSlots[k] = static_cast<std::uint32_t>(_phaseLists[k].records.size());
+            _phaseLists[k].records.emplace_back(&b);
+        }
+    }
     if (go.IsDestroyed()) {
-        c.MarkDestroyed();
+        MarkComponentDestroyed(c);
         _anyDestroyed = true;
     }
     if (!c._isBehaviour) return c;
 
     auto& b = static_cast<Behaviour&>(c);
-    b._phases = phases;
-    b._createdFrame = _loop->FrameCount();
-    _behaviours.push_back(&b);
-    if ((phases & phase::FixedUpdate) != 0) _fixedList.push_back(&b);
-    if ((phases & phase::Update) != 0) _updateList.push_back(&b);
-    if ((phases & phase::LateUpdate) != 0) _lateList.push_back(&b);
     b._pendingStart = true;
     _pendingStart.push_back(&b);
     if (go._activeInHierarchy) RefreshBehaviour(b);
@@ -226,7 +241,7 @@ void World::RefreshBehaviour(Behaviour& b) {
     GameObject& go = *b._gameObject;
     if (!go._activeInHierarchy) {
         if (b._activeAndEnabled) {
-            b._activeAndEnabled = false;
+            SetActiveAndEnabled(b, false);
             Guard(b, "OnDisable", [&] { b.OnDisable(); });
         }
         return;
@@ -237,12 +252,24 @@ void World::RefreshBehaviour(Behaviour& b) {
         if (b.IsDestroyed() || !go._activeInHierarchy) return;
     }
     if (b._enabled && !b._activeAndEnabled) {
-        b._activeAndEnabled = true;
+        SetActiveAndEnabled(b, true);
         Guard(b, "OnEnable", [&] { b.OnEnable(); });
     } else if (!b._enabled && b._activeAndEnabled) {
-        b._activeAndEnabled = false;
+        SetActiveAndEnabled(b, false);
         Guard(b, "OnDisable", [&] { b.OnDisable(); });
     }
+}
+
+void World::SetActiveAndEnabled(Behaviour& b, bool value) {
+    b._activeAndEnabled = value;
+    SyncRuns(b);
+}
+
+void World::SyncRuns(const Behaviour& b) {
+    if (b.IsDestroyed()) return;  // its records are tombstones already
+    const bool runs = b._started && b._activeAndEnabled;
+    for (std::size_t k = 0; k < std::size(PhaseBits); ++k)
+        if ((b._phases & PhaseBits[k]) != 0) _phaseLists[k].records[b._phaseSlots[k]].SetRuns(runs);
 }
 
 void World::SetBehaviourEnabled(Behaviour& b, bool enabled) {
@@ -312,8 +339,7 @@ void World::Destroy(Object& object) {
                           "' is not allowed; destroy the game object instead");
             return;
         }
-        c->MarkDestroyed();
-        if (c->_isBehaviour) static_cast<Behaviour*>(c)->StopAllRoutines();
+        MarkComponentDestroyed(*c);
         _destroyQueue.push_back(c);
     } else {
         throw std::invalid_argument("Destroy needs a game object or a component");
@@ -327,14 +353,26 @@ void World::MarkSubtreeDestroyed(GameObject& root) {
         GameObject* go = stack.back();
         stack.pop_back();
         go->MarkDestroyed();
-        for (std::size_t i = 0; i < go->_components.size(); ++i) {
-            Component* c = go->_components[i].get();
-            c->MarkDestroyed();
-            if (c->_isBehaviour) static_cast<Behaviour*>(c)->StopAllRoutines();
-        }
+        for (std::size_t i = 0; i < go->_components.size(); ++i)
+            MarkComponentDestroyed(*go->_components[i]);
         for (Transform* t : go->_transform->_children)
             stack.push_back(&t->GetGameObject());
     }
+}
+
+void World::MarkComponentDestroyed(Component& c) {
+    const bool wasDestroyed = c.IsDestroyed();
+    c.MarkDestroyed();
+    if (!c._isBehaviour) return;
+    auto& b = static_cast<Behaviour&>(c);
+    if (!wasDestroyed) {
+        for (std::size_t k = 0; k < std::size(PhaseBits); ++k) {
+            if ((b._phases & PhaseBits[k]) == 0) continue;
+            _phaseLists[k].records[b._phaseSlots[k]] = PhaseRecord();
+            ++_phaseLists[k].tombstones;
+        }
+    }
+    b.StopAllRoutines();
 }
 
 void World::FinalizeObject(GameObject& root) {
@@ -361,7 +399,7 @@ void World::FinalizeObject(GameObject& root) {
             auto& b = static_cast<Behaviour&>(*c);
             b.StopAllRoutines();
             if (b._activeAndEnabled) {
-                b._activeAndEnabled = false;
+                SetActiveAndEnabled(b, false);
                 Guard(b, "OnDisable", [&] { b.OnDisable(); });
             }
         }
@@ -386,7 +424,7 @@ void World::FinalizeComponent(Component& c) {
     auto& b = static_cast<Behaviour&>(c);
     b.StopAllRoutines();
     if (b._activeAndEnabled) {
-        b._activeAndEnabled = false;
+        SetActiveAndEnabled(b, false);
         Guard(b, "OnDisable", [&] { b.OnDisable(); });
     }
     if (b._awoken) Guard(b, "OnDestroy", [&] { b.OnDestroy(); });
@@ -428,9 +466,7 @@ void World::SweepDestroyed() {
 void World::FreeDestroyed() {
     const auto dead = [](const Object* o) { return o == nullptr || o->IsDestroyed(); };
     std::erase_if(_components, dead);
-    std::erase_if(_fixedList, dead);
-    std::erase_if(_updateList, dead);
-    std::erase_if(_lateList, dead);
+    CompactPhaseLists();
     std::erase_if(_behaviours, dead);
     std::erase_if(_pendingStart, dead);
     std::erase_if(_invokes, [](const PendingInvoke& i) { return !i.target.IsAlive(); });
@@ -450,6 +486,27 @@ void World::FreeDestroyed() {
         }
     }
     std::erase_if(_objects, [](const std::unique_ptr<GameObject>& go) { return go->IsDestroyed(); });
+}
+
+void World::CompactPhaseLists() {
+    // Moving a record while a walk holds its index would make the walk skip or repeat behaviours.
+    CORVEL_ASSERT(_walkDepth == 0, "phase lists compacted during a phase walk");
+    for (std::size_t k = 0; k < std::size(_phaseLists); ++k) {
+        PhaseList& list = _phaseLists[k];
+        if (list.tombstones == 0) continue;
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < list.records.size(); ++i) {
+            const PhaseRecord record = list.records[i];
+            if (record.Get() == nullptr) continue;
+            if (kept != i) {
+                list.records[kept] = record;
+                record.Get()->_phaseSlots[k] = static_cast<std::uint32_t>(kept);
+            }
+            ++kept;
+        }
+        list.records.resize(kept);
+        list.tombstones = 0;
+    }
 }
 
 void World::UnloadNow(Scene& scene) {
@@ -530,7 +587,8 @@ void World::SendMessageTo(GameObject& go, std::string_view name, const std::any&
         }
     }
     if (receivers == 0 && options == SendMessageOptions::RequireReceiver)
-        _log.LogError("SendMessage " + std::string(name) + " has no receiver! (object '" + go.Name() + "')");
+        _log.LogError("SendMessage '" + std::string(name) + "': no component of object '" + go.Name() +
+                      "' receives it");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -552,6 +610,7 @@ void World::RunStarts() {
         if (b->_createdFrame >= frame || !b->_activeAndEnabled) continue;
         b->_pendingStart = false;
         b->_started = true;
+        SyncRuns(*b);
         _pendingStart[i] = nullptr;
         started = true;
         Guard(*b, "Start", [&] { b->Start(); });
@@ -560,36 +619,55 @@ void World::RunStarts() {
 }
 
 namespace {
-inline bool Runs(const Behaviour& b) {
+[[maybe_unused]] bool Runs(const Behaviour& b) {
     return b.HasStarted() && b.IsActiveAndEnabled() && !b.IsDestroyed();
 }
 }  // namespace
 
+template <void (Behaviour::*Step)()>
+void World::WalkPhase(std::size_t list, const char* callback) {
+    struct Depth {
+        int& depth;
+        explicit Depth(int& d) : depth(d) { ++depth; }
+        ~Depth() { --depth; }
+        Depth(const Depth&) = delete;
+        Depth& operator=(const Depth&) = delete;
+    } walking(_walkDepth);
+    std::vector<PhaseRecord>& records = _phaseLists[list].records;
+    // Records appended meanwhile are of behaviours that have not started: they join next frame.
+    // A callback may append (and so reallocate), so each record is read by index, once.
+    const std::size_t count = records.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        // The call reads the behaviour's first line (its vtable pointer), which a walk over many
+        // behaviours finds in memory rather than in cache: ask for it early enough to hide the
+        // wait. Prefetching a tombstone's null reads nothing.
+        if (i + PrefetchDistance < count) __builtin_prefetch(records[i + PrefetchDistance].Get());
+        const PhaseRecord record = records[i];
+        CORVEL_ASSERT(record.Get() == nullptr || record.Runs() == Runs(*record.Get()),
+                      "a phase record disagrees with its behaviour's state");
+        if (!record.Runs()) continue;
+        Behaviour* b = record.Get();
+        try {
+            (b->*Step)();
+        } catch (...) {
+            ReportCallbackError(b, callback);
+        }
+    }
+}
+
 void World::RunFixedUpdate() {
     RunStarts();
-    const std::size_t count = _fixedList.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = _fixedList[i];
-        if (Runs(*b)) Guard(*b, "FixedUpdate", [&] { b->FixedUpdate(); });
-    }
+    WalkPhase<&Behaviour::FixedUpdate>(FixedList, "FixedUpdate");
 }
 
 void World::RunUpdate() {
     RunStarts();
-    const std::size_t count = _updateList.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = _updateList[i];
-        if (Runs(*b)) Guard(*b, "Update", [&] { b->Update(); });
-    }
+    WalkPhase<&Behaviour::Update>(UpdateList, "Update");
     RunDueInvokes();
 }
 
 void World::RunLateUpdate() {
-    const std::size_t count = _lateList.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = _lateList[i];
-        if (Runs(*b)) Guard(*b, "LateUpdate", [&] { b->LateUpdate(); });
-    }
+    WalkPhase<&Behaviour::LateUpdate>(LateList, "LateUpdate");
 }
 
 void World::RunEndOfFrame() {

@@ -74,7 +74,7 @@ TEST_F(EngineMessages, ReachEveryComponentThatAnswersTheName) {
     EXPECT_THAT(journal.Take(),
                 ElementsAre("Health.GetDamage(30)", "Health.GetDamage(30)", "Armoured.Shield", "probe.Ping"));
     EXPECT_EQ(health.health, 70);
-    EXPECT_FALSE(w.Log().Contains("no receiver"));
+    EXPECT_FALSE(w.Log().Contains("no component of object"));
 
     health.SetEnabled(false);
     player.SendMessage("RestorePlayer");
@@ -85,7 +85,8 @@ TEST_F(EngineMessages, WithoutReceiverTheEngineReportsAndTheSenderGoesOn) {
     GameObject& target = w.Create("Dummy");
     target.AddComponent<Probe>(journal, "probe");
     target.SendMessage("GetDamageMessage", DamageInfo{5});
-    EXPECT_TRUE(w.Log().Contains("SendMessage GetDamageMessage has no receiver!", EngineLog::Level::Error));
+    EXPECT_TRUE(w.Log().Contains("SendMessage 'GetDamageMessage': no component of object 'Dummy' receives it",
+                                 EngineLog::Level::Error));
 
     w.Log().Clear();
     target.SendMessage("TakeDamageMSG", 3, SendMessageOptions::DontRequireReceiver);
@@ -97,7 +98,7 @@ TEST_F(EngineMessages, WithoutReceiverTheEngineReportsAndTheSenderGoesOn) {
     journal.Clear();
     off.SendMessage("RestorePlayer");
     EXPECT_THAT(journal.Entries(), IsEmpty()) << "an inactive object receives nothing";
-    EXPECT_TRUE(w.Log().Contains("SendMessage RestorePlayer has no receiver!"));
+    EXPECT_TRUE(w.Log().Contains("SendMessage 'RestorePlayer': no component of object 'Off' receives it"));
 }
 
 TEST_F(EngineMessages, AWrongArgumentOrAThrowingReceiverDoesNotStopTheOthers) {

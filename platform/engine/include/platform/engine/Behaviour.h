@@ -100,6 +100,10 @@ private:
 
     std::unique_ptr<async::RoutineOwner> _routines;  // made on first use
     std::uint64_t _createdFrame = 0;
+    // Where this behaviour's record sits in the world's list of each phase it overrides (indexed
+    // as World's phase lists: FixedUpdate, Update, LateUpdate); kept by the world across its
+    // compactions. Unused for phases not in _phases.
+    std::uint32_t _phaseSlots[3] = {0, 0, 0};
     std::uint8_t _phases = 0;
     bool _enabled = true;
     bool _awoken = false;

@@ -17,8 +17,15 @@
 //
 // Components are not copyable; Instantiate copies a template's serialized fields (see
 // ComponentRegistry), the way authored data is copied.
+//
+// Memory: `new` of any component class takes a slot of the engine's component pool, where
+// components of one class made one after another lie side by side (the frame's walks over
+// thousands of behaviours stay on few pages); over-aligned classes and large ones use the heap.
+// A freed slot serves a later component of its size; the pool never hands memory back.
 
 #include <any>
+#include <cstddef>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,6 +89,11 @@ public:
     const MessageTable& Messages() const { return *_messages; }
 
     bool IsBehaviour() const { return _isBehaviour; }
+
+    static void* operator new(std::size_t size);
+    static void* operator new(std::size_t size, std::align_val_t alignment);
+    static void operator delete(void* p, std::size_t size) noexcept;
+    static void operator delete(void* p, std::size_t size, std::align_val_t alignment) noexcept;
 
 protected:
     Component();

@@ -17,8 +17,9 @@
 // SendMessage(name, argument): calls the receiver `name` (see Messages.h) on every component of this
 // object that declares one, in component order, synchronously. Disabled behaviours receive it too;
 // an inactive or destroyed object receives nothing. With RequireReceiver, an object where no
-// component answers reports an engine error ("SendMessage <name> has no receiver!") and the call
-// returns normally. A receiver that throws is reported and the others still run.
+// component answers reports an engine error ("SendMessage '<name>': no component of object
+// '<object>' receives it") and the call returns normally. A receiver that throws is reported and
+// the others still run.
 
 #include <any>
 #include <cstddef>

@@ -12,7 +12,13 @@
 //   EndOfFrame    destruction of everything marked during the frame (OnDisable, OnDestroy, free),
 //                 then scene loading steps and activation (see SceneManager)
 // "Running" = started, active and enabled, not destroyed. Walks use the lists as they were when
-// the phase began; behaviours added meanwhile join from the next frame.
+// the phase began; behaviours added meanwhile join from the next frame. A change of state made
+// during a walk (enable, disable, activate, deactivate, destroy) counts for every behaviour the
+// walk has not reached yet.
+//
+// Cost of a walk: one dense record per behaviour whose class overrides the phase (creation order),
+// plus the call for those that run; a behaviour that does not run is not looked at. Destroyed
+// behaviours leave their record empty until the end-of-frame sweep compacts the list.
 //
 // Look-ups by name and tag see objects active in the hierarchy, in creation order.
 //
@@ -146,6 +152,12 @@ private:
     void SetActive(GameObject& go, bool active);
     void UpdateHierarchyActive(GameObject& root);
     void RefreshBehaviour(Behaviour& b);
+    void SetActiveAndEnabled(Behaviour& b, bool value);
+    void SyncRuns(const Behaviour& b);
+    void MarkComponentDestroyed(Component& c);
+    void CompactPhaseLists();
+    template <void (Behaviour::*Step)()>
+    void WalkPhase(std::size_t list, const char* callback);
     void SetBehaviourEnabled(Behaviour& b, bool enabled);
     void MarkSubtreeDestroyed(GameObject& go);
     void FinalizeObject(GameObject& go);
@@ -177,9 +189,34 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> _objects;  // creation order; owns every object
     std::vector<Component*> _components;                // creation order
-    std::vector<Behaviour*> _fixedList;
-    std::vector<Behaviour*> _updateList;
-    std::vector<Behaviour*> _lateList;
+    // A behaviour's record in the list of a phase its class overrides: its address, with the low
+    // bit (free: behaviours are pointer-aligned) mirroring "running" (see above). The bit is
+    // rewritten at every change of started, active-and-enabled or destroyed, so a walk decides
+    // from the record alone; one word per record keeps the list as dense as an array of pointers.
+    // A destroyed behaviour's record is a tombstone (zero) until CompactPhaseLists, at the
+    // end-of-frame sweep, never during a walk.
+    class PhaseRecord {
+    public:
+        PhaseRecord() = default;
+        explicit PhaseRecord(Behaviour* b) : _bits(reinterpret_cast<std::uintptr_t>(b)) {}
+        Behaviour* Get() const { return reinterpret_cast<Behaviour*>(_bits & ~RunsBit); }
+        bool Runs() const { return (_bits & RunsBit) != 0; }
+        void SetRuns(bool runs) { _bits = (_bits & ~RunsBit) | (runs ? RunsBit : 0); }
+
+    private:
+        static constexpr std::uintptr_t RunsBit = 1;
+        std::uintptr_t _bits = 0;
+    };
+    struct PhaseList {
+        std::vector<PhaseRecord> records;  // creation order
+        std::size_t tombstones = 0;
+    };
+    // Indices of _phaseLists and of Behaviour::_phaseSlots.
+    static constexpr std::size_t FixedList = 0;
+    static constexpr std::size_t UpdateList = 1;
+    static constexpr std::size_t LateList = 2;
+    PhaseList _phaseLists[3];
+    int _walkDepth = 0;  // phase walks in progress (the lists must not be compacted meanwhile)
     std::vector<Behaviour*> _behaviours;  // every behaviour, creation order (application events)
     std::vector<Behaviour*> _pendingStart;
     std::vector<Object*> _destroyQueue;
