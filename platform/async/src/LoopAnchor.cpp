@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "FrameWorkerQueue.h"
 #include "Scheduler.h"
 #include "platform/loop/MainLoop.h"
 
@@ -119,13 +120,27 @@ Scheduler& LoopAnchor::GetScheduler() {
     return *_scheduler;
 }
 
+void LoopAnchor::SetFrameWorkers(std::unique_ptr<FrameWorkerQueue> queue) {
+    _frameWorkers = std::move(queue);
+}
+
 void LoopAnchor::Shutdown() noexcept {
     if (_scheduler) _scheduler->Shutdown();
+    // Frame work still queued is taken out before the loop goes and run after, like pool work
+    // that finishes once its loop is gone.
+    std::vector<std::function<void()>> orphans;
+    if (_frameWorkers) {
+        if (auto* l = Loop()) l->Remove(_frameWorkers->handle);
+        orphans = std::move(_frameWorkers->jobs);
+        _frameWorkers.reset();
+    }
     loop::MainLoop* loop = nullptr;
     {
         std::lock_guard lock(_postMutex);
         loop = _loop.exchange(nullptr, std::memory_order_acq_rel);
     }
+    for (auto& job : orphans)
+        RunAsWorker(job);
     {
         std::lock_guard lock(g_registryMutex);
         auto it = Registry().find(loop);

@@ -13,12 +13,19 @@ namespace {
 // coroutine lambda the routine was made from, if any: its captures live in it, so it is kept, at
 // the same address, until the routine's frame is gone (declared first, so destroyed last).
 Task<> Guard([[maybe_unused]] std::shared_ptr<const void> body, Task<> routine,
-             std::shared_ptr<detail::LoopAnchor> anchor) {
+             std::shared_ptr<detail::LoopAnchor> anchor, RoutineOwner::FaultHandler onFault) {
+    std::exception_ptr fault;
     try {
         co_await std::move(routine);
     } catch (const OperationCanceledException&) {
     } catch (...) {
-        detail::ReportUnhandled(anchor, std::current_exception(), "routine");
+        fault = std::current_exception();
+    }
+    if (!fault) co_return;
+    if (onFault) {
+        onFault(fault);
+    } else {
+        detail::ReportUnhandled(anchor, fault, "routine");
     }
 }
 
@@ -31,6 +38,12 @@ RoutineOwner::~RoutineOwner() {
 RoutineHandle RoutineOwner::Start(Task<> routine) {
     if (!routine.Valid()) return {};
     return Keep(nullptr, std::move(routine), nullptr);
+}
+
+RoutineHandle RoutineOwner::Start(std::function<Task<>()> body) {
+    if (!body) return {};
+    return Start(std::function<Task<>(CancellationToken)>(
+        [body = std::move(body)](CancellationToken) { return body(); }));
 }
 
 RoutineHandle RoutineOwner::Start(std::function<Task<>(CancellationToken)> body) {
@@ -54,7 +67,7 @@ RoutineHandle RoutineOwner::Keep(std::shared_ptr<const void> body, Task<> routin
                                  std::unique_ptr<CancellationTokenSource> source) {
     Prune();
     const RoutineHandle handle(_nextId++);
-    Task<> guard = Guard(std::move(body), std::move(routine), detail::LoopAnchor::Current());
+    Task<> guard = Guard(std::move(body), std::move(routine), detail::LoopAnchor::Current(), _onFault);
     if (!guard.IsCompleted()) _entries.push_back(Entry{handle.Id(), std::move(guard), std::move(source)});
     return handle;
 }

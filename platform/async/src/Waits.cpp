@@ -28,6 +28,15 @@ Task<> Timed(loop::MainLoop& loop, WaitKind kind, double seconds, CancellationTo
 
 Task<> Predicate(loop::MainLoop& loop, std::function<bool()> predicate, bool until, CancellationToken token) {
     if (!predicate) throw std::invalid_argument("a predicate wait needs a predicate");
+    // A condition that already holds costs no frame: a caller that waits for a state reached
+    // long ago (start-up finished) goes on at once, as it would after checking it itself.
+    if (!token.IsCancellationRequested()) {
+        try {
+            if (predicate() == until) return Task<>::CompletedTask();
+        } catch (...) {
+            return Task<>::FromException(std::current_exception());
+        }
+    }
     return SchedulerOf(loop).Start(WaitKind::Predicate, 0.0, std::move(predicate), until, std::move(token));
 }
 

@@ -4,9 +4,14 @@
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
+#include <limits>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include "FrameWorkerQueue.h"
+#include "platform/loop/MainLoop.h"
 
 namespace platform::async {
 
@@ -89,7 +94,43 @@ private:
 
 }  // namespace
 
+void RunAsWorker(std::function<void()>& job) noexcept {
+    const bool wasWorker = t_onWorker;
+    t_onWorker = true;
+    loop::MainLoop* const loop = loop::MainLoop::ReplaceCurrent(nullptr);
+    try {
+        job();
+    } catch (...) {
+        std::fprintf(stderr, "[async] a worker job threw\n");
+    }
+    job = nullptr;  // what it holds goes while the thread still counts as a worker
+    loop::MainLoop::ReplaceCurrent(loop);
+    t_onWorker = wasWorker;
+}
+
+namespace {
+
+void RunFrameJobs(LoopAnchor& anchor) {
+    auto* queue = anchor.FrameWorkers();
+    if (queue == nullptr || queue->jobs.empty()) return;
+    // Jobs queued while these run (none should be: work runs off the loop) wait for the next frame.
+    auto batch = std::move(queue->jobs);
+    queue->jobs.clear();
+    for (auto& job : batch)
+        RunAsWorker(job);
+}
+
+}  // namespace
+
 void EnqueueWorkerJob(std::function<void()> job) {
+    if (!t_onWorker) {
+        if (auto* loop = loop::MainLoop::TryCurrent()) {
+            if (auto* queue = LoopAnchor::For(*loop)->FrameWorkers()) {
+                queue->jobs.push_back(std::move(job));
+                return;
+            }
+        }
+    }
     WorkerPool::Instance().Enqueue(std::move(job));
 }
 
@@ -124,6 +165,32 @@ bool SwitchToMainThreadAwaiter::Suspend(std::coroutine_handle<> h) {
 }
 
 }  // namespace detail
+
+void SetWorkerMode(loop::MainLoop& loop, WorkerMode mode) {
+    auto anchor = detail::LoopAnchor::For(loop);
+    const bool frame = anchor->FrameWorkers() != nullptr;
+    if (mode == WorkerMode::Frame && !frame) {
+        auto queue = std::make_unique<detail::FrameWorkerQueue>();
+        // After every other Update handler, so work queued by any of them runs in this frame. The
+        // anchor drops the handler before the loop goes, so the raw pointer never dangles.
+        queue->handle = loop.Add(
+            loop::Phase::Update, [a = anchor.get()] { detail::RunFrameJobs(*a); },
+            std::numeric_limits<int>::max());
+        anchor->SetFrameWorkers(std::move(queue));
+    } else if (mode == WorkerMode::ThreadPool && frame) {
+        auto* current = anchor->FrameWorkers();
+        loop.Remove(current->handle);
+        auto jobs = std::move(current->jobs);
+        anchor->SetFrameWorkers(nullptr);
+        for (auto& job : jobs)
+            detail::WorkerPool::Instance().Enqueue(std::move(job));
+    }
+}
+
+WorkerMode GetWorkerMode(loop::MainLoop& loop) {
+    return detail::LoopAnchor::For(loop)->FrameWorkers() != nullptr ? WorkerMode::Frame
+                                                                    : WorkerMode::ThreadPool;
+}
 
 void WaitForWorkersIdle() {
     detail::WorkerPool::Instance().WaitIdle();

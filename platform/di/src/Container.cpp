@@ -59,6 +59,8 @@ struct Container::TickState {
 namespace detail {
 
 Binding& EditBinding(Container& container, std::size_t index) {
+    if (container._state == Container::State::Validated)
+        throw BindingError("binding changed after the container was validated");
     if (container._state != Container::State::Binding)
         throw BindingError("binding changed after the container was built");
     return container._bindings[index];
@@ -70,13 +72,14 @@ void SetId(Binding& binding, int id) {
 }
 
 void SetTypeSource(Binding& binding, TypeKey implKey, std::string_view implName, Factory factory,
-                   LifecycleOf lifecycle, const std::vector<Upcast>& casts) {
+                   RequestList requests, LifecycleOf lifecycle, const std::vector<Upcast>& casts) {
     if (binding.source != Source::None)
         throw BindingError("binding for " + DescribeContracts(binding) + " given a second source");
     binding.source = Source::Type;
     binding.implKey = implKey;
     binding.implName = implName;
     binding.factory = factory;
+    binding.requests = requests;
     binding.lifecycle = lifecycle;
     for (std::size_t i = 0; i < casts.size(); ++i)
         binding.contracts[i].cast = casts[i];
@@ -135,6 +138,7 @@ std::size_t Container::LookupKeyHash::operator()(const LookupKey& k) const noexc
 }
 
 std::size_t Container::AddBinding(std::vector<detail::ContractEntry> contracts) {
+    if (_state == State::Validated) throw BindingError("Bind after the container was validated");
     if (_state != State::Binding) throw BindingError("Bind after the container was built");
     detail::Binding binding;
     binding.contracts = std::move(contracts);
@@ -147,6 +151,7 @@ std::size_t Container::AddBinding(std::vector<detail::ContractEntry> contracts) 
 void Container::PrepareSlots() {
     std::unordered_map<detail::TypeKey, std::size_t> singles;  // class -> its one slot
     _slots.clear();
+    _index.clear();  // a validated container prepares its slots a second time at Build
     _slots.reserve(_bindings.size());
     for (std::size_t b = 0; b < _bindings.size(); ++b) {
         auto& binding = _bindings[b];
@@ -184,9 +189,83 @@ void Container::PrepareSlots() {
     }
 }
 
+void Container::Validate() {
+    switch (_state) {
+        case State::Binding:
+            break;
+        case State::Validated:
+            throw ContainerError("Validate called twice");
+        case State::Building:
+        case State::Built:
+            throw ContainerError("Validate of a built container");
+        case State::Failed:
+            throw ContainerError("Validate of a container whose build failed");
+        case State::Disposed:
+            throw ContainerError("Validate of a disposed container");
+    }
+    if (_parent != nullptr && !_parent->IsBuilt())
+        throw ContainerError("Validate of a child before its parent is built");
+    try {
+        PrepareSlots();
+        const detail::Frame outermost{};
+        for (const auto& binding : _bindings) {
+            if (binding.source == detail::Source::Type && binding.eager) CheckSlot(binding.slot, outermost);
+        }
+    } catch (...) {
+        _state = State::Failed;
+        throw;
+    }
+    _state = State::Validated;
+}
+
+Container* Container::CheckRequest(const detail::Request& request, const detail::Frame& frame) {
+    const LookupKey lookup{request.key, request.id.value_or(0), request.id.has_value()};
+    for (Container* c = this; c != nullptr; c = c->_parent) {
+        if (c->_state == State::Disposed) break;
+        if (const Match* match = c->Find(lookup)) {
+            c->CheckSlot(c->_bindings[match->binding].slot, frame);
+            return c;
+        }
+    }
+    ThrowMissing(request.name, request.id, frame);
+}
+
+// Walks what Obtain would build, marking the walk with the same Building state so that a class
+// that needs itself is found as Obtain finds it; nothing is made.
+void Container::CheckSlot(std::size_t slotIndex, const detail::Frame& frame) {
+    Slot& slot = _slots[slotIndex];
+    if (slot.state == Slot::State::Ready || slot.validated) return;
+    const auto& binding = _bindings[slot.binding];
+    if (slot.state == Slot::State::Building) ThrowCircular(binding.implName, frame);
+    slot.state = Slot::State::Building;
+    const detail::Frame inner{binding.implName, &frame, false};
+    try {
+        std::vector<detail::Request> requests;
+        if (binding.requests != nullptr) binding.requests(requests);
+        for (const auto& request : requests)
+            CheckRequest(request, inner);
+    } catch (...) {
+        slot.state = Slot::State::Empty;
+        throw;
+    }
+    slot.state = Slot::State::Empty;
+    slot.validated = true;
+}
+
+void Container::CheckInjection(const void* object, std::string_view type,
+                               const std::vector<detail::Request>& requests) {
+    const detail::Frame frame{type, nullptr, true};
+    ValidatedInjection record{object, type, {}};
+    for (const auto& request : requests)
+        if (CheckRequest(request, frame) == this)
+            record.ownAnswers.push_back(Describe(request.name, request.id));
+    _validatedInjections.push_back(std::move(record));
+}
+
 void Container::Build() {
     switch (_state) {
         case State::Binding:
+        case State::Validated:
             break;
         case State::Building:
         case State::Built:
@@ -200,6 +279,7 @@ void Container::Build() {
         throw ContainerError("Build of a child before its parent is built");
 
     _state = State::Building;
+    _validatedInjections.clear();
     try {
         PrepareSlots();
         const detail::Frame outermost{};
@@ -298,27 +378,34 @@ void Container::RegisterTicks(Slot& slot, std::string_view name) {
     if (!_ticks) {
         _ticks = std::make_shared<TickState>();
         auto& loop = *_loop;
-        _tickHandle = loop.Add(loop::Phase::Update, [state = _ticks, &loop] {
-            // By index: a tick may create a lazy tickable, which is appended.
-            for (std::size_t i = 0; state->active && i < state->ticks.size(); ++i) {
-                const auto [tickable, tickName] = state->ticks[i];
-                try {
-                    tickable->Tick();
-                } catch (...) {
-                    loop.ReportUnhandled(std::current_exception(), "Tick of " + std::string(tickName));
+        _tickHandle = loop.Add(
+            loop::Phase::Update,
+            [state = _ticks, &loop] {
+                // By index: a tick may create a lazy tickable, which is appended.
+                for (std::size_t i = 0; state->active && i < state->ticks.size(); ++i) {
+                    const auto [tickable, tickName] = state->ticks[i];
+                    try {
+                        tickable->Tick();
+                    } catch (...) {
+                        loop.ReportUnhandled(std::current_exception(), "Tick of " + std::string(tickName));
+                    }
                 }
-            }
-        });
-        _lateTickHandle = loop.Add(loop::Phase::LateUpdate, [state = _ticks, &loop] {
-            for (std::size_t i = 0; state->active && i < state->lateTicks.size(); ++i) {
-                const auto [lateTickable, tickName] = state->lateTicks[i];
-                try {
-                    lateTickable->LateTick();
-                } catch (...) {
-                    loop.ReportUnhandled(std::current_exception(), "LateTick of " + std::string(tickName));
+            },
+            loop::HandlerOrder::ContainerTicks);
+        _lateTickHandle = loop.Add(
+            loop::Phase::LateUpdate,
+            [state = _ticks, &loop] {
+                for (std::size_t i = 0; state->active && i < state->lateTicks.size(); ++i) {
+                    const auto [lateTickable, tickName] = state->lateTicks[i];
+                    try {
+                        lateTickable->LateTick();
+                    } catch (...) {
+                        loop.ReportUnhandled(std::current_exception(),
+                                             "LateTick of " + std::string(tickName));
+                    }
                 }
-            }
-        });
+            },
+            loop::HandlerOrder::ContainerTicks);
     }
     if (slot.hooks.tickable != nullptr) _ticks->ticks.emplace_back(slot.hooks.tickable, name);
     if (slot.hooks.lateTickable != nullptr) _ticks->lateTicks.emplace_back(slot.hooks.lateTickable, name);
@@ -391,6 +478,7 @@ void Container::Dispose() {
         slot.object.reset();
     }
     _created.clear();
+    _validatedInjections.clear();
     _slots.clear();
     _index.clear();
     _bindings.clear();

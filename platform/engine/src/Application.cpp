@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <random>
+#include <stdexcept>
+#include <string>
 #include <system_error>
 
 #include "AtomicFile.h"
@@ -34,7 +36,32 @@ std::string RandomDeviceId() {
 }
 }  // namespace
 
-Application::Application(World& world) : _world(&world) {}
+Application::Application(World& world)
+    : _world(&world),
+      _identifier(DefaultIdentifier(world.Settings().companyName, world.Settings().productName)) {}
+
+std::string Application::DefaultIdentifier(const std::string& company, const std::string& product) {
+    const auto part = [](const std::string& text) {
+        std::string out;
+        for (const char c : text) {
+            if (c >= 'A' && c <= 'Z') {
+                out.push_back(static_cast<char>(c - 'A' + 'a'));
+            } else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) {
+                out.push_back(c);
+            }
+        }
+        return out;
+    };
+    return "com." + part(company) + "." + part(product);
+}
+
+void Application::SetScreenSize(int width, int height) {
+    if (width <= 0 || height <= 0)
+        throw std::invalid_argument("a screen size needs a positive width and height, not " +
+                                    std::to_string(width) + " x " + std::to_string(height));
+    _screenWidth = width;
+    _screenHeight = height;
+}
 
 std::filesystem::path Application::DefaultPersistentDataPath(const std::string& company,
                                                              const std::string& product) {

@@ -44,13 +44,22 @@ bool Behaviour::CanStartRoutine() {
         }
         return false;
     }
-    if (!_routines) _routines = std::make_unique<async::RoutineOwner>();
+    if (!_routines) {
+        // Called on the loop thread with the behaviour alive: its routines end with it.
+        _routines = std::make_unique<async::RoutineOwner>([this](std::exception_ptr fault) {
+            try {
+                std::rethrow_exception(fault);
+            } catch (...) {
+                GetWorld().ReportCallbackError(this, "routine");
+            }
+        });
+    }
     return true;
 }
 
-async::RoutineHandle Behaviour::StartRoutine(async::Task<> routine) {
-    if (!CanStartRoutine()) return {};  // dropping the task stops it
-    return _routines->Start(std::move(routine));
+async::RoutineHandle Behaviour::StartRoutine(std::function<async::Task<>()> body) {
+    if (!CanStartRoutine()) return {};
+    return _routines->Start(std::move(body));
 }
 
 async::RoutineHandle Behaviour::StartRoutine(std::function<async::Task<>(async::CancellationToken)> body) {

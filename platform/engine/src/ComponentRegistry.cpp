@@ -19,6 +19,12 @@ const FieldInfo* ComponentTypeInfo::FindField(std::string_view field) const {
     return nullptr;
 }
 
+const MethodInfo* ComponentTypeInfo::FindMethod(std::string_view method) const {
+    for (const auto& m : methods)
+        if (m.name == method) return &m;
+    return nullptr;
+}
+
 ComponentRegistry::ComponentRegistry() = default;
 ComponentRegistry::~ComponentRegistry() = default;
 
@@ -59,6 +65,25 @@ namespace detail {
 
 std::string TypeNameOf(const std::type_info& info) {
     return DemangledTypeName(info.name());
+}
+
+Component* ConnectionTarget(GameObject& go, const Json& target, const ComponentTypeInfo& info,
+                            FieldReadContext& ctx) {
+    if (target.is_object() && target.contains("index")) {
+        const Json& idx = target["index"];
+        if (!idx.is_number_unsigned() || idx.get<std::size_t>() >= go.ComponentCount())
+            ctx.Fail("component index " + idx.dump() + " is not a component of '" + go.Name() + "'");
+        Component& c = go.GetComponentAt(idx.get<std::size_t>());
+        if (std::type_index(typeid(c)) != info.type)
+            ctx.Fail("component " + idx.dump() + " of '" + go.Name() + "' is not a '" + info.name + "'");
+        return &c;
+    }
+    for (std::size_t i = 0; i < go.ComponentCount(); ++i) {
+        Component& c = go.GetComponentAt(i);
+        if (!c.IsDestroyed() && std::type_index(typeid(c)) == info.type) return &c;
+    }
+    ctx.Fail("object '" + go.Name() + "' has no component '" + info.name + "'");
+    return nullptr;  // not reached: Fail throws
 }
 
 bool ReadNumber(const Json& j, double& out) {

@@ -323,14 +323,14 @@ void DocumentBuilder::Abandon() {
 
 // ---------------------------------------------------------------------------------------------
 
-Json HierarchyWriter::Write(GameObject& root) {
+Json HierarchyWriter::Write(GameObject& root, bool rootInWorldPose) {
     // Ids first, so references anywhere in the copy can name any object of it.
     std::vector<GameObject*> stack{&root};
     while (!stack.empty()) {
         GameObject* go = stack.back();
         stack.pop_back();
         _ids.emplace(go, "#" + std::to_string(_ids.size()));
-        int copied = 1;  // the Transform is component 0
+        std::size_t copied = 1;  // the Transform is component 0
         for (std::size_t i = 1; i < go->ComponentCount(); ++i) {
             const Component& c = go->GetComponentAt(i);
             if (c.IsDestroyed() || _world->Registry().Find(typeid(c)) == nullptr) continue;
@@ -340,7 +340,18 @@ Json HierarchyWriter::Write(GameObject& root) {
         for (std::size_t i = children.size(); i-- > 0;)
             if (!children[i]->GetGameObject().IsDestroyed()) stack.push_back(&children[i]->GetGameObject());
     }
-    return WriteNode(root);
+    Json node = WriteNode(root);
+    if (rootInWorldPose) {
+        // The copy has no parent, so its local pose is the original's pose in the world.
+        const Transform& t = root.GetTransform();
+        const glm::vec3 p = t.Position();
+        const glm::quat r = t.Rotation();
+        const glm::vec3 s = t.LossyScale();
+        node["position"] = Json::array({p.x, p.y, p.z});
+        node["rotation"] = Json::array({r.x, r.y, r.z, r.w});
+        node["scale"] = Json::array({s.x, s.y, s.z});
+    }
+    return node;
 }
 
 Json HierarchyWriter::WriteNode(GameObject& go) {
@@ -441,7 +452,7 @@ GameObject& InstantiateImpl(World& world, const ObjectTemplate& original, Transf
         } else {
             GameObject& live = *original.Live();
             detail::HierarchyWriter writer(world);
-            copy = writer.Write(live);
+            copy = writer.Write(live, parent == nullptr);
             builder.SetExternals(writer.TakeExternObjects(), writer.TakeExternTemplates());
             builder.BuildRoot(copy, "copy of '" + live.Name() + "'", parent);
         }

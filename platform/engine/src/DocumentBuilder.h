@@ -87,7 +87,8 @@ class HierarchyWriter final : public FieldWriteContext {
 public:
     explicit HierarchyWriter(World& world) : _world(&world) {}
 
-    Json Write(GameObject& root);
+    // rootInWorldPose: the root's pose is written as its world pose (a copy made without parent).
+    Json Write(GameObject& root, bool rootInWorldPose);
     Json WriteObject(const GameObject* object, const Component* component) override;
     Json WriteTemplate(const ObjectTemplate& value) override;
 
@@ -99,7 +100,8 @@ private:
 
     World* _world;
     std::unordered_map<const GameObject*, std::string> _ids;
-    std::unordered_map<const Component*, int> _componentIndex;  // index in the copy
+    // Index in the copy; unsigned, the form the readers take for a component index.
+    std::unordered_map<const Component*, std::size_t> _componentIndex;
     std::vector<GameObject*> _externObjects;
     std::vector<ObjectTemplate> _externTemplates;
 };

@@ -2,13 +2,17 @@
 
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "AtomicFile.h"
 #include "DocumentBuilder.h"
 #include "platform/di/Container.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Errors.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/SceneInstaller.h"
 #include "platform/engine/World.h"
 
 namespace platform::engine {
@@ -16,14 +20,28 @@ namespace platform::engine {
 struct SceneLoadState {
     enum class Stage { Requested, Read, Parsed, Loaded, Finished };
     Stage stage = Stage::Requested;
-    bool known = false;
     std::string file;
     std::string text;
     Json document;
 };
 
+// A component of the active scene that holds something its scene's container made; kept so that
+// the next load can tell whether the component has since been moved to the persistent scene.
+struct SceneManager::SceneInjection {
+    ObjectRef<Component> component;
+    std::string objectPath;
+    std::string type;
+    std::vector<std::string> contracts;
+};
+
 SceneLoadOperation::SceneLoadOperation(std::string sceneName)
     : _sceneName(std::move(sceneName)), _state(std::make_unique<SceneLoadState>()) {}
+
+void SceneLoadOperation::SetProgress(float progress) {
+    if (progress == _progress) return;
+    _progress = progress;
+    _progressHistory.push_back(progress);
+}
 
 SceneLoadOperation::~SceneLoadOperation() = default;
 
@@ -211,8 +229,14 @@ std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(std::string_vie
     const bool known = it != _sceneNames.end();
     std::shared_ptr<SceneLoadOperation> op(
         new SceneLoadOperation(known ? _scenes[it->second].name : std::string(name)));
-    op->_state->known = known;
-    if (known) op->_state->file = _scenes[it->second].file;
+    if (!known) {
+        // Nothing to wait for: a caller polling the operation sees it ended before its first frame.
+        Fail(*op, std::make_exception_ptr(
+                      UnknownContentError("Scene '" + std::string(name) +
+                                          "' couldn't be loaded because it is not in the scene registry")));
+        return op;
+    }
+    op->_state->file = _scenes[it->second].file;
     _queue.push_back(op);
     return op;
 }
@@ -298,21 +322,18 @@ void SceneManager::Advance(SceneLoadOperation& op) {
     try {
         switch (st.stage) {
             case SceneLoadState::Stage::Requested: {
-                if (!st.known)
-                    throw UnknownContentError("Scene '" + op._sceneName +
-                                              "' couldn't be loaded because it is not in the scene registry");
                 std::string error;
                 if (!detail::ReadWholeFile(ContentPath(st.file), st.text, error))
                     throw ContentError(st.file, "", "", "", error);
                 st.stage = SceneLoadState::Stage::Read;
-                op._progress = 0.3f;
+                op.SetProgress(0.3f);
                 return;
             }
             case SceneLoadState::Stage::Read: {
                 st.document = ParseDocument(st.text, st.file);
                 st.text.clear();
                 st.stage = SceneLoadState::Stage::Parsed;
-                op._progress = 0.6f;
+                op.SetProgress(0.6f);
                 return;
             }
             case SceneLoadState::Stage::Parsed: {
@@ -337,7 +358,7 @@ void SceneManager::Advance(SceneLoadOperation& op) {
                         CheckNode(*_world, node, st.file, "", 0);
                 }
                 st.stage = SceneLoadState::Stage::Loaded;
-                op._progress = 0.9f;
+                op.SetProgress(0.9f);
                 break;  // activation may follow at once
             }
             case SceneLoadState::Stage::Loaded:
@@ -351,35 +372,125 @@ void SceneManager::Advance(SceneLoadOperation& op) {
     }
 }
 
+namespace {
+std::string ObjectPath(const GameObject& go) {
+    std::string path = go.Name();
+    for (const Transform* t = go.GetTransform().Parent(); t != nullptr; t = t->Parent())
+        path = t->GetGameObject().Name() + "/" + path;
+    return path;
+}
+
+// A scene's live components in creation order, which is document order (depth first).
+std::vector<Component*> ComponentsOf(const World& world, const Scene& scene) {
+    std::vector<Component*> out;
+    for (const auto& go : world.Objects()) {
+        if (go->IsDestroyed() || &go->GetScene() != &scene) continue;
+        for (std::size_t i = 0; i < go->ComponentCount(); ++i) {
+            Component& c = go->GetComponentAt(i);
+            if (!c.IsDestroyed()) out.push_back(&c);
+        }
+    }
+    return out;
+}
+
+std::string JoinContracts(const std::vector<std::string>& contracts) {
+    std::string text;
+    for (const auto& c : contracts) {
+        if (!text.empty()) text += ", ";
+        text += c;
+    }
+    return text;
+}
+}  // namespace
+
+void SceneManager::CheckPersistentInjections() const {
+    const Scene& current = _world->ActiveScene();
+    for (const SceneInjection& r : _sceneInjections) {
+        if (!r.component || !r.component->GetGameObject().GetScene().IsPersistent()) continue;
+        throw ContentError(current.File().empty() ? "scene '" + current.Name() + "'" : current.File(),
+                           r.objectPath, r.type, "",
+                           "survives scene loads but holds " + JoinContracts(r.contracts) +
+                               " from the container of scene '" + current.Name() +
+                               "', which this load disposes; bind what it needs in the application "
+                               "container");
+    }
+}
+
 void SceneManager::Activate(SceneLoadOperation& op) {
     SceneLoadState& st = *op._state;
     const Json& doc = st.document;
-    std::unique_ptr<Scene> scene = _world->MakeScene(op._sceneName, st.file);
+    CheckPersistentInjections();
 
-    // The scene's container and its bindings come first: components are injected from it.
+    std::unique_ptr<Scene> scene = _world->MakeScene(op._sceneName, st.file);
     scene->_container = _appContainer != nullptr ? std::make_unique<di::Container>(*_appContainer)
                                                  : std::make_unique<di::Container>(_world->Loop());
-    detail::DocumentBuilder builder(*_world, *scene);
-    try {
-        if (doc.contains("installers"))
-            for (const Json& name : doc["installers"])
-                _installers.at(name.get<std::string>())(*scene->_container);
-        scene->_container->Build();
-        if (doc.contains("objects")) builder.BuildRoots(doc["objects"], st.file, nullptr);
-        builder.ReadFields();
-        builder.Inject(*scene->_container);
-    } catch (...) {
-        // Nothing of the new scene woke; the current scene stays.
+    Scene& next = *scene;
+    detail::DocumentBuilder builder(*_world, next);
+    const auto abandon = [&] {
+        // Nothing of the new scene woke.
         builder.Abandon();
         _world->SweepDestroyed();
-        scene->_container->Dispose();
+        next._container->Dispose();
+        next._container.reset();
+    };
+
+    // First everything that can be found out without running any code of the new scene, while the
+    // current scene is whole: a failure here leaves it as it was.
+    std::vector<SceneInjection> injections;
+    try {
+        if (doc.contains("objects")) builder.BuildRoots(doc["objects"], st.file, nullptr);
+        builder.ReadFields();
+        di::Container& container = *next._container;
+        if (doc.contains("installers"))
+            for (const Json& name : doc["installers"])
+                _installers.at(name.get<std::string>())(container);
+        const std::vector<Component*> components = ComponentsOf(*_world, next);
+        for (Component* c : components)
+            if (auto* installer = dynamic_cast<SceneInstaller*>(c)) installer->InstallBindings(container);
+        container.Validate();
+        builder.Inject(container);  // a validated container only checks
+        std::unordered_map<const void*, const di::Container::ValidatedInjection*> byObject;
+        for (const auto& v : container.ValidatedInjections())
+            if (!v.ownAnswers.empty()) byObject.emplace(v.object, &v);
+        for (Component* c : components) {
+            const auto it = byObject.find(dynamic_cast<const void*>(c));
+            if (it == byObject.end()) continue;
+            const ComponentTypeInfo* info = _world->Registry().Find(typeid(*c));
+            injections.push_back(SceneInjection{ObjectRef<Component>(c), ObjectPath(c->GetGameObject()),
+                                                info != nullptr ? info->name : std::string(it->second->type),
+                                                it->second->ownAnswers});
+        }
+    } catch (...) {
+        abandon();
+        throw;
+    }
+
+    // The switch: the old scene goes completely (its objects' OnDisable and OnDestroy, then its
+    // container's Dispose) before the new scene's container makes anything, so a service that
+    // registers itself when made and withdraws when disposed is never shadowed by its predecessor,
+    // and nothing the old scene does while it goes reaches the new one.
+    _sceneInjections.clear();
+    try {
+        _world->UnloadNow(_world->ActiveScene());
+    } catch (...) {
+        abandon();
         throw;
     }
     _world->SwapActiveScene(std::move(scene));
+
+    // From here on a failure cannot bring the old scene back: the new scene stays active, empty.
+    try {
+        next._container->Build();
+        builder.Inject(*next._container);
+    } catch (...) {
+        abandon();
+        throw;
+    }
+    _sceneInjections = std::move(injections);
     builder.Activate();
     st.stage = SceneLoadState::Stage::Finished;
     st.document = Json();
-    op._progress = 1.0f;
+    op.SetProgress(1.0f);
     op._done = true;
     op._completion.TrySetResult();
 }

@@ -71,6 +71,10 @@ World::World(loop::MainLoop& loop, WorldSettings settings) : _loop(&loop), _sett
     _updateHandle = _loop->Add(loop::Phase::Update, [this] { RunUpdate(); });
     _lateHandle = _loop->Add(loop::Phase::LateUpdate, [this] { RunLateUpdate(); });
     _endHandle = _loop->Add(loop::Phase::EndOfFrame, [this] { RunEndOfFrame(); });
+    // Faults that end a forgotten task or escape a loop handler reach the engine's log too.
+    _errorObserver = _loop->AddErrorObserver([this](const loop::UnhandledError& e) {
+        _log.LogError("Exception in " + e.context + ": " + e.message);
+    });
 }
 
 World::~World() {
@@ -78,6 +82,7 @@ World::~World() {
     _loop->Remove(_updateHandle);
     _loop->Remove(_lateHandle);
     _loop->Remove(_endHandle);
+    _loop->RemoveErrorObserver(_errorObserver);
     // Shutting down: every object gets its OnDisable and OnDestroy, the level first; what they
     // store on the way out is saved with the rest.
     try {
@@ -228,9 +233,12 @@ void World::ReportCallbackError(const Object* where, std::string_view callback) 
             place += " on '" + go->Name() + "'";
         }
     }
-    const std::string what = error ? DescribeCurrentException() : std::string("unknown error");
-    _log.LogError("Exception in " + place + ": " + what);
-    if (error) _loop->ReportUnhandled(error, place);
+    if (error) {
+        // The loop's error observer writes it to the log, once.
+        _loop->ReportUnhandled(error, place);
+    } else {
+        _log.LogError("Exception in " + place + ": unknown error");
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

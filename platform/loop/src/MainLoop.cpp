@@ -32,13 +32,20 @@ std::string DescribeError(const std::exception_ptr& error) {
 
 const char* PhaseName(Phase phase) {
     switch (phase) {
-        case Phase::Input: return "Input";
-        case Phase::FixedUpdate: return "FixedUpdate";
-        case Phase::Update: return "Update";
-        case Phase::Continuations: return "Continuations";
-        case Phase::EndOfUpdate: return "EndOfUpdate";
-        case Phase::LateUpdate: return "LateUpdate";
-        case Phase::EndOfFrame: return "EndOfFrame";
+        case Phase::Input:
+            return "Input";
+        case Phase::FixedUpdate:
+            return "FixedUpdate";
+        case Phase::Update:
+            return "Update";
+        case Phase::Continuations:
+            return "Continuations";
+        case Phase::EndOfUpdate:
+            return "EndOfUpdate";
+        case Phase::LateUpdate:
+            return "LateUpdate";
+        case Phase::EndOfFrame:
+            return "EndOfFrame";
     }
     return "?";
 }
@@ -72,43 +79,75 @@ MainLoop::~MainLoop() {
     if (t_current == this) t_current = _previousCurrent;
 }
 
-void MainLoop::OnDestroy(Handler fn) { _onDestroy.push_back(std::move(fn)); }
+void MainLoop::OnDestroy(Handler fn) {
+    _onDestroy.push_back(std::move(fn));
+}
 
 MainLoop& MainLoop::Current() {
     if (t_current == nullptr) throw std::logic_error("no MainLoop is current on this thread");
     return *t_current;
 }
 
-MainLoop* MainLoop::TryCurrent() { return t_current; }
+MainLoop* MainLoop::TryCurrent() {
+    return t_current;
+}
 
-void MainLoop::MakeCurrent() { t_current = this; }
+void MainLoop::MakeCurrent() {
+    t_current = this;
+}
 
-void MainLoop::SetTargetFrameRate(int framesPerSecond) { _targetFrameRate = framesPerSecond; }
+MainLoop* MainLoop::ReplaceCurrent(MainLoop* loop) noexcept {
+    MainLoop* previous = t_current;
+    t_current = loop;
+    return previous;
+}
 
-void MainLoop::SetTimeScale(float scale) { _timeScale = std::isfinite(scale) ? std::max(0.0f, scale) : 0.0f; }
+void MainLoop::SetTargetFrameRate(int framesPerSecond) {
+    _targetFrameRate = framesPerSecond;
+}
+
+void MainLoop::SetTimeScale(float scale) {
+    _timeScale = std::isfinite(scale) ? std::max(0.0f, scale) : 0.0f;
+}
 
 void MainLoop::SetFixedDeltaTime(float seconds) {
     if (!(seconds > 0.0f)) throw std::invalid_argument("fixed delta time must be positive");
     _fixedDeltaTime = seconds;
 }
 
-float MainLoop::DeltaTime() const { return _inFixedStep ? _fixedDeltaTime : _delta; }
+float MainLoop::DeltaTime() const {
+    return _inFixedStep ? _fixedDeltaTime : _delta;
+}
 
-PhaseHandle MainLoop::Add(Phase phase, Handler handler) {
+PhaseHandle MainLoop::Add(Phase phase, Handler handler, int order) {
     const auto id = _nextId++;
-    _handlers[static_cast<std::size_t>(phase)].push_back(Entry{id, std::move(handler)});
+    const auto p = static_cast<std::size_t>(phase);
+    Entry entry{id, std::move(handler), order};
+    if (_walking[p]) {
+        _added[p].push_back(std::move(entry));
+    } else {
+        Insert(_handlers[p], std::move(entry));
+    }
     return PhaseHandle(id);
+}
+
+void MainLoop::Insert(std::vector<Entry>& list, Entry entry) {
+    const auto at = std::upper_bound(list.begin(), list.end(), entry.order,
+                                     [](int order, const Entry& e) { return order < e.order; });
+    list.insert(at, std::move(entry));
 }
 
 void MainLoop::Remove(PhaseHandle& handle) {
     if (!handle.Valid()) return;
     for (std::size_t p = 0; p < PhaseCount; ++p) {
-        for (auto& e : _handlers[p]) {
-            if (e.id == handle._id && !e.removed) {
-                e.removed = true;
-                _dirty[p] = true;
-                handle = PhaseHandle();
-                return;
+        for (auto* list : {&_handlers[p], &_added[p]}) {
+            for (auto& e : *list) {
+                if (e.id == handle._id && !e.removed) {
+                    e.removed = true;
+                    _dirty[p] = true;
+                    handle = PhaseHandle();
+                    return;
+                }
             }
         }
     }
@@ -126,11 +165,12 @@ void MainLoop::Compact(std::vector<Entry>& list) {
 
 void MainLoop::RunPhase(Phase phase) {
     _phase = phase;
-    auto& list = _handlers[static_cast<std::size_t>(phase)];
-    // Handlers added during the phase wait for the next frame; the list may grow while we walk
-    // it, so walk by index up to the size it had and copy each function before calling it.
-    const std::size_t count = list.size();
-    for (std::size_t i = 0; i < count; ++i) {
+    const auto p = static_cast<std::size_t>(phase);
+    auto& list = _handlers[p];
+    // Handlers added during the walk wait in _added for its end, so the list keeps its shape;
+    // each function is copied before the call, as the handler may remove itself.
+    _walking[p] = true;
+    for (std::size_t i = 0; i < list.size(); ++i) {
         if (list[i].removed) continue;
         Handler fn = list[i].fn;
         try {
@@ -139,10 +179,16 @@ void MainLoop::RunPhase(Phase phase) {
             ReportUnhandled(std::current_exception(), std::string(PhaseName(phase)) + " handler");
         }
     }
-    auto& dirty = _dirty[static_cast<std::size_t>(phase)];
-    if (dirty) {
+    _walking[p] = false;
+    if (_dirty[p]) {
         Compact(list);
-        dirty = false;
+        _dirty[p] = false;
+    }
+    if (!_added[p].empty()) {
+        auto added = std::move(_added[p]);
+        _added[p].clear();
+        for (auto& entry : added)
+            if (!entry.removed) Insert(list, std::move(entry));
     }
 }
 
@@ -202,13 +248,15 @@ void MainLoop::Step(float unscaledDeltaSeconds) {
 }
 
 void MainLoop::RunFrames(int n, float dt) {
-    for (int i = 0; i < n; ++i) Step(dt);
+    for (int i = 0; i < n; ++i)
+        Step(dt);
 }
 
 void MainLoop::RunFor(double seconds, float dt) {
     if (!(dt > 0.0f)) throw std::invalid_argument("RunFor needs a positive step");
     const double end = _realTime + seconds;
-    while (_realTime + TimeEpsilon < end) Step(dt);
+    while (_realTime + TimeEpsilon < end)
+        Step(dt);
 }
 
 bool MainLoop::RunUntil(const std::function<bool()>& pred, double limitSeconds, float dt) {
@@ -241,16 +289,39 @@ void MainLoop::RunRealtime(const std::function<bool()>& keepRunning) {
     }
 }
 
-void MainLoop::SetErrorSink(ErrorSink sink) { _errorSink = std::move(sink); }
+void MainLoop::SetErrorSink(ErrorSink sink) {
+    _errorSink = std::move(sink);
+}
+
+std::uint64_t MainLoop::AddErrorObserver(ErrorSink observer) {
+    const auto id = _nextId++;
+    _observers.push_back(Observer{id, std::move(observer)});
+    return id;
+}
+
+void MainLoop::RemoveErrorObserver(std::uint64_t id) {
+    std::erase_if(_observers, [id](const Observer& o) { return o.id == id; });
+}
 
 void MainLoop::ReportUnhandled(std::exception_ptr error, std::string context) {
     UnhandledError entry{error, std::move(context), DescribeError(error)};
     if (_errorSink) {
         _errorSink(entry);
-        return;
+    } else {
+        std::fprintf(stderr, "[loop] unhandled error in %s: %s\n", entry.context.c_str(),
+                     entry.message.c_str());
+        _unhandled.push_back(entry);
     }
-    std::fprintf(stderr, "[loop] unhandled error in %s: %s\n", entry.context.c_str(), entry.message.c_str());
-    _unhandled.push_back(std::move(entry));
+    // A copy: an observer may add or remove observers.
+    const auto observers = _observers;
+    for (const auto& observer : observers) {
+        try {
+            observer.fn(entry);
+        } catch (...) {
+            std::fprintf(stderr, "[loop] an error observer failed: %s\n",
+                         DescribeError(std::current_exception()).c_str());
+        }
+    }
 }
 
 std::vector<UnhandledError> MainLoop::TakeUnhandledErrors() {

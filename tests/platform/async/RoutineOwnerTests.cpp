@@ -66,7 +66,10 @@ INSTANTIATE_TEST_SUITE_P(
                       WaitKindCase{"WaitForSeconds", [](MainLoop& l) { return WaitForSeconds(0.1f, l); }},
                       WaitKindCase{"NextFrame", [](MainLoop& l) { return NextFrame(l); }},
                       WaitKindCase{"WaitUntil",
-                                   [](MainLoop& l) { return WaitUntil([] { return true; }, l); }},
+                                   [](MainLoop& l) {
+                                       return WaitUntil(
+                                           [&l, f = l.FrameCount()] { return l.FrameCount() > f; }, l);
+                                   }},
                       WaitKindCase{"EndOfUpdate", [](MainLoop& l) { return EndOfUpdate(l); }},
                       WaitKindCase{"EndOfFrame", [](MainLoop& l) { return EndOfFrame(l); }}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -207,6 +210,41 @@ TEST(RoutineOwner, AFaultIsReportedAsRoutineButCancellationIsNot) {
     EXPECT_EQ(loop.UnhandledErrors()[0].message, "boom");
     EXPECT_FALSE(owner.IsRunning(f));
     EXPECT_FALSE(owner.Stop(f));
+}
+
+}  // namespace
+}  // namespace platform::async
+
+namespace platform::async {
+namespace {
+
+TEST(RoutineOwner, AFaultHandlerTakesTheFaultInsteadOfTheLoopAndABodyWithoutTokenRunsOnlyWhenStarted) {
+    loop::MainLoop loop;
+    std::vector<std::string> faults;
+    RoutineOwner owner([&](std::exception_ptr fault) {
+        try {
+            std::rethrow_exception(fault);
+        } catch (const std::exception& e) {
+            faults.push_back(e.what());
+        }
+    });
+    int calls = 0;
+    std::function<Task<>()> body = [&]() -> Task<> {
+        ++calls;
+        co_await NextFrame(loop);
+        throw testing::Boom();
+    };
+    EXPECT_EQ(calls, 0);
+    owner.Start(body);
+    EXPECT_EQ(calls, 1);
+    owner.Start([&]() -> Task<> {
+        co_await NextFrame(loop);
+        throw OperationCanceledException();  // not a fault
+    });
+    EXPECT_FALSE(owner.Start(std::function<Task<>()>()).Valid());
+    loop.Step(0.1f);
+    EXPECT_THAT(faults, ::testing::ElementsAre("boom"));
+    EXPECT_TRUE(loop.UnhandledErrors().empty());
 }
 
 }  // namespace

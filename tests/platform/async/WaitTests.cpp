@@ -94,6 +94,12 @@ Task<> D(MainLoop& l, int ms) {
     return Delay(ms, l);
 }
 
+// Answers `later` from its second call on and the opposite at its first: false at the call of a
+// WaitUntil, so the wait has to wait for its first check in a frame.
+std::function<bool()> FlipsAfterTheCall(bool later) {
+    return [later, calls = 0]() mutable { return ++calls > 1 ? later : !later; };
+}
+
 const PhaseCase kPhaseCases[] = {
     // Timed waits resume in Continuations of the first frame at or past the deadline (dt 0.1 s).
     {"Delay0_BetweenFrames",
@@ -165,18 +171,18 @@ const PhaseCase kPhaseCases[] = {
      StartAt::InsideWalk,
      [](MainLoop& l) { return WaitFrames(0, l); },
      {2, Phase::Continuations}},
-    // Predicates: first checked in the next walk.
+    // Predicates that do not hold at the call: first checked again in the next walk.
     {"WaitUntilTrue_Update",
      StartAt::Update,
-     [](MainLoop& l) { return WaitUntil([] { return true; }, l); },
+     [](MainLoop& l) { return WaitUntil(FlipsAfterTheCall(true), l); },
      {1, Phase::Continuations}},
     {"WaitUntilTrue_InsideWalk",
      StartAt::InsideWalk,
-     [](MainLoop& l) { return WaitUntil([] { return true; }, l); },
+     [](MainLoop& l) { return WaitUntil(FlipsAfterTheCall(true), l); },
      {2, Phase::Continuations}},
     {"WaitWhileFalse_Update",
      StartAt::Update,
-     [](MainLoop& l) { return WaitWhile([] { return false; }, l); },
+     [](MainLoop& l) { return WaitWhile(FlipsAfterTheCall(false), l); },
      {1, Phase::Continuations}},
     // End-of-phase waits: this frame's phase if it is still ahead, else the next frame's.
     {"EndOfUpdate_BetweenFrames",
@@ -298,9 +304,10 @@ TEST(TimedWait, WaitsDueInOneFrameResumeFramesFirstThenByClockAndDeadline) {
         co_await std::move(wait);
         order.push_back(name);
     };
-    bool flag = true;
+    bool flag = false;
     std::vector<Task<>> tasks;
     tasks.push_back(w(WaitUntil([&] { return flag; }, loop), "until"));
+    flag = true;
     tasks.push_back(w(DelayGame(50, loop), "game50"));
     tasks.push_back(w(Delay(90, loop), "real90-a"));
     tasks.push_back(w(Delay(20, loop), "real20"));
@@ -332,31 +339,109 @@ TEST(PredicateWait, IsCheckedOnceAFrameUntilItHolds) {
         whileFrame = loop.FrameCount();
     };
     Task<> ta = a(), tb = b();
-    EXPECT_EQ(calls, 0);  // not checked at the call
+    EXPECT_EQ(calls, 1);  // checked once at the call
     loop.RunFrames(4);
-    EXPECT_EQ(calls, 4);
+    EXPECT_EQ(calls, 5);
     loop.Add(Phase::Update, [&] {
         if (loop.FrameCount() == 6) status = 1;
     });
     loop.RunFrames(4);
     EXPECT_EQ(until, 6u);
     EXPECT_EQ(whileFrame, 6u);
-    EXPECT_EQ(calls, 6);  // and no more once it held
+    EXPECT_EQ(calls, 7);  // and no more once it held
 }
 
-TEST(PredicateWait, AThrowingPredicateEndsTheWaitWithItsException) {
+struct HoldsAtOnceCase {
+    const char* name;
+    std::function<Task<>(MainLoop&, std::function<bool()>)> wait;
+    bool holding;  // the predicate's answer that ends the wait
+};
+
+class PredicateHoldingAtTheCall : public ::testing::TestWithParam<HoldsAtOnceCase> {};
+
+TEST_P(PredicateHoldingAtTheCall, PassesAtOnceWithoutAFrameFromAnyPhase) {
+    const auto& c = GetParam();
     MainLoop loop;
-    bool caught = false;
-    auto body = [&]() -> Task<> {
+    int calls = 0;
+    auto predicate = [&, holding = c.holding] {
+        ++calls;
+        return holding;
+    };
+    std::vector<std::string> log;
+    auto body = [&](std::string where) -> Task<> {
+        Task<> wait = c.wait(loop, predicate);
+        co_await wait;
+        log.push_back(where);
+    };
+    Task<> before = body("between frames");
+    EXPECT_TRUE(before.IsCompletedSuccessfully()) << "ran on within the call";
+    std::vector<Task<>> inFrame;
+    for (Phase p : {Phase::Update, Phase::Continuations, Phase::LateUpdate, Phase::EndOfFrame}) {
+        loop.Add(p, [&, p] {
+            if (loop.FrameCount() != 1) return;
+            inFrame.push_back(body(loop::PhaseName(p)));
+            log.push_back(std::string("after ") + loop::PhaseName(p));
+        });
+    }
+    loop.Step(0.1f);
+    EXPECT_THAT(
+        log, ElementsAre("between frames", "Update", "after Update", "Continuations", "after Continuations",
+                         "LateUpdate", "after LateUpdate", "EndOfFrame", "after EndOfFrame"));
+    EXPECT_EQ(calls, 5) << "once per wait, at its call";
+    loop.RunFrames(3, 0.1f);
+    EXPECT_EQ(calls, 5);
+    EXPECT_TRUE(loop.UnhandledErrors().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Predicates, PredicateHoldingAtTheCall,
+                         ::testing::Values(HoldsAtOnceCase{"WaitUntil",
+                                                           [](MainLoop& l, std::function<bool()> p) {
+                                                               return WaitUntil(std::move(p), l);
+                                                           },
+                                                           true},
+                                           HoldsAtOnceCase{"WaitWhile",
+                                                           [](MainLoop& l, std::function<bool()> p) {
+                                                               return WaitWhile(std::move(p), l);
+                                                           },
+                                                           false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PredicateWait, AnAlreadyCancelledTokenWinsOverAHoldingPredicateWhichIsNotCalled) {
+    MainLoop loop;
+    CancellationTokenSource cts;
+    cts.Cancel();
+    int calls = 0;
+    Task<> t = WaitUntil(
+        [&] {
+            ++calls;
+            return true;
+        },
+        loop, cts.Token());
+    EXPECT_TRUE(t.IsCanceled());
+    EXPECT_EQ(calls, 0);
+}
+
+TEST(PredicateWait, AThrowingPredicateEndsTheWaitWithItsExceptionAtTheCallOrInAFrame) {
+    MainLoop loop;
+    std::vector<std::uint64_t> caughtIn;
+    auto body = [&](int throwOnCall) -> Task<> {
         try {
-            co_await WaitUntil([]() -> bool { throw testing::Boom(); }, loop);
+            auto predicate = [calls = 0, throwOnCall]() mutable -> bool {
+                if (++calls == throwOnCall) throw testing::Boom();
+                return false;
+            };
+            co_await WaitUntil(predicate, loop);
         } catch (const testing::Boom&) {
-            caught = true;
+            caughtIn.push_back(loop.FrameCount());
         }
     };
-    Task<> t = body();
-    loop.Step(0.1f);
-    EXPECT_TRUE(caught);
+    Task<> atTheCall = body(1);
+    EXPECT_THAT(caughtIn, ElementsAre(0u)) << "the call's check throws: ended before any frame";
+    Task<> inAFrame = body(3);
+    loop.RunFrames(3, 0.1f);
+    EXPECT_THAT(caughtIn, ElementsAre(0u, 2u));
+    EXPECT_TRUE(atTheCall.IsCompletedSuccessfully() && inAFrame.IsCompletedSuccessfully());
+    EXPECT_TRUE(loop.UnhandledErrors().empty());
     EXPECT_THROW(WaitUntil(nullptr, loop).Forget(), std::invalid_argument);
 }
 
@@ -413,7 +498,7 @@ TEST(WaitCancellation, CancellingResumesTheAwaiterThereWithTheExceptionAndTheWai
     };
     Task<> a = body(Delay(100, loop, cts.Token()), "delay");
     Task<> b = body(EndOfFrame(loop, cts.Token()), "eof");
-    Task<> c = body(WaitUntil([] { return true; }, loop, cts.Token()), "until");
+    Task<> c = body(WaitUntil([&] { return loop.FrameCount() > 0; }, loop, cts.Token()), "until");
     loop.Add(Phase::Update, [&] {
         if (loop.FrameCount() == 1) cts.Cancel();
     });
@@ -458,7 +543,7 @@ TEST(WaitLifetime, ATaskDroppedWhileSuspendedInAWaitNeverResumes) {
     {
         Task<> t1 = body(Delay(100, loop));
         Task<> t2 = body(NextFrame(loop));
-        Task<> t3 = body(WaitUntil([] { return true; }, loop));
+        Task<> t3 = body(WaitUntil(FlipsAfterTheCall(true), loop));
         Task<> t4 = body(EndOfUpdate(loop));
         Task<> t5 = body(EndOfFrame(loop));
     }

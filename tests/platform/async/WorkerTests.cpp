@@ -3,7 +3,10 @@
 
 #include <latch>
 #include <memory>
+#include <optional>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "AsyncTestSupport.h"
 #include "ThreadIdentity.h"
@@ -13,6 +16,7 @@ namespace {
 
 using loop::MainLoop;
 using loop::Phase;
+using ::testing::ElementsAre;
 using testing::Here;
 using testing::Mark;
 
@@ -104,6 +108,117 @@ TEST(ThreadSwitch, ATaskDroppedWhileOnAWorkerIsStoppedWhenItGetsBack) {
     EXPECT_FALSE(ranOn);
     EXPECT_TRUE(watch.expired());
     EXPECT_EQ(destroyedOn, std::this_thread::get_id());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Worker modes: the same multi-hop body gives the same results on the pool and at the frame's
+// worker point; only the frame mode fixes where in the frames it ends.
+
+// Which side of the loop this runs on, asked out of line (the body changes threads).
+const char* Side(const MainLoop& loop) {
+    return MainLoop::TryCurrent() == &loop && !detail::OnWorkerThread() ? "loop" : "worker";
+}
+
+Task<int> MultiHop(MainLoop& loop, std::vector<std::string>& steps) {
+    steps.emplace_back(Side(loop));
+    const int a = co_await RunOnWorker([&loop] { return std::string(Side(loop)) == "worker" ? 20 : -1000; });
+    steps.emplace_back(Side(loop));
+    co_await SwitchToWorker();
+    steps.emplace_back(Side(loop));
+    int b = a * 2 + 1;
+    co_await SwitchToMainThread();
+    steps.emplace_back(Side(loop));
+    co_await SwitchToWorker();
+    steps.emplace_back(Side(loop));
+    b += 3;
+    co_await SwitchToMainThread();
+    steps.emplace_back(Side(loop));
+    co_return b;
+}
+
+class WorkerModes : public ::testing::TestWithParam<WorkerMode> {};
+
+TEST_P(WorkerModes, AMultiHopBodyGivesTheSameResultsAndFrameModeEndsInAFixedFrame) {
+    MainLoop loop;
+    EXPECT_EQ(GetWorkerMode(loop), WorkerMode::ThreadPool) << "the pool by default";
+    SetWorkerMode(loop, GetParam());
+    EXPECT_EQ(GetWorkerMode(loop), GetParam());
+    std::vector<std::string> steps;
+    std::optional<Mark> ended;
+    auto run = [&]() -> Task<int> {
+        const int value = co_await MultiHop(loop, steps);
+        ended = Here(loop);
+        co_return value;
+    };
+    Task<int> t = run();
+    EXPECT_TRUE(loop.RunUntil(
+        [&] {
+            WaitForWorkersIdle();
+            return t.IsCompleted();
+        },
+        5.0, 0.1f));
+    EXPECT_EQ(t.Result(), 44);
+    EXPECT_THAT(steps, ElementsAre("loop", "loop", "worker", "loop", "worker", "loop"));
+    if (GetParam() == WorkerMode::Frame) {
+        // Three hops, started between frames: back for good in the third frame's Continuations.
+        EXPECT_EQ(ended, (Mark{3, Phase::Continuations}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, WorkerModes, ::testing::Values(WorkerMode::ThreadPool, WorkerMode::Frame),
+                         [](const auto& info) {
+                             return std::string(info.param == WorkerMode::Frame ? "Frame" : "ThreadPool");
+                         });
+
+TEST(FrameWorkers, RunOnTheLoopThreadAfterEveryUpdateHandlerInQueueOrderAndNotBefore) {
+    MainLoop loop;
+    SetWorkerMode(loop, WorkerMode::Frame);
+    const auto loopThread = testing::CurrentThreadId();
+    std::vector<std::string> log;
+    std::vector<Task<>> jobs;
+    std::thread::id ranOn;
+    loop.Add(Phase::Update, [&] {
+        log.emplace_back("update");
+        if (loop.FrameCount() != 1) return;
+        jobs.push_back(RunOnWorker([&] { log.emplace_back("job a"); }));
+        jobs.push_back(RunOnWorker([&] {
+            log.emplace_back("job b");
+            ranOn = testing::CurrentThreadId();
+        }));
+    });
+    loop.Add(
+        Phase::Update, [&] { log.emplace_back("late update"); }, loop::HandlerOrder::ContainerTicks);
+    loop.Add(Phase::Continuations, [&] {
+        log.emplace_back(jobs.size() == 2 && jobs[0].IsCompleted() && jobs[1].IsCompleted() ? "both done"
+                                                                                            : "pending");
+    });
+    Task<int> queuedBetweenFrames = RunOnWorker([] { return 5; });
+    WaitForWorkersIdle();  // the pool's: frame work waits for its frame
+    EXPECT_FALSE(queuedBetweenFrames.IsCompleted());
+    loop.Step(0.1f);
+    EXPECT_THAT(log, ElementsAre("update", "late update", "job a", "job b", "both done"));
+    EXPECT_EQ(ranOn, loopThread);
+    EXPECT_EQ(queuedBetweenFrames.Result(), 5);
+
+    // Back to the pool: work queued in frame mode and not yet run moves there.
+    Task<int> handedOver = RunOnWorker([] { return 7; });
+    SetWorkerMode(loop, WorkerMode::ThreadPool);
+    WaitForWorkersIdle();
+    loop.Step(0.1f);
+    EXPECT_EQ(handedOver.Result(), 7);
+}
+
+TEST(FrameWorkers, WorkStillQueuedWhenTheLoopGoesRunsThen) {
+    bool ran = false;
+    Task<> job;
+    {
+        MainLoop loop;
+        SetWorkerMode(loop, WorkerMode::Frame);
+        job = RunOnWorker([&] { ran = true; });
+        EXPECT_FALSE(ran);
+    }
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(job.IsCompletedSuccessfully());
 }
 
 TEST(MainThreadDispatcher, PostsFromAnyThreadAndRefusesOnceTheLoopIsGone) {

@@ -7,7 +7,10 @@
 #include <cstdlib>
 #include <fstream>
 #include <optional>
+#include <stdexcept>
+#include <utility>
 
+#include "common/TempDir.h"
 #include "engine_testkit/Journal.h"
 #include "engine_testkit/Probe.h"
 #include "engine_testkit/TestWorld.h"
@@ -106,6 +109,50 @@ TEST(EngineApplicationDevice, LinksAreRecordedCursorAndFrameRateAreKept) {
 
     w->App().SetTargetFrameRate(120);
     EXPECT_EQ(w.Loop().TargetFrameRate(), 120);
+}
+
+TEST(EngineApplicationDevice, FactsStartAtHeadlessDefaultsAndTakeWhatTheRunnerSets) {
+    TestWorld w;
+    Application& app = w->App();
+    EXPECT_EQ(app.ScreenWidth(), 1920);
+    EXPECT_EQ(app.ScreenHeight(), 1080);
+    EXPECT_EQ(app.GetSystemLanguage(), SystemLanguage::English);
+    EXPECT_EQ(app.InternetReachability(), NetworkReachability::ReachableViaLocalAreaNetwork);
+    EXPECT_EQ(app.BackgroundLoadingPriority(), ThreadPriority::Normal);
+    EXPECT_EQ(app.Identifier(), "com.corvel.corvel");
+    EXPECT_EQ(app.CurrentStore(), AppStore::NotSpecified);
+
+    app.SetScreenSize(1080, 2400);
+    app.SetSystemLanguage(SystemLanguage::Portuguese);
+    app.SetInternetReachability(NetworkReachability::NotReachable);
+    app.SetBackgroundLoadingPriority(ThreadPriority::Low);
+    app.SetIdentifier("com.example.game");
+    app.SetCurrentStore(AppStore::GooglePlay);
+    EXPECT_EQ(app.ScreenWidth(), 1080);
+    EXPECT_EQ(app.ScreenHeight(), 2400);
+    EXPECT_EQ(app.GetSystemLanguage(), SystemLanguage::Portuguese);
+    EXPECT_EQ(app.InternetReachability(), NetworkReachability::NotReachable);
+    EXPECT_EQ(app.BackgroundLoadingPriority(), ThreadPriority::Low);
+    EXPECT_EQ(app.Identifier(), "com.example.game");
+    EXPECT_EQ(app.CurrentStore(), AppStore::GooglePlay);
+
+    for (const auto& [width, height] : {std::pair{0, 100}, std::pair{100, 0}, std::pair{-1, 100}}) {
+        EXPECT_THROW(app.SetScreenSize(width, height), std::invalid_argument) << width << " x " << height;
+        EXPECT_EQ(app.ScreenWidth(), 1080) << "a refused size leaves the screen as it was";
+        EXPECT_EQ(app.ScreenHeight(), 2400);
+    }
+}
+
+TEST(EngineApplicationDevice, TheDefaultIdentifierComesFromCompanyAndProduct) {
+    EXPECT_EQ(Application::DefaultIdentifier("Corvel", "Corvel"), "com.corvel.corvel");
+    EXPECT_EQ(Application::DefaultIdentifier("Zero Quest", "Strike-Force 2!"), "com.zeroquest.strikeforce2");
+    loop::MainLoop loop;
+    corvel::testing::TempDir data("corvel-app-id");
+    World world(loop, WorldSettings{.persistentDataPath = data.Path(),
+                                    .companyName = "Night Owl",
+                                    .productName = "Arena",
+                                    .loadCatalog = false});
+    EXPECT_EQ(world.App().Identifier(), "com.nightowl.arena");
 }
 
 class EngineApplicationEvents : public ::testing::Test {

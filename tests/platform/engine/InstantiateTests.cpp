@@ -102,6 +102,50 @@ TEST_F(EngineInstantiate, ALiveTemplateCopiesItsSerializedFieldsAndRemapsInnerRe
     EXPECT_NEAR(glm::length(copiedChild->Position() - glm::vec3(9, 2, 0)), 0.0f, 1e-5f);
 }
 
+TEST_F(EngineInstantiate, ACopyOfAChildWithoutParentTakesTheChildsPoseInTheWorld) {
+    GameObject& parent = w.Create("parent");
+    parent.GetTransform().SetLocalPosition({10, 0, 0});
+    parent.GetTransform().SetLocalRotation(EulerToQuat({0, 90, 0}));
+    parent.GetTransform().SetLocalScale({2, 3, 2});
+    GameObject& child = w.Create("child", &parent.GetTransform());
+    child.GetTransform().SetLocalPosition({1, 1, 0});
+    child.GetTransform().SetLocalRotation(EulerToQuat({0, 90, 0}));
+    child.GetTransform().SetLocalScale({0.5f, 1, 1});
+    GameObject& grandchild = w.Create("grandchild", &child.GetTransform());
+    grandchild.GetTransform().SetLocalPosition({0, 0, 1});
+    const Transform& original = child.GetTransform();
+
+    GameObject& copy = w->Instantiate(ObjectTemplate(child));
+    const Transform& t = copy.GetTransform();
+    EXPECT_EQ(t.Parent(), nullptr);
+    EXPECT_NEAR(glm::length(t.Position() - original.Position()), 0.0f, 1e-4f);
+    EXPECT_NEAR(std::abs(glm::dot(t.Rotation(), original.Rotation())), 1.0f, 1e-5f);
+    EXPECT_NEAR(glm::length(t.LossyScale() - original.LossyScale()), 0.0f, 1e-4f);
+    EXPECT_NEAR(glm::length(t.LocalPosition() - glm::vec3(10, 3, -2)), 0.0f, 1e-4f)
+        << "the child's local pose would leave the copy at (1, 1, 0)";
+    // The subtree keeps its local pose under the copy, so it lands where the original's does.
+    const Transform* copiedGrandchild = t.Find("grandchild");
+    ASSERT_NE(copiedGrandchild, nullptr);
+    EXPECT_EQ(copiedGrandchild->LocalPosition(), glm::vec3(0, 0, 1));
+    EXPECT_NEAR(glm::length(copiedGrandchild->Position() - grandchild.GetTransform().Position()), 0.0f,
+                1e-4f);
+
+    // Under a parent the copy keeps the original's local pose, relative to its new parent.
+    GameObject& holder = w.Create("holder");
+    holder.GetTransform().SetLocalPosition({0, 5, 0});
+    GameObject& held = w->Instantiate(ObjectTemplate(child), &holder.GetTransform());
+    EXPECT_NEAR(glm::length(held.GetTransform().LocalPosition() - glm::vec3(1, 1, 0)), 0.0f, 1e-5f);
+    EXPECT_NEAR(glm::length(held.GetTransform().LocalScale() - glm::vec3(0.5f, 1, 1)), 0.0f, 1e-5f);
+}
+
+TEST_F(EngineInstantiate, AComponentReferenceInsideALiveCopyPointsAtTheCopysComponent) {
+    GameObject& bullet = w->Instantiate(Prefab("Bullet"));
+    ASSERT_EQ(bullet.GetComponent<PoolNode>()->controller.Get(), bullet.GetComponent<Projectile>());
+    GameObject& copy = w->Instantiate(ObjectTemplate(bullet));
+    ASSERT_NE(copy.GetComponent<Projectile>(), nullptr);
+    EXPECT_EQ(copy.GetComponent<PoolNode>()->controller.Get(), copy.GetComponent<Projectile>());
+}
+
 TEST_F(EngineInstantiate, AnEmptyOrDestroyedTemplateIsRefused) {
     EXPECT_THROW(w->Instantiate(ObjectTemplate()), std::invalid_argument);
     GameObject& go = w.Create("gone");

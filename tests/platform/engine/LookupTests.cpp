@@ -140,6 +140,41 @@ TEST_F(EngineLookups, FindObjectsOfTypeIsCreationOrderWhateverHappensToTheHierar
     EXPECT_EQ(Ids(w->FindObjectsOfType<Target>()), (std::vector<int>{1, 2, 5, 7, 8, 10, 11, 14, 16, 17, 19}));
 }
 
+TEST_F(EngineLookups, FindObjectsOfTypeLeavesOutDisabledBehavioursUnlessAskedForEverything) {
+    Target& on = w.Add<Target>("on");
+    on.id = 1;
+    Target& off = w.Add<Target>("off");
+    off.id = 2;
+    off.SetEnabled(false);
+    Target& sleeping = w.Add<Target>("sleeping");
+    sleeping.id = 3;
+    sleeping.GetGameObject().SetActive(false);
+    Target& both = w.Add<Target>("both");
+    both.id = 4;
+    both.SetEnabled(false);
+    both.GetGameObject().SetActive(false);
+    Target& later = w.Add<Target>("later");
+    later.id = 5;
+    w.Step();
+
+    EXPECT_EQ(Ids(w->FindObjectsOfType<Target>()), (std::vector<int>{1, 5}));
+    EXPECT_EQ(Ids(w->FindObjectsOfType<IDamageable>()), (std::vector<int>{1, 5}))
+        << "an interface look-up filters the same way";
+    EXPECT_EQ(Ids(w->FindObjectsOfType<Target>(true)), (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(Ids(on.FindObjectsOfType<Target>()), (std::vector<int>{1, 5})) << "the component's own look-up";
+
+    on.SetEnabled(false);
+    EXPECT_EQ(w->FindObjectOfType<Target>()->id, 5) << "the first enabled one, not the first made";
+    EXPECT_EQ(w->FindObjectOfType<Target>(true)->id, 1);
+    later.SetEnabled(false);
+    EXPECT_EQ(w->FindObjectOfType<Target>(), nullptr);
+    off.SetEnabled(true);
+    EXPECT_EQ(Ids(w->FindObjectsOfType<Target>()), (std::vector<int>{2}));
+    // Components that are not behaviours have no enabled flag: the object's activity decides.
+    EXPECT_EQ(w->FindObjectsOfType<Transform>().size(), 3u);
+    EXPECT_EQ(w->FindObjectsOfType<Transform>(true).size(), 5u);
+}
+
 TEST_F(EngineLookups, ComponentLookUpsWalkTheHierarchyInOrder) {
     GameObject& root = w.Create("root");
     root.AddComponent<Target>(1);

@@ -23,7 +23,9 @@ class Spinner final : public Behaviour {
 public:
     int ticks = 0;
     async::RoutineHandle handle;
-    void Start() override { handle = StartRoutine(Ticker(ticks)); }
+    void Start() override {
+        handle = StartRoutine([this] { return Ticker(ticks); });
+    }
 };
 
 class EngineRoutines : public ::testing::Test {
@@ -115,18 +117,83 @@ TEST_F(EngineRoutines, ABodyGetsATokenCancelledWhenItsRoutineStops) {
     EXPECT_EQ(steps, 3);
 }
 
-TEST_F(EngineRoutines, CannotStartOnAnInactiveObject) {
+// Counts its steps from the very first statement, before any wait.
+async::Task<> Counted(int& steps) {
+    ++steps;
+    while (true) {
+        co_await async::NextFrame();
+        ++steps;
+    }
+}
+
+TEST_F(EngineRoutines, ARefusedRoutineRunsNoneOfItsBodyWithOrWithoutAToken) {
     GameObject& go = w.Create("off");
     go.SetActive(false);
     Spinner& s = go.AddComponent<Spinner>();
-    int ticks = 0;
-    const auto handle = s.StartRoutine(Ticker(ticks));
-    EXPECT_FALSE(handle.Valid());
+    int steps = 0;
+    const auto plain = s.StartRoutine([&] { return Counted(steps); });
+    const auto withToken = s.StartRoutine([&](async::CancellationToken) { return Counted(steps); });
+    EXPECT_FALSE(plain.Valid());
+    EXPECT_FALSE(withToken.Valid());
+    EXPECT_EQ(steps, 0) << "not even the code before the first wait";
+    EXPECT_EQ(w.Log().Count(EngineLog::Level::Error), 2u);
     EXPECT_TRUE(w.Log().Contains("Routine couldn't be started because the game object 'off' is inactive",
                                  EngineLog::Level::Error));
     go.SetActive(true);
     w.RunFor(0.5);
-    EXPECT_EQ(ticks, 0);
+    EXPECT_EQ(steps, 0);
+
+    const auto accepted = s.StartRoutine([&] { return Counted(steps); });
+    EXPECT_TRUE(accepted.Valid());
+    EXPECT_EQ(steps, 1) << "an accepted body runs at once to its first wait";
+}
+
+TEST_F(EngineRoutines, ARefusedRoutineOnADestroyedObjectRunsNoneOfItsBody) {
+    Spinner& s = w.Add<Spinner>("doomed");
+    w->Destroy(s.GetGameObject());
+    int steps = 0;
+    EXPECT_FALSE(s.StartRoutine([&] { return Counted(steps); }).Valid());
+    EXPECT_EQ(steps, 0);
+    w.Step(2);
+}
+
+class Faulty final : public Behaviour {
+public:
+    void Start() override {
+        StartRoutine([]() -> async::Task<> {
+            co_await async::NextFrame();
+            throw std::runtime_error("the routine broke");
+        });
+    }
+};
+
+TEST_F(EngineRoutines, AFaultEndingARoutineReachesTheEngineLogAndTheLoopSinkOnce) {
+    w.Add<Faulty>("faulty");
+    w.Step(3);
+    EXPECT_TRUE(w.Log().Contains("routine of", EngineLog::Level::Error));
+    EXPECT_TRUE(w.Log().Contains("'faulty'", EngineLog::Level::Error));
+    EXPECT_TRUE(w.Log().Contains("the routine broke", EngineLog::Level::Error));
+    EXPECT_EQ(w.Log().Count(EngineLog::Level::Error), 1u);
+    const auto errors = w.Loop().TakeUnhandledErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0].context, ::testing::StartsWith("routine"));
+    EXPECT_EQ(errors[0].message, "the routine broke");
+}
+
+// Waits for the world to forward what reaches the loop's error sink to its engine log (an error
+// observer of the loop); until then the fault reaches the sink only.
+TEST_F(EngineRoutines, AForgottenTasksFaultReachesTheLoopSinkAndTheEngineLog) {
+    auto lost = []() -> async::Task<> {
+        co_await async::NextFrame();
+        throw std::runtime_error("nobody awaited this");
+    };
+    lost().Forget();
+    w.Step(2);
+    const auto errors = w.Loop().TakeUnhandledErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].context, "task");
+    EXPECT_TRUE(w.Log().Contains("nobody awaited this", EngineLog::Level::Error));
+    EXPECT_EQ(w.Log().Count(EngineLog::Level::Error), 1u);
 }
 
 }  // namespace

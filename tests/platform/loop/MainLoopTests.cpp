@@ -46,7 +46,8 @@ TEST_P(MainLoopFixedSteps, TakesOneFixedStepPerFiftiethOfGameSecond) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StepSizes, MainLoopFixedSteps,
-                         ::testing::Values(FixedStepCase{1.0f / 120.0f, 1.0, 50}, FixedStepCase{1.0f / 60.0f, 1.0, 50},
+                         ::testing::Values(FixedStepCase{1.0f / 120.0f, 1.0, 50},
+                                           FixedStepCase{1.0f / 60.0f, 1.0, 50},
                                            FixedStepCase{0.02f, 1.0, 50}, FixedStepCase{0.05f, 1.0, 50},
                                            FixedStepCase{0.1f, 2.0, 100}),
                          [](const auto& info) { return "Step" + std::to_string(info.index); });
@@ -97,6 +98,55 @@ TEST(MainLoopHandlers, AddedDuringAPhaseRunFromTheNextFrameAndRemovedOnesStopAtO
     EXPECT_EQ(seen, (std::vector<std::string>{"first", "late"}));
 }
 
+TEST(MainLoopHandlers, RunByOrderValueThenByAdditionAlsoWhenAddedDuringTheirPhase) {
+    using platform::loop::HandlerOrder;
+    MainLoop loop;
+    std::vector<std::string> seen;
+    auto note = [&](std::string name) { return [&seen, name] { seen.push_back(name); }; };
+    loop.Add(Phase::Update, note("tick"), HandlerOrder::ContainerTicks);
+    loop.Add(Phase::Update, note("early"), -5);
+    loop.Add(Phase::Update, note("behaviours"));  // the default order
+    loop.Add(Phase::Update, note("behaviours 2"), HandlerOrder::Behaviours);
+    bool added = false;
+    loop.Add(
+        Phase::Update,
+        [&] {
+            seen.emplace_back("adder");
+            if (added) return;
+            added = true;
+            loop.Add(Phase::Update, note("added first"), -10);  // not in this walk
+            platform::loop::PhaseHandle gone = loop.Add(Phase::Update, note("gone"), 1);
+            loop.Remove(gone);  // withdrawn before it was ever placed
+        },
+        HandlerOrder::ContainerTicks + 1);
+    loop.Step(0.01f);
+    EXPECT_EQ(seen, (std::vector<std::string>{"early", "behaviours", "behaviours 2", "tick", "adder"}));
+    seen.clear();
+    loop.Step(0.01f);
+    EXPECT_EQ(seen, (std::vector<std::string>{"added first", "early", "behaviours", "behaviours 2", "tick",
+                                              "adder"}));
+}
+
+TEST(MainLoopErrors, ObserversSeeEveryErrorWhateverTheSinkUntilRemoved) {
+    MainLoop loop;
+    std::vector<std::string> sunk, observed;
+    loop.SetErrorSink([&](const platform::loop::UnhandledError& e) { sunk.push_back(e.context); });
+    const auto id = loop.AddErrorObserver(
+        [&](const platform::loop::UnhandledError& e) { observed.push_back(e.context + ": " + e.message); });
+    EXPECT_NE(id, 0u);
+    loop.AddErrorObserver(
+        [](const platform::loop::UnhandledError&) { throw std::runtime_error("observer"); });
+    loop.Add(Phase::Update, [] { throw std::runtime_error("boom"); });
+    loop.ReportUnhandled(std::make_exception_ptr(std::runtime_error("lost")), "task");
+    loop.Step(0.01f);
+    EXPECT_EQ(sunk, (std::vector<std::string>{"task", "Update handler"}));
+    EXPECT_EQ(observed, (std::vector<std::string>{"task: lost", "Update handler: boom"}));
+    loop.RemoveErrorObserver(id);
+    loop.Step(0.01f);
+    EXPECT_EQ(sunk.size(), 3u);
+    EXPECT_EQ(observed.size(), 2u);
+}
+
 TEST(MainLoopErrors, AThrowingHandlerIsReportedAndTheFrameGoesOn) {
     MainLoop loop;
     bool lateRan = false;
@@ -126,7 +176,8 @@ TEST(MainLoopPost, CallbacksPostedFromAnotherThreadRunOnTheLoopThreadInOrder) {
     EXPECT_TRUE(order.empty());  // nothing runs until the loop reaches its continuations phase
     loop.Step(0.01f);
     ASSERT_EQ(order.size(), 100u);
-    for (int i = 0; i < 100; ++i) EXPECT_EQ(order[i], i);
+    for (int i = 0; i < 100; ++i)
+        EXPECT_EQ(order[i], i);
     EXPECT_EQ(ranOn, std::this_thread::get_id());
 }
 

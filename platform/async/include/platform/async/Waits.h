@@ -16,7 +16,8 @@
 //   EndOfFrame    : EndOfFrame
 //
 // The rules, for a wait started during frame N (FrameCount() == N) or after frame N ended:
-//   - Nothing completes at once (except an already cancelled token): every wait suspends.
+//   - Nothing completes at once, except an already cancelled token and a predicate wait whose
+//     condition already holds: every other wait suspends.
 //   - A phase's walk never resumes a wait that was started during that same walk; such a wait goes
 //     to the walk of the next frame. So a wait started by a coroutine resumed in Continuations of
 //     frame N resumes in frame N + 1 at the earliest, even when its deadline has already passed.
@@ -29,9 +30,12 @@
 //   - WaitFrames(n) resumes in the Continuations of frame N + n, or of the next frame that reaches
 //     its walk if that one is past; NextFrame() is WaitFrames(1): always a later frame, never the
 //     frame it was called in. WaitFrames(0) resumes in the next Continuations walk.
-//   - WaitUntil(pred) first checks pred in the next Continuations walk (the same frame's when started
-//     before it), then once in every frame's Continuations until pred() is true; an exception from
-//     pred ends the wait with that exception. WaitWhile(pred) is WaitUntil(!pred).
+//   - WaitUntil(pred) checks pred once at the call: when it holds, the returned task has already
+//     completed (no frame passes; a throwing pred gives a task faulted with its exception). Else
+//     pred is checked in the next Continuations walk (the same frame's when started before it),
+//     then once in every frame's Continuations until pred() is true; an exception from pred ends
+//     the wait with that exception. WaitWhile(pred) is WaitUntil(!pred). An already cancelled
+//     token wins: pred is not called.
 //   - EndOfUpdate() resumes in the EndOfUpdate phase of frame N when started before that phase of
 //     frame N, otherwise in frame N + 1's; EndOfFrame() likewise for the EndOfFrame phase.
 //   - Dropping the wait's last handle (for instance when the task awaiting it is stopped) withdraws

@@ -17,10 +17,27 @@
 // state only through functions defined out of line: within one coroutine the compiler may compute
 // an inline read of them once and reuse it after the switch.
 //
-// WaitForWorkersIdle() blocks until every job queued so far has finished (tests use it instead
-// of sleeping; what those jobs posted to the loop still needs a frame to be delivered).
+// WaitForWorkersIdle() blocks until every job queued so far to the pool has finished (tests use it
+// instead of sleeping; what those jobs posted to the loop still needs a frame to be delivered).
+//
+// Worker mode, per loop (SetWorkerMode, on the loop's thread; a new loop starts in ThreadPool):
+//   ThreadPool  the default: work runs on the pool as soon as a thread is free, so where it ends
+//               relative to the frames depends on the machine.
+//   Frame       for tests and headless runs that must be exact: work queued while the loop is
+//               current on the calling thread (RunOnWorker, SwitchToWorker) runs on the loop's
+//               thread at the end of the Update phase (after every Update handler), one job after
+//               the other in the order queued, as if on a worker: the loop is not current there
+//               and OnLoopThread() answers false, so results and switches back are posted as from
+//               a pool thread and arrive in the same frame's Continuations. Work queued later in
+//               a frame (from Continuations on) runs in the next frame's. So a body that hops to a
+//               worker and back n times, started before Continuations, is back on the loop thread
+//               for good in the Continuations of frame N + n - 1. A job that throws past its own
+//               handling is written to stderr, as on the pool. Work still queued when the loop goes
+//               runs then, with the loop gone, as pool work finishing late would.
+// Switching a loop back to ThreadPool hands its queued frame work to the pool.
 
 #include <coroutine>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -31,7 +48,16 @@
 #include "platform/async/Task.h"
 #include "platform/async/detail/LoopAnchor.h"
 
+namespace platform::loop {
+class MainLoop;
+}
+
 namespace platform::async {
+
+enum class WorkerMode : std::uint8_t { ThreadPool, Frame };
+
+void SetWorkerMode(loop::MainLoop& loop, WorkerMode mode);
+WorkerMode GetWorkerMode(loop::MainLoop& loop);
 
 namespace detail {
 

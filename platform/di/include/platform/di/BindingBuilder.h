@@ -56,8 +56,8 @@ public:
                       "the container cannot build Impl: declare di::Inject<Impl>::Args or give it a default "
                       "constructor");
         detail::SetTypeSource(Record(), detail::KeyOf<Impl>(), detail::TypeName<Impl>(),
-                              &detail::Construct<Impl>, &detail::LifecycleFor<Impl>,
-                              {&detail::UpcastTo<Contracts, Impl>...});
+                              &detail::Construct<Impl>, &detail::ConstructorRequests<Impl>,
+                              &detail::LifecycleFor<Impl>, {&detail::UpcastTo<Contracts, Impl>...});
         return *this;
     }
 

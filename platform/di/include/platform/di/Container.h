@@ -31,11 +31,20 @@
 //
 // Life cycle (see IInitializable, ITickable, ILateTickable, IDisposable, ILateDisposable): after
 // the eager instances exist, Initialize runs once per instance in binding order; Tick runs in the
-// loop's Update phase and LateTick in its LateUpdate phase from the next frame on, in binding order;
+// loop's Update phase and LateTick in its LateUpdate phase from the next frame on, in binding order,
+// after the behaviours' Update and LateUpdate of the same phase (loop::HandlerOrder);
 // Dispose tears down in the order: child containers (newest first), ticks stop, Dispose of every
 // instance in reverse creation order, then LateDispose in reverse creation order, then the
 // instances are released in reverse creation order. An exception from Tick, Dispose or LateDispose
 // goes to the loop's unhandled-error sink and the next one runs; one from Initialize fails Build.
+//
+// Validation (a dry run). Validate, called instead of Build or before it, makes the checks Build
+// would make of the bindings (sources, duplicates, and for every eager binding the whole chain of
+// what it needs: ResolveError, CircularDependencyError) without creating anything or running any
+// constructor. Until Build, InjectInto then checks what the object asks for (and what answering it
+// would create) the same way and leaves the object untouched; each such check is recorded (see
+// ValidatedInjections). A lazy binding nothing asks for is not checked, as Build does not make it.
+// What only running code can show (a constructor or Initialize that throws) is left to Build.
 //
 // Threading: main thread only (the loop's thread); no call is safe from a worker. The loop must
 // outlive every container attached to it. A parent may end before its children: it disposes them
@@ -44,6 +53,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
@@ -96,7 +106,22 @@ public:
     // ticks. Once only; throws BindingError, ResolveError, CircularDependencyError or whatever a
     // constructor or Initialize threw, and the container is then failed (it can only be disposed).
     void Build();
+    // The dry run (see above). Once only, before Build; the bindings are then frozen. Throws what
+    // Build would throw for a missing, duplicate or circular binding, and the container is then
+    // failed.
+    void Validate();
+    bool IsValidated() const { return _state == State::Validated; }
     bool IsBuilt() const { return _state == State::Built; }
+
+    // One InjectInto checked while validated: the object (its most derived address), its class,
+    // and the requests this container answers itself rather than a parent ("IFoo (id 3)").
+    struct ValidatedInjection {
+        const void* object;
+        std::string_view type;
+        std::vector<std::string> ownAnswers;
+    };
+    // Every InjectInto checked since Validate, in call order (cleared by Build and Dispose).
+    const std::vector<ValidatedInjection>& ValidatedInjections() const { return _validatedInjections; }
     bool IsDisposed() const { return _state == State::Disposed; }
 
     // ---- requests (after Build)
@@ -108,6 +133,7 @@ public:
 
     // Sets the fields and calls Configure of a scene component as its di::Inject<T> declares.
     // Everything is resolved first: on a ResolveError nothing of the object has been touched.
+    // On a validated container only checks (see Validate).
     template <typename T>
     void InjectInto(T& object);
 
@@ -122,7 +148,7 @@ private:
     friend struct detail::ContainerAccess;
     friend detail::Binding& detail::EditBinding(Container& container, std::size_t index);
 
-    enum class State { Binding, Building, Built, Failed, Disposed };
+    enum class State { Binding, Validated, Building, Built, Failed, Disposed };
 
     struct Slot {
         enum class State { Empty, Building, Ready };
@@ -131,6 +157,7 @@ private:
         bool made = false;        // created by the container (not a given instance)
         bool initialized = false;
         bool ticking = false;
+        bool validated = false;  // its chain of requests was checked
         std::shared_ptr<void> object;
         detail::Lifecycle hooks;
     };
@@ -158,6 +185,11 @@ private:
                      const detail::Frame& frame);
     const Match* Find(const LookupKey& key) const;
     void* Obtain(std::size_t slotIndex, const detail::Frame& frame);
+    // Validation: the container that answers `request` (throws as ResolveRaw would).
+    Container* CheckRequest(const detail::Request& request, const detail::Frame& frame);
+    void CheckSlot(std::size_t slotIndex, const detail::Frame& frame);
+    void CheckInjection(const void* object, std::string_view type,
+                        const std::vector<detail::Request>& requests);
     void StartLifecycle(std::size_t slotIndex);
     void RegisterTicks(Slot& slot, std::string_view name);
     [[noreturn]] void ThrowMissing(std::string_view name, std::optional<int> id,
@@ -174,6 +206,7 @@ private:
     std::vector<Slot> _slots;
     std::unordered_map<LookupKey, Match, LookupKeyHash> _index;
     std::vector<std::size_t> _created;  // slot indices in creation order
+    std::vector<ValidatedInjection> _validatedInjections;
 
     std::shared_ptr<TickState> _ticks;
     loop::PhaseHandle _tickHandle;
@@ -277,6 +310,14 @@ T& Container::Resolve(I id) {
 template <typename T>
 void Container::InjectInto(T& object) {
     static_assert(IsInjectable<T>, "di::Inject<T> declares neither ConfigureArgs nor Fields");
+    if (_state == State::Validated) {
+        std::vector<detail::Request> requests;
+        detail::InjectionRequests<T>(requests);
+        const void* address = &object;
+        if constexpr (std::is_polymorphic_v<T>) address = dynamic_cast<const void*>(&object);
+        CheckInjection(address, detail::TypeName<T>(), requests);
+        return;
+    }
     RequireBuilt("InjectInto", detail::TypeName<T>());
     const detail::Frame frame{detail::TypeName<T>(), nullptr, true};
     if constexpr (detail::HasFields<T> && detail::HasConfigureArgs<T>) {
@@ -285,7 +326,7 @@ void Container::InjectInto(T& object) {
         auto args = detail::ContainerAccess::ResolveArgs(
             *this, frame, static_cast<typename Inject<T>::ConfigureArgs*>(nullptr));
         detail::ContainerAccess::AssignFields(object, fields, static_cast<F*>(nullptr));
-        std::apply([&object](auto&... a) { object.Configure(a...); }, args);
+        std::apply([&object](auto&... a) { detail::CallConfigure(object, a...); }, args);
     } else if constexpr (detail::HasFields<T>) {
         using F = typename Inject<T>::Fields;
         auto fields = detail::ContainerAccess::ResolveFields(*this, frame, static_cast<F*>(nullptr));
@@ -293,7 +334,7 @@ void Container::InjectInto(T& object) {
     } else {
         auto args = detail::ContainerAccess::ResolveArgs(
             *this, frame, static_cast<typename Inject<T>::ConfigureArgs*>(nullptr));
-        std::apply([&object](auto&... a) { object.Configure(a...); }, args);
+        std::apply([&object](auto&... a) { detail::CallConfigure(object, a...); }, args);
     }
 }
 

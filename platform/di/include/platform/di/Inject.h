@@ -17,6 +17,10 @@
 //   with its default constructor.
 // - ConfigureArgs: the parameters of the scene component's Configure method, same rules; called by
 //   Container::InjectInto.
+// - ConfigureMethod (optional, beside ConfigureArgs): the method to call when the class gives its
+//   configuration method another name, declared once here:
+//     static constexpr auto ConfigureMethod = &ShopView::Configuration;
+//   naming a private method needs the same friend declaration as a private field.
 // - Fields: pointer members (C*) that Container::InjectInto sets; naming a private member needs
 //   `friend struct platform::di::Inject<Class>;` in the class.
 //
@@ -118,6 +122,25 @@ template <typename T>
 concept HasFields = requires {
     typename Inject<T>::Fields;
 };
+
+template <typename T>
+concept HasConfigureMethod = requires {
+    Inject<T>::ConfigureMethod;
+};
+
+// Calls T's configuration method: the one Inject<T>::ConfigureMethod names, else Configure.
+template <typename T, typename... A>
+void CallConfigure(T& object, A&... args) {
+    if constexpr (HasConfigureMethod<T>) {
+        static_assert(HasConfigureArgs<T>, "di::Inject<T> names a ConfigureMethod without ConfigureArgs");
+        static_assert(
+            std::is_member_function_pointer_v<std::remove_cv_t<decltype(Inject<T>::ConfigureMethod)>>,
+            "di::Inject<T>::ConfigureMethod names a member function");
+        (object.*Inject<T>::ConfigureMethod)(args...);
+    } else {
+        object.Configure(args...);
+    }
+}
 
 }  // namespace detail
 

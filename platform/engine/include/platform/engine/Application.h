@@ -9,6 +9,14 @@
 // - DeviceUniqueIdentifier: 32 lower-case hex digits, drawn at random the first time and stored in
 //   <persistent>/device-id (written atomically); the same on every later run. A stored value that is
 //   not 32 hex digits is reported and replaced.
+// - Device facts, each with a setter for the platform runner or a test (defaults for a headless
+//   run on a desktop):
+//   screen size in pixels (1920 x 1080; both must be positive), system language (English),
+//   network reachability (ReachableViaLocalAreaNetwork: a desktop on a network; the backend
+//   stand-ins answer in process), background loading priority (Normal; recorded for the game to
+//   read back, scene loads advance by frame steps whatever it holds), package identifier
+//   ("com.<company>.<product>" from WorldSettings, lower case, letters and digits only) and the
+//   store the build is distributed through (NotSpecified: no store-specific extension applies).
 // - OpenURL: headless runs launch no browser; the link is recorded (OpenedUrls) and logged.
 // - SetFocus / SetPaused / Quit: the platform runner (or a test) reports these; each delivers
 //   OnApplicationFocus / OnApplicationPause / OnApplicationQuit to every active and enabled
@@ -19,6 +27,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Event.h"
@@ -29,6 +38,33 @@ class World;
 
 enum class CursorLockMode { None, Locked, Confined };
 
+enum class SystemLanguage {
+    Unknown,
+    Arabic,
+    ChineseSimplified,
+    ChineseTraditional,
+    Dutch,
+    English,
+    French,
+    German,
+    Indonesian,
+    Italian,
+    Japanese,
+    Korean,
+    Polish,
+    Portuguese,
+    Russian,
+    Spanish,
+    Turkish,
+    Ukrainian,
+};
+
+enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+
+enum class ThreadPriority { Low, BelowNormal, Normal, High };
+
+enum class AppStore { NotSpecified, GooglePlay, AppleAppStore, AmazonAppStore };
+
 class Application {
 public:
     explicit Application(World& world);
@@ -38,6 +74,28 @@ public:
     const std::string& ProductName() const;
     const std::string& CompanyName() const;
     const std::string& DeviceUniqueIdentifier();
+
+    int ScreenWidth() const { return _screenWidth; }
+    int ScreenHeight() const { return _screenHeight; }
+    // Throws std::invalid_argument unless both are positive.
+    void SetScreenSize(int width, int height);
+
+    SystemLanguage GetSystemLanguage() const { return _language; }
+    void SetSystemLanguage(SystemLanguage language) { _language = language; }
+
+    NetworkReachability InternetReachability() const { return _reachability; }
+    void SetInternetReachability(NetworkReachability reachability) { _reachability = reachability; }
+
+    ThreadPriority BackgroundLoadingPriority() const { return _loadingPriority; }
+    void SetBackgroundLoadingPriority(ThreadPriority priority) { _loadingPriority = priority; }
+
+    const std::string& Identifier() const { return _identifier; }
+    void SetIdentifier(std::string identifier) { _identifier = std::move(identifier); }
+
+    AppStore CurrentStore() const { return _store; }
+    void SetCurrentStore(AppStore store) { _store = store; }
+
+    static std::string DefaultIdentifier(const std::string& company, const std::string& product);
 
     void OpenURL(std::string url);
     const std::vector<std::string>& OpenedUrls() const { return _openedUrls; }
@@ -69,6 +127,13 @@ private:
     std::filesystem::path _persistentDataPath;
     std::string _deviceId;
     std::vector<std::string> _openedUrls;
+    int _screenWidth = 1920;
+    int _screenHeight = 1080;
+    SystemLanguage _language = SystemLanguage::English;
+    NetworkReachability _reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+    ThreadPriority _loadingPriority = ThreadPriority::Normal;
+    std::string _identifier;
+    AppStore _store = AppStore::NotSpecified;
     CursorLockMode _lockState = CursorLockMode::None;
     bool _cursorVisible = true;
     bool _focused = true;

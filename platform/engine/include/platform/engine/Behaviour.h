@@ -28,8 +28,9 @@
 // Routines (StartRoutine) belong to the behaviour: they stop at their current wait, for good, when
 // its object is deactivated or destroyed, or by StopRoutine / StopAllRoutines; disabling the
 // behaviour alone does not stop them. A routine cannot start on an inactive or destroyed object
-// (engine error; the task is dropped, which stops it). Detached tasks (Task::Forget) are not tied
-// to any object.
+// (engine error, invalid handle). A routine that ends by an exception is reported like a callback's
+// (engine log and loop sink, as "routine" of this behaviour). Detached tasks (Task::Forget) are not
+// tied to any object.
 //
 // Delayed calls by name (Invoke) run on game time (they stand still at time scale 0), in the Update
 // phase after every Update, earliest first and in request order at equal times. They survive the
@@ -80,8 +81,13 @@ public:
     bool IsInvoking() const;
     bool IsInvoking(std::string_view method) const;
 
-    async::RoutineHandle StartRoutine(async::Task<> routine);
+    // The body is called only once the routine is accepted, so a refused routine runs none of its
+    // code. It is kept, with its captures, while its routine runs; the token is cancelled when the
+    // routine stops, for work outside its frame.
+    async::RoutineHandle StartRoutine(std::function<async::Task<>()> body);
     async::RoutineHandle StartRoutine(std::function<async::Task<>(async::CancellationToken)> body);
+    // A task has already run to its first wait when it gets here: pass a body that makes it.
+    async::RoutineHandle StartRoutine(async::Task<> routine) = delete;
     bool StopRoutine(async::RoutineHandle handle);
     void StopAllRoutines();
     bool IsRoutineRunning(async::RoutineHandle handle) const;

@@ -11,7 +11,8 @@
 // - GetComponentInParent / GetComponentsInParent: the object, then its ancestors upwards; only
 //   active objects unless includeInactive.
 // - FindObjectOfType / FindObjectsOfType: every component of the world in creation order, on
-//   objects active in the hierarchy unless includeInactive; destroyed ones are never returned.
+//   objects active in the hierarchy and, of behaviours, the enabled ones, unless includeInactive;
+//   destroyed ones are never returned.
 // T may be a concrete component class or an interface (a polymorphic class a component derives
 // from). Returned pointers are borrowed for the current call; keep an ObjectRef to hold on.
 //

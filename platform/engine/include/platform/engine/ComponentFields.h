@@ -23,11 +23,24 @@
 //   glm::vec2/3/4            [x, y(, z(, w))]
 //   glm::quat                [x, y, z, w], or Euler degrees [x, y, z]
 //   std::vector<T>           arrays
+//   std::map<K, V>, std::unordered_map<K, V>
+//                            [{"key": k, "value": v}, ...]; K a whole number, an enum (its number)
+//                            or a string, V any form here; a key given twice is an error
+//   Event<Args...>           null or [connection, ...], each connection
+//                              {"target": {"ref": "<id>"}, "component": "<type>", "method": "<name>"}
+//                            with, besides, "argument": value (the method takes one int, float,
+//                            string or vector3, read in its form) or "dynamic": true (the method
+//                            takes the event's own arguments); without either the method takes
+//                            nothing. The method must be registered for the type (see Method).
 //   ObjectRef<T>             null or {"ref": "<id>"} (+ "index": n to pick the object's n-th component)
 //   ObjectTemplate           null, {"prefab": "<name>"} or {"ref": "<id>"}
 //   AssetReference           the address string
 //   records                  {"member": value, ...} for a type with FieldCodec<T>::Describe
 //   anything else            FieldCodec<T>::Read / Write
+//
+// Methods an event connection may call are registered beside the fields, each with its one
+// signature: nothing, (int), (float), (float, bool), (string) or (vector3):
+//   f.Method("Open", &Door::Open).Method("SetSpeed", &Door::SetSpeed);
 //
 // A record type says once what it holds:
 //   template <> struct platform::engine::FieldCodec<CameraActiveModes> {
@@ -42,10 +55,14 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <limits>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <tuple>
 #include <type_traits>
+#include <typeindex>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -53,6 +70,7 @@
 #include "platform/engine/AssetReference.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/ObjectTemplate.h"
@@ -109,6 +127,61 @@ struct IsGlmVec<glm::vec<N, float, Q>> : std::true_type {
 };
 
 template <typename T>
+struct IsMap : std::false_type {};
+template <typename K, typename V, typename C, typename A>
+struct IsMap<std::map<K, V, C, A>> : std::true_type {
+    using Key = K;
+};
+template <typename K, typename V, typename H, typename E, typename A>
+struct IsMap<std::unordered_map<K, V, H, E, A>> : std::true_type {
+    using Key = K;
+};
+
+template <typename K>
+inline constexpr bool IsMapKey = std::is_same_v<K, std::string> || std::is_enum_v<K> ||
+                                 (std::is_integral_v<K> && !std::is_same_v<K, bool>);
+
+template <typename T>
+struct IsEvent : std::false_type {};
+template <typename... A>
+struct IsEvent<Event<A...>> : std::true_type {};
+
+// The signatures an event connection can call (parameters as values).
+template <typename... P>
+inline constexpr bool IsConnectable =
+    std::is_same_v<std::tuple<P...>, std::tuple<>> || std::is_same_v<std::tuple<P...>, std::tuple<int>> ||
+    std::is_same_v<std::tuple<P...>, std::tuple<float>> ||
+    std::is_same_v<std::tuple<P...>, std::tuple<float, bool>> ||
+    std::is_same_v<std::tuple<P...>, std::tuple<std::string>> ||
+    std::is_same_v<std::tuple<P...>, std::tuple<glm::vec3>>;
+
+std::string TypeNameOf(const std::type_info& info);
+
+template <typename P>
+std::string ParameterName() {
+    if constexpr (std::is_same_v<P, int>) {
+        return "int";
+    } else if constexpr (std::is_same_v<P, float>) {
+        return "float";
+    } else if constexpr (std::is_same_v<P, bool>) {
+        return "bool";
+    } else if constexpr (std::is_same_v<P, std::string>) {
+        return "string";
+    } else if constexpr (std::is_same_v<P, glm::vec3>) {
+        return "vector3";
+    } else {
+        return TypeNameOf(typeid(P));
+    }
+}
+
+template <typename... P>
+std::string SignatureText() {
+    std::string text = "(";
+    ((text += (text.size() > 1 ? ", " : "") + ParameterName<P>()), ...);
+    return text + ")";
+}
+
+template <typename T>
 concept HasDescribe = requires(RecordFields<T>& f) {
     FieldCodec<T>::Describe(f);
 };
@@ -129,7 +202,6 @@ const RecordFields<T>& RecordDescription() {
     return description;
 }
 
-std::string TypeNameOf(const std::type_info& info);
 bool ReadNumber(const Json& j, double& out);
 bool ReadWholeNumber(const Json& j, long double& out);
 
@@ -169,6 +241,122 @@ void ReadObjectRef(const Json& j, ObjectRef<T>& out, FieldReadContext& ctx) {
         }
         if (found == nullptr) ctx.Fail("object '" + go.Name() + "' has no " + TypeNameOf(typeid(T)));
         out = ObjectRef<T>(found);
+    }
+}
+
+// The component of `go` that a connection's target names: the one at "index" when given, else the
+// first of the registered type.
+Component* ConnectionTarget(GameObject& go, const Json& target, const ComponentTypeInfo& info,
+                            FieldReadContext& ctx);
+
+template <typename P, typename... Args>
+bool BindFixedArgument(const Json& j, const MethodInfo& m, typename Event<Args...>::Connection& conn,
+                       FieldReadContext& ctx) {
+    if (m.signature != std::type_index(typeid(void(P)))) return false;
+    P value{};
+    ctx.PushPath(".argument");
+    ReadValue(j["argument"], value, ctx);
+    ctx.PopPath();
+    const auto fn = std::static_pointer_cast<const std::function<void(Component&, P)>>(m.call);
+    conn.call = [fn, value](Component& c, Args...) { (*fn)(c, value); };
+    conn.description.argument = EventConnection::Argument::Fixed;
+    conn.description.fixedArgument = j["argument"].dump();
+    return true;
+}
+
+template <typename... Args>
+typename Event<Args...>::Connection ReadConnection(const Json& j, FieldReadContext& ctx) {
+    if (!j.is_object())
+        ctx.Fail("expected a connection {\"target\": ..., \"component\": ..., \"method\": ...}");
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        const std::string& key = it.key();
+        if (key != "target" && key != "component" && key != "method" && key != "argument" && key != "dynamic")
+            ctx.Fail("unknown connection key '" + key + "'");
+    }
+    if (!j.contains("target") || !j.contains("component") || !j.contains("method"))
+        ctx.Fail("a connection needs \"target\", \"component\" and \"method\"");
+    if (!j["component"].is_string()) ctx.Fail("a connection's \"component\" must be a type name");
+    if (!j["method"].is_string()) ctx.Fail("a connection's \"method\" must be a method name");
+    const std::string typeName = j["component"].get<std::string>();
+    const std::string methodName = j["method"].get<std::string>();
+    bool dynamic = false;
+    if (j.contains("dynamic")) {
+        if (!j["dynamic"].is_boolean()) ctx.Fail("a connection's \"dynamic\" must be true or false");
+        dynamic = j["dynamic"].get<bool>();
+    }
+    if (dynamic && j.contains("argument"))
+        ctx.Fail("a connection passes a fixed \"argument\" or the event's own arguments, not both");
+    const Json& targetJson = j["target"];
+    if (targetJson.is_null()) ctx.Fail("a connection needs a target object");
+    ctx.PushPath(".target");
+    GameObject& go = ctx.ResolveObject(targetJson);
+    ctx.PopPath();
+    const ComponentTypeInfo* info = ctx.GetWorld().Registry().Find(typeName);
+    if (info == nullptr) ctx.Fail("unknown component type '" + typeName + "'");
+    Component* target = ConnectionTarget(go, targetJson, *info, ctx);
+    const MethodInfo* m = info->FindMethod(methodName);
+    if (m == nullptr) ctx.Fail("'" + typeName + "' has no connectable method '" + methodName + "'");
+    const std::string called = "'" + typeName + "." + methodName + "' takes " + m->signatureText;
+
+    typename Event<Args...>::Connection conn;
+    conn.description.target = ObjectRef<Component>(target);
+    conn.description.component = typeName;
+    conn.description.method = methodName;
+    if (dynamic) {
+        if (m->signature != std::type_index(typeid(void(std::remove_cvref_t<Args>...))))
+            ctx.Fail(called + ", but the event passes " + SignatureText<std::remove_cvref_t<Args>...>());
+        const auto fn =
+            std::static_pointer_cast<const std::function<void(Component&, std::remove_cvref_t<Args>...)>>(
+                m->call);
+        conn.call = [fn](Component& c, Args... args) { (*fn)(c, args...); };
+        conn.description.argument = EventConnection::Argument::EventArguments;
+    } else if (j.contains("argument")) {
+        const bool bound = BindFixedArgument<int, Args...>(j, *m, conn, ctx) ||
+                           BindFixedArgument<float, Args...>(j, *m, conn, ctx) ||
+                           BindFixedArgument<std::string, Args...>(j, *m, conn, ctx) ||
+                           BindFixedArgument<glm::vec3, Args...>(j, *m, conn, ctx);
+        if (!bound) ctx.Fail(called + ": a fixed argument needs one int, float, string or vector3 parameter");
+    } else {
+        if (m->signature != std::type_index(typeid(void())))
+            ctx.Fail(called + ": give it an \"argument\", or \"dynamic\": true for the event's arguments");
+        const auto fn = std::static_pointer_cast<const std::function<void(Component&)>>(m->call);
+        conn.call = [fn](Component& c, Args...) { (*fn)(c); };
+    }
+    return conn;
+}
+
+template <typename... Args>
+void ReadEvent(const Json& j, Event<Args...>& out, FieldReadContext& ctx) {
+    if (j.is_null()) {
+        out.SetConnections({});
+        return;
+    }
+    if (!j.is_array()) ctx.Fail("expected an array of event connections, got " + std::string(j.type_name()));
+    std::vector<typename Event<Args...>::Connection> connections;
+    connections.reserve(j.size());
+    for (std::size_t i = 0; i < j.size(); ++i) {
+        ctx.PushPath("[" + std::to_string(i) + "]");
+        connections.push_back(ReadConnection<Args...>(j[i], ctx));
+        ctx.PopPath();
+    }
+    out.SetConnections(std::move(connections));
+}
+
+template <typename... Args>
+void WriteEvent(const Event<Args...>& v, Json& out, FieldWriteContext& ctx) {
+    out = Json::array();
+    for (const EventConnection& c : v.Connections()) {
+        Component* target = c.target.Get();
+        if (target == nullptr) continue;  // every raise skips it
+        Json ref = ctx.WriteObject(&target->GetGameObject(), target);
+        if (ref.is_null()) continue;
+        Json entry = Json::object();
+        entry["target"] = std::move(ref);
+        entry["component"] = c.component;
+        entry["method"] = c.method;
+        if (c.argument == EventConnection::Argument::Fixed) entry["argument"] = Json::parse(c.fixedArgument);
+        if (c.argument == EventConnection::Argument::EventArguments) entry["dynamic"] = true;
+        out.push_back(std::move(entry));
     }
 }
 
@@ -225,6 +413,32 @@ void ReadValue(const Json& j, T& out, FieldReadContext& ctx) {
             ctx.PopPath();
         }
         out = std::move(values);
+    } else if constexpr (IsMap<T>::value) {
+        using Key = typename IsMap<T>::Key;
+        static_assert(IsMapKey<Key>, "map keys of fields are whole numbers, enums or strings");
+        if (!j.is_array())
+            ctx.Fail("expected an array of {\"key\": k, \"value\": v} entries, got " +
+                     std::string(j.type_name()));
+        T values;
+        for (std::size_t i = 0; i < j.size(); ++i) {
+            const Json& entry = j[i];
+            ctx.PushPath("[" + std::to_string(i) + "]");
+            if (!entry.is_object() || entry.size() != 2 || !entry.contains("key") || !entry.contains("value"))
+                ctx.Fail("expected an entry {\"key\": k, \"value\": v}");
+            Key key{};
+            ctx.PushPath(".key");
+            ReadValue(entry["key"], key, ctx);
+            ctx.PopPath();
+            const auto [slot, added] = values.try_emplace(std::move(key));
+            if (!added) ctx.Fail("the key " + entry["key"].dump() + " is given twice");
+            ctx.PushPath(".value");
+            ReadValue(entry["value"], slot->second, ctx);
+            ctx.PopPath();
+            ctx.PopPath();
+        }
+        out = std::move(values);
+    } else if constexpr (IsEvent<T>::value) {
+        ReadEvent(j, out, ctx);
     } else if constexpr (IsObjectRef<T>::value) {
         ReadObjectRef(j, out, ctx);
     } else if constexpr (std::is_same_v<T, ObjectTemplate>) {
@@ -285,6 +499,23 @@ void WriteValue(const T& v, Json& out, FieldWriteContext& ctx) {
             WriteValue(static_cast<const typename IsVector<T>::Element&>(e), item, ctx);
             out.push_back(std::move(item));
         }
+    } else if constexpr (IsMap<T>::value) {
+        // Key order, so the written form does not depend on a hash table's layout.
+        std::vector<const typename T::value_type*> entries;
+        entries.reserve(v.size());
+        for (const auto& e : v)
+            entries.push_back(&e);
+        std::sort(entries.begin(), entries.end(),
+                  [](const auto* a, const auto* b) { return a->first < b->first; });
+        out = Json::array();
+        for (const auto* e : entries) {
+            Json entry = Json::object();
+            WriteValue(e->first, entry["key"], ctx);
+            WriteValue(e->second, entry["value"], ctx);
+            out.push_back(std::move(entry));
+        }
+    } else if constexpr (IsEvent<T>::value) {
+        WriteEvent(v, out, ctx);
     } else if constexpr (IsObjectRef<T>::value) {
         using Target = typename IsObjectRef<T>::Target;
         Target* target = v.Get();
@@ -359,9 +590,43 @@ public:
         return *this;
     }
 
+    // A method event connections in documents may call (see the signatures above). Overloads
+    // need a cast to pick one; a name is registered once.
+    template <typename C, typename R, typename... P>
+    requires std::is_base_of_v<C, T> ComponentTypeBuilder& Method(std::string name, R (C::*method)(P...)) {
+        return AddMethod<std::remove_cvref_t<P>...>(
+            std::move(name),
+            [method](T& target, std::remove_cvref_t<P>&... args) { (target.*method)(args...); });
+    }
+    template <typename C, typename R, typename... P>
+    requires std::is_base_of_v<C, T> ComponentTypeBuilder& Method(std::string name,
+                                                                  R (C::*method)(P...) const) {
+        return AddMethod<std::remove_cvref_t<P>...>(
+            std::move(name),
+            [method](T& target, std::remove_cvref_t<P>&... args) { (target.*method)(args...); });
+    }
+
     ComponentTypeInfo& Info() const { return *_info; }
 
 private:
+    template <typename... P, typename F>
+    ComponentTypeBuilder& AddMethod(std::string name, F invoke) {
+        static_assert(
+            detail::IsConnectable<P...>,
+            "a connectable method takes nothing, (int), (float), (float, bool), (string) or (vector3)");
+        if (_info->FindMethod(name) != nullptr)
+            throw std::logic_error("method '" + name + "' of '" + _info->name + "' is registered twice");
+        MethodInfo m;
+        m.name = std::move(name);
+        m.signature = typeid(void(P...));
+        m.signatureText = detail::SignatureText<P...>();
+        using Call = std::function<void(Component&, P...)>;
+        m.call = std::make_shared<const Call>(
+            [invoke](Component& c, P... args) { invoke(static_cast<T&>(c), args...); });
+        _info->methods.push_back(std::move(m));
+        return *this;
+    }
+
     ComponentTypeInfo* _info;
 };
 

@@ -13,7 +13,12 @@
 //   (or Euler degrees [x, y, z]), arrays of values, records {"member": value},
 //   object references {"ref": "<id>"} (an object with that "id" in the same document; a component
 //   reference takes the first component of its type there, or {"ref": id, "index": n}),
-//   templates {"prefab": "<name>"} or {"ref": "<id>"}, null for an empty reference.
+//   templates {"prefab": "<name>"} or {"ref": "<id>"}, null for an empty reference,
+//   maps [{"key": k, "value": v}, ...], event connections [{"target": ..., "component": ...,
+//   "method": ..., ...}, ...].
+//
+// Methods registered beside the fields (ComponentTypeBuilder::Method) are what event connections
+// in documents may call; each has one signature, which a connection must fit.
 
 #include <cstdint>
 #include <functional>
@@ -78,16 +83,29 @@ struct FieldInfo {
     std::function<void(const Component&, Json&, FieldWriteContext&)> write;
 };
 
+// A method an event connection may call.
+struct MethodInfo {
+    std::string name;
+    // typeid(void(P...)) with the parameters as values (a const std::string& parameter is
+    // std::string here).
+    std::type_index signature = typeid(void());
+    std::string signatureText;  // "(float, bool)", for messages
+    // A std::function<void(Component&, P...)> of the signature above.
+    std::shared_ptr<const void> call;
+};
+
 struct ComponentTypeInfo {
     std::string name;
     std::type_index type = typeid(void);
     std::function<std::unique_ptr<Component>()> create;
     std::uint8_t phases = 0;
     std::vector<FieldInfo> fields;
+    std::vector<MethodInfo> methods;
     // Empty when the type declares nothing to inject.
     std::function<void(Component&, di::Container&)> inject;
 
     const FieldInfo* FindField(std::string_view field) const;
+    const MethodInfo* FindMethod(std::string_view method) const;
 };
 
 template <typename T>

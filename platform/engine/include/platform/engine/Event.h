@@ -13,6 +13,13 @@
 // order they were added. An exception from a handler stops the remaining handlers and reaches the
 // caller of Raise.
 //
+// Connections authored in scene data. An event field of a registered component may hold
+// connections read with the scene (see ComponentFields.h): a target component and one of its
+// registered methods, called with nothing, a fixed argument or the event's own arguments. Raise
+// calls them first, in authored order, then the handlers added in code. A connection whose target
+// has been destroyed since is skipped. Count, Clear and the Remove family concern the handlers
+// added in code only; the connections change only when the field is read again.
+//
 // Threading: not thread-safe; use on the loop thread.
 
 #include <array>
@@ -20,11 +27,27 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "platform/engine/ObjectRef.h"
+
 namespace platform::engine {
+
+class Component;
+
+// The authored description of one connection of an event (what a copy of the component writes).
+struct EventConnection {
+    enum class Argument { None, Fixed, EventArguments };
+
+    ObjectRef<Component> target;
+    std::string component;  // the target's registered type name
+    std::string method;     // a method registered for that type
+    Argument argument = Argument::None;
+    std::string fixedArgument;  // Argument::Fixed: the authored value, as JSON text
+};
 
 // The identity of a handler added as a plain callable.
 class EventToken {
@@ -44,6 +67,12 @@ template <typename... Args>
 class Event {
 public:
     using Handler = std::function<void(Args...)>;
+    // How a connection calls its target (bound when the connection is read).
+    using ConnectionCall = std::function<void(Component&, Args...)>;
+    struct Connection {
+        EventConnection description;
+        ConnectionCall call;
+    };
 
     Event() = default;
     // Events are members of components; copying one would silently share or drop listeners.
@@ -115,12 +144,32 @@ public:
         return removed;
     }
 
+    // Replaces the authored connections (the field readers' entry).
+    void SetConnections(std::vector<Connection> connections) {
+        _connections = connections.empty()
+                           ? nullptr
+                           : std::make_shared<const std::vector<Connection>>(std::move(connections));
+    }
+    std::size_t ConnectionCount() const { return _connections ? _connections->size() : 0; }
+    std::vector<EventConnection> Connections() const {
+        std::vector<EventConnection> out;
+        if (_connections)
+            for (const Connection& c : *_connections)
+                out.push_back(c.description);
+        return out;
+    }
+
     void Clear() { _list.reset(); }
     std::size_t Count() const { return _list ? _list->size() : 0; }
     bool Empty() const { return Count() == 0; }
 
     void Raise(Args... args) const {
-        const auto snapshot = _list;  // the list as it is now; later changes make a new one
+        // The lists as they are now; later changes make new ones.
+        const auto connections = _connections;
+        const auto snapshot = _list;
+        if (connections)
+            for (const Connection& c : *connections)
+                if (Component* target = c.description.target.Get()) c.call(*target, args...);
         if (!snapshot) return;
         for (const Entry& e : *snapshot)
             e.fn(args...);
@@ -171,6 +220,7 @@ private:
         return false;
     }
 
+    std::shared_ptr<const std::vector<Connection>> _connections;
     std::shared_ptr<const std::vector<Entry>> _list;
     std::uint64_t _lastToken = 0;
 };

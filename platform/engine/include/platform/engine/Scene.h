@@ -36,8 +36,9 @@ public:
     std::vector<GameObject*> GetRootGameObjects() const;
     std::size_t RootCount() const { return _roots.size(); }
 
-    // The scene's DI container (a child of the application's); nullptr for a scene built in code
-    // and for the persistent scene. Valid until the scene unloads.
+    // The scene's DI container (a child of the application's); nullptr for a scene built in code,
+    // for the persistent scene and for a loaded scene whose container failed to build. Valid
+    // until the scene unloads.
     di::Container* Container() const { return _container.get(); }
 
 private:

@@ -12,12 +12,18 @@
 // Activation happens at the end of the first frame in which the load is at 0.9 with activation
 // allowed (the same frame it reaches 0.9 when it was allowed from the start).
 //
-// A load that fails (bad data, unknown component, a failing scene installer or injection) ends
-// with IsDone() true and the error in Error() and Completion(); the current scene stays as it was.
+// A load that fails ends with IsDone() true and the error in Error() and Completion(), and is
+// written to the engine log; its progress stays where it stopped, so a caller that polls checks
+// IsDone() or IsFaulted(). A scene name the registry does not know fails inside LoadSceneAsync: the
+// operation it returns has already ended. A failure found before the switch (see SceneManager:
+// bad data, unknown component, a failing installer, a missing, duplicate or circular binding)
+// leaves the current scene as it was; one after it (a constructor or Initialize of the new scene's
+// container that throws) leaves the new scene active and empty.
 
 #include <exception>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/async/Task.h"
 #include "platform/async/TaskCompletionSource.h"
@@ -31,6 +37,9 @@ class SceneLoadOperation {
 public:
     const std::string& SceneName() const { return _sceneName; }
     float Progress() const { return _progress; }
+    // Every value Progress() has taken, in order, starting with the 0 of the request; a value is
+    // written when the progress changes (a load held at 0.9 adds nothing more until it activates).
+    const std::vector<float>& ProgressHistory() const { return _progressHistory; }
     // Activated, or failed.
     bool IsDone() const { return _done; }
     bool IsFaulted() const { return _error != nullptr; }
@@ -47,9 +56,11 @@ public:
 private:
     friend class SceneManager;
     explicit SceneLoadOperation(std::string sceneName);
+    void SetProgress(float progress);
 
     std::string _sceneName;
     float _progress = 0.0f;
+    std::vector<float> _progressHistory{0.0f};
     bool _done = false;
     bool _allowActivation = true;
     std::exception_ptr _error;

@@ -24,12 +24,29 @@
 // Ids are local to their document and name objects for references ({"ref": "hub"}).
 //
 // Loading is single-mode and asynchronous (see SceneLoadOperation). Loads run one after another in
-// request order. On activation: the scene's container is made as a child of the application
-// container (or a root container when the world has none), the scene's installers bind into it and
-// it is built; the objects are made and their fields read; every registered component that declares
-// an injection gets it; then the previous scene is unloaded (every object destroyed with OnDisable
-// and OnDestroy, then its container disposed; persistent objects stay) and the new scene becomes the
-// active one and wakes (Awake/OnEnable; Start from the next frame).
+// request order. Activation runs in two halves:
+//  1. Checks, while the current scene is whole: the new scene's objects are made (not awake) and
+//     their fields read; its container is made as a child of the application container (or a root
+//     container when the world has none); the installers the document names bind into it, then
+//     the scene's SceneInstaller components (see SceneInstaller.h); the container is validated and
+//     what every component asks to be injected with is checked against it (di::Container::Validate:
+//     nothing is constructed). Any failure here abandons the new scene and leaves the current one
+//     as it was.
+//  2. The switch: the previous scene is unloaded (every object destroyed with OnDisable and
+//     OnDestroy, then its container disposed; persistent objects stay); the new scene becomes the
+//     active one; its container is built (eager constructors, Initialize), its components are
+//     injected, and it wakes (Awake/OnEnable; Start from the next frame). So the new scene's
+//     constructors see no object of the previous scene, and nothing the previous scene does while
+//     it goes reaches them. A failure here (a constructor or Initialize that throws) cannot bring
+//     the previous scene back: the new scene's objects are abandoned, its container disposed, and
+//     it stays active and empty; the load ends with the error and the engine log has it.
+//
+// Persistent objects and scene bindings. A component injected with something its scene's
+// container answers (bound there, not in the application container) would hold it past that
+// container's end if its object were moved to the persistent scene (DontDestroyOnLoad, usually in
+// Awake or Start, after injection). Such a component is not re-injected: the next load fails in
+// its checks (ContentError naming the object, the component and the contracts) and the current
+// scene stays. Whatever a persistent object needs is bound in the application container.
 //
 // Threading: loop thread only.
 
@@ -81,7 +98,8 @@ public:
     std::shared_ptr<const Prefab> GetPrefab(std::string_view name);
 
     // ---- loading
-    // Starts a single-mode load; an unknown name gives an operation that fails at its first step.
+    // Starts a single-mode load; for a name the registry does not know the returned operation has
+    // already failed (UnknownContentError).
     std::shared_ptr<SceneLoadOperation> LoadSceneAsync(std::string_view name);
     const std::string& ActiveSceneName() const;
     bool IsLoading() const { return !_queue.empty(); }
@@ -111,6 +129,7 @@ private:
     void Advance(SceneLoadOperation& op);
     void Activate(SceneLoadOperation& op);
     void Fail(SceneLoadOperation& op, std::exception_ptr error);
+    void CheckPersistentInjections() const;
 
     World* _world;
     std::vector<SceneEntry> _scenes;
@@ -118,6 +137,8 @@ private:
     std::unordered_map<std::string, PrefabEntry> _prefabs;
     std::unordered_map<std::string, Installer> _installers;
     std::vector<std::shared_ptr<SceneLoadOperation>> _queue;
+    struct SceneInjection;
+    std::vector<SceneInjection> _sceneInjections;  // of the active scene
     di::Container* _appContainer = nullptr;
 };
 

@@ -103,6 +103,9 @@ public:
     // Moves the object's root (and so the object) to the persistent scene.
     void DontDestroyOnLoad(GameObject& object);
 
+    // Every live component of type T (or implementing interface T) in creation order. Without
+    // includeInactive only components that take part in the game now: on objects active in the
+    // hierarchy, and, for behaviours, enabled ones. With it, every component not destroyed.
     template <typename T>
     T* FindObjectOfType(bool includeInactive = false) const;
     template <typename T>
@@ -179,6 +182,12 @@ private:
                        SendMessageOptions options);
     void StopRoutinesOf(GameObject& go);
     int NextInstanceId() { return _nextInstanceId++; }
+    static bool IsFindable(const Component& c, bool includeInactive) {
+        if (c.IsDestroyed()) return false;
+        if (includeInactive) return true;
+        if (!c.GetGameObject().ActiveInHierarchy()) return false;
+        return !c.IsBehaviour() || static_cast<const Behaviour&>(c).IsEnabled();
+    }
     template <typename F>
     void Guard(Behaviour& b, const char* callback, F&& f);
 
@@ -240,13 +249,13 @@ private:
     loop::PhaseHandle _updateHandle;
     loop::PhaseHandle _lateHandle;
     loop::PhaseHandle _endHandle;
+    std::uint64_t _errorObserver = 0;  // writes every error the loop reports to this world's log
 };
 
 template <typename T>
 T* World::FindObjectOfType(bool includeInactive) const {
     for (Component* c : _components) {
-        if (c->IsDestroyed()) continue;
-        if (!includeInactive && !c->GetGameObject().ActiveInHierarchy()) continue;
+        if (!IsFindable(*c, includeInactive)) continue;
         if (T* t = detail::CastComponent<T>(c)) return t;
     }
     return nullptr;
@@ -256,8 +265,7 @@ template <typename T>
 std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> out;
     for (Component* c : _components) {
-        if (c->IsDestroyed()) continue;
-        if (!includeInactive && !c->GetGameObject().ActiveInHierarchy()) continue;
+        if (!IsFindable(*c, includeInactive)) continue;
         if (T* t = detail::CastComponent<T>(c)) out.push_back(t);
     }
     return out;

@@ -2,7 +2,8 @@
 
 // The frame loop: one MainLoop owns the frame, the two clocks and the time scale.
 //
-// A frame, in order (each phase runs its handlers in the order they were added):
+// A frame, in order (each phase runs its handlers by their order value, see HandlerOrder, and in
+// the order they were added at equal values):
 //   1. Input          input devices update
 //   2. FixedUpdate    0..n fixed steps of FixedDeltaTime() game seconds, from an accumulator of
 //                     scaled time (none while the time scale is 0)
@@ -11,6 +12,11 @@
 //   5. EndOfUpdate    waits that asked to resume once the update phase is over
 //   6. LateUpdate     late update of behaviours and late tickables
 //   7. EndOfFrame     deferred destruction and end-of-frame waits
+//
+// Order within a phase. It does not depend on which part was made first: the engine's behaviour
+// walks run at HandlerOrder::Behaviours (the default), the DI containers' ticks after them at
+// HandlerOrder::ContainerTicks. So in every frame Update of the behaviours comes before Tick, and
+// LateUpdate before LateTick (FixedUpdate has no container counterpart).
 //
 // Clocks. Real time advances by the frame's unscaled delta; game time by delta * time scale, so a
 // time scale of 0 freezes game time and its delta. Both are virtual under Step/RunFor/RunUntil
@@ -61,6 +67,13 @@ private:
     std::uint64_t _id = 0;
 };
 
+// Where a handler runs within its phase: lower values first; equal values in the order added.
+struct HandlerOrder {
+    static constexpr int Behaviours = 0;  // the engine's walks of Update, LateUpdate, FixedUpdate
+    static constexpr int Default = Behaviours;
+    static constexpr int ContainerTicks = 100;  // ITickable::Tick, ILateTickable::LateTick
+};
+
 // An error that escaped a handler, a routine or a fire-and-forget task.
 struct UnhandledError {
     std::exception_ptr error;
@@ -85,6 +98,9 @@ public:
     static MainLoop& Current();
     static MainLoop* TryCurrent();
     void MakeCurrent();
+    // Sets the thread's current loop (null: none) and answers the one it replaces. For running
+    // work on the loop's thread as if it ran on another one (the async module's frame workers).
+    static MainLoop* ReplaceCurrent(MainLoop* loop) noexcept;
 
     // ---- settings
     void SetTargetFrameRate(int framesPerSecond);  // <= 0: as fast as possible
@@ -95,16 +111,18 @@ public:
     float FixedDeltaTime() const { return _fixedDeltaTime; }
 
     // ---- clocks (valid inside and between frames)
-    double GameTime() const { return _gameTime; }          // scaled seconds since start
-    double RealTime() const { return _realTime; }          // unscaled seconds since start
-    float DeltaTime() const;                               // scaled; the fixed step inside FixedUpdate
+    double GameTime() const { return _gameTime; }  // scaled seconds since start
+    double RealTime() const { return _realTime; }  // unscaled seconds since start
+    float DeltaTime() const;                       // scaled; the fixed step inside FixedUpdate
     float UnscaledDeltaTime() const { return _unscaledDelta; }
     std::uint64_t FrameCount() const { return _frameCount; }  // frames completed or in progress
     bool InFrame() const { return _inFrame; }
     Phase CurrentPhase() const { return _phase; }
 
     // ---- phase handlers
-    PhaseHandle Add(Phase phase, Handler handler);
+    // `order` places the handler within its phase (see HandlerOrder). A handler added while its
+    // phase is being walked runs from the next frame on, wherever its order puts it.
+    PhaseHandle Add(Phase phase, Handler handler, int order = HandlerOrder::Default);
     void Remove(PhaseHandle& handle);  // resets the handle; no effect on an invalid one
 
     // ---- posting
@@ -132,6 +150,11 @@ public:
     // Every error that escapes a handler or a detached task ends here. The default sink keeps
     // the errors (UnhandledErrors) and writes them to stderr; tests may take them.
     void SetErrorSink(ErrorSink sink);
+    // Observers see every reported error too, after the sink, in the order they were added,
+    // whatever sink is set (so an engine log can keep them all). One that throws is written to
+    // stderr and the others still run. Remove with the id Add answered (0 is never answered).
+    std::uint64_t AddErrorObserver(ErrorSink observer);
+    void RemoveErrorObserver(std::uint64_t id);
     void ReportUnhandled(std::exception_ptr error, std::string context);
     const std::vector<UnhandledError>& UnhandledErrors() const { return _unhandled; }
     std::vector<UnhandledError> TakeUnhandledErrors();
@@ -149,14 +172,23 @@ private:
     struct Entry {
         std::uint64_t id;
         Handler fn;
+        int order = HandlerOrder::Default;
         bool removed = false;
+    };
+    struct Observer {
+        std::uint64_t id;
+        ErrorSink fn;
     };
 
     void RunPhase(Phase phase);
     void DrainPosted();
     void Compact(std::vector<Entry>& list);
+    static void Insert(std::vector<Entry>& list, Entry entry);
 
     std::vector<Entry> _handlers[PhaseCount];
+    // Added while their phase was walked: placed once the walk is over.
+    std::vector<Entry> _added[PhaseCount];
+    bool _walking[PhaseCount] = {};
     bool _dirty[PhaseCount] = {};
     std::uint64_t _nextId = 1;
 
@@ -179,6 +211,7 @@ private:
     bool _quitRequested = false;
 
     ErrorSink _errorSink;
+    std::vector<Observer> _observers;
     std::vector<UnhandledError> _unhandled;
     std::vector<Handler> _onDestroy;
     MainLoop* _previousCurrent = nullptr;

@@ -17,6 +17,7 @@ class MainLoop;
 namespace platform::async::detail {
 
 class Scheduler;
+struct FrameWorkerQueue;
 
 class LoopAnchor : public std::enable_shared_from_this<LoopAnchor> {
 public:
@@ -44,6 +45,10 @@ public:
     loop::MainLoop* Loop() const noexcept { return _loop.load(std::memory_order_acquire); }
     // The loop's scheduler, created on first use; loop thread only; throws once the loop is gone.
     Scheduler& GetScheduler();
+    // The frame-mode worker queue (Worker.h); null while the loop's workers are the pool. Loop
+    // thread only.
+    FrameWorkerQueue* FrameWorkers() const noexcept { return _frameWorkers.get(); }
+    void SetFrameWorkers(std::unique_ptr<FrameWorkerQueue> queue);
 
     explicit LoopAnchor(loop::MainLoop& loop);
 
@@ -53,6 +58,7 @@ private:
     std::mutex _postMutex;
     std::atomic<loop::MainLoop*> _loop;
     std::unique_ptr<Scheduler> _scheduler;
+    std::unique_ptr<FrameWorkerQueue> _frameWorkers;
 };
 
 // Reports to the anchor if any, else to stderr.

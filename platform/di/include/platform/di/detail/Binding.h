@@ -15,6 +15,7 @@
 #include "platform/di/ILateDisposable.h"
 #include "platform/di/ILateTickable.h"
 #include "platform/di/ITickable.h"
+#include "platform/di/Inject.h"
 #include "platform/di/detail/TypeKey.h"
 
 namespace platform::di {
@@ -39,7 +40,16 @@ struct Lifecycle {
     ILateDisposable* lateDisposable = nullptr;
 };
 
+// One thing a class asks the container for (a constructor argument, a field, a Configure argument).
+struct Request {
+    TypeKey key;
+    std::string_view name;
+    std::optional<int> id;
+};
+
 using Factory = std::shared_ptr<void> (*)(Container& container, const Frame& frame);
+// Appends what the class of a binding asks for when it is built, in the order it is resolved.
+using RequestList = void (*)(std::vector<Request>& out);
 using LifecycleOf = Lifecycle (*)(void* concrete);
 using Upcast = void* (*)(void* concrete);
 
@@ -62,6 +72,7 @@ struct Binding {
     TypeKey implKey = nullptr;
     std::string_view implName;
     Factory factory = nullptr;
+    RequestList requests = nullptr;  // Source::Type
     LifecycleOf lifecycle = nullptr;
     std::shared_ptr<void> instance;  // Source::Instance
     std::size_t slot = 0;            // assigned at Build
@@ -84,6 +95,35 @@ Lifecycle LifecycleFor(void* concrete) {
     return hooks;
 }
 
+template <typename Traits>
+Request RequestOf() {
+    return Request{KeyOf<typename Traits::Contract>(), TypeName<typename Traits::Contract>(),
+                   Traits::HasId ? std::optional<int>(Traits::IdInt) : std::nullopt};
+}
+
+template <typename... A>
+void AppendRequests(std::vector<Request>& out, Args<A...>*) {
+    (out.push_back(RequestOf<ArgTraits<A>>()), ...);
+}
+
+template <typename... F>
+void AppendRequests(std::vector<Request>& out, Fields<F...>*) {
+    (out.push_back(RequestOf<FieldTraits<F>>()), ...);
+}
+
+template <typename Impl>
+void ConstructorRequests(std::vector<Request>& out) {
+    if constexpr (HasArgs<Impl>) AppendRequests(out, static_cast<typename Inject<Impl>::Args*>(nullptr));
+}
+
+// What InjectInto resolves for T, in its order: the fields, then the Configure arguments.
+template <typename T>
+void InjectionRequests(std::vector<Request>& out) {
+    if constexpr (HasFields<T>) AppendRequests(out, static_cast<typename Inject<T>::Fields*>(nullptr));
+    if constexpr (HasConfigureArgs<T>)
+        AppendRequests(out, static_cast<typename Inject<T>::ConfigureArgs*>(nullptr));
+}
+
 // Builds Impl with its constructor arguments resolved from the container; defined in Container.h.
 template <typename Impl>
 std::shared_ptr<void> Construct(Container& container, const Frame& frame);
@@ -93,7 +133,7 @@ std::shared_ptr<void> Construct(Container& container, const Frame& frame);
 Binding& EditBinding(Container& container, std::size_t index);
 void SetId(Binding& binding, int id);
 void SetTypeSource(Binding& binding, TypeKey implKey, std::string_view implName, Factory factory,
-                   LifecycleOf lifecycle, const std::vector<Upcast>& casts);
+                   RequestList requests, LifecycleOf lifecycle, const std::vector<Upcast>& casts);
 void SetInstanceSource(Binding& binding, std::shared_ptr<void> instance, TypeKey implKey,
                        std::string_view implName, const std::vector<Upcast>& casts);
 void SetLifetime(Binding& binding, Lifetime lifetime);

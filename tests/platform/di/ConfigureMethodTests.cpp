@@ -1,0 +1,78 @@
+// The configuration method a class names in its Inject<> declaration is the one that gets called.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/di/Inject.h"
+
+namespace di_test {
+namespace {
+
+struct Audio {
+    std::string name = "audio";
+};
+
+// Named as most are.
+class Plain {
+public:
+    void Configure(Audio& audio) { got = "Configure:" + audio.name; }
+    void Configuration(Audio&) { got = "wrong method"; }
+    std::string got;
+};
+
+// A public method of another name.
+class Renamed {
+public:
+    void Configure(Audio&) { got = "wrong method"; }
+    void Configuration(Audio& audio) { got = "Configuration:" + audio.name; }
+    std::string got;
+};
+
+// A private method of another name, named through friendship.
+class Hidden {
+public:
+    std::string got;
+
+private:
+    friend struct platform::di::Inject<Hidden>;
+    void Setup(Audio& audio, int& count) { got = "Setup:" + audio.name + std::to_string(count); }
+};
+
+}  // namespace
+}  // namespace di_test
+
+template <>
+struct platform::di::Inject<di_test::Plain> {
+    using ConfigureArgs = platform::di::Args<di_test::Audio>;
+};
+template <>
+struct platform::di::Inject<di_test::Renamed> {
+    using ConfigureArgs = platform::di::Args<di_test::Audio>;
+    static constexpr auto ConfigureMethod = &di_test::Renamed::Configuration;
+};
+template <>
+struct platform::di::Inject<di_test::Hidden> {
+    using ConfigureArgs = platform::di::Args<di_test::Audio, int>;
+    static constexpr auto ConfigureMethod = &di_test::Hidden::Setup;
+};
+
+namespace di_test {
+namespace {
+
+TEST(ConfigureMethod, TheMethodTheDeclarationNamesIsCalledElseConfigure) {
+    Audio audio;
+    int count = 3;
+    Plain plain;
+    Renamed renamed;
+    Hidden hidden;
+    platform::di::detail::CallConfigure(plain, audio);
+    platform::di::detail::CallConfigure(renamed, audio);
+    platform::di::detail::CallConfigure(hidden, audio, count);
+    EXPECT_EQ(plain.got, "Configure:audio");
+    EXPECT_EQ(renamed.got, "Configuration:audio");
+    EXPECT_EQ(hidden.got, "Setup:audio3");
+}
+
+}  // namespace
+}  // namespace di_test
