@@ -71,12 +71,7 @@ private:
             _jobs.pop_front();
             ++_busy;
             lock.unlock();
-            try {
-                job();
-            } catch (...) {
-                std::fprintf(stderr, "[async] a worker job threw\n");
-            }
-            job = nullptr;
+            RunAsWorker(job);
             lock.lock();
             --_busy;
             if (_jobs.empty() && _busy == 0) _idle.notify_all();

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "AtomicFile.h"
+#include "DocumentBuilder.h"
 #include "platform/async/Worker.h"
 #include "platform/engine/Errors.h"
 #include "platform/engine/World.h"
@@ -140,12 +141,6 @@ void AssetSystem::ReadCatalog(const Json& doc, const std::string& file) {
 }
 
 namespace {
-// The JSON library takes a NUL byte for the end of the text; a NUL ends nothing here.
-void RefuseNul(const std::string& text, const std::string& file) {
-    if (const auto nul = text.find('\0'); nul != std::string::npos)
-        throw ContentError(file, "", "", "", "not valid JSON: a NUL byte at offset " + std::to_string(nul));
-}
-
 // Runs on a worker: the catalogue's parsed document, or null when there is none.
 std::shared_ptr<Json> ReadCatalogFile(const std::filesystem::path& catalog) {
     std::error_code ec;
@@ -153,12 +148,7 @@ std::shared_ptr<Json> ReadCatalogFile(const std::filesystem::path& catalog) {
     std::string text;
     std::string error;
     if (!detail::ReadWholeFile(catalog, text, error)) throw ContentError(catalog.string(), "", "", "", error);
-    RefuseNul(text, catalog.string());
-    try {
-        return std::make_shared<Json>(Json::parse(text));
-    } catch (const Json::parse_error& e) {
-        throw ContentError(catalog.string(), "", "", "", std::string("not valid JSON: ") + e.what());
-    }
+    return std::make_shared<Json>(detail::ParseContentDocument(text, catalog.string()));
 }
 
 // Runs on a worker: an asset file's bytes, parsed when its reader takes JSON.
@@ -166,14 +156,7 @@ FileData ReadAssetFile(const std::filesystem::path& path, bool readsJson, const 
     FileData d;
     std::string error;
     if (!detail::ReadWholeFile(path, d.bytes, error)) throw ContentError(file, "", "", "", error);
-    if (readsJson) {
-        RefuseNul(d.bytes, file);
-        try {
-            d.document = std::make_shared<Json>(Json::parse(d.bytes));
-        } catch (const Json::parse_error& e) {
-            throw ContentError(file, "", "", "", std::string("not valid JSON: ") + e.what());
-        }
-    }
+    if (readsJson) d.document = std::make_shared<Json>(detail::ParseContentDocument(d.bytes, file));
     return d;
 }
 

@@ -12,6 +12,16 @@
 
 namespace platform::engine::detail {
 
+Json ParseContentDocument(const std::string& text, const std::string& file) {
+    if (const auto nul = text.find('\0'); nul != std::string::npos)
+        throw ContentError(file, "", "", "", "not valid JSON: a NUL byte at offset " + std::to_string(nul));
+    try {
+        return Json::parse(text);
+    } catch (const Json::parse_error& e) {
+        throw ContentError(file, "", "", "", std::string("not valid JSON: ") + e.what());
+    }
+}
+
 namespace {
 constexpr int MaxPrefabDepth = 32;
 

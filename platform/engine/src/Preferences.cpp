@@ -75,20 +75,9 @@ void Preferences::Load() {
     // A temporary file left by a crash mid-save is never the store; the store is the renamed file.
     std::filesystem::remove(std::filesystem::path(_file.string() + ".tmp"), ec);
     Values values;
-    switch (ReadStore(values)) {
-        case ReadOutcome::Absent:
-            return;
-        case ReadOutcome::Read:
-            _values = std::move(values);
-            return;
-        case ReadOutcome::Unreadable:
-            _unreadable = true;
-            _values.clear();
-            return;
-        case ReadOutcome::Corrupt:
-            _values.clear();
-            return;
-    }
+    const ReadOutcome outcome = ReadStore(values);
+    if (outcome == ReadOutcome::Read) _values = std::move(values);
+    _unreadable = outcome == ReadOutcome::Unreadable;
 }
 
 Preferences::ReadOutcome Preferences::ReadStore(Values& values) {

@@ -64,16 +64,6 @@ std::string DescribeError(const std::exception_ptr& error) {
     }
 }
 
-Json ParseDocument(const std::string& text, const std::string& file) {
-    // The JSON library takes a NUL byte for the end of the text; a NUL ends nothing here.
-    if (const auto nul = text.find('\0'); nul != std::string::npos)
-        throw ContentError(file, "", "", "", "not valid JSON: a NUL byte at offset " + std::to_string(nul));
-    try {
-        return Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        throw ContentError(file, "", "", "", std::string("not valid JSON: ") + e.what());
-    }
-}
 }  // namespace
 
 SceneManager::SceneManager(World& world) : _world(&world) {}
@@ -107,7 +97,7 @@ void SceneManager::LoadCatalog(const std::filesystem::path& catalogFile) {
     std::string text;
     std::string error;
     if (!detail::ReadWholeFile(catalogFile, text, error)) throw ContentError(name, "", "", "", error);
-    const Json doc = ParseDocument(text, name);
+    const Json doc = detail::ParseContentDocument(text, name);
     if (!doc.is_object()) throw ContentError(name, "", "", "", "a catalogue is a JSON object");
     for (auto it = doc.begin(); it != doc.end(); ++it)
         if (!IsOneOf(it.key(), {"scenes", "prefabs"}))
@@ -217,7 +207,7 @@ std::shared_ptr<const Prefab> SceneManager::GetPrefab(std::string_view name) {
     std::string error;
     if (!detail::ReadWholeFile(ContentPath(entry.file), text, error))
         throw ContentError(entry.file, "", "", "", error);
-    Json doc = ParseDocument(text, entry.file);
+    Json doc = detail::ParseContentDocument(text, entry.file);
     if (!doc.is_object())
         throw ContentError(entry.file, "", "", "", "a prefab is one object (a JSON object)");
     entry.loaded = std::make_shared<const Prefab>(it->first, entry.file, std::move(doc));
@@ -330,7 +320,7 @@ void SceneManager::Advance(SceneLoadOperation& op) {
                 return;
             }
             case SceneLoadState::Stage::Read: {
-                st.document = ParseDocument(st.text, st.file);
+                st.document = detail::ParseContentDocument(st.text, st.file);
                 st.text.clear();
                 st.stage = SceneLoadState::Stage::Parsed;
                 op.SetProgress(0.6f);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string_view>
 
 #include "SceneTestComponents.h"
 #include "common/TempDir.h"
@@ -209,7 +210,7 @@ TEST(EngineSceneRegistry, ABadCatalogueIsReportedAndTheWorldStillStarts) {
 
 struct BadScene {
     const char* name;
-    const char* document;
+    std::string_view document;
     const char* expected;  // fragment of the error message
 };
 
@@ -249,6 +250,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, EngineBadSceneData,
     ::testing::Values(
         BadScene{"NotJson", R"({"objects": [)", "scenes/Bad.json: not valid JSON"},
+        // A whole scene followed by a NUL and more text is not a scene.
+        BadScene{"NulAfterTheScene",
+                 std::string_view("{\"objects\": []}\0{\"objects\": [{\"name\": \"X\"}]}", 44),
+                 "scenes/Bad.json: not valid JSON: a NUL byte at offset 15"},
         BadScene{"UnknownSceneKey", R"({"objecs": []})",
                  "scenes/Bad.json: field 'objecs': unknown scene key"},
         BadScene{"UnknownComponent", R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
