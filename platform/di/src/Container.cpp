@@ -203,8 +203,8 @@ void Container::Validate() {
         case State::Disposed:
             throw ContainerError("Validate of a disposed container");
     }
-    if (_parent != nullptr && !_parent->IsBuilt())
-        throw ContainerError("Validate of a child before its parent is built");
+    if (_parent != nullptr && !_parent->IsBuilt() && !_parent->IsValidated())
+        throw ContainerError("Validate of a child before its parent is validated or built");
     try {
         PrepareSlots();
         const detail::Frame outermost{};

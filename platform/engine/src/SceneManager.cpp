@@ -1,5 +1,6 @@
 #include "platform/engine/SceneManager.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <unordered_map>
@@ -10,6 +11,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Errors.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ApplicationInstaller.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneInstaller.h"
@@ -67,6 +69,13 @@ std::string DescribeError(const std::exception_ptr& error) {
 }  // namespace
 
 SceneManager::SceneManager(World& world) : _world(&world) {}
+
+void SceneManager::DisposeApplicationContainer() {
+    if (!_ownedAppContainer) return;
+    _ownedAppContainer->Dispose();
+    _ownedAppContainer.reset();
+    _appContainer = nullptr;
+}
 
 SceneManager::~SceneManager() {
     for (auto& op : _queue) {
@@ -412,16 +421,22 @@ void SceneManager::Activate(SceneLoadOperation& op) {
     CheckPersistentInjections();
 
     std::unique_ptr<Scene> scene = _world->MakeScene(op._sceneName, st.file);
-    scene->_container = _appContainer != nullptr ? std::make_unique<di::Container>(*_appContainer)
-                                                 : std::make_unique<di::Container>(_world->Loop());
     Scene& next = *scene;
     detail::DocumentBuilder builder(*_world, next);
+    std::unique_ptr<di::Container> newApp;  // filled by this scene's application installers
+    std::vector<GameObject*> appInstallerRoots;
     const auto abandon = [&] {
         // Nothing of the new scene woke.
         builder.Abandon();
         _world->SweepDestroyed();
-        next._container->Dispose();
-        next._container.reset();
+        if (next._container) {
+            next._container->Dispose();
+            next._container.reset();
+        }
+        if (newApp) {
+            newApp->Dispose();
+            newApp.reset();
+        }
     };
 
     // First everything that can be found out without running any code of the new scene, while the
@@ -430,11 +445,29 @@ void SceneManager::Activate(SceneLoadOperation& op) {
     try {
         if (doc.contains("objects")) builder.BuildRoots(doc["objects"], st.file, nullptr);
         builder.ReadFields();
+        const std::vector<Component*> components = ComponentsOf(*_world, next);
+        di::Container* parent = _appContainer;
+        if (parent == nullptr) {
+            for (Component* c : components) {
+                auto* installer = dynamic_cast<ApplicationInstaller*>(c);
+                if (installer == nullptr) continue;
+                if (!newApp) newApp = std::make_unique<di::Container>(_world->Loop());
+                installer->InstallBindings(*newApp);
+                GameObject* root = &installer->GetGameObject().GetTransform().Root().GetGameObject();
+                if (std::find(appInstallerRoots.begin(), appInstallerRoots.end(), root) == appInstallerRoots.end())
+                    appInstallerRoots.push_back(root);
+            }
+            if (newApp) {
+                newApp->Validate();
+                parent = newApp.get();
+            }
+        }
+        next._container = parent != nullptr ? std::make_unique<di::Container>(*parent)
+                                            : std::make_unique<di::Container>(_world->Loop());
         di::Container& container = *next._container;
         if (doc.contains("installers"))
             for (const Json& name : doc["installers"])
                 _installers.at(name.get<std::string>())(container);
-        const std::vector<Component*> components = ComponentsOf(*_world, next);
         for (Component* c : components)
             if (auto* installer = dynamic_cast<SceneInstaller*>(c)) installer->InstallBindings(container);
         container.Validate();
@@ -470,11 +503,18 @@ void SceneManager::Activate(SceneLoadOperation& op) {
 
     // From here on a failure cannot bring the old scene back: the new scene stays active, empty.
     try {
+        if (newApp) newApp->Build();
         next._container->Build();
         builder.Inject(*next._container);
     } catch (...) {
         abandon();
         throw;
+    }
+    if (newApp) {
+        _ownedAppContainer = std::move(newApp);
+        _appContainer = _ownedAppContainer.get();
+        for (GameObject* root : appInstallerRoots)
+            _world->DontDestroyOnLoad(*root);
     }
     _sceneInjections = std::move(injections);
     builder.Activate();

@@ -88,6 +88,7 @@ World::~World() {
     try {
         UnloadNow(*_activeScene);
         UnloadNow(*_persistentScene);
+        _scenes->DisposeApplicationContainer();
     } catch (...) {
         _log.LogError("World shutdown: " + DescribeCurrentException());
     }

@@ -78,7 +78,8 @@ class Container {
 public:
     // The application-wide container, ticked by `loop`.
     explicit Container(loop::MainLoop& loop);
-    // A child (scene) container; `parent` must not be disposed. Its Build needs the parent built.
+    // A child (scene) container; `parent` must not be disposed. Its Validate needs the parent
+    // validated or built, its Build needs the parent built.
     explicit Container(Container& parent);
     ~Container();  // disposes
     Container(const Container&) = delete;

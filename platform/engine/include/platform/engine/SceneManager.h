@@ -28,7 +28,9 @@
 //  1. Checks, while the current scene is whole: the new scene's objects are made (not awake) and
 //     their fields read; its container is made as a child of the application container (or a root
 //     container when the world has none); the installers the document names bind into it, then
-//     the scene's SceneInstaller components (see SceneInstaller.h); the container is validated and
+//     the scene's SceneInstaller components (see SceneInstaller.h; a world without an
+//     application container first gets one from the scene's ApplicationInstaller components, see
+//     ApplicationInstaller.h); the container is validated and
 //     what every component asks to be injected with is checked against it (di::Container::Validate:
 //     nothing is constructed). Any failure here abandons the new scene and leaves the current one
 //     as it was.
@@ -104,8 +106,10 @@ public:
     const std::string& ActiveSceneName() const;
     bool IsLoading() const { return !_queue.empty(); }
 
-    // The application-wide container scene containers are children of (nullptr: none). It must
-    // outlive the world, whose shutdown disposes the last scene's container.
+    // The application-wide container scene containers are children of (nullptr: none). One given
+    // here must outlive the world, whose shutdown disposes the last scene's container; without one,
+    // the first scene that holds ApplicationInstaller components makes it (see
+    // ApplicationInstaller.h) and the world disposes it when it ends.
     void SetApplicationContainer(di::Container* container) { _appContainer = container; }
     di::Container* ApplicationContainer() const { return _appContainer; }
     // The active scene's container (nullptr before the first load).
@@ -113,6 +117,9 @@ public:
 
     // Engine use: one loading step (the world runs it at the end of every frame).
     void Step();
+    // Engine use: disposes the application container the application installers made (the world
+    // calls it at shutdown, after the last scene objects are gone).
+    void DisposeApplicationContainer();
 
 private:
     struct SceneEntry {
@@ -140,6 +147,7 @@ private:
     struct SceneInjection;
     std::vector<SceneInjection> _sceneInjections;  // of the active scene
     di::Container* _appContainer = nullptr;
+    std::unique_ptr<di::Container> _ownedAppContainer;  // made by application installers
 };
 
 }  // namespace platform::engine
