@@ -102,6 +102,8 @@ World::~World() {
     _behaviours.clear();
     _components.clear();
     _objects.clear();  // whatever a callback made during shutdown, without callbacks
+    while (!_modules.empty())
+        _modules.pop_back();
     _activeScene.reset();
     _persistentScene.reset();
     _prefs.reset();

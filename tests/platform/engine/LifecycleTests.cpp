@@ -314,3 +314,45 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace platform::engine
+
+namespace platform::engine {
+namespace {
+
+// A module's per-world state, and a component that withdraws from it in its destructor.
+struct Registrations {
+    explicit Registrations(World&) { ++made; }
+    ~Registrations() { log->push_back("module gone"); }
+    int live = 0;
+    static inline int made = 0;
+    static inline std::vector<std::string>* log = nullptr;
+};
+
+class Registered final : public Behaviour {
+public:
+    void Awake() override { ++GetWorld().Module<Registrations>().live; }
+    ~Registered() override {
+        if (auto* r = GetWorld().FindModule<Registrations>()) {
+            --r->live;
+            Registrations::log->push_back("withdrawn, " + std::to_string(r->live) + " left");
+        }
+    }
+};
+
+TEST(EngineModules, MadeOnceOnFirstUseAndDestroyedAfterEveryComponent) {
+    std::vector<std::string> log;
+    Registrations::log = &log;
+    Registrations::made = 0;
+    {
+        testing::TestWorld w;
+        EXPECT_EQ(w->FindModule<Registrations>(), nullptr);
+        w.Add<Registered>("a");
+        w.Add<Registered>("b");
+        EXPECT_EQ(Registrations::made, 1);
+        EXPECT_EQ(&w->Module<Registrations>(), w->FindModule<Registrations>());
+        EXPECT_EQ(w->Module<Registrations>().live, 2);
+    }
+    EXPECT_THAT(log, ::testing::ElementsAre("withdrawn, 1 left", "withdrawn, 0 left", "module gone"));
+}
+
+}  // namespace
+}  // namespace platform::engine

@@ -116,6 +116,18 @@ public:
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
 
     std::size_t ObjectCount() const { return _objects.size(); }
+
+    // ---- module state
+    // The world's one instance of a platform module's state (the physics scene, the navigation
+    // mesh, the UI event system, the audio output, ...), made on first use as T(World&) and owned
+    // by the world. Modules are destroyed when the world ends, after every object and component is
+    // gone (newest first), so a component may reach its module until its own destructor has run.
+    // Loop thread only.
+    template <typename T>
+    T& Module();
+    // The module's state if it was made, else nullptr.
+    template <typename T>
+    T* FindModule() const;
     std::size_t ComponentCount() const { return _components.size(); }
 
     // ---- engine use (scene loading, instantiation, the registry)
@@ -244,6 +256,11 @@ private:
     std::unique_ptr<Application> _app;
     std::unique_ptr<AssetSystem> _assets;
     std::unique_ptr<SceneManager> _scenes;
+    struct ModuleSlot {
+        std::type_index type;
+        std::shared_ptr<void> state;  // type-erased owner; destroyed newest first
+    };
+    std::vector<ModuleSlot> _modules;
 
     loop::PhaseHandle _fixedHandle;
     loop::PhaseHandle _updateHandle;
@@ -269,6 +286,22 @@ std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
         if (T* t = detail::CastComponent<T>(c)) out.push_back(t);
     }
     return out;
+}
+
+template <typename T>
+T& World::Module() {
+    if (T* found = FindModule<T>()) return *found;
+    auto state = std::make_shared<T>(*this);
+    T& ref = *state;
+    _modules.push_back(ModuleSlot{std::type_index(typeid(T)), std::move(state)});
+    return ref;
+}
+
+template <typename T>
+T* World::FindModule() const {
+    for (const ModuleSlot& slot : _modules)
+        if (slot.type == std::type_index(typeid(T))) return static_cast<T*>(slot.state.get());
+    return nullptr;
 }
 
 template <typename T>
