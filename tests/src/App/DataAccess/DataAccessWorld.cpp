@@ -199,6 +199,7 @@ void DataAccessWorld::StartApplication() {
 
     _container = std::make_unique<platform::di::Container>(loop);
     DataAccessTestInstaller(instances).InstallBindings(*_container);
+    if (_options.moreBindings) _options.moreBindings(*_container);
     _container->Build();
 }
 

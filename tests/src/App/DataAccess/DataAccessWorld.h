@@ -92,6 +92,8 @@ struct WorldOptions {
     bool gameServicesSignInSucceeds = true;
     std::string serverAuthCode = "game-services-code-7f3a";  // what the sign-in hands out
     std::string acceptedAuthCode;                            // what the backend accepts; empty: the same
+    // Further bindings of a test, added after the data layer's on every start of the application.
+    std::function<void(platform::di::Container&)> moreBindings;
 };
 
 class DataAccessWorld {

@@ -1,0 +1,302 @@
+// The start-up sequence against doubles of every step: the order and time of each step on the real
+// clock, the roads that end it early (no connection, both logins failing, a step that throws) and
+// what it leaves behind (the flags, GameStatus).
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <any>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "App/Services/EventDispatcher/EventDispatcher.h"
+#include "Domain/UseCases/AppInitialization/AppInitializationSequenceOver.h"
+#include "Domain/UseCases/AppInitialization/AppInitializer.h"
+#include "Shared/GameDefault.h"
+#include "platform/async/Waits.h"
+#include "platform/loop/MainLoop.h"
+
+namespace Corvel::Domain::UseCases::AppInitialization {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+// What happened, with the real time of each step in milliseconds: "3500 splash hidden".
+class Journal {
+public:
+    explicit Journal(platform::loop::MainLoop& loop) : _loop(loop) {}
+    void Add(const std::string& what) {
+        entries.push_back(std::to_string(static_cast<long long>(_loop.RealTime() * 1000.0 + 0.5)) + " " + what);
+    }
+    std::vector<std::string> entries;
+
+private:
+    platform::loop::MainLoop& _loop;
+};
+
+struct Steps {
+    bool internet = true;
+    std::vector<bool> logins = {true};  // the answers of Login, then LoginFallBack
+    int preloadMs = 1000;
+    bool preloadThrows = false;
+};
+
+class Doubles final : public SceneLoader::ISceneLoader,
+                      public UserInitialization::IUserInitialization,
+                      public PreLoader::IPreLoader,
+                      public Splash::ISplashScreen,
+                      public SceneLoader::IHideLoading,
+                      public SceneLoader::IShowLoading,
+                      public Services::Audio::IAudioService,
+                      public Login::ILoginRequester,
+                      public Services::Debug::IDebugService,
+                      public DataAccess::IInventoryDataAccess,
+                      public IAP::IIAPService,
+                      public Analytics::IAnalyticsService,
+                      public Services::InternetChecker::ICheckInternet {
+public:
+    Doubles(Journal& journal, Steps& steps) : _j(journal), _s(steps) {}
+
+    // scene loader
+    platform::async::Task<> Load(std::string sceneName) override {
+        _j.Add("load " + sceneName);
+        co_await platform::async::Delay(100);
+        _j.Add("loaded " + sceneName);
+    }
+    platform::async::Task<> LoadLevelWithLoadingScreen(std::string, bool) override { co_return; }
+    platform::async::Task<> ReloadCurrentScene(bool, bool) override { co_return; }
+    void ActivateScene() override {}
+    // user set-up, preload, splash, loading screen
+    platform::async::Task<> Initialize() override {
+        _j.Add(_nextInitializeIsIap ? "purchases" : "user set-up");
+        _nextInitializeIsIap = false;
+        co_return;
+    }
+    platform::async::Task<> PreLoad() override {
+        _j.Add("preload started");
+        co_await platform::async::Delay(_s.preloadMs);
+        if (_s.preloadThrows) throw std::runtime_error("the title data is unreadable");
+        _j.Add("preload done");
+    }
+    platform::async::Task<> Hide() override {
+        _j.Add("splash started");
+        co_await platform::async::Delay(3500);
+        _j.Add("splash hidden");
+    }
+    void HideLoading() override { _j.Add("loading hidden"); }
+    void ShowLoading() override {
+        _j.Add("loading shown");
+        _nextInitializeIsIap = true;
+    }
+    // audio: unused by the sequence
+    void PlaySFX(const std::string&) override {}
+    void PlaySFXLoop(const std::string&) override {}
+    void StopSFXLoop(const std::string&) override {}
+    void PlayMusic(const std::string&) override {}
+    void MuteSFX(bool) override {}
+    void MuteMusic(bool) override {}
+    void GetSFXStatus(bool&) override {}
+    void GetMusicStatus(bool&) override {}
+    void SetDefaults() override {}
+    // logins
+    platform::async::Task<bool> Login() override { co_return NextLogin("login"); }
+    platform::async::Task<bool> LoginFallBack() override { co_return NextLogin("fallback login"); }
+    // log
+    void Log(const std::any& message) override {
+        if (const auto* text = std::any_cast<std::string>(&message)) logLines.push_back(*text);
+    }
+    void LogError(const std::any& message) override { Log(message); }
+    // inventory
+    void InitAmmo() override { _j.Add("ammunition"); }
+    void InitWeapons() override { _j.Add("weapons"); }
+    int GetAmmo(Shared::AmmoType) const override { return 0; }
+    int AddAmmo(Shared::AmmoType, int) override { return 0; }
+    int SubtractAmmo(Shared::AmmoType, int) override { return 0; }
+    std::vector<std::string> GetEquippedUserWeapons() const override { return {}; }
+    void SetUserWeaponNewInventorySlot(const std::string&) override {}
+    void SetUserWeaponsInventorySlot(const std::pair<int, std::string>&) override {}
+    bool ContainsUserWeapon(std::string_view) const override { return false; }
+    int GetSlotFromWeaponId(std::string_view) const override { return 0; }
+    void SaveAmmo() override {}
+    void ResetAmmo() override {}
+    // purchases: InitIAPServices calls Initialize, which is shared with the user set-up above
+    platform::async::Task<bool> PurchaseProduct(std::string) override { co_return false; }
+    void RestorePurchases() override {}
+    // analytics
+    platform::async::Task<> SendEvent(std::string, std::string, float) override { co_return; }
+    platform::async::Task<> SendEvent(std::string, std::string, int) override { co_return; }
+    platform::async::Task<> SendAdRewardedVideoEvent(std::string, std::string, std::string) override { co_return; }
+    platform::async::Task<> SendAdInterstitialEvent(std::string, std::string, std::string) override { co_return; }
+    platform::async::Task<> SendAdBannerEvent(std::string, std::string, std::string) override { co_return; }
+    platform::async::Task<> SendLevelStartedEvent(std::string area, std::string level,
+                                                  Shared::SolvaneLevelDifficulty d) override {
+        events.push_back("started " + area + "/" + level + "/" + std::to_string(static_cast<int>(d)));
+        co_return;
+    }
+    platform::async::Task<> SendLevelCompletedEvent(std::string area, std::string level,
+                                                    Shared::SolvaneLevelDifficulty d, int score) override {
+        events.push_back("completed " + area + "/" + level + "/" + std::to_string(static_cast<int>(d)) + "/" +
+                         std::to_string(score));
+        co_return;
+    }
+    platform::async::Task<> SendLevelFailedEvent(std::string area, std::string level,
+                                                 Shared::SolvaneLevelDifficulty d) override {
+        events.push_back("failed " + area + "/" + level + "/" + std::to_string(static_cast<int>(d)));
+        co_return;
+    }
+    platform::async::Task<> SendInAppPurchaseEvent(std::string, float, std::string, std::string, std::string,
+                                                   std::string) override {
+        co_return;
+    }
+    void Init(Entities::Analytics::AnalyticsConfiguration) override {}
+    // internet
+    bool CheckIfInternet() override { return _s.internet; }
+
+    std::vector<std::string> events;
+    std::vector<std::string> logLines;
+
+private:
+    bool NextLogin(const std::string& what) {
+        const bool ok = _loginsUsed < _s.logins.size() && _s.logins[_loginsUsed];
+        ++_loginsUsed;
+        _j.Add(what + (ok ? " ok" : " failed"));
+        return ok;
+    }
+
+    Journal& _j;
+    Steps& _s;
+    std::size_t _loginsUsed = 0;
+    bool _nextInitializeIsIap = false;
+};
+
+class StartUpSequence : public ::testing::Test {
+protected:
+    StartUpSequence() {
+        Shared::GameDefault::GameStatus = 0;
+        loop.AddErrorObserver([this](const platform::loop::UnhandledError& e) { errors.push_back(e.message); });
+    }
+    ~StartUpSequence() override { Shared::GameDefault::GameStatus = 0; }
+
+    AppInitializer& Make() {
+        iap = std::make_unique<IAP::InitIAPServices>(d);
+        app = std::make_unique<AppInitializer>(d, d, d, d, d, d, d, bus, d, d, d, *iap, d, d);
+        return *app;
+    }
+
+    platform::loop::MainLoop loop;
+    Journal journal{loop};
+    Steps steps;
+    Doubles d{journal, steps};
+    App::Services::EventDispatcher::EventDispatcher bus;
+    std::unique_ptr<IAP::InitIAPServices> iap;
+    std::unique_ptr<AppInitializer> app;
+    std::vector<std::string> errors;
+};
+
+TEST_F(StartUpSequence, RunsEveryStepInOrderWithItsWaitsOnTheRealClock) {
+    AppInitializer& a = Make();
+    a.Initialize();
+    EXPECT_FALSE(a.IsInitialized());
+    loop.RunFor(3.0);
+    EXPECT_FALSE(a.IsInitialized()) << "false during the whole sequence";
+    EXPECT_EQ(Shared::GameDefault::GameStatus, 0);
+    loop.RunFor(2.0);
+    EXPECT_THAT(journal.entries,
+                ElementsAre("0 login ok", "0 splash started", "0 preload started", "1000 preload done",
+                            "3500 splash hidden", "3500 loading shown", "3500 purchases", "3650 user set-up",
+                            "3650 ammunition", "3650 weapons", "4150 load Main", "4250 loaded Main"));
+    EXPECT_THAT(d.events, ElementsAre("started Menus/AppInitialization/0", "started Menus/UserLogin/0",
+                                      "completed Menus/UserLogin/0/0", "completed Menus/AppInitialization/0/0"));
+    EXPECT_TRUE(a.IsInitialized());
+    EXPECT_EQ(Shared::GameDefault::GameStatus, 1);
+    EXPECT_EQ(loop.TargetFrameRate(), 120);
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(StartUpSequence, APreloadLongerThanTheSplashIsAwaitedAfterTheLoadingScreenIsShown) {
+    steps.preloadMs = 6000;
+    Make().Initialize();
+    loop.RunFor(7.0);
+    EXPECT_THAT(journal.entries, ElementsAre("0 login ok", "0 splash started", "0 preload started",
+                                             "3500 splash hidden", "3500 loading shown", "3500 purchases",
+                                             "6000 preload done", "6000 user set-up", "6000 ammunition",
+                                             "6000 weapons", "6500 load Main", "6600 loaded Main"));
+}
+
+TEST_F(StartUpSequence, AFailedLoginFallsBackAndGoesOnAsAfterASuccess) {
+    steps.logins = {false, true};
+    AppInitializer& a = Make();
+    a.Initialize();
+    loop.RunFor(5.0);
+    EXPECT_THAT(d.events, ElementsAre("started Menus/AppInitialization/0", "started Menus/UserLogin/0",
+                                      "failed Menus/UserLogin/0", "started Menus/UserLoginFallBack/0",
+                                      "completed Menus/UserLoginFallBack/0/0",
+                                      "completed Menus/AppInitialization/0/0"));
+    EXPECT_TRUE(a.IsInitialized());
+}
+
+TEST_F(StartUpSequence, RoadsThatEndItEarlyLeaveTheGameNotStarted) {
+    struct Case {
+        const char* name;
+        Steps steps;
+        std::vector<std::string> journal;
+        std::vector<std::string> events;
+        const char* logged;
+        bool reported;
+    };
+    const std::vector<Case> cases = {
+        {"no connection", Steps{false, {true}, 1000, false}, {}, {}, "Internet is not available", false},
+        {"both logins fail",
+         Steps{true, {false, false}, 1000, false},
+         {"0 login failed", "0 fallback login failed"},
+         {"started Menus/AppInitialization/0", "started Menus/UserLogin/0", "failed Menus/UserLogin/0",
+          "started Menus/UserLoginFallBack/0", "failed Menus/UserLoginFallBack/0"},
+         "Login failed",
+         false},
+        {"the preload throws",
+         Steps{true, {true}, 1000, true},
+         {"0 login ok", "0 splash started", "0 preload started", "3500 splash hidden", "3500 loading shown",
+          "3500 purchases"},
+         {"started Menus/AppInitialization/0", "started Menus/UserLogin/0", "completed Menus/UserLogin/0/0"},
+         "Internet is available",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::loop::MainLoop caseLoop;
+        std::vector<std::string> caseErrors;
+        caseLoop.AddErrorObserver([&](const platform::loop::UnhandledError& e) { caseErrors.push_back(e.message); });
+        Journal j{caseLoop};
+        Steps s = c.steps;
+        Doubles doubles{j, s};
+        App::Services::EventDispatcher::EventDispatcher caseBus;
+        IAP::InitIAPServices caseIap{doubles};
+        AppInitializer a{doubles, doubles, doubles, doubles, doubles, doubles, doubles, caseBus,
+                         doubles, doubles, doubles, caseIap,  doubles, doubles};
+        a.Initialize();
+        caseLoop.RunFor(8.0);
+        EXPECT_EQ(j.entries, c.journal);
+        EXPECT_EQ(doubles.events, c.events);
+        EXPECT_THAT(doubles.logLines, ::testing::Contains(HasSubstr(c.logged)));
+        EXPECT_FALSE(a.IsInitialized());
+        EXPECT_EQ(Shared::GameDefault::GameStatus, 0);
+        if (c.reported)
+            EXPECT_THAT(caseErrors, ElementsAre(HasSubstr("the title data is unreadable")));
+        else
+            EXPECT_THAT(caseErrors, IsEmpty());
+    }
+}
+
+TEST_F(StartUpSequence, TheSequenceOverSignalSetsOnlyOneOfTheTwoFlags) {
+    steps.internet = false;
+    AppInitializer& a = Make();
+    a.Initialize();
+    bus.Dispatch(AppInitializationSequenceOver());
+    EXPECT_FALSE(a.IsInitialized());
+}
+
+}  // namespace
+}  // namespace Corvel::Domain::UseCases::AppInitialization
