@@ -1,0 +1,27 @@
+#pragma once
+
+// The engine-facing side of scene changes: single-mode loads with activation held back. A load
+// counts as done when the engine's progress reaches 0.89; the task completes a few frames later,
+// with the scene loaded and not yet active. ActivateScene lets the most recent load switch; the
+// engine then finishes the switch on its own at the end of a frame. A load the engine cannot make
+// (a name the scene registry does not know, bad scene data) faults the task. One load at a time.
+// Main thread only.
+
+#include <string>
+
+#include "Domain/Services/SceneLoader/ILoadProgress.h"
+#include "platform/async/Task.h"
+
+namespace Corvel::Domain::Services::SceneLoader {
+
+class ISceneLoadService {
+public:
+    virtual ~ISceneLoadService() = default;
+
+    virtual platform::async::Task<> LoadScene(std::string sceneName) = 0;
+    // Reports 0, then the raw progress values seen below 0.89, then exactly 1 once.
+    virtual platform::async::Task<> LoadScene(std::string sceneName, ILoadProgress& progress) = 0;
+    virtual void ActivateScene() = 0;
+};
+
+}  // namespace Corvel::Domain::Services::SceneLoader

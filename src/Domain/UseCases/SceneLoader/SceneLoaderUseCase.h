@@ -1,0 +1,78 @@
+#pragma once
+
+// Every scene change of the game (see ISceneLoader). The start-up load reports to the start-up
+// loading screen (id LoadingScreen) and leaves activation to it; every later change uses the level
+// loading screen (id InteractiveLoading):
+//   LoadLevelWithLoadingScreen: cursor unlocked and shown; screen shown; load; time scale 1;
+//     in-level ammunition reset; activate; with autoHide, hidden 200 ms (real time) later.
+//   ReloadCurrentScene: cursor unlocked and shown; screen shown if asked; ammunition reset (before
+//     the load here); load of the active scene (progress reported to the level screen even when
+//     it is not shown); time scale 1; activate; hidden 200 ms later only with both flags.
+// No error is caught: a load that fails ends the task, a screen shown before stays shown and the
+// steps after the load do not run.
+//
+// Besides the screens, it takes the engine world for the cursor, the time scale and the active
+// scene's name. Main thread only.
+
+#include <string>
+
+#include "Domain/DataAccess/IInventoryDataAccess.h"
+#include "Domain/Services/SceneLoader/ILoadProgress.h"
+#include "Domain/Services/SceneLoader/ISceneLoadService.h"
+#include "Domain/Services/WindowService/IHideView.h"
+#include "Domain/Services/WindowService/IShowView.h"
+#include "Domain/UseCases/SceneLoader/ISceneLoader.h"
+#include "Shared/InjectionReferences.h"
+#include "platform/di/Inject.h"
+
+namespace platform::engine {
+class World;
+}
+
+namespace Corvel::Domain::UseCases::SceneLoader {
+
+class SceneLoaderUseCase final : public ISceneLoader {
+public:
+    SceneLoaderUseCase(Services::SceneLoader::ISceneLoadService& sceneLoadService,
+                       Services::SceneLoader::ILoadProgress& loadProgress,
+                       Services::WindowService::IHideView& hideView, Services::WindowService::IShowView& showView,
+                       Services::SceneLoader::ILoadProgress& loadProgressView,
+                       DataAccess::IInventoryDataAccess& inventoryDataAccess, platform::engine::World& world)
+        : _sceneLoadService(sceneLoadService),
+          _loadProgress(loadProgress),
+          _hideView(hideView),
+          _showView(showView),
+          _loadProgressView(loadProgressView),
+          _inventoryDataAccess(inventoryDataAccess),
+          _world(world) {}
+
+    platform::async::Task<> Load(std::string sceneName) override;
+    platform::async::Task<> LoadLevelWithLoadingScreen(std::string sceneName, bool autoHide) override;
+    platform::async::Task<> ReloadCurrentScene(bool useLoadingScreen, bool autoHide) override;
+    void ActivateScene() override { _sceneLoadService.ActivateScene(); }
+
+private:
+    void FreeCursor();
+
+    Services::SceneLoader::ISceneLoadService& _sceneLoadService;
+    Services::SceneLoader::ILoadProgress& _loadProgress;      // the start-up screen
+    Services::WindowService::IHideView& _hideView;            // the level loading screen
+    Services::WindowService::IShowView& _showView;            // the level loading screen
+    Services::SceneLoader::ILoadProgress& _loadProgressView;  // the level loading screen
+    DataAccess::IInventoryDataAccess& _inventoryDataAccess;
+    platform::engine::World& _world;
+};
+
+}  // namespace Corvel::Domain::UseCases::SceneLoader
+
+template <>
+struct platform::di::Inject<Corvel::Domain::UseCases::SceneLoader::SceneLoaderUseCase> {
+    using Refs = Corvel::Shared::InjectionReferences;
+    using Args = platform::di::Args<
+        Corvel::Domain::Services::SceneLoader::ISceneLoadService,
+        platform::di::Id<Corvel::Domain::Services::SceneLoader::ILoadProgress, Refs::LoadingScreen>,
+        platform::di::Id<Corvel::Domain::Services::WindowService::IHideView, Refs::InteractiveLoading>,
+        platform::di::Id<Corvel::Domain::Services::WindowService::IShowView, Refs::InteractiveLoading>,
+        platform::di::Id<Corvel::Domain::Services::SceneLoader::ILoadProgress, Refs::InteractiveLoading>,
+        Corvel::Domain::DataAccess::IInventoryDataAccess, platform::engine::World>;
+};
