@@ -1,0 +1,15 @@
+#include "App/Services/Audio/MusicLibrary.h"
+#include "App/Services/Audio/SFXAudioLibrary.h"
+#include "SystemUtilities/DataAsset.h"
+
+namespace Corvel::App::Services::Audio {
+
+void SFXAudioLibrary::RegisterAssetTypes(platform::engine::AssetSystem& assets) {
+    SystemUtilities::RegisterDataAsset<SFXAudioLibrary>(assets, AssetTypeName);
+}
+
+void MusicLibrary::RegisterAssetTypes(platform::engine::AssetSystem& assets) {
+    SystemUtilities::RegisterDataAsset<MusicLibrary>(assets, AssetTypeName);
+}
+
+}  // namespace Corvel::App::Services::Audio

@@ -1,0 +1,57 @@
+#pragma once
+
+// Answers whether the device is online and shows the no-internet window when it is not.
+//
+// CheckIfInternet starts a check and answers the last answer known once the check has run to its
+// first wait: on a device without any network that is the new answer (false, with no request
+// sent); otherwise the previous one (true on the first call), the new one being stored when the
+// probes finish. The window's visibility is set to the negation of the answer. The check: the
+// asynchronous probe, then, on a device with a carrier or local network, the synchronous probe or
+// else the asynchronous probe's result; with no network, false.
+// Retry checks again; Exit hides the window when the device is online by either probe. Neither
+// restarts the start-up. The two command subscriptions end with Dispose.
+// Main thread only.
+
+#include <vector>
+
+#include "Domain/Services/InternetChecker/ICheckInternet.h"
+#include "InterfacesAdapters/NoInternet/NoInternetViewModel.h"
+#include "platform/async/Task.h"
+#include "platform/di/IDisposable.h"
+#include "platform/di/Inject.h"
+#include "platform/reactive/Disposable.h"
+
+namespace platform::engine {
+class Application;
+}
+
+namespace Corvel::InterfacesAdapters::NoInternet {
+
+class NoInternetController final : public Domain::Services::InternetChecker::ICheckInternet,
+                                   public platform::di::IDisposable {
+public:
+    NoInternetController(NoInternetViewModel& viewModel, const platform::engine::Application& device);
+
+    bool CheckIfInternet() override;
+    void OnRetry();
+    void OnExit();
+    void Dispose() override;
+
+private:
+    platform::async::Task<> Check();
+
+    NoInternetViewModel& _viewModel;
+    const platform::engine::Application& _device;
+    std::vector<platform::reactive::Disposable> _disposables;
+    bool _isInternetChecked = true;
+    bool _internetData = false;
+    platform::async::Task<> _check;  // the latest check; a new one replaces (and stops) it
+};
+
+}  // namespace Corvel::InterfacesAdapters::NoInternet
+
+template <>
+struct platform::di::Inject<Corvel::InterfacesAdapters::NoInternet::NoInternetController> {
+    using Args = platform::di::Args<Corvel::InterfacesAdapters::NoInternet::NoInternetViewModel,
+                                    platform::engine::Application>;
+};

@@ -1,0 +1,27 @@
+#include "Root/Audio/SceneMusic.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace Corvel::Root::Audio {
+
+bool IsTrackName(const std::string& name) {
+    return std::any_of(name.begin(), name.end(), [](unsigned char c) { return !std::isspace(c); });
+}
+
+void SceneMusic::Configure(Domain::Services::Audio::IAudioService& audioService) {
+    _audioService = &audioService;
+    _sceneMusicHandler = this;
+    PlayMusic();
+}
+
+void SceneMusic::PlayMusic() {
+    if (_audioService != nullptr && IsTrackName(_name)) _audioService->PlayMusic(_name);
+}
+
+void SceneMusic::OnDestroy() {
+    // A stale registration would point at a destroyed component.
+    if (_sceneMusicHandler == this) _sceneMusicHandler = nullptr;
+}
+
+}  // namespace Corvel::Root::Audio
