@@ -102,8 +102,12 @@ World::~World() {
     _behaviours.clear();
     _components.clear();
     _objects.clear();  // whatever a callback made during shutdown, without callbacks
-    while (!_modules.empty())
+    while (!_modules.empty()) {
+        // Taken out first: a module's destructor may look for the others.
+        std::shared_ptr<void> last = std::move(_modules.back().state);
         _modules.pop_back();
+        last.reset();
+    }
     _activeScene.reset();
     _persistentScene.reset();
     _prefs.reset();

@@ -1,0 +1,17 @@
+#pragma once
+
+// Registers the render components under their type names, with their authored fields (colours as
+// [r, g, b, a], enums as their numbers): Renderer, MeshRenderer, SkinnedMeshRenderer, Light,
+// LineRenderer, Volume, Camera, VirtualCamera, FreeLookCamera, CameraBrain, CameraImpulseSource,
+// CameraImpulseListener, Minimap, MinimapEntity, TextReveal, OffScreenIndicator, ProceduralSky,
+// LightmapBlender. Throws std::logic_error when one of the names is already registered.
+
+namespace platform::engine {
+class ComponentRegistry;
+}
+
+namespace platform::render {
+
+void RegisterRenderComponents(engine::ComponentRegistry& registry);
+
+}  // namespace platform::render

@@ -1,0 +1,72 @@
+#pragma once
+
+// The purchase strategy the application binds, on the process's StoreIAPManager.
+//
+//   Init: subscribes to the manager (initialisation, processed and failed purchases) and starts
+//     it; answers the state reached. A second Init logs "IAP is already initializing!" and
+//     subscribes once more.
+//   Purchase: pauses the game (time scale 0) while the store's dialog is up; the close step sets
+//     the time scale back to 1 whatever the outcome. Answers true when the store processed the
+//     purchase, false when it failed or was refused. Before a successful start-up it answers false
+//     at once. One purchase at a time: a purchase asked while another is in flight answers false
+//     at once and leaves the first one alone; an answer of the store counts only for the product
+//     in flight, so a purchase handed over again at start (or a deferred one settling late) never
+//     answers someone else's request.
+//   A processed purchase sends the purchase analytics event (currency, price, store id, "IAP",
+//     the receipt's "json" and "signature"); the receipt and signature are never logged. A receipt
+//     that cannot be read still answers the purchase (true), without the event.
+//   Restore: pauses the game until the store answers; answers its outcome.
+// Main thread only.
+
+#include <string>
+
+#include "App/Services/IAP/StoreIAPManager.h"
+#include "Domain/Services/Debug/IDebugService.h"
+#include "Domain/Services/Serializer/ISerializer.h"
+#include "Domain/UseCases/Analytics/IAnalyticsService.h"
+#include "InterfacesAdapters/IAP/IIAPStrategy.h"
+#include "platform/async/TaskCompletionSource.h"
+#include "platform/di/Inject.h"
+
+namespace Corvel::App::Services::IAP {
+
+class StoreIAPStrategy final : public InterfacesAdapters::IAP::IIAPStrategy {
+public:
+    StoreIAPStrategy(Domain::Services::Debug::IDebugService& debugService,
+                     Domain::UseCases::Analytics::IAnalyticsService& analyticsService,
+                     Domain::Services::Serializer::ISerializer& serializer)
+        : _debugService(debugService), _analyticsService(analyticsService), _serializer(serializer) {}
+
+    platform::async::Task<Domain::UseCases::IAP::IAPState> Init(Entities::IAP::IAPConfiguration configuration) override;
+    platform::async::Task<bool> Restore() override;
+    std::string GetPrice(const std::string& productId) override;
+    std::string GetCurrencyCode() override { return _currencyCode; }
+    platform::async::Task<bool> Purchase(std::string productId) override;
+
+    Domain::UseCases::IAP::IAPState State() const { return _state; }
+
+private:
+    void OnInitialized(bool success, platform::async::TaskCompletionSource<Domain::UseCases::IAP::IAPState> source);
+    void OnPurchaseCompeted(const platform::sdk::Product& product);
+    void OnPurchaseFailed(const platform::sdk::Product& product);
+    void SendPurchaseEvent(const platform::sdk::Product& product);
+    bool IsAnswerToPurchaseInFlight(const platform::sdk::Product& product) const;
+
+    Domain::UseCases::IAP::IAPState _state = Domain::UseCases::IAP::IAPState::PendingInitialize;
+    Domain::Services::Debug::IDebugService& _debugService;
+    Domain::UseCases::Analytics::IAnalyticsService& _analyticsService;
+    Domain::Services::Serializer::ISerializer& _serializer;
+    platform::async::TaskCompletionSource<bool> _taskCompletionSource;
+    bool _isPurchaseInProgress = false;
+    std::string _purchaseProductId;  // the product of the purchase in flight
+    std::string _currencyCode;
+};
+
+}  // namespace Corvel::App::Services::IAP
+
+template <>
+struct platform::di::Inject<Corvel::App::Services::IAP::StoreIAPStrategy> {
+    using Args = platform::di::Args<Corvel::Domain::Services::Debug::IDebugService,
+                                    Corvel::Domain::UseCases::Analytics::IAnalyticsService,
+                                    Corvel::Domain::Services::Serializer::ISerializer>;
+};

@@ -1,0 +1,233 @@
+// Purchases through the purchase port on the purchasing stand-in: the start-up, every answer of a
+// purchase (bought, cancelled, failed, deferred, handed over again), one purchase at a time, the
+// paused game while the store is up, restore, prices, and what reaches analytics and the log.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <any>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "App/Services/Analytic/ByteBrewStrategy.h"
+#include "App/Services/IAP/StoreIAPManager.h"
+#include "App/Services/IAP/StoreIAPStrategy.h"
+#include "App/Services/Serializer/RuntimeJsonSerializer.h"
+#include "Domain/DataAccess/IIAPConfigurationDataAccess.h"
+#include "InterfacesAdapters/Analytic/AnalyticService.h"
+#include "InterfacesAdapters/IAP/IAPService.h"
+#include "platform/engine/EngineLog.h"
+#include "platform/loop/MainLoop.h"
+#include "platform/sdk/AnalyticsSdk.h"
+#include "platform/sdk/PurchasingStore.h"
+
+namespace Corvel::App::Services::IAP {
+namespace {
+
+using Domain::UseCases::IAP::IAPState;
+using platform::sdk::Outcome;
+
+class LogLines final : public Domain::Services::Debug::IDebugService {
+public:
+    void Log(const std::any& m) override { Keep(m); }
+    void LogError(const std::any& m) override { Keep(m); }
+    std::string All() const {
+        std::string all;
+        for (const auto& l : lines)
+            all += l + "\n";
+        return all;
+    }
+    std::vector<std::string> lines;
+
+private:
+    void Keep(const std::any& m) {
+        if (const auto* s = std::any_cast<std::string>(&m)) lines.push_back(*s);
+    }
+};
+
+class FixedConfiguration final : public Domain::DataAccess::IIAPConfigurationDataAccess {
+public:
+    platform::async::Task<Entities::IAP::IAPConfiguration> GetConfiguration() override {
+        co_return Entities::IAP::IAPConfiguration(true);
+    }
+};
+
+platform::sdk::PurchasingSettings Products(platform::sdk::StoreKind kind = platform::sdk::StoreKind::Primary) {
+    platform::sdk::PurchasingSettings s;
+    s.Store = kind;
+    s.Products.push_back({"iap_cubes3k", "com.corvel.cubes3k", platform::sdk::ProductType::Consumable,
+                          {"$2.99", "USD", 2.99, "3000 cubes", ""}});
+    s.Products.push_back({"iap_ak47", "", platform::sdk::ProductType::NonConsumable,
+                          {"€4,99", "EUR", 4.99, "AK47", ""}});
+    return s;
+}
+
+class Purchases : public ::testing::Test {
+protected:
+    explicit Purchases(platform::sdk::StoreKind kind = platform::sdk::StoreKind::Primary)
+        : store(loop, Products(kind)) {
+        StoreIAPManager::ResetForTests();
+        StoreIAPManager::Instance().UseStore(store, engineLog, "com.corvel.game");
+        analyticsSdk.Initialize();
+        loop.Step(0.02f);
+    }
+    ~Purchases() override { StoreIAPManager::ResetForTests(); }
+
+    void Start() {
+        auto init = service.Initialize();
+        Run(init);
+        ASSERT_TRUE(init.IsCompleted());
+        ASSERT_EQ(strategy.State(), IAPState::SuccessfullyInitialized);
+    }
+    template <class T>
+    void Run(platform::async::Task<T>& task, double limit = 5.0) {
+        loop.RunUntil([&] { return task.IsCompleted(); }, limit);
+    }
+    std::size_t PurchaseEvents() const {
+        std::size_t n = 0;
+        for (const auto& e : analyticsSdk.Events())
+            n += e.Type == "purchase" ? 1 : 0;
+        return n;
+    }
+
+    platform::loop::MainLoop loop;
+    platform::engine::EngineLog engineLog;
+    platform::sdk::PurchasingStore store;
+    platform::sdk::AnalyticsSdk analyticsSdk{loop};
+    LogLines log;
+    Analytic::ByteBrewStrategy analyticStrategy{log, analyticsSdk};
+    InterfacesAdapters::Analytic::AnalyticService analytics{analyticStrategy};
+    Serializer::RuntimeJsonSerializer serializer{engineLog};
+    StoreIAPStrategy strategy{log, analytics, serializer};
+    FixedConfiguration configuration;
+    InterfacesAdapters::IAP::IAPService service{strategy, configuration};
+};
+
+TEST_F(Purchases, ABoughtProductAnswersTrueResumesTheGameAndSendsOnePurchaseEvent) {
+    Start();
+    auto purchase = service.PurchaseProduct("iap_cubes3k");
+    EXPECT_EQ(loop.TimeScale(), 0.0f) << "paused while the store's dialog is up";
+    Run(purchase);
+    ASSERT_TRUE(purchase.IsCompleted());
+    EXPECT_TRUE(purchase.Result());
+    EXPECT_EQ(loop.TimeScale(), 1.0f);
+    ASSERT_EQ(PurchaseEvents(), 1u);
+    const auto& e = analyticsSdk.Events().back();
+    EXPECT_EQ(e.Field("currency"), "USD");
+    EXPECT_EQ(e.Field("productId"), "com.corvel.cubes3k") << "the store's own id";
+    EXPECT_EQ(e.Field("category"), "IAP");
+    EXPECT_EQ(e.Field("store"), "Google Play Store");
+    // The receipt's payload never reaches the log.
+    EXPECT_THAT(log.All(), ::testing::Not(::testing::HasSubstr("signature")));
+    EXPECT_THAT(log.All(), ::testing::Not(::testing::HasSubstr("TransactionID")));
+}
+
+TEST_F(Purchases, ARefusedPurchaseAnswersFalseAndResumesTheGame) {
+    Start();
+    for (const Outcome& outcome : {Outcome::Cancel(), Outcome::Failure(5, "payment declined")}) {
+        SCOPED_TRACE(platform::sdk::ToString(outcome));
+        store.Script().Queue("purchase", outcome);
+        auto purchase = service.PurchaseProduct("iap_cubes3k");
+        Run(purchase);
+        ASSERT_TRUE(purchase.IsCompleted());
+        EXPECT_FALSE(purchase.Result());
+        EXPECT_EQ(loop.TimeScale(), 1.0f);
+    }
+    EXPECT_EQ(PurchaseEvents(), 0u);
+}
+
+TEST_F(Purchases, ASecondPurchaseWhileOneIsInFlightAnswersFalseAtOnceAndTheFirstGoesOn) {
+    Start();
+    auto first = service.PurchaseProduct("iap_cubes3k");
+    auto second = service.PurchaseProduct("iap_ak47");
+    ASSERT_TRUE(second.IsCompleted());
+    EXPECT_FALSE(second.Result());
+    Run(first);
+    ASSERT_TRUE(first.IsCompleted());
+    EXPECT_TRUE(first.Result());
+}
+
+TEST_F(Purchases, BeforeTheStoreHasStartedAPurchaseAnswersFalseAndTheGameIsNotLeftPaused) {
+    auto purchase = service.PurchaseProduct("iap_cubes3k");
+    ASSERT_TRUE(purchase.IsCompleted());
+    EXPECT_FALSE(purchase.Result());
+    EXPECT_EQ(loop.TimeScale(), 1.0f);
+    // And the next one, once started, is not refused as "in flight".
+    Start();
+    auto later = service.PurchaseProduct("iap_cubes3k");
+    Run(later);
+    EXPECT_TRUE(later.Result());
+}
+
+TEST_F(Purchases, AFailedStartLeavesPurchasesAnsweringFalse) {
+    store.Script().Queue("initialize", Outcome::Failure(0));
+    auto init = service.Initialize();
+    Run(init);
+    ASSERT_TRUE(init.IsCompleted()) << "a failed start does not fail the start-up";
+    EXPECT_EQ(strategy.State(), IAPState::FailedToInitialize);
+    auto purchase = service.PurchaseProduct("iap_cubes3k");
+    ASSERT_TRUE(purchase.IsCompleted());
+    EXPECT_FALSE(purchase.Result());
+    EXPECT_EQ(loop.TimeScale(), 1.0f);
+    EXPECT_THAT(log.All(), ::testing::HasSubstr("IAP failed to initialize!"));
+}
+
+TEST_F(Purchases, ADeferredPaymentResumesTheGameAndAnswersWhenItSettles) {
+    Start();
+    store.Script().Queue("purchase", Outcome::Deferred());
+    auto purchase = service.PurchaseProduct("iap_cubes3k");
+    loop.RunFor(0.5);
+    EXPECT_FALSE(purchase.IsCompleted()) << "still waiting for the payment";
+    EXPECT_EQ(loop.TimeScale(), 1.0f) << "the game resumes at once";
+    store.SettleDeferredPurchases();
+    Run(purchase);
+    ASSERT_TRUE(purchase.IsCompleted());
+    EXPECT_TRUE(purchase.Result());
+}
+
+TEST_F(Purchases, APurchaseHandedOverAgainWithNoneInFlightAnswersNobody) {
+    Start();
+    // A purchase asked for another product is in flight when the store hands over an old one.
+    store.Script().Queue("purchase", Outcome::Never());
+    auto waiting = service.PurchaseProduct("iap_ak47");
+    loop.RunFor(0.2);
+    StoreIAPManager::Instance().ProcessPurchase(*store.GetProduct("iap_cubes3k"));
+    EXPECT_FALSE(waiting.IsCompleted()) << "an answer for another product is not this purchase's";
+    EXPECT_EQ(PurchaseEvents(), 0u);
+}
+
+TEST_F(Purchases, RestorePausesTheGameUntilTheStoreAnswers) {
+    Start();
+    auto restore = strategy.Restore();
+    EXPECT_EQ(loop.TimeScale(), 0.0f);
+    Run(restore);
+    ASSERT_TRUE(restore.IsCompleted());
+    EXPECT_TRUE(restore.Result());
+    EXPECT_EQ(loop.TimeScale(), 1.0f);
+}
+
+TEST_F(Purchases, TheCurrencyCodeIsTheFirstPricedProducts) {
+    EXPECT_EQ(strategy.GetPrice("iap_cubes3k"), "") << "no product before the store starts";
+    EXPECT_EQ(strategy.GetCurrencyCode(), "");
+    Start();
+    EXPECT_EQ(strategy.GetPrice("iap_ak47"), "€4,99");
+    EXPECT_EQ(strategy.GetPrice("iap_cubes3k"), "$2.99");
+    EXPECT_EQ(strategy.GetCurrencyCode(), "EUR");
+}
+
+class RestoreElsewhere : public Purchases {
+protected:
+    RestoreElsewhere() : Purchases(platform::sdk::StoreKind::Other) {}
+};
+
+TEST_F(RestoreElsewhere, AStoreWithoutRestoreStillAnswersAndResumesTheGame) {
+    Start();
+    auto restore = strategy.Restore();
+    ASSERT_TRUE(restore.IsCompleted());
+    EXPECT_FALSE(restore.Result());
+    EXPECT_EQ(loop.TimeScale(), 1.0f);
+}
+
+}  // namespace
+}  // namespace Corvel::App::Services::IAP
