@@ -1,0 +1,51 @@
+#pragma once
+
+// The built form of one mesh and the helpers the module's parts share. Private to the module
+// (and its benchmark, which queries the same mesh raw).
+
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+
+#include <glm/glm.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/nav/NavMeshTypes.h"
+
+namespace platform::nav::detail {
+
+// Search node budget of one query object: bounds the work of a path search.
+inline constexpr int QueryNodes = 8192;
+// The longest polygon corridor a path query or an agent keeps.
+inline constexpr int MaxPathPolys = 4096;
+inline constexpr int MaxCorners = 256;
+
+struct MeshData {
+    MeshData() = default;
+    ~MeshData();
+    MeshData(const MeshData&) = delete;
+    MeshData& operator=(const MeshData&) = delete;
+
+    std::string name;
+    NavMeshBuildSettings settings;
+    dtNavMesh* mesh = nullptr;
+    dtNavMeshQuery* query = nullptr;
+    int polygonCount = 0;
+    // Scratch of the module's path queries (loop thread only, and no query calls another).
+    std::vector<dtPolyRef> pathPolys = std::vector<dtPolyRef>(MaxPathPolys);
+    std::vector<float> corners = std::vector<float>(MaxCorners * 3);
+};
+
+// Builds from world-space triangles; nullptr when nothing is walkable. Throws NavMeshBuildError.
+std::unique_ptr<MeshData> BuildMesh(const std::string& name, const NavMeshBuildSettings& settings,
+                                    const std::vector<glm::vec3>& vertices, const std::vector<int>& indices,
+                                    const std::vector<int>& triangleAreas);
+
+// Detour keeps area a as area id a + 1 (0 is Recast's "no area") and flag bit a.
+void MakeFilter(dtQueryFilter& filter, int areaMask, const float* areaCosts);
+// The area mask bit of a polygon (0 when the reference is stale).
+int PolygonMask(const MeshData& data, dtPolyRef ref);
+bool IsFinite(const glm::vec3& v);
+
+}  // namespace platform::nav::detail
