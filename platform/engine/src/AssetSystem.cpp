@@ -39,11 +39,13 @@ std::pair<int, int> PngSize(const std::string& bytes) {
     return {be32(16), be32(20)};
 }
 
-struct FileData {
+
+}  // namespace
+
+struct AssetFileData {
     std::string bytes;
     std::shared_ptr<Json> document;
 };
-}  // namespace
 
 Asset::~Asset() = default;
 
@@ -152,8 +154,8 @@ std::shared_ptr<Json> ReadCatalogFile(const std::filesystem::path& catalog) {
 }
 
 // Runs on a worker: an asset file's bytes, parsed when its reader takes JSON.
-FileData ReadAssetFile(const std::filesystem::path& path, bool readsJson, const std::string& file) {
-    FileData d;
+AssetFileData ReadAssetFile(const std::filesystem::path& path, bool readsJson, const std::string& file) {
+    AssetFileData d;
     std::string error;
     if (!detail::ReadWholeFile(path, d.bytes, error)) throw ContentError(file, "", "", "", error);
     if (readsJson) d.document = std::make_shared<Json>(detail::ParseContentDocument(d.bytes, file));
@@ -233,27 +235,17 @@ async::Task<std::shared_ptr<Asset>> AssetSystem::LoadRaw(std::string address) {
 
     const bool readsJson = typeIt->second.readsJson;
     const auto path = _world->Settings().contentRoot / entry.file;
-    std::function<FileData()> job = [path, readsJson, file = entry.file] {
+    std::function<AssetFileData()> job = [path, readsJson, file = entry.file] {
         return ReadAssetFile(path, readsJson, file);
     };
-    async::Task<FileData> reading = async::RunOnWorker(std::move(job));
+    async::Task<AssetFileData> reading = async::RunOnWorker(std::move(job));
     std::exception_ptr error = co_await Outcome(reading);
     if (!*alive) throw std::runtime_error("the asset system shut down");
     std::shared_ptr<Asset> asset;
     if (!error) {
         try {
-            FileData data = std::move(reading).Result();
-            AssetSource source;
-            source.address = address;
-            source.name = entry.name;
-            source.type = entry.type;
-            source.file = path;
-            source.entry = entry.extra.get();
-            source.bytes = &data.bytes;
-            source.document = data.document.get();
-            asset = _types.at(entry.type).reader(source);
-            if (!asset)
-                throw ContentError(entry.file, "", "", "", "the '" + entry.type + "' reader made no asset");
+            AssetFileData data = std::move(reading).Result();
+            asset = Build(address, entry, path, data);
         } catch (...) {
             error = std::current_exception();
         }
@@ -265,12 +257,52 @@ async::Task<std::shared_ptr<Asset>> AssetSystem::LoadRaw(std::string address) {
         (void)loaded->pending.Task().Exception();  // each waiting load rethrows it to its own caller
         std::rethrow_exception(error);
     }
-    asset->_name = entry.name;
-    asset->_address = address;
-    asset->_typeName = entry.type;
     loaded->asset = asset;
     loaded->pending.TrySetResult(asset);
     co_return asset;
+}
+
+std::shared_ptr<Asset> AssetSystem::Build(const std::string& address, const Entry& entry,
+                                          const std::filesystem::path& path, AssetFileData& data) {
+    AssetSource source;
+    source.address = address;
+    source.name = entry.name;
+    source.type = entry.type;
+    source.file = path;
+    source.entry = entry.extra.get();
+    source.bytes = &data.bytes;
+    source.document = data.document.get();
+    std::shared_ptr<Asset> asset = _types.at(entry.type).reader(source);
+    if (!asset) throw ContentError(entry.file, "", "", "", "the '" + entry.type + "' reader made no asset");
+    asset->_name = entry.name;
+    asset->_address = address;
+    asset->_typeName = entry.type;
+    return asset;
+}
+
+std::shared_ptr<Asset> AssetSystem::LoadRawNow(const std::string& address) {
+    if (!_initialized) throw std::logic_error("the asset system is not initialised yet");
+    const auto entryIt = _entries.find(address);
+    if (entryIt == _entries.end())
+        throw UnknownContentError("no asset at address '" + address + "' in the asset catalogue");
+    const Entry& entry = entryIt->second;
+    if (const auto it = _loaded.find(address); it != _loaded.end()) {
+        if (!it->second->asset)
+            throw std::logic_error("asset '" + address + "' is being loaded asynchronously");
+        ++it->second->holds;
+        return it->second->asset;
+    }
+    if (_types.find(entry.type) == _types.end())
+        throw ContentError("assets.json", "", "", address, "no asset type is registered as '" + entry.type + "'");
+    const auto path = _world->Settings().contentRoot / entry.file;
+    AssetFileData data = ReadAssetFile(path, _types.at(entry.type).readsJson, entry.file);
+    std::shared_ptr<Asset> asset = Build(address, entry, path, data);
+    auto loaded = std::make_shared<Loaded>();
+    loaded->holds = 1;
+    loaded->asset = asset;
+    loaded->pending.TrySetResult(asset);
+    _loaded.emplace(address, loaded);
+    return asset;
 }
 
 void AssetSystem::Release(std::string_view address) {

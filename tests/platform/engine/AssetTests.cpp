@@ -86,6 +86,24 @@ TEST_F(EngineAssets, ManyAtOnceAreAwaitedTogetherInRequestOrder) {
     EXPECT_FLOAT_EQ(all[1]->duration, 8.0f);
 }
 
+TEST_F(EngineAssets, ALoadNowReadsAtOnceAndSharesTheAssetWithAsynchronousLoads) {
+    EXPECT_THROW(w->Assets().LoadAssetNow<PowerUpAsset>("PowerUps/Shield"), std::logic_error)
+        << "the catalogue is not read yet";
+    Await(w->Assets().InitializeAsync());
+    auto now = w->Assets().LoadAssetNow<PowerUpAsset>("PowerUps/Shield");
+    ASSERT_NE(now, nullptr);
+    EXPECT_EQ(now->Name(), "Shield");
+    auto later = Await(w->Assets().LoadAssetAsync<PowerUpAsset>("PowerUps/Shield"));
+    EXPECT_EQ(later, now);
+    EXPECT_EQ(w->Assets().LoadAssetNow<JsonAsset>("PowerUps/Shield"), nullptr) << "another type answers none";
+    EXPECT_THROW(w->Assets().LoadAssetNow<PowerUpAsset>("PowerUps/Nothing"), UnknownContentError);
+    w->Assets().Release("PowerUps/Shield");
+    w->Assets().Release("PowerUps/Shield");
+    EXPECT_TRUE(now->IsAlive()) << "three holds were taken";
+    w->Assets().Release("PowerUps/Shield");
+    EXPECT_FALSE(now->IsAlive());
+}
+
 TEST_F(EngineAssets, LoadsShareOneAssetUntilTheLastRelease) {
     auto first = w->Assets().LoadAssetAsync<PowerUpAsset>("PowerUps/Shield");
     auto second = w->Assets().LoadAssetAsync<PowerUpAsset>("PowerUps/Shield");  // while the first is loading

@@ -50,6 +50,8 @@ struct AssetSource {
     const nlohmann::ordered_json* document = nullptr;  // parsed, for readers that take JSON
 };
 
+struct AssetFileData;  // what a worker read of an asset file
+
 class AssetSystem {
 public:
     using Reader = std::function<std::shared_ptr<Asset>(const AssetSource&)>;
@@ -74,6 +76,15 @@ public:
     template <typename T>
     async::Task<std::vector<std::shared_ptr<T>>> LoadAssetsAsync(std::vector<std::string> addresses);
 
+    // The same load on the calling (loop) thread, reading the file at once: for the configuration
+    // assets a scene's installers bind while the scene is built. Needs the catalogue read
+    // (InitializeAsync completed: std::logic_error otherwise, and also while the address is being
+    // loaded asynchronously); other errors as LoadAssetAsync's, thrown. Counts a hold like a load.
+    template <typename T>
+    std::shared_ptr<T> LoadAssetNow(const std::string& address) {
+        return std::dynamic_pointer_cast<T>(LoadRawNow(address));
+    }
+
     // Drops one hold of a loaded address; the last one releases the asset. Unknown: logged.
     void Release(std::string_view address);
     std::size_t LoadedCount() const;
@@ -96,6 +107,9 @@ private:
     };
 
     async::Task<std::shared_ptr<Asset>> LoadRaw(std::string address);
+    std::shared_ptr<Asset> LoadRawNow(const std::string& address);
+    std::shared_ptr<Asset> Build(const std::string& address, const Entry& entry, const std::filesystem::path& path,
+                                 AssetFileData& data);
     void ReadCatalog(const nlohmann::ordered_json& document, const std::string& file);
 
     World* _world;
