@@ -14,40 +14,32 @@ class SettingsViewModel final : public GenericContainers::ViewModel {
     using Property = std::shared_ptr<platform::reactive::ReactiveProperty<T>>;
     template <class... T>
     using Command = std::shared_ptr<platform::reactive::ReactiveCommand<T...>>;
-    template <class T>
-    static Property<T> P(T initial) {
-        return std::make_shared<platform::reactive::ReactiveProperty<T>>(initial);
-    }
-    template <class... T>
-    static Command<T...> C() {
-        return std::make_shared<platform::reactive::ReactiveCommand<T...>>();
-    }
 
 public:
-    Property<bool> SoundValue = P(false);
-    Property<bool> LegacyCameraValue = P(false);
-    Property<bool> MusicValue = P(false);
-    Command<bool> MusicOn = C<bool>();
-    Command<bool> SoundOn = C<bool>();
-    Command<bool> LegacyMode = C<bool>();
-    Command<> BackButton = C<>();
-    Command<> PrivacyPolicy = C<>();
-    Command<> RateUs = C<>();
-    Command<> Reset = C<>();
-    Command<> ResetAdvance = C<>();
-    Command<> GDPRPressed = C<>();
-    Command<float> SetAimSensitivity = C<float>();
-    Command<float> SetMoveSensitivity = C<float>();
-    Command<float> SetFov = C<float>();
-    Property<float> AimSensitivity = P(0.0f);
-    Property<float> MoveSensitivity = P(0.0f);
-    Property<float> Fov = P(0.0f);
-    Property<bool> GDPRVisible = P(false);
-    Property<bool> AdvanceSettings = P(true);
-    Property<bool> PerformanceMode = P(true);
-    Property<bool> VisualEffects = P(true);
-    Command<bool> PerformanceModeButton = C<bool>();
-    Command<bool> VisualEffectsButton = C<bool>();
+    Property<bool> SoundValue = std::make_shared<platform::reactive::ReactiveProperty<bool>>(false);
+    Property<bool> LegacyCameraValue = std::make_shared<platform::reactive::ReactiveProperty<bool>>(false);
+    Property<bool> MusicValue = std::make_shared<platform::reactive::ReactiveProperty<bool>>(false);
+    Command<bool> MusicOn = std::make_shared<platform::reactive::ReactiveCommand<bool>>();
+    Command<bool> SoundOn = std::make_shared<platform::reactive::ReactiveCommand<bool>>();
+    Command<bool> LegacyMode = std::make_shared<platform::reactive::ReactiveCommand<bool>>();
+    Command<> BackButton = std::make_shared<platform::reactive::ReactiveCommand<>>();
+    Command<> PrivacyPolicy = std::make_shared<platform::reactive::ReactiveCommand<>>();
+    Command<> RateUs = std::make_shared<platform::reactive::ReactiveCommand<>>();
+    Command<> Reset = std::make_shared<platform::reactive::ReactiveCommand<>>();
+    Command<> ResetAdvance = std::make_shared<platform::reactive::ReactiveCommand<>>();
+    Command<> GDPRPressed = std::make_shared<platform::reactive::ReactiveCommand<>>();
+    Command<float> SetAimSensitivity = std::make_shared<platform::reactive::ReactiveCommand<float>>();
+    Command<float> SetMoveSensitivity = std::make_shared<platform::reactive::ReactiveCommand<float>>();
+    Command<float> SetFov = std::make_shared<platform::reactive::ReactiveCommand<float>>();
+    Property<float> AimSensitivity = std::make_shared<platform::reactive::ReactiveProperty<float>>(0.0f);
+    Property<float> MoveSensitivity = std::make_shared<platform::reactive::ReactiveProperty<float>>(0.0f);
+    Property<float> Fov = std::make_shared<platform::reactive::ReactiveProperty<float>>(0.0f);
+    Property<bool> GDPRVisible = std::make_shared<platform::reactive::ReactiveProperty<bool>>(false);
+    Property<bool> AdvanceSettings = std::make_shared<platform::reactive::ReactiveProperty<bool>>(true);
+    Property<bool> PerformanceMode = std::make_shared<platform::reactive::ReactiveProperty<bool>>(true);
+    Property<bool> VisualEffects = std::make_shared<platform::reactive::ReactiveProperty<bool>>(true);
+    Command<bool> PerformanceModeButton = std::make_shared<platform::reactive::ReactiveCommand<bool>>();
+    Command<bool> VisualEffectsButton = std::make_shared<platform::reactive::ReactiveCommand<bool>>();
 
 protected:
     bool MembersEqual(const GenericContainers::ViewModel& other) const override {
