@@ -5,8 +5,11 @@
 // each event to the first object, from the target up through its parents, that has a component
 // implementing the handler; every such component of that object receives it, in component order.
 //
+// Enter and exit are the exception: every object of the hovered chain receives them (see EventSystem).
+//
 // Positions are screen pixels, origin at the bottom left, y up. Delivery happens on the loop's
-// thread, inside the event system's update (the Input phase of the frame).
+// thread, inside the event system's feeding calls (PointerDown, PointerMove, PointerUp), which the
+// input devices make in the Input phase of the frame.
 
 #include <glm/vec2.hpp>
 
@@ -19,19 +22,27 @@ namespace platform::ui {
 enum class PointerButton { Left, Right, Middle };
 
 struct PointerEventData {
-    int pointerId = -1;                 // -1: the mouse's left button; touches are 0, 1, ...
+    int pointerId = -1;  // -1: the mouse's left button; touches are 0, 1, ...
     PointerButton button = PointerButton::Left;
-    glm::vec2 position{0.0f};           // now
-    glm::vec2 pressPosition{0.0f};      // where the press began
-    glm::vec2 delta{0.0f};              // since the last event of this pointer
-    int clickCount = 0;                 // consecutive clicks within the double-click time
-    double clickTime = 0.0;             // real time of the last click, seconds
+    glm::vec2 position{0.0f};       // now
+    glm::vec2 pressPosition{0.0f};  // where the press began
+    glm::vec2 delta{0.0f};          // since the last event of this pointer
+    int clickCount = 0;             // consecutive clicks within the double-click time
+    double clickTime = 0.0;         // real time of the last click, seconds
     bool dragging = false;
     bool eligibleForClick = false;
-    engine::GameObject* pointerEnter = nullptr;   // the object the pointer is over
-    engine::GameObject* pointerPress = nullptr;   // the object that took the press
-    engine::GameObject* pointerDrag = nullptr;    // the object that takes the drag
-    bool used = false;                  // a handler may mark the event used
+    engine::GameObject* pointerEnter = nullptr;  // the object the pointer is over
+    engine::GameObject* pointerPress = nullptr;  // the object that took the press
+    engine::GameObject* pointerDrag = nullptr;   // the object that takes the drag
+    bool used = false;                           // a handler may mark the event used
+    bool useDragThreshold = true;                // a potential-drag handler may start drags at once
+};
+
+// Told when a press may turn into a drag of this object (before any drag begins).
+class IInitializePotentialDragHandler {
+public:
+    virtual ~IInitializePotentialDragHandler() = default;
+    virtual void OnInitializePotentialDrag(PointerEventData& eventData) = 0;
 };
 
 class IPointerDownHandler {
