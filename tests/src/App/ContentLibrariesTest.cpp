@@ -3,6 +3,7 @@
 #include <fstream>
 #include <set>
 
+#include "App/Services/ContentAssetTypes.h"
 #include "App/Services/Icon/IconLibrary.h"
 #include "App/Services/Levels/LevelSelectorScriptable.h"
 #include "App/Services/PowerUps/PowerUpsLibrary.h"
@@ -26,10 +27,7 @@ using SystemUtilities::DataAsset;
 using WeaponModifier::WeaponModifierLibrary;
 
 void RegisterAll(platform::engine::AssetSystem& assets) {
-    IconLibrary::RegisterAssetTypes(assets);
-    PowerUpsLibrary::RegisterAssetTypes(assets);
-    WeaponModifierLibrary::RegisterAssetTypes(assets);
-    LevelSelectorScriptable::RegisterAssetTypes(assets);
+    Corvel::App::Services::RegisterContentAssetTypes(assets);
 }
 
 // A world over a content folder, with the content types registered before the catalogue is read.

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "App/Services/ContentAssetTypes.h"
 #include "Domain/DataAccess/IAuthenticateService.h"
 #include "SystemUtilities/DataAsset.h"
 #include "platform/async/Worker.h"
@@ -150,10 +151,7 @@ void DataAccessWorld::StartApplication() {
     settings.logEcho = platform::engine::EngineLog::Level::None;
     _world = std::make_unique<platform::engine::World>(loop, settings);
     auto& assets = _world->Assets();
-    Corvel::App::Services::Icon::IconLibrary::RegisterAssetTypes(assets);
-    Corvel::App::Services::PowerUps::PowerUpsLibrary::RegisterAssetTypes(assets);
-    Corvel::App::Services::WeaponModifier::WeaponModifierLibrary::RegisterAssetTypes(assets);
-    LevelSelectorScriptable::RegisterAssetTypes(assets);
+    Corvel::App::Services::RegisterContentAssetTypes(assets);
 
     auto load = [&]<class T>(const char* address) {
         auto task = assets.LoadAssetAsync<DataAsset<T>>(address);

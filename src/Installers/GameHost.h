@@ -1,0 +1,47 @@
+#pragma once
+
+// The program's own parts, made once per run and handed to the application installer through the
+// world's HostServices: the backend (inside the process on a data folder, or a corvel-backend on a
+// port of 127.0.0.1), its client and the game-services sign-in, the web client and the outside-SDK
+// stand-ins with their settings from <content>/sdk (what they keep goes under the data folder), the
+// calendar, and the process-wide connection probes and purchase manager.
+//
+// Make it after the world and before the first scene; it must outlive the world (destroy the world
+// first). Throws what the backend throws when it cannot start, SdkSettingsError or WebTableError
+// for bad settings files.
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform::engine {
+class World;
+}
+
+namespace Corvel::Root::Installers {
+
+struct GameHostOptions {
+    std::filesystem::path contentRoot;  // the game's content folder
+    std::filesystem::path dataFolder;   // where the game keeps its files (the backend under "backend")
+    // A port of 127.0.0.1 where a corvel-backend serves; none: the backend runs in this process.
+    std::optional<int> backendPort;
+};
+
+class GameHost {
+public:
+    GameHost(platform::engine::World& world, GameHostOptions options);
+    ~GameHost();
+    GameHost(const GameHost&) = delete;
+    GameHost& operator=(const GameHost&) = delete;
+
+    // The default connection probes (answered by <content>/sdk/web.json in a headless run).
+    static const std::vector<std::string>& ProbeAddresses();
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> _parts;
+};
+
+}  // namespace Corvel::Root::Installers

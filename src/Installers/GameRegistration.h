@@ -1,0 +1,15 @@
+#pragma once
+
+// Registers everything the game's content names: the component types its scenes and prefabs hold
+// (the platform modules' and the game's own) and the asset types of its catalogue. Call once per
+// world, before the first scene loads.
+
+namespace platform::engine {
+class World;
+}
+
+namespace Corvel::Root::Installers {
+
+void RegisterGameTypes(platform::engine::World& world);
+
+}  // namespace Corvel::Root::Installers

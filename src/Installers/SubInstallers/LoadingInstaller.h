@@ -1,0 +1,15 @@
+#pragma once
+
+// Scene changes and both loading screens. Sets the engine's background loading to low first.
+
+#include "platform/engine/Application.h"
+#include "platform/di/Container.h"
+
+namespace Corvel::Root::Installers::SubInstallers {
+
+struct LoadingInstaller {
+    LoadingInstaller() = delete;
+    static void InstallBindings(platform::di::Container& c, platform::engine::Application& application);
+};
+
+}  // namespace Corvel::Root::Installers::SubInstallers

@@ -1,0 +1,16 @@
+#pragma once
+
+// The player: the two logins, the local, title and per-player data with their gateways and
+// repositories, the catalogue, inventory, weapons and currencies, and the user set-up. (The reward
+// service joins with its own class.)
+
+#include "platform/di/Container.h"
+
+namespace Corvel::Root::Installers::SubInstallers {
+
+struct UserInstaller {
+    UserInstaller() = delete;
+    static void InstallBindings(platform::di::Container& c);
+};
+
+}  // namespace Corvel::Root::Installers::SubInstallers
