@@ -1,4 +1,5 @@
 # Front door of the build. Every target installs what it needs first (scripts/install-deps).
+#   make run         build the game and run it (headless; RUN_ARGS passes options, see corvel --help)
 #   make test        configure, build and run every test (release with debug info)
 #   make asan        the same tests built with clang under AddressSanitizer + UndefinedBehaviorSanitizer
 #   make tsan        the tests of the modules that run threads, built with clang under ThreadSanitizer
@@ -8,8 +9,9 @@
 
 JOBS ?= $(shell nproc)
 CTEST_ARGS ?=
+RUN_ARGS ?=
 
-.PHONY: all deps configure build test asan tsan fuzz bench clean
+.PHONY: all deps configure build run test asan tsan fuzz bench clean
 
 all: build
 
@@ -21,6 +23,10 @@ configure: deps
 
 build: configure
 	@cmake --build --preset default -j $(JOBS)
+
+run: configure
+	@cmake --build --preset default -j $(JOBS) --target corvel
+	@build/default/apps/corvel/corvel $(RUN_ARGS)
 
 test: build
 	@ctest --preset default -j $(JOBS) $(CTEST_ARGS)

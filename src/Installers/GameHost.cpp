@@ -5,6 +5,7 @@
 #include "App/Services/Server/Playfab/PlayFabSettings.h"
 #include "Installers/HostServices.h"
 #include "SystemUtilities/CheckInternet.h"
+#include "platform/async/Worker.h"
 #include "platform/backend/BackendClient.h"
 #include "platform/backend/EmbeddedBackend.h"
 #include "platform/backend/HttpTransport.h"
@@ -112,6 +113,11 @@ GameHost::GameHost(platform::engine::World& world, GameHostOptions options) : _p
     host.gameServices = p.gameServices.get();
     host.offerwall = p.offerwall.get();
     host.nativeBridge = p.nativeBridge.get();
+}
+
+void GameHost::WaitForWork() {
+    _parts->client->Drain();
+    platform::async::WaitForWorkersIdle();
 }
 
 GameHost::~GameHost() {

@@ -36,6 +36,10 @@ public:
     GameHost(const GameHost&) = delete;
     GameHost& operator=(const GameHost&) = delete;
 
+    // Blocks until the backend requests and worker jobs given so far have finished, so that their
+    // answers arrive in the next frame: what a run on virtual time calls before each frame.
+    void WaitForWork();
+
     // The default connection probes (answered by <content>/sdk/web.json in a headless run).
     static const std::vector<std::string>& ProbeAddresses();
 

@@ -6,6 +6,11 @@
 #include "Root/Audio/SceneMusic.h"
 #include "Root/Audio/TriggerMusic.h"
 #include "Root/GlobalObject.h"
+#include "View/UI/Loading/LevelLoadingView.h"
+#include "View/UI/Loading/LoadingView.h"
+#include "View/UI/NoInternet/NoInternetView.h"
+#include "View/UI/Privacy/PrivacyView.h"
+#include "View/UI/Splash/SplashView.h"
 #include "platform/animation/AnimationComponents.h"
 #include "platform/audio/RegisterAudioComponents.h"
 #include "platform/engine/AssetSystem.h"
@@ -17,12 +22,14 @@
 #include "platform/particles/ParticleComponents.h"
 #include "platform/physics/Registration.h"
 #include "platform/render/RenderComponents.h"
+#include "platform/ui/UiComponents.h"
 
 namespace Corvel::Root::Installers {
 
 namespace {
 
 void RegisterPlatformComponents(platform::engine::ComponentRegistry& r) {
+    platform::ui::RegisterUiComponents(r);
     platform::audio::RegisterAudioComponents(r);
     platform::input::RegisterInputComponents(r);
     platform::physics::RegisterPhysicsComponents(r);
@@ -41,6 +48,25 @@ void RegisterGameComponents(platform::engine::ComponentRegistry& r) {
         .Field("_fxVolume", &App::Services::Audio::AudioManager::_fxVolume);
     r.Register<Audio::SceneMusic>("SceneMusic").Field("_name", &Audio::SceneMusic::_name);
     r.Register<Audio::TriggerMusic>("TriggerMusic").Field("_name", &Audio::TriggerMusic::_name);
+
+    namespace ui = View::UI;
+    r.Register<ui::Splash::SplashView>("SplashView")
+        .Field("_splashScreenCanvasGroup", &ui::Splash::SplashView::_splashScreenCanvasGroup);
+    r.Register<ui::Loading::LoadingView>("LoadingView")
+        .Field("_progressBar", &ui::Loading::LoadingView::_progressBar)
+        .Field("_progressText", &ui::Loading::LoadingView::_progressText)
+        .Field("_textVersion", &ui::Loading::LoadingView::_textVersion)
+        .Field("_textAllow", &ui::Loading::LoadingView::_textAllow)
+        .Field("_buttonStart", &ui::Loading::LoadingView::_buttonStart)
+        .Field("_loadingObject", &ui::Loading::LoadingView::_loadingObject)
+        .Field("_textObject", &ui::Loading::LoadingView::_textObject)
+        .Field("_gameVersion", &ui::Loading::LoadingView::_gameVersion);
+    r.Register<ui::Loading::LevelLoadingView>("LevelLoadingView")
+        .Field("_progressBar", &ui::Loading::LevelLoadingView::_progressBar);
+    r.Register<ui::NoInternet::NoInternetView>("NoInternetView")
+        .Field("_retryButton", &ui::NoInternet::NoInternetView::_retryButton)
+        .Field("_exitButton", &ui::NoInternet::NoInternetView::_exitButton);
+    r.Register<ui::Privacy::PrivacyView>("PrivacyView").Field("_closeButton", &ui::Privacy::PrivacyView::_closeButton);
 }
 
 void RegisterAssetTypes(platform::engine::AssetSystem& assets) {

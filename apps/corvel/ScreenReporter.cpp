@@ -1,0 +1,75 @@
+#include "ScreenReporter.h"
+
+#include "Shared/GameDefault.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+// The screens: the direct children of a canvas root.
+template <class F>
+void ForEachScreen(platform::engine::World& world, F&& f) {
+    for (platform::ui::Canvas* canvas : world.FindObjectsOfType<platform::ui::Canvas>(true)) {
+        if (canvas->GetTransform().Parent() != nullptr) continue;
+        for (platform::engine::Transform* child : canvas->GetTransform().Children()) f(child->GetGameObject());
+    }
+}
+
+}  // namespace
+
+void ScreenReporter::Say(double time, const std::string& line) {
+    std::fprintf(_out, "[%7.2f] %s\n", time, line.c_str());
+    std::fflush(_out);
+}
+
+void ScreenReporter::AfterFrame(platform::engine::World& world) {
+    const double now = world.Loop().RealTime();
+    const std::string& scene = world.Scenes().ActiveSceneName();
+    if (scene != _scene && scene != world.Settings().initialSceneName) {
+        if (_lastPercent >= 0) std::fputc('\n', _out);
+        _lastPercent = -1;
+        _scene = scene;
+        Say(now, "scene: " + scene);
+        _lastShown = scene;
+    }
+    ForEachScreen(world, [&](platform::engine::GameObject& screen) {
+        const std::string& name = screen.Name();
+        const bool active = screen.ActiveInHierarchy();
+        auto [it, added] = _shown.emplace(name, active);
+        if (!added && it->second == active) return;
+        it->second = active;
+        if (added && !active) return;
+        if (_lastPercent >= 0 && !active) {
+            std::fputc('\n', _out);
+            _lastPercent = -1;
+        }
+        Say(now, (active ? "shown: " : "hidden: ") + name);
+        if (active) _lastShown = name;
+    });
+    // The loading screen's bar, as one line that grows.
+    if (auto* loading = world.Find("Loading")) {
+        for (platform::engine::Transform* child : loading->GetTransform().Children()) {
+            auto* slider = child->GetGameObject().GetComponent<platform::ui::Slider>();
+            if (slider == nullptr) continue;
+            const int percent = static_cast<int>(slider->Value() * 100.0f);
+            if (percent == _lastPercent) continue;
+            if (_lastPercent < 0) std::fprintf(_out, "[%7.2f] loading:", now);
+            std::fprintf(_out, " %d%%", percent);
+            std::fflush(_out);
+            _lastPercent = percent;
+        }
+    }
+    if (!_started && Corvel::Shared::GameDefault::GameStatus == 1) {
+        _started = true;
+        if (_lastPercent >= 0) {
+            std::fputc('\n', _out);
+            _lastPercent = -1;
+        }
+        Say(now, "start-up complete: the main menu is ready");
+    }
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+// Says, as they happen, what a player would see of a headless run: the scene on screen, the
+// windows and screens that show and hide (objects under a canvas, by name), the loading screen's
+// progress as one line that grows, and the start-up's end. Reads the world once a frame.
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace platform::engine {
+class World;
+}
+
+class ScreenReporter {
+public:
+    explicit ScreenReporter(std::FILE* out) : _out(out) {}
+
+    // Looks at the world after a frame and prints what changed.
+    void AfterFrame(platform::engine::World& world);
+    // The screen last named (a window or the scene).
+    const std::string& LastShown() const { return _lastShown; }
+
+private:
+    void Say(double time, const std::string& line);
+
+    std::FILE* _out;
+    std::string _scene;
+    std::map<std::string, bool> _shown;  // screen name -> active
+    std::string _lastShown;
+    int _lastPercent = -1;
+    bool _started = false;
+};

@@ -1,0 +1,19 @@
+#include "View/UI/NoInternet/NoInternetView.h"
+
+#include "View/UI/ButtonClick.h"
+#include "platform/engine/GameObject.h"
+
+namespace Corvel::View::UI::NoInternet {
+
+void NoInternetView::Configuration(InterfacesAdapters::NoInternet::NoInternetViewModel& viewModel) {
+    _viewModel = &viewModel;
+    AddSubscription(viewModel.Visible->Subscribe([this](bool visible) { SetVisible(visible); }));
+    AddSubscription(OnClick(_retryButton, [this] { _viewModel->Retry->Execute(); }));
+    AddSubscription(OnClick(_exitButton, [this] { _viewModel->Exit->Execute(); }));
+}
+
+void NoInternetView::SetVisible(bool visible) {
+    GetGameObject().SetActive(visible);
+}
+
+}  // namespace Corvel::View::UI::NoInternet

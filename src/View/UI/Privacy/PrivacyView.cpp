@@ -1,0 +1,14 @@
+#include "View/UI/Privacy/PrivacyView.h"
+
+#include "View/UI/ButtonClick.h"
+#include "platform/engine/GameObject.h"
+
+namespace Corvel::View::UI::Privacy {
+
+void PrivacyView::Configure(InterfacesAdapters::Privacy::PrivacyViewModel& viewModel) {
+    _viewModel = &viewModel;
+    AddSubscription(viewModel.Visible->Subscribe([this](bool visible) { GetGameObject().SetActive(visible); }));
+    AddSubscription(OnClick(_closeButton, [this] { _viewModel->Close->Execute(); }));
+}
+
+}  // namespace Corvel::View::UI::Privacy
