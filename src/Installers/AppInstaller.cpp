@@ -22,6 +22,7 @@
 #include "Installers/SubInstallers/AudioInstaller.h"
 #include "Installers/SubInstallers/IAPInstaller.h"
 #include "Installers/SubInstallers/IconInstaller.h"
+#include "Installers/SubInstallers/InputInstaller.h"
 #include "Installers/SubInstallers/InternetInstaller.h"
 #include "Installers/SubInstallers/LevelInstaller.h"
 #include "Installers/SubInstallers/LoadingInstaller.h"
@@ -30,6 +31,7 @@
 #include "Installers/SubInstallers/PowerUpInstaller.h"
 #include "Installers/SubInstallers/ServicesInstaller.h"
 #include "Installers/SubInstallers/SplashInstaller.h"
+#include "Installers/SubInstallers/TransitionInstaller.h"
 #include "Installers/SubInstallers/UserInstaller.h"
 #include "InterfacesAdapters/Privacy/PrivacyController.h"
 #include "InterfacesAdapters/Privacy/PrivacyPresenter.h"
@@ -136,6 +138,7 @@ void AppInstaller::InstallBindings(platform::di::Container& c) {
         .WithId(Refs::LinkToPaidVersion)
         .FromInstance(std::make_shared<std::string>(DefaultLinkToPaidVersion));
     sub::ServicesInstaller::InstallBindings(c, *modifiers);
+    sub::InputInstaller::InstallBindings(c);
     sub::AudioInstaller::InstallBindings(c, *sfx, *music, *_audioManager);
     sub::AnalyticInstaller::InstallBindings(c, *analytics);
     sub::InternetInstaller::InstallBindings(c);
@@ -143,6 +146,7 @@ void AppInstaller::InstallBindings(platform::di::Container& c) {
     sub::AdInstaller::InstallBindings(c, *ads);
     sub::OfferWallInstaller::InstallBindings(c, *offerwall);
     sub::IconInstaller::InstallBindings(c, *icons);
+    sub::TransitionInstaller::InstallBindings(c);
     sub::PowerUpInstaller::InstallBindings(c, *powerUps);
     sub::UserInstaller::InstallBindings(c);
     sub::LevelInstaller::InstallBindings(c, *levels);

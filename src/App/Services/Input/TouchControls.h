@@ -1,0 +1,53 @@
+#pragma once
+
+// The "TouchControls" action asset and its map "Touch" with one accessor per action. The asset's
+// text is carried here and read when the wrapper is made (a broken text is an InputAssetError).
+
+#include <memory>
+
+#include "platform/input/InputAction.h"
+#include "platform/input/InputActionAsset.h"
+#include "platform/input/InputActionMap.h"
+
+namespace platform::input {
+class InputSystem;
+}
+
+namespace Corvel::App::Input {
+
+class TouchControls {
+public:
+    explicit TouchControls(platform::input::InputSystem& system);
+
+    platform::input::InputActionAsset& Asset() { return *_asset; }
+    void Enable() { _asset->Enable(); }
+    void Disable() { _asset->Disable(); }
+
+    // The map "Touch".
+    struct TouchActions {
+        platform::input::InputActionMap* map = nullptr;
+        platform::input::InputAction* TouchInput = nullptr;
+        platform::input::InputAction* TouchPress = nullptr;
+        platform::input::InputAction* TouchPosition = nullptr;
+        platform::input::InputAction* SingleTap = nullptr;
+        platform::input::InputAction* DoubleTap = nullptr;
+        platform::input::InputAction* BackButton = nullptr;
+        platform::input::InputAction* PrimaryTouch = nullptr;
+        platform::input::InputAction* TouchDelta = nullptr;
+        platform::input::InputAction* TouchHold = nullptr;
+        platform::input::InputAction* TouchDrag = nullptr;
+        platform::input::InputAction* Move = nullptr;
+        platform::input::InputAction* Look = nullptr;
+        platform::input::InputAction* ActionButton = nullptr;
+        platform::input::InputAction* EastButton = nullptr;
+    };
+    TouchActions& Touch() { return _touch; }
+
+    static const char* AssetText();
+
+private:
+    std::unique_ptr<platform::input::InputActionAsset> _asset;
+    TouchActions _touch;
+};
+
+}  // namespace Corvel::App::Input
