@@ -1,6 +1,7 @@
 #include "Installers/GameRegistration.h"
 
 #include "App/Services/Audio/AudioManager.h"
+#include "App/Services/Audio/AudioManagerProxy.h"
 #include "App/Services/ContentAssetTypes.h"
 #include "Installers/AppInstaller.h"
 #include "Root/Audio/SceneMusic.h"
@@ -46,6 +47,9 @@ void RegisterGameComponents(platform::engine::ComponentRegistry& r) {
     r.Register<App::Services::Audio::AudioManager>("AudioManager")
         .Field("_musicVolume", &App::Services::Audio::AudioManager::_musicVolume)
         .Field("_fxVolume", &App::Services::Audio::AudioManager::_fxVolume);
+    r.Register<App::Services::Audio::AudioManagerProxy>("AudioManagerProxy")
+        .Field("clips", &App::Services::Audio::AudioManagerProxy::clips)
+        .Method("PlayClip", &App::Services::Audio::AudioManagerProxy::PlayClip);
     r.Register<Audio::SceneMusic>("SceneMusic").Field("_name", &Audio::SceneMusic::_name);
     r.Register<Audio::TriggerMusic>("TriggerMusic").Field("_name", &Audio::TriggerMusic::_name);
 

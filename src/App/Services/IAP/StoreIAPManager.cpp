@@ -88,7 +88,7 @@ void StoreIAPManager::OnInitializeFailed(platform::sdk::InitializationFailureRea
     OnInitializeFailed(reason);
 }
 
-void StoreIAPManager::Purchase(const std::string& productId, std::function<void()> onIAPWindowClosed) {
+void StoreIAPManager::Purchase(const std::string& productId, NativeIAPWindowClosedCallback onIAPWindowClosed) {
     if (!IsInitialized() || _store == nullptr) {
         if (onIAPWindowClosed) onIAPWindowClosed();
         return;
@@ -140,7 +140,7 @@ void StoreIAPManager::OnNativeIAPWindowClosed() {
     }
 }
 
-void StoreIAPManager::RestorePurchases(std::function<void(bool)> onRestoreWindowClosed) {
+void StoreIAPManager::RestorePurchases(NativeRestoreWindowClosedCallback onRestoreWindowClosed) {
     if (!IsInitialized() || _store == nullptr) {
         if (onRestoreWindowClosed) onRestoreWindowClosed(false);
         return;

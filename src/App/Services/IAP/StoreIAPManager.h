@@ -46,6 +46,8 @@ public:
     using CompletedPurchaseCallback = std::function<void(const platform::sdk::Product&)>;
     using FailedPurchaseCallback =
         std::function<void(const platform::sdk::Product&, platform::sdk::PurchaseFailureReason)>;
+    using NativeIAPWindowClosedCallback = std::function<void()>;
+    using NativeRestoreWindowClosedCallback = std::function<void(bool success)>;
 
     static StoreIAPManager& Instance();
     static void ResetForTests();
@@ -66,8 +68,8 @@ public:
 
     void Initialize();
     void Initialize(std::vector<platform::sdk::ProductDefinition> products, bool initializeWithIAPCatalog);
-    void Purchase(const std::string& productId, std::function<void()> onIAPWindowClosed);
-    void RestorePurchases(std::function<void(bool)> onRestoreWindowClosed);
+    void Purchase(const std::string& productId, NativeIAPWindowClosedCallback onIAPWindowClosed);
+    void RestorePurchases(NativeRestoreWindowClosedCallback onRestoreWindowClosed);
     // Null before initialisation or for an id the store does not offer.
     const platform::sdk::Product* GetProduct(const std::string& productId);
 
@@ -94,8 +96,8 @@ private:
     std::uint64_t _nextToken = 1;
     std::vector<CompletedPurchaseCallback> _onPurchaseCompleted;
     std::vector<FailedPurchaseCallback> _onPurchaseFailed;
-    std::function<void()> _onIAPWindowClosed;
-    std::function<void(bool)> _onRestoreWindowClosed;
+    NativeIAPWindowClosedCallback _onIAPWindowClosed;
+    NativeRestoreWindowClosedCallback _onRestoreWindowClosed;
 };
 
 }  // namespace Corvel::App::Services::IAP

@@ -397,4 +397,41 @@ TouchControls::TouchControls(platform::input::InputSystem& system)
     t.EastButton = find("EastButton");
 }
 
+namespace {
+template <class F>
+void ForEach(TouchControls::TouchActions& t, ITouchActions& c, F&& f) {
+    using I = ITouchActions;
+    f(*t.TouchInput, c, &I::OnTouchInput);
+    f(*t.TouchPress, c, &I::OnTouchPress);
+    f(*t.TouchPosition, c, &I::OnTouchPosition);
+    f(*t.SingleTap, c, &I::OnSingleTap);
+    f(*t.DoubleTap, c, &I::OnDoubleTap);
+    f(*t.BackButton, c, &I::OnBackButton);
+    f(*t.PrimaryTouch, c, &I::OnPrimaryTouch);
+    f(*t.TouchDelta, c, &I::OnTouchDelta);
+    f(*t.TouchHold, c, &I::OnTouchHold);
+    f(*t.TouchDrag, c, &I::OnTouchDrag);
+    f(*t.Move, c, &I::OnMove);
+    f(*t.Look, c, &I::OnLook);
+    f(*t.ActionButton, c, &I::OnActionButton);
+    f(*t.EastButton, c, &I::OnEastButton);
+}
+}  // namespace
+
+void TouchControls::AddCallbacks(ITouchActions& callbacks) {
+    ForEach(_touch, callbacks, [](platform::input::InputAction& a, ITouchActions& c, auto method) {
+        a.started.Add(&c, method);
+        a.performed.Add(&c, method);
+        a.canceled.Add(&c, method);
+    });
+}
+
+void TouchControls::RemoveCallbacks(ITouchActions& callbacks) {
+    ForEach(_touch, callbacks, [](platform::input::InputAction& a, ITouchActions& c, auto method) {
+        a.started.Remove(&c, method);
+        a.performed.Remove(&c, method);
+        a.canceled.Remove(&c, method);
+    });
+}
+
 }  // namespace Corvel::App::Input

@@ -8,12 +8,35 @@
 #include "platform/input/InputAction.h"
 #include "platform/input/InputActionAsset.h"
 #include "platform/input/InputActionMap.h"
+#include "platform/input/InputCallbackContext.h"
 
 namespace platform::input {
 class InputSystem;
 }
 
 namespace Corvel::App::Input {
+
+// Callbacks for every action of the map "Touch", in map order; each hears its action's started,
+// performed and canceled.
+class ITouchActions {
+public:
+    using Context = platform::input::InputCallbackContext;
+    virtual ~ITouchActions() = default;
+    virtual void OnTouchInput(const Context& context) = 0;
+    virtual void OnTouchPress(const Context& context) = 0;
+    virtual void OnTouchPosition(const Context& context) = 0;
+    virtual void OnSingleTap(const Context& context) = 0;
+    virtual void OnDoubleTap(const Context& context) = 0;
+    virtual void OnBackButton(const Context& context) = 0;
+    virtual void OnPrimaryTouch(const Context& context) = 0;
+    virtual void OnTouchDelta(const Context& context) = 0;
+    virtual void OnTouchHold(const Context& context) = 0;
+    virtual void OnTouchDrag(const Context& context) = 0;
+    virtual void OnMove(const Context& context) = 0;
+    virtual void OnLook(const Context& context) = 0;
+    virtual void OnActionButton(const Context& context) = 0;
+    virtual void OnEastButton(const Context& context) = 0;
+};
 
 class TouchControls {
 public:
@@ -42,6 +65,9 @@ public:
         platform::input::InputAction* EastButton = nullptr;
     };
     TouchActions& Touch() { return _touch; }
+    // Adds (or removes) every callback of `callbacks` to the map's actions.
+    void AddCallbacks(ITouchActions& callbacks);
+    void RemoveCallbacks(ITouchActions& callbacks);
 
     static const char* AssetText();
 

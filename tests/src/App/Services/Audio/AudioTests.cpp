@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "App/Services/Audio/AudioManager.h"
+#include "App/Services/Audio/AudioManagerProxy.h"
 #include "App/Services/Audio/AudioService.h"
 #include "App/Services/Debug/DebugService.h"
 #include "App/Services/EventDispatcher/EventDispatcher.h"
@@ -177,6 +178,17 @@ TEST_F(Sound, AButtonClickPlaysTheClickSoundAndOtherClicksNothing) {
     EXPECT_TRUE(Output().PlayedClips().empty());
     bus.Dispatch(Domain::Services::Input::ClickUp(true));
     EXPECT_THAT(Output().PlayedClips(), ElementsAre("ClickButton"));
+}
+
+TEST_F(Sound, TheProxyPlaysTheClipAtAPositionOfItsListAndNothingOutsideIt) {
+    Preload();
+    auto& proxy = world->Add<AudioManagerProxy>("Buttons");
+    proxy.clips = {{"Audio/pickup_ammo"}, {"Audio/NoSuchClip"}, {"Audio/ClickButton"}};
+    world->Step();
+    EXPECT_TRUE((*world)->Log().Contains("AudioManagerProxy on 'Buttons'")) << "the bad address is reported";
+    for (int id : {-1, 1, 3, 2, 0})
+        proxy.PlayClip(id);
+    EXPECT_THAT(Output().PlayedClips(), ElementsAre("ClickButton", "pickup_ammo"));
 }
 
 }  // namespace
