@@ -16,6 +16,7 @@
 #include "Shared/GameDefault.h"
 #include "platform/async/Waits.h"
 #include "platform/loop/MainLoop.h"
+#include "src/Doubles/InventoryDouble.h"
 
 namespace Corvel::Domain::UseCases::AppInitialization {
 namespace {
@@ -53,12 +54,15 @@ class Doubles final : public SceneLoader::ISceneLoader,
                       public Services::Audio::IAudioService,
                       public Login::ILoginRequester,
                       public Services::Debug::IDebugService,
-                      public DataAccess::IInventoryDataAccess,
+                      public corvel::testing::InventoryDouble,
                       public IAP::IIAPService,
                       public Analytics::IAnalyticsService,
                       public Services::InternetChecker::ICheckInternet {
 public:
-    Doubles(Journal& journal, Steps& steps) : _j(journal), _s(steps) {}
+    Doubles(Journal& journal, Steps& steps) : _j(journal), _s(steps) {
+        onInitAmmo = [this] { _j.Add("ammunition"); };
+        onInitWeapons = [this] { _j.Add("weapons"); };
+    }
 
     // scene loader
     platform::async::Task<> Load(std::string sceneName) override {
@@ -109,19 +113,6 @@ public:
         if (const auto* text = std::any_cast<std::string>(&message)) logLines.push_back(*text);
     }
     void LogError(const std::any& message) override { Log(message); }
-    // inventory
-    void InitAmmo() override { _j.Add("ammunition"); }
-    void InitWeapons() override { _j.Add("weapons"); }
-    int GetAmmo(Shared::AmmoType) const override { return 0; }
-    int AddAmmo(Shared::AmmoType, int) override { return 0; }
-    int SubtractAmmo(Shared::AmmoType, int) override { return 0; }
-    std::vector<std::string> GetEquippedUserWeapons() const override { return {}; }
-    void SetUserWeaponNewInventorySlot(const std::string&) override {}
-    void SetUserWeaponsInventorySlot(const std::pair<int, std::string>&) override {}
-    bool ContainsUserWeapon(std::string_view) const override { return false; }
-    int GetSlotFromWeaponId(std::string_view) const override { return 0; }
-    void SaveAmmo() override {}
-    void ResetAmmo() override {}
     // purchases: InitIAPServices calls Initialize, which is shared with the user set-up above
     platform::async::Task<bool> PurchaseProduct(std::string) override { co_return false; }
     void RestorePurchases() override {}

@@ -19,6 +19,7 @@
 #include "engine_testkit/TestWorld.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneManager.h"
+#include "src/Doubles/InventoryDouble.h"
 
 namespace Corvel::Domain::UseCases::SceneLoader {
 namespace {
@@ -49,25 +50,11 @@ private:
     std::vector<std::string>& _log;
 };
 
-class AmmoDouble final : public DataAccess::IInventoryDataAccess {
+class AmmoDouble final : public corvel::testing::InventoryDouble {
 public:
-    AmmoDouble(std::vector<std::string>& log, const platform::engine::World*& world) : _log(log), _world(world) {}
-    void ResetAmmo() override { _log.push_back("ammo reset in " + _world->ActiveScene().Name()); }
-    void InitAmmo() override {}
-    void InitWeapons() override {}
-    int GetAmmo(Shared::AmmoType) const override { return 0; }
-    int AddAmmo(Shared::AmmoType, int) override { return 0; }
-    int SubtractAmmo(Shared::AmmoType, int) override { return 0; }
-    std::vector<std::string> GetEquippedUserWeapons() const override { return {}; }
-    void SetUserWeaponNewInventorySlot(const std::string&) override {}
-    void SetUserWeaponsInventorySlot(const std::pair<int, std::string>&) override {}
-    bool ContainsUserWeapon(std::string_view) const override { return false; }
-    int GetSlotFromWeaponId(std::string_view) const override { return 0; }
-    void SaveAmmo() override {}
-
-private:
-    std::vector<std::string>& _log;
-    const platform::engine::World*& _world;
+    AmmoDouble(std::vector<std::string>& log, const platform::engine::World*& world) {
+        onResetAmmo = [&log, &world] { log.push_back("ammo reset in " + world->ActiveScene().Name()); };
+    }
 };
 
 class SceneChanges : public ::testing::Test {
