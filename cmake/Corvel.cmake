@@ -21,7 +21,7 @@ set(CORVEL_THREADED_TESTS
     platform_async_tests platform_loop_tests platform_engine_tests
     platform_backend_service_tests platform_backend_client_tests corvel_backend_process_tests
     corvel_data_access_tests corvel_server_services_tests platform_animation_tests platform_audio_tests
-    platform_localization_tests)
+    platform_localization_tests corvel_app_tests corvel_installers_tests)
 
 # corvel_add_test(<name> SOURCES <files...> LIBS <targets...>)
 # One GoogleTest executable; each TEST becomes its own ctest entry with a timeout.
