@@ -89,6 +89,14 @@ Color Texture::GetPixel(int x, int y) const {
 
 // ---- Material
 
+int Material::PropertyToID(std::string_view name) {
+    return Shader::PropertyToID(name);
+}
+
+std::string Material::PropertyName(int id) {
+    return Shader::PropertyName(id);
+}
+
 Material::Material(std::string name, std::string shaderName)
     : _name(std::move(name)), _shaderName(std::move(shaderName)) {}
 

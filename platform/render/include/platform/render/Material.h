@@ -32,6 +32,10 @@ public:
     Material() = default;
     explicit Material(std::string name, std::string shaderName = {});
 
+    // The shader property ids (see Shader), here for code that names materials only.
+    static int PropertyToID(std::string_view name);
+    static std::string PropertyName(int id);
+
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
     const std::string& ShaderName() const { return _shaderName; }
