@@ -121,8 +121,8 @@ void GameHost::WaitForWork() {
 }
 
 GameHost::~GameHost() {
-    SystemUtilities::CheckInternet::ResetForTests();
-    App::Services::IAP::StoreIAPManager::ResetForTests();
+    SystemUtilities::CheckInternet::Reset();
+    App::Services::IAP::StoreIAPManager::Reset();
 }
 
 }  // namespace Corvel::Root::Installers

@@ -59,7 +59,7 @@ void CheckInternet::Setup(platform::web::IWebClient& client, const platform::eng
     s.probes = std::move(probeAddresses);
 }
 
-void CheckInternet::ResetForTests() {
+void CheckInternet::Reset() {
     TheState() = State{};
 }
 

@@ -2,7 +2,7 @@
 
 // The connectivity probes of the start-up, process-wide. Setup gives them the web client, the
 // device (for its network reachability), the engine log and the four probe addresses; until then
-// every probe fails. ResetForTests forgets all of it.
+// every probe fails. Reset forgets all of it (the program's end, tests).
 //
 // CheckIfOnline: GETs the four addresses one after the other (each with a 5000 ms time-out; all
 //   four are tried), logs the four results in yellow and answers whether any answered a status in
@@ -35,7 +35,7 @@ public:
 
     static void Setup(platform::web::IWebClient& client, const platform::engine::Application& device,
                       platform::engine::EngineLog& log, std::vector<std::string> probeAddresses);
-    static void ResetForTests();
+    static void Reset();
 
     static bool CheckIfOnline();
     static platform::async::Task<bool> CheckFallBack();

@@ -26,10 +26,10 @@ const std::vector<std::string> Probes = {"https://a.example/", "https://b.exampl
 class ConnectionCheck : public ::testing::Test {
 protected:
     ConnectionCheck() {
-        CheckInternet::ResetForTests();
+        CheckInternet::Reset();
         CheckInternet::Setup(web, world->App(), world.Log(), Probes);
     }
-    ~ConnectionCheck() override { CheckInternet::ResetForTests(); }
+    ~ConnectionCheck() override { CheckInternet::Reset(); }
 
     void Answer(long status, int delayMs = 50) {
         for (const auto& url : Probes)

@@ -21,7 +21,7 @@ StoreIAPManager& StoreIAPManager::Instance() {
     return *slot;
 }
 
-void StoreIAPManager::ResetForTests() {
+void StoreIAPManager::Reset() {
     Slot().reset();
 }
 

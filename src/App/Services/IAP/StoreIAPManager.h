@@ -14,8 +14,8 @@
 //     handler runs); a handler's exception goes back to the store after the close step.
 //   RestorePurchases: the store extensions' restore; `onRestoreWindowClosed` answers its outcome,
 //     false at once before initialisation or on a store that offers no restore.
-// Handlers and callbacks run on the loop thread, from the store's callbacks. ResetForTests forgets
-// the store and every handler.
+// Handlers and callbacks run on the loop thread, from the store's callbacks. Reset forgets
+// the store and every handler (the program's end, when the store goes; tests).
 
 #include <cstdint>
 #include <functional>
@@ -50,7 +50,7 @@ public:
     using NativeRestoreWindowClosedCallback = std::function<void(bool success)>;
 
     static StoreIAPManager& Instance();
-    static void ResetForTests();
+    static void Reset();
 
     void UseStore(platform::sdk::PurchasingStore& store, platform::engine::EngineLog& log,
                   std::string packageIdentifier);

@@ -67,12 +67,12 @@ class Purchases : public ::testing::Test {
 protected:
     explicit Purchases(platform::sdk::StoreKind kind = platform::sdk::StoreKind::Primary)
         : store(loop, Products(kind)) {
-        StoreIAPManager::ResetForTests();
+        StoreIAPManager::Reset();
         StoreIAPManager::Instance().UseStore(store, engineLog, "com.corvel.game");
         analyticsSdk.Initialize();
         loop.Step(0.02f);
     }
-    ~Purchases() override { StoreIAPManager::ResetForTests(); }
+    ~Purchases() override { StoreIAPManager::Reset(); }
 
     void Start() {
         auto init = service.Initialize();
