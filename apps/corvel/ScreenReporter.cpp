@@ -64,6 +64,19 @@ void ScreenReporter::AfterFrame(platform::engine::World& world) {
             _lastPercent = percent;
         }
     }
+    // The currency bar: its balances, once they change.
+    if (auto* bar = world.Find("CurrencyBar")) {
+        std::string line;
+        for (platform::engine::Transform* child : bar->GetTransform().Children()) {
+            auto* text = child->GetGameObject().GetComponent<platform::ui::Text>();
+            if (text == nullptr) continue;
+            line += (line.empty() ? "" : ", ") + child->GetGameObject().Name() + " " + text->GetText();
+        }
+        if (line != _currencies) {
+            _currencies = line;
+            Say(now, "currency bar: " + line);
+        }
+    }
     if (!_started && Corvel::Shared::GameDefault::GameStatus == 1) {
         _started = true;
         if (_lastPercent >= 0) {

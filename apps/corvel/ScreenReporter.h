@@ -2,7 +2,7 @@
 
 // Says, as they happen, what a player would see of a headless run: the scene on screen, the
 // windows and screens that show and hide (objects under a canvas, by name), the loading screen's
-// progress as one line that grows, and the start-up's end. Reads the world once a frame.
+// progress as one line that grows, the currency bar's balances, and the start-up's end. Reads the world once a frame.
 
 #include <cstdio>
 #include <map>
@@ -28,6 +28,7 @@ private:
     std::string _scene;
     std::map<std::string, bool> _shown;  // screen name -> active
     std::string _lastShown;
+    std::string _currencies;
     int _lastPercent = -1;
     bool _started = false;
 };

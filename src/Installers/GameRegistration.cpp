@@ -4,9 +4,11 @@
 #include "App/Services/Audio/AudioManagerProxy.h"
 #include "App/Services/ContentAssetTypes.h"
 #include "Installers/AppInstaller.h"
+#include "Installers/MainMenuInstaller.h"
 #include "Root/Audio/SceneMusic.h"
 #include "Root/Audio/TriggerMusic.h"
 #include "Root/GlobalObject.h"
+#include "View/UI/Currency/CurrencyView.h"
 #include "View/UI/Loading/LevelLoadingView.h"
 #include "View/UI/Loading/LoadingView.h"
 #include "View/UI/NoInternet/NoInternetView.h"
@@ -43,6 +45,9 @@ void RegisterPlatformComponents(platform::engine::ComponentRegistry& r) {
 
 void RegisterGameComponents(platform::engine::ComponentRegistry& r) {
     r.Register<AppInstaller>("AppInstaller");
+    r.Register<MainMenuInstaller>("MainMenuInstaller")
+        .Field("_weaponBox", &MainMenuInstaller::_weaponBox)
+        .Field("_weaponSlot", &MainMenuInstaller::_weaponSlot);
     r.Register<GlobalObject>("GlobalObject");
     r.Register<App::Services::Audio::AudioManager>("AudioManager")
         .Field("_musicVolume", &App::Services::Audio::AudioManager::_musicVolume)
@@ -70,6 +75,9 @@ void RegisterGameComponents(platform::engine::ComponentRegistry& r) {
     r.Register<ui::NoInternet::NoInternetView>("NoInternetView")
         .Field("_retryButton", &ui::NoInternet::NoInternetView::_retryButton)
         .Field("_exitButton", &ui::NoInternet::NoInternetView::_exitButton);
+    r.Register<ui::Currency::CurrencyView>("CurrencyView")
+        .Field("CurrencyName", &ui::Currency::CurrencyView::CurrencyName)
+        .Field("_text", &ui::Currency::CurrencyView::_text);
     r.Register<ui::Privacy::PrivacyView>("PrivacyView").Field("_closeButton", &ui::Privacy::PrivacyView::_closeButton);
 }
 

@@ -8,6 +8,7 @@
 #include "App/DataAccess/TitleRepository.h"
 #include "App/DataAccess/UserRepository.h"
 #include "App/DataAccess/WeaponRepository.h"
+#include "Domain/Services/Reward/RewardService.h"
 #include "App/Services/Server/Gateway/CatalogGateWay.h"
 #include "App/Services/Server/Gateway/LocalConfigurationGateway.h"
 #include "App/Services/Server/Gateway/PlayFabCurrencyGateway.h"
@@ -56,6 +57,7 @@ void UserInstaller::InstallBindings(platform::di::Container& c) {
         .WithId(Refs::Currency)
         .To<App::DataAccess::CurrencyRepository>();
     c.Bind<Domain::DataAccess::IInventoryDataAccess>().To<App::DataAccess::InventoryRepository>();
+    c.Bind<Domain::Services::Reward::IRewardService>().To<Domain::Services::Reward::RewardService>();
     c.BindSelf<Domain::UseCases::UserInitialization::UserInitializationUseCase,
                Domain::UseCases::UserInitialization::IUserInitialization>();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 // The player: the two logins, the local, title and per-player data with their gateways and
-// repositories, the catalogue, inventory, weapons and currencies, and the user set-up. (The reward
-// service joins with its own class.)
+// repositories, the catalogue, inventory, weapons and currencies, the reward service and the user
+// set-up.
 
 #include "platform/di/Container.h"
 

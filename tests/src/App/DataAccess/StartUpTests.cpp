@@ -84,7 +84,7 @@ protected:
             slots.push_back(local.GetWeapon(i));
         return slots;
     }
-    int Grants() { return world.Transport().Count("Server/GrantItems"); }
+    int Grants() { return world.Transport().Count("Trusted/GrantItems"); }
 
     DataAccessWorld world;
 };
@@ -128,6 +128,7 @@ TEST_F(StartUp, AStaleLocalSaveIsErasedBeforeAnythingReadsIt) {
 
 TEST_F(StartUp, ANewPlayerGetsTheInitialLoadoutAndARecord) {
     Start();
+    EXPECT_EQ(Grants(), 1) << "one grant for the whole initial loadout";
     EXPECT_TRUE(Corvel::Shared::GlobalState::IsNewGame);
     for (const std::string& id : InitialWeapons)
         EXPECT_TRUE(world.Resolve<IWeaponDataAccess>(Refs::Weapon).UserWeaponContains(id)) << id;

@@ -1,0 +1,26 @@
+#pragma once
+
+// The one way the game gives the player weapons and currency. Main thread only.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Shared/CurrencyName.h"
+#include "platform/async/Task.h"
+
+namespace Corvel::Domain::Services::Reward {
+
+class IRewardService {
+public:
+    virtual ~IRewardService() = default;
+
+    // Grants every id (one backend grant, each at level 1 with no modifiers); the task completes
+    // when the grant has, and fails with the repository's error.
+    virtual platform::async::Task<> RewardWeapon(std::vector<std::string> weaponId) = 0;
+    // Adds the amounts one after another, in order, and returns at once; a failed addition stops
+    // the ones after it.
+    virtual void RewardCurrency(std::vector<std::pair<Shared::CurrencyName, int>> currencyId) = 0;
+};
+
+}  // namespace Corvel::Domain::Services::Reward

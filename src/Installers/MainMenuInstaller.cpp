@@ -1,0 +1,16 @@
+#include "Installers/MainMenuInstaller.h"
+
+#include "Domain/UseCases/Currency/CurrencyUseCase.h"
+#include "InterfacesAdapters/Currency/CurrencyPresenter.h"
+#include "platform/di/Container.h"
+
+namespace Corvel::Root::Installers {
+
+void MainMenuInstaller::InstallBindings(platform::di::Container& c) {
+    using InterfacesAdapters::Currency::CurrencyPresenter;
+    c.BindSelf<InterfacesAdapters::Currency::CurrencyViewModel>().AsCached();
+    c.BindSelf<CurrencyPresenter, Domain::UseCases::Currency::ICurrencyOutputBoundary>().AsCached();
+    c.BindSelf<Domain::UseCases::Currency::CurrencyUseCase>().AsCached();
+}
+
+}  // namespace Corvel::Root::Installers

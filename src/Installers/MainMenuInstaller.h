@@ -1,0 +1,21 @@
+#pragma once
+
+// The installer of the menu scene "Main" (a scene component of that scene): the menu's screens,
+// each made once per menu scene and released with it. Bound so far: the currency bar (its view
+// model, presenter and the currency display use case). The weapon store (with the two authored
+// templates), the footer, the home screen and the tool bar join with their own classes.
+
+#include "platform/engine/ObjectTemplate.h"
+#include "platform/engine/SceneInstaller.h"
+
+namespace Corvel::Root::Installers {
+
+class MainMenuInstaller final : public platform::engine::SceneInstaller {
+public:
+    platform::engine::ObjectTemplate _weaponBox;   // authored: the weapon store's box
+    platform::engine::ObjectTemplate _weaponSlot;  // authored: the weapon store's slot
+
+    void InstallBindings(platform::di::Container& container) override;
+};
+
+}  // namespace Corvel::Root::Installers
