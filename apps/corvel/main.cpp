@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1, 65535));
     app.add_option("--stop-after", stopAfter, "End once this screen or scene has been shown (for example Main)");
     app.add_flag("--virtual-time", virtualTime, "Run on virtual time, as fast as the machine goes");
-    app.add_option("--seconds", seconds, "End after this much game running time (0: no limit)")
+    app.add_option("--seconds", seconds, "End after this many seconds of the run (0: no limit)")
         ->check(CLI::NonNegativeNumber);
     CLI11_PARSE(app, argc, argv);
 

@@ -138,6 +138,7 @@ void AppInstaller::InstallBindings(platform::di::Container& c) {
         .WithId(Refs::LinkToPaidVersion)
         .FromInstance(std::make_shared<std::string>(DefaultLinkToPaidVersion));
     sub::ServicesInstaller::InstallBindings(c, *modifiers);
+    if (_dialogContainer) c.Bind<platform::ui::RectTransform>().WithId(Refs::DialogParent).FromInstance(*_dialogContainer);
     sub::InputInstaller::InstallBindings(c);
     sub::AudioInstaller::InstallBindings(c, *sfx, *music, *_audioManager);
     sub::AnalyticInstaller::InstallBindings(c, *analytics);

@@ -20,6 +20,7 @@
 #include "platform/engine/ComponentFields.h"
 #include "platform/engine/AssetReference.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/ui/RectTransform.h"
 
 namespace Corvel::Root::Installers {
 
@@ -28,7 +29,7 @@ public:
     static constexpr const char* DefaultLinkToPaidVersion = "https://corvel.example/full-edition";
 
     // Authored in the scene.
-    platform::engine::ObjectRef<platform::engine::Transform> _dialogContainer;
+    platform::engine::ObjectRef<platform::ui::RectTransform> _dialogContainer;  // bound under DialogParent
     platform::engine::AssetReference _sfxAudioLibrary;
     platform::engine::AssetReference _musicLibrary;
     platform::engine::ObjectRef<App::Services::Audio::AudioManager> _audioManager;

@@ -128,6 +128,7 @@ TEST_F(StartUpRoad, TheApplicationContainerAnswersEveryIdWithTheClassItNames) {
     EXPECT_NE(dynamic_cast<View::Transitions::FadeIn*>(&c.Resolve<View::Transitions::ITransition>(Refs::FadeIn)), nullptr);
     EXPECT_NE(dynamic_cast<View::Transitions::FadeOut*>(&c.Resolve<View::Transitions::ITransition>(Refs::FadeOut)), nullptr);
     EXPECT_EQ(c.Resolve<std::string>(Refs::LinkToPaidVersion), AppInstaller::DefaultLinkToPaidVersion);
+    EXPECT_EQ(c.Resolve<platform::ui::RectTransform>(Refs::DialogParent).GetGameObject().Name(), "Dialogs");
     using Domain::Services::WindowService::IShowView;
     EXPECT_NE(dynamic_cast<InterfacesAdapters::Loading::LoadingPresenter*>(&c.Resolve<IShowView>(Refs::LoadingScreen)), nullptr);
     EXPECT_NE(dynamic_cast<InterfacesAdapters::Loading::LevelLoadingPresenter*>(&c.Resolve<IShowView>(Refs::InteractiveLoading)),
