@@ -35,6 +35,8 @@
 #include "Installers/SubInstallers/UserInstaller.h"
 #include "InterfacesAdapters/Privacy/PrivacyController.h"
 #include "InterfacesAdapters/Privacy/PrivacyPresenter.h"
+#include "InterfacesAdapters/Settings/SettingsController.h"
+#include "InterfacesAdapters/Settings/SettingsPresenter.h"
 #include "Shared/InjectionReferences.h"
 #include "SystemUtilities/DataAsset.h"
 #include "platform/backend/BackendClient.h"
@@ -48,7 +50,9 @@
 #include "platform/loop/CalendarClock.h"
 #include "platform/sdk/AdMediationSdk.h"
 #include "platform/sdk/AnalyticsSdk.h"
+#include "platform/sdk/NativeBridge.h"
 #include "platform/sdk/ReviewClient.h"
+#include "platform/web/IWebClient.h"
 
 namespace Corvel::Root::Installers {
 
@@ -133,6 +137,9 @@ void AppInstaller::InstallBindings(platform::di::Container& c) {
     c.BindInstance(Need(host.backendSettings, "backendSettings"));
     c.BindInstance(Need(host.analytics, "analytics"));
     c.BindInstance(Need(host.review, "review"));
+    c.BindInstance(Need(host.ads, "ads"));
+    c.BindInstance(Need(host.nativeBridge, "nativeBridge"));
+    c.Bind<platform::web::IWebClient>().FromInstance(Need(host.web, "web"));
 
     c.Bind<std::string>()
         .WithId(Refs::LinkToPaidVersion)
@@ -164,6 +171,9 @@ void AppInstaller::Initialization(platform::di::Container& c) {
     c.BindSelf<InterfacesAdapters::Privacy::PrivacyPresenter, Domain::Services::WindowService::IShowView,
                Domain::Services::WindowService::IHideView>();
     c.Bind<Domain::UseCases::Settings::ISaveSettings>().To<Domain::UseCases::Settings::SaveSettingsUseCase>();
+    c.BindSelf<InterfacesAdapters::Settings::SettingsViewModel>();
+    c.BindSelf<InterfacesAdapters::Settings::SettingsPresenter>();
+    c.BindSelf<InterfacesAdapters::Settings::SettingsController>();
     // The start-up sequence comes last: its start step runs once everything above exists.
     c.BindSelf<Domain::UseCases::AppInitialization::AppInitializer, Domain::UseCases::AppInitialization::IAppInitializer>();
 }

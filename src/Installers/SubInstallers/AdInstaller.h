@@ -1,7 +1,8 @@
 #pragma once
 
-// Advertisements: the configuration and its provider. (The strategy, the service, its start step,
-// the save-me window and the rewarded use case join with their own classes.)
+// Advertisements: the configuration, the bound strategy on the ad-mediation SDK, the service, the
+// configuration provider and the start step. (The save-me window and the rewarded use case join
+// with their own classes.)
 
 #include "App/Services/Ads/AdConfigurationObject.h"
 #include "platform/di/Container.h"

@@ -1,6 +1,7 @@
 #include "Installers/SubInstallers/ServicesInstaller.h"
 
 #include "App/Services/Debug/DebugService.h"
+#include "Domain/UseCases/Ads/RegionDetectUseCase.h"
 #include "App/Services/EventDispatcher/EventDispatcher.h"
 #include "App/Services/Serializer/EngineJsonSerializer.h"
 #include "App/Services/Serializer/ExtendedJsonSerializer.h"
@@ -35,6 +36,7 @@ void ServicesInstaller::InstallBindings(platform::di::Container& c, App::Service
     SystemUtilities::InjectionHelper::BindInterfaces<pf::PlayFabCurrencyService>(c).To<pf::PlayFabCurrencyService>();
     c.BindInstance(weaponModifierLibrary);
     c.BindSelf<App::Services::Server::Gateway::ItemMapper>();
+    c.Bind<Domain::UseCases::Ads::IRegionDetect>().To<Domain::UseCases::Ads::RegionDetectUseCase>();
 }
 
 }  // namespace Corvel::Root::Installers::SubInstallers

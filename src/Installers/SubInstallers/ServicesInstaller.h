@@ -1,8 +1,8 @@
 #pragma once
 
 // The services every part uses: the log, the signal bus, the three serializers, the window service,
-// the backend data services, the weapon-modifier library and the item mapper. (The achievement and
-// daily-mission progress services and the region lookup join with their own classes.)
+// the backend data services, the weapon-modifier library, the item mapper and the region lookup.
+// (The achievement and daily-mission progress services join with their own classes.)
 
 #include "App/Services/WeaponModifier/WeaponModifierLibrary.h"
 #include "platform/di/Container.h"

@@ -26,7 +26,9 @@
 #include "InterfacesAdapters/Loading/LevelLoadingPresenter.h"
 #include "InterfacesAdapters/Loading/LoadingPresenter.h"
 #include "InterfacesAdapters/NoInternet/NoInternetPresenter.h"
+#include "InterfacesAdapters/Settings/SettingsPresenter.h"
 #include "InterfacesAdapters/Splash/SplashPresenter.h"
+#include "Domain/Services/WindowService/IWindowService.h"
 #include "Shared/InjectionReferences.h"
 #include "View/Transitions/FadeIn.h"
 #include "View/Transitions/FadeOut.h"
@@ -98,9 +100,9 @@ TEST_F(StartUpRoad, TheApplicationContainerAnswersEveryIdWithTheClassItNames) {
     ASSERT_TRUE(loop.RunUntil(
         [&] {
             session.WaitForWork();
-            return session.FirstSceneDone();
+            return session.FirstSceneDone() && Shared::GameDefault::GameStatus == 1;
         },
-        10.0));
+        60.0));
     ASSERT_EQ(session.FirstSceneError(), "");
     platform::di::Container& c = *session.World().Scenes().ApplicationContainer();
     using Refs = Shared::InjectionReferences;
@@ -129,6 +131,9 @@ TEST_F(StartUpRoad, TheApplicationContainerAnswersEveryIdWithTheClassItNames) {
     EXPECT_NE(dynamic_cast<View::Transitions::FadeOut*>(&c.Resolve<View::Transitions::ITransition>(Refs::FadeOut)), nullptr);
     EXPECT_EQ(c.Resolve<std::string>(Refs::LinkToPaidVersion), AppInstaller::DefaultLinkToPaidVersion);
     EXPECT_EQ(c.Resolve<platform::ui::RectTransform>(Refs::DialogParent).GetGameObject().Name(), "Dialogs");
+    // The settings window is composed and registered with the window service.
+    c.Resolve<Domain::Services::WindowService::IWindowService>().ShowWindow<InterfacesAdapters::Settings::SettingsPresenter>();
+    EXPECT_TRUE(c.Resolve<InterfacesAdapters::Settings::SettingsViewModel>().Visible->Value());
     using Domain::Services::WindowService::IShowView;
     EXPECT_NE(dynamic_cast<InterfacesAdapters::Loading::LoadingPresenter*>(&c.Resolve<IShowView>(Refs::LoadingScreen)), nullptr);
     EXPECT_NE(dynamic_cast<InterfacesAdapters::Loading::LevelLoadingPresenter*>(&c.Resolve<IShowView>(Refs::InteractiveLoading)),
