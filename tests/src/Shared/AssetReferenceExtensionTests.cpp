@@ -4,10 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "SystemUtilities/AssetReferenceExtension.h"
-#include "common/TempDir.h"
+#include "engine_testkit/TestWorld.h"
 #include "platform/engine/Transform.h"
-#include "platform/engine/World.h"
-#include "platform/loop/MainLoop.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasSystem.h"
 #include "platform/ui/RectTransform.h"
@@ -20,14 +18,7 @@ using platform::ui::RectTransform;
 
 class LayoutHelpers : public ::testing::Test {
 protected:
-    LayoutHelpers()
-        : world(loop, [&] {
-              platform::engine::WorldSettings settings;
-              settings.persistentDataPath = data.Path();
-              settings.loadCatalog = false;
-              settings.logEcho = platform::engine::EngineLog::Level::None;
-              return settings;
-          }()) {
+    LayoutHelpers() {
         world.Module<platform::ui::CanvasSystem>().SetScreenSize({800, 600});
         canvas = &world.CreateGameObject("Canvas").AddComponent<platform::ui::Canvas>();
     }
@@ -66,9 +57,8 @@ protected:
         return scroll;
     }
 
-    corvel::testing::TempDir data{"corvel-layout-helpers"};
-    platform::loop::MainLoop loop;
-    platform::engine::World world;
+    platform::engine::testing::TestWorld w;
+    platform::engine::World& world = w.GetWorld();
     platform::ui::Canvas* canvas = nullptr;
     std::vector<RectTransform*> rowsMade;
 };

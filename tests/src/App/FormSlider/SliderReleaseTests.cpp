@@ -5,9 +5,7 @@
 
 #include "App/FormSlider/SliderRelease.h"
 #include "App/Services/EventDispatcher/EventDispatcher.h"
-#include "common/TempDir.h"
-#include "platform/engine/World.h"
-#include "platform/loop/MainLoop.h"
+#include "engine_testkit/TestWorld.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasSystem.h"
 #include "platform/ui/Image.h"
@@ -22,14 +20,7 @@ using platform::ui::RectTransform;
 
 class SliderReleaseTest : public ::testing::Test {
 protected:
-    SliderReleaseTest()
-        : world(loop, [&] {
-              platform::engine::WorldSettings settings;
-              settings.persistentDataPath = data.Path();
-              settings.loadCatalog = false;
-              settings.logEcho = platform::engine::EngineLog::Level::None;
-              return settings;
-          }()) {
+    SliderReleaseTest() {
         world.Module<platform::ui::CanvasSystem>().SetScreenSize({800, 600});
         auto& canvas = world.CreateGameObject("Canvas").AddComponent<platform::ui::Canvas>();
         auto& go = world.CreateGameObject("Slider", &canvas.GetTransform());
@@ -38,7 +29,7 @@ protected:
         slider = &go.AddComponent<platform::ui::Slider>();
         release = &go.AddComponent<SliderRelease>();
         release->Configure(bus);
-        loop.Step(1.0f / 60.0f);
+        w.Step();
     }
 
     // Presses at the start of the bar, drags to the value and lets go there.
@@ -50,9 +41,8 @@ protected:
         driver.Release(to);
     }
 
-    corvel::testing::TempDir data{"corvel-slider-release"};
-    platform::loop::MainLoop loop;
-    platform::engine::World world;
+    platform::engine::testing::TestWorld w;
+    platform::engine::World& world = w.GetWorld();
     Services::EventDispatcher::EventDispatcher bus;
     platform::ui::Slider* slider = nullptr;
     SliderRelease* release = nullptr;
