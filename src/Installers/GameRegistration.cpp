@@ -5,6 +5,12 @@
 #include "App/Services/ContentAssetTypes.h"
 #include "Installers/AppInstaller.h"
 #include "Installers/MainMenuInstaller.h"
+#include "Installers/Registration/RegisterAiComponents.h"
+#include "Installers/Registration/RegisterLevelComponents.h"
+#include "Installers/Registration/RegisterMonetizationComponents.h"
+#include "Installers/Registration/RegisterPlayerComponents.h"
+#include "Installers/Registration/RegisterProgressionComponents.h"
+#include "Installers/Registration/RegisterStoreComponents.h"
 #include "Root/Audio/SceneMusic.h"
 #include "Root/Audio/TriggerMusic.h"
 #include "Root/GlobalObject.h"
@@ -91,6 +97,12 @@ void RegisterAssetTypes(platform::engine::AssetSystem& assets) {
 void RegisterGameTypes(platform::engine::World& world) {
     RegisterPlatformComponents(world.Registry());
     RegisterGameComponents(world.Registry());
+    RegisterPlayerComponents(world.Registry());
+    RegisterLevelComponents(world.Registry());
+    RegisterAiComponents(world.Registry());
+    RegisterStoreComponents(world.Registry());
+    RegisterProgressionComponents(world.Registry());
+    RegisterMonetizationComponents(world.Registry());
     RegisterAssetTypes(world.Assets());
 }
 
