@@ -35,7 +35,7 @@ void ScreenReporter::AfterFrame(platform::engine::World& world) {
         _lastPercent = -1;
         _scene = scene;
         Say(now, "scene: " + scene);
-        _lastShown = scene;
+        _everShown.insert(scene);
     }
     ForEachScreen(world, [&](platform::engine::GameObject& screen) {
         const std::string& name = screen.Name();
@@ -49,7 +49,7 @@ void ScreenReporter::AfterFrame(platform::engine::World& world) {
             _lastPercent = -1;
         }
         Say(now, (active ? "shown: " : "hidden: ") + name);
-        if (active) _lastShown = name;
+        if (active) _everShown.insert(name);
     });
     // The loading screen's bar, as one line that grows.
     if (auto* loading = world.Find("Loading")) {

@@ -15,11 +15,17 @@
 #include "Root/Audio/TriggerMusic.h"
 #include "Root/GlobalObject.h"
 #include "View/UI/Currency/CurrencyView.h"
+#include "View/UI/HomeScreen/HomeScreenView.h"
+#include "View/UI/HomeScreen/HomeScreenViewSimple.h"
 #include "View/UI/Loading/LevelLoadingView.h"
 #include "View/UI/Loading/LoadingView.h"
 #include "View/UI/NoInternet/NoInternetView.h"
 #include "View/UI/Privacy/PrivacyView.h"
+#include "View/UI/Settings/SettingsCamera.h"
+#include "View/UI/Settings/SettingsGlobalVolume.h"
+#include "View/UI/Settings/SettingsView.h"
 #include "View/UI/Splash/SplashView.h"
+#include "View/UI/ToolBar/ToolBarView.h"
 #include "platform/animation/AnimationComponents.h"
 #include "platform/audio/RegisterAudioComponents.h"
 #include "platform/engine/AssetSystem.h"
@@ -84,6 +90,39 @@ void RegisterGameComponents(platform::engine::ComponentRegistry& r) {
     r.Register<ui::Currency::CurrencyView>("CurrencyView")
         .Field("CurrencyName", &ui::Currency::CurrencyView::CurrencyName)
         .Field("_text", &ui::Currency::CurrencyView::_text);
+    r.Register<ui::Settings::SettingsView>("SettingsView")
+        .Field("_backButton", &ui::Settings::SettingsView::_backButton)
+        .Field("_privacyButton", &ui::Settings::SettingsView::_privacyButton)
+        .Field("_rateButton", &ui::Settings::SettingsView::_rateButton)
+        .Field("_resetButton", &ui::Settings::SettingsView::_resetButton)
+        .Field("_resetAdvanceButton", &ui::Settings::SettingsView::_resetAdvanceButton)
+        .Field("_gdprButton", &ui::Settings::SettingsView::_gdprButton)
+        .Field("_aimSlider", &ui::Settings::SettingsView::_aimSlider)
+        .Field("_aimText", &ui::Settings::SettingsView::_aimText)
+        .Field("_moveSlider", &ui::Settings::SettingsView::_moveSlider)
+        .Field("_moveText", &ui::Settings::SettingsView::_moveText)
+        .Field("_fovSlider", &ui::Settings::SettingsView::_fovSlider)
+        .Field("_fovText", &ui::Settings::SettingsView::_fovText)
+        .Field("_advanceButton", &ui::Settings::SettingsView::_advanceButton)
+        .Field("_advanceTitle", &ui::Settings::SettingsView::_advanceTitle)
+        .Field("_normalPanel", &ui::Settings::SettingsView::_normalPanel)
+        .Field("_advancePanel", &ui::Settings::SettingsView::_advancePanel)
+        .Field("_performanceOnButton", &ui::Settings::SettingsView::_performanceOnButton)
+        .Field("_performanceOffButton", &ui::Settings::SettingsView::_performanceOffButton)
+        .Field("_visualEffectsOnButton", &ui::Settings::SettingsView::_visualEffectsOnButton)
+        .Field("_visualEffectsOffButton", &ui::Settings::SettingsView::_visualEffectsOffButton)
+        .Field("_fpsOnButton", &ui::Settings::SettingsView::_fpsOnButton)
+        .Field("_fpsOffButton", &ui::Settings::SettingsView::_fpsOffButton)
+        .Field("_versionText", &ui::Settings::SettingsView::_versionText)
+        .Field("_loadingView", &ui::Settings::SettingsView::_loadingView);
+    r.Register<ui::Settings::SettingsCamera>("SettingsCamera");
+    r.Register<ui::Settings::SettingsGlobalVolume>("SettingsGlobalVolume");
+    r.Register<ui::HomeScreen::HomeScreenView>("HomeScreenView")
+        .Field("_leftColumn", &ui::HomeScreen::HomeScreenView::_leftColumn)
+        .Field("_rightColumn", &ui::HomeScreen::HomeScreenView::_rightColumn);
+    r.Register<ui::HomeScreen::HomeScreenViewSimple>("HomeScreenViewSimple")
+        .Field("_middleMenu", &ui::HomeScreen::HomeScreenViewSimple::_middleMenu);
+    r.Register<ui::ToolBar::ToolBarView>("ToolBarView").Field("_settingsButton", &ui::ToolBar::ToolBarView::_settingsButton);
     r.Register<ui::Privacy::PrivacyView>("PrivacyView").Field("_closeButton", &ui::Privacy::PrivacyView::_closeButton);
 }
 
