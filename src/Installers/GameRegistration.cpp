@@ -14,6 +14,7 @@
 #include "Root/Audio/SceneMusic.h"
 #include "Root/Audio/TriggerMusic.h"
 #include "Root/GlobalObject.h"
+#include "Root/Utils/LinkData.h"
 #include "View/UI/Currency/CurrencyView.h"
 #include "View/UI/HomeScreen/HomeScreenView.h"
 #include "View/UI/HomeScreen/HomeScreenViewSimple.h"
@@ -61,6 +62,7 @@ void RegisterGameComponents(platform::engine::ComponentRegistry& r) {
         .Field("_weaponBox", &MainMenuInstaller::_weaponBox)
         .Field("_weaponSlot", &MainMenuInstaller::_weaponSlot);
     r.Register<GlobalObject>("GlobalObject");
+    r.Register<Brellin::Links::LinkData>("LinkData").Field("useOrange", &Brellin::Links::LinkData::useOrange);
     r.Register<App::Services::Audio::AudioManager>("AudioManager")
         .Field("_musicVolume", &App::Services::Audio::AudioManager::_musicVolume)
         .Field("_fxVolume", &App::Services::Audio::AudioManager::_fxVolume);
