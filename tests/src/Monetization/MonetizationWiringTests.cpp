@@ -11,15 +11,22 @@
 #include "Domain/Services/WindowService/IWindowService.h"
 #include "Domain/UseCases/OfferWalls/IOfferWallService.h"
 #include "Domain/UseCases/PushNotifications/INotificationService.h"
+#include "Installers/AppInstaller.h"
 #include "Installers/GameSession.h"
 #include "Installers/HostServices.h"
 #include "InterfacesAdapters/ExitLevel/ExitLevelPresenter.h"
 #include "InterfacesAdapters/NoLivesPlay/NoLivesPlayPresenter.h"
 #include "InterfacesAdapters/OfferWalls/IOfferWallStrategy.h"
 #include "Shared/GameDefault.h"
+#include "View/UI/ExitLevel/ExitLevelView.h"
+#include "View/UI/NoLives/NoLivesView.h"
 #include "common/TempDir.h"
 #include "platform/di/Container.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectTemplate.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/ui/Button.h"
 #include "platform/engine/World.h"
 #include "platform/loop/MainLoop.h"
 #include "platform/sdk/NotificationCenter.h"
@@ -67,13 +74,26 @@ TEST(MonetizationWiring, TheMenuRunHasTheOfferwallReviewReminderAndBothWindows) 
     loop.RunFor(2.0);
     EXPECT_EQ(host.review->Calls().Count("Review.LaunchReviewFlow"), 1u);
 
-    // Both windows are registered with the window service.
+    // Both windows are registered with the window service, and their authored windows, injected
+    // as a scene would inject them, follow the application's view models.
+    platform::engine::World& world = session.World();
+    auto& exitWindow = world.Instantiate(platform::engine::ObjectTemplate(world.Scenes().GetPrefab("ExitLevelWindow")));
+    auto& noLivesWindow = world.Instantiate(platform::engine::ObjectTemplate(world.Scenes().GetPrefab("NoLivesWindow")));
+    c.InjectInto(*exitWindow.GetComponent<View::UI::ExitLevel::ExitLevelView>());
+    c.InjectInto(*noLivesWindow.GetComponent<View::UI::NoLives::NoLivesView>());
+    EXPECT_FALSE(exitWindow.ActiveSelf());
+    EXPECT_FALSE(noLivesWindow.ActiveSelf());
     auto& windows = c.Resolve<Domain::Services::WindowService::IWindowService>();
     windows.ShowWindow<InterfacesAdapters::ExitLevel::ExitLevelPresenter>();
     EXPECT_TRUE(c.Resolve<InterfacesAdapters::ExitLevel::ExitLevelViewModel>().Visible->Value());
+    EXPECT_TRUE(exitWindow.ActiveSelf());
     windows.CloseAllWindow();
+    EXPECT_FALSE(exitWindow.ActiveSelf());
     windows.ShowWindow<InterfacesAdapters::NoLivesPlay::NoLivesPlayPresenter>();
-    EXPECT_TRUE(c.Resolve<InterfacesAdapters::NoLivesPlay::NoLivesPlayViewModel>().Visible->Value());
+    EXPECT_TRUE(noLivesWindow.ActiveSelf());
+    noLivesWindow.GetComponent<View::UI::NoLives::NoLivesView>()->_purchaseButton->Press();
+    ASSERT_EQ(world.App().OpenedUrls().size(), 1u);
+    EXPECT_EQ(world.App().OpenedUrls()[0], AppInstaller::DefaultLinkToPaidVersion);
     windows.CloseAllWindow();
     Shared::GameDefault::GameStatus = 0;
 }
