@@ -24,7 +24,6 @@
 #include "platform/di/Container.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/ObjectTemplate.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/engine/World.h"
@@ -74,13 +73,15 @@ TEST(MonetizationWiring, TheMenuRunHasTheOfferwallReviewReminderAndBothWindows) 
     loop.RunFor(2.0);
     EXPECT_EQ(host.review->Calls().Count("Review.LaunchReviewFlow"), 1u);
 
-    // Both windows are registered with the window service, and their authored windows, injected
-    // as a scene would inject them, follow the application's view models.
+    // Both windows are registered with the window service, and their authored windows, kept
+    // from the start scene into the menu, follow the application's view models.
     platform::engine::World& world = session.World();
-    auto& exitWindow = world.Instantiate(platform::engine::ObjectTemplate(world.Scenes().GetPrefab("ExitLevelWindow")));
-    auto& noLivesWindow = world.Instantiate(platform::engine::ObjectTemplate(world.Scenes().GetPrefab("NoLivesWindow")));
-    c.InjectInto(*exitWindow.GetComponent<View::UI::ExitLevel::ExitLevelView>());
-    c.InjectInto(*noLivesWindow.GetComponent<View::UI::NoLives::NoLivesView>());
+    auto* exitView = world.FindObjectOfType<View::UI::ExitLevel::ExitLevelView>(true);
+    auto* noLivesView = world.FindObjectOfType<View::UI::NoLives::NoLivesView>(true);
+    ASSERT_NE(exitView, nullptr);
+    ASSERT_NE(noLivesView, nullptr);
+    auto& exitWindow = exitView->GetGameObject();
+    auto& noLivesWindow = noLivesView->GetGameObject();
     EXPECT_FALSE(exitWindow.ActiveSelf());
     EXPECT_FALSE(noLivesWindow.ActiveSelf());
     auto& windows = c.Resolve<Domain::Services::WindowService::IWindowService>();
