@@ -25,11 +25,11 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/ui/Button.h"
 #include "platform/engine/World.h"
 #include "platform/loop/MainLoop.h"
 #include "platform/sdk/NotificationCenter.h"
 #include "platform/sdk/ReviewClient.h"
+#include "platform/ui/Button.h"
 
 namespace Corvel::Root::Installers {
 namespace {

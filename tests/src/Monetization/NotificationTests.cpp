@@ -124,6 +124,15 @@ TEST_F(Reminder, APendingPermissionKeepsWaitingFrameAfterFrame) {
     EXPECT_TRUE(EngineLines().empty());
 }
 
+TEST_F(Reminder, ADayCountBeyondTheCalendarIsReportedAndRegistersNothing) {
+    asset._fireTime.day = 10'000'000;
+    Start(DateTime(2026, 3, 10, 9, 0));
+    const auto errors = loop.TakeUnhandledErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].context, "notifications start");
+    EXPECT_TRUE(center.Channels().empty());
+}
+
 TEST(OtherPlatformNotifications, RegisterAndScheduleNothing) {
     platform::loop::MainLoop loop;
     corvel::testing::Lines log;

@@ -11,6 +11,10 @@ namespace Corvel::App::Services::PushNotifications {
 
 void AndroidNotificationsStrategy::Init(
     Entities::PushNotifications::NotificationConfiguration configuration) {
+    // First what can fail (a day count beyond the calendar throws), so a bad configuration
+    // changes nothing.
+    const platform::loop::DateTime fireTime = _clock.Now().AddDays(configuration.FireTime.day);
+
     _notifications.RegisterChannelGroup(
         platform::sdk::NotificationChannelGroup{ChannelGroupId, ChannelGroupName, {}});
     _notifications.RegisterChannel(platform::sdk::NotificationChannel{
@@ -21,7 +25,7 @@ void AndroidNotificationsStrategy::Init(
     notification.Text = configuration.Message;
     notification.SmallIcon = configuration.SmallIcon;
     notification.LargeIcon = configuration.LargeIcon;
-    notification.FireTime = _clock.Now().AddDays(configuration.FireTime.day);
+    notification.FireTime = fireTime;
 
     const platform::loop::DateTime& at = notification.FireTime;
     _debugService.Log("Notification setup: " + notification.Title + " - " + notification.Text + " - " +

@@ -6,6 +6,7 @@
 //     importance 3, "Daily Reward Notifications") and prepares the reminder: the configured title,
 //     text and icons, due the configured number of days (FireTime.day; the other fields of FireTime
 //     are not read) after the moment of Init. The fire time is fixed then, not recomputed later.
+//     A day count that leaves the calendar throws std::out_of_range and changes nothing.
 //   CreateNotification: asks the player's permission (a new request each time) and returns at once;
 //     the request is looked at once a frame while it is pending; allowed schedules one more copy of
 //     the prepared reminder on channel "0", any refusal writes "Permission denied" to the engine log.
