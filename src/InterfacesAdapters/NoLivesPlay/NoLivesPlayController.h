@@ -34,7 +34,7 @@ public:
 private:
     NoLivesPlayViewModel& _viewModel;
     Domain::Services::WindowService::IWindowService& _windowService;
-    Domain::Services::Debug::IDebugService& _debugService;
+    [[maybe_unused]] Domain::Services::Debug::IDebugService& _debugService;  // received, nothing to log
     std::string _link;
     platform::engine::Application& _device;
     std::vector<platform::reactive::Disposable> _disposables;

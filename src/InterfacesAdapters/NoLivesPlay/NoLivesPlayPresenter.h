@@ -36,7 +36,7 @@ public:
 private:
     NoLivesPlayViewModel& _viewModel;
     Domain::Services::WindowService::IWindowService& _windowService;
-    Domain::Services::Debug::IDebugService& _debugService;
+    [[maybe_unused]] Domain::Services::Debug::IDebugService& _debugService;  // received, nothing to log
 };
 
 }  // namespace Corvel::InterfacesAdapters::NoLivesPlay

@@ -45,7 +45,8 @@ private:
 
     std::string _adUnitId;
     Domain::Services::Debug::IDebugService& _debugService;
-    Domain::UseCases::Analytics::IAnalyticsService& _analyticsService;
+    [[maybe_unused]] Domain::UseCases::Analytics::IAnalyticsService&
+        _analyticsService;  // the rewarded road sends its events
     platform::sdk::AdMediationSdk& _sdk;
     RewardedVideoOnSdk _rewarded;
     std::vector<std::uint64_t> _subscriptions;

@@ -21,7 +21,7 @@ public:
 private:
     void RequestNotificationPermission() {}
 
-    Domain::Services::Debug::IDebugService& _debugService;
+    [[maybe_unused]] Domain::Services::Debug::IDebugService& _debugService;  // received, nothing to log
 };
 
 }  // namespace Corvel::App::Services::PushNotifications
