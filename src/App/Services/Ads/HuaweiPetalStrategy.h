@@ -24,7 +24,7 @@ namespace Corvel::App::Services::Ads {
 class HuaweiPetalStrategy final : public InterfacesAdapters::Ads::IAdStrategy {
 public:
     static constexpr const char* AdNetwork =
-        "Local Petal Network";  // the network label of the analytics events
+        "Local Second Ad Network";  // the network label of the analytics events
     static constexpr const char* LoadNotice = "Huawei Rewarded ad loading on slot RewardedSlot";
 
     HuaweiPetalStrategy(Domain::Services::Debug::IDebugService& debugService,
