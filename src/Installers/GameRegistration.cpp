@@ -17,6 +17,8 @@
 #include "Root/Utils/LinkData.h"
 #include "View/UI/Currency/CurrencyView.h"
 #include "View/UI/HomeScreen/HomeScreenView.h"
+#include "View/UI/IAP/IAPView.h"
+#include "View/UI/IAP/IAPWeaponPromoView.h"
 #include "View/UI/HomeScreen/HomeScreenViewSimple.h"
 #include "View/UI/Loading/LevelLoadingView.h"
 #include "View/UI/Loading/LoadingView.h"
@@ -39,6 +41,19 @@
 #include "platform/physics/Registration.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/ui/UiComponents.h"
+
+template <>
+struct platform::engine::FieldCodec<Corvel::View::PlayPassRelation> {
+    static void Describe(platform::engine::RecordFields<Corvel::View::PlayPassRelation>& f) {
+        using P = Corvel::View::PlayPassRelation;
+        f.Field("id", &P::id)
+            .Field("priceText", &P::priceText)
+            .Field("priceTag", &P::priceTag)
+            .Field("priceText2", &P::priceText2)
+            .Field("priceTag2", &P::priceTag2)
+            .Field("modifier", &P::modifier);
+    }
+};
 
 namespace Corvel::Root::Installers {
 
@@ -125,6 +140,37 @@ void RegisterGameComponents(platform::engine::ComponentRegistry& r) {
     r.Register<ui::HomeScreen::HomeScreenViewSimple>("HomeScreenViewSimple")
         .Field("_middleMenu", &ui::HomeScreen::HomeScreenViewSimple::_middleMenu);
     r.Register<ui::ToolBar::ToolBarView>("ToolBarView").Field("_settingsButton", &ui::ToolBar::ToolBarView::_settingsButton);
+    {
+        using ui::IAP::IAPView;
+        auto f = r.Register<IAPView>("IAPView");
+        f.Field("_purchaseButton1", &IAPView::_purchaseButton1)
+            .Field("_purchaseButton2", &IAPView::_purchaseButton2)
+            .Field("_purchaseButton3", &IAPView::_purchaseButton3)
+            .Field("_purchaseButton4", &IAPView::_purchaseButton4)
+            .Field("_purchaseButton5", &IAPView::_purchaseButton5)
+            .Field("_closeButton", &IAPView::_closeButton)
+            .Field("_restoreButton", &IAPView::_restoreButton)
+            .Field("_id1", &IAPView::_id1)
+            .Field("_id2", &IAPView::_id2)
+            .Field("_id3", &IAPView::_id3)
+            .Field("_id4", &IAPView::_id4)
+            .Field("_id5", &IAPView::_id5)
+            .Field("playPassRelations", &IAPView::playPassRelations);
+    }
+    {
+        using ui::IAP::IAPWeaponPromoView;
+        auto f = r.Register<IAPWeaponPromoView>("IAPWeaponPromoView");
+        f.Field("_purchaseButton1", &IAPWeaponPromoView::_purchaseButton1)
+            .Field("_close", &IAPWeaponPromoView::_close)
+            .Field("_later", &IAPWeaponPromoView::_later)
+            .Field("_id1", &IAPWeaponPromoView::_id1)
+            .Field("_weaponID", &IAPWeaponPromoView::_weaponID)
+            .Field("_windowID", &IAPWeaponPromoView::_windowID)
+            .Field("_useTimer", &IAPWeaponPromoView::_useTimer)
+            .Field("_timer", &IAPWeaponPromoView::_timer)
+            .Field("_timerText", &IAPWeaponPromoView::_timerText)
+            .Field("playPassRelations", &IAPWeaponPromoView::playPassRelations);
+    }
     r.Register<ui::Privacy::PrivacyView>("PrivacyView").Field("_closeButton", &ui::Privacy::PrivacyView::_closeButton);
 }
 
