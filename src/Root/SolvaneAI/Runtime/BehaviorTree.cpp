@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Root/SolvaneAI/Runtime/BehaviorTreeReader.h"
 #include "Root/SolvaneAI/Runtime/Nodes/System/CompositeNode.h"
 #include "Root/SolvaneAI/Runtime/Nodes/System/DecoratorNode.h"
 #include "Root/SolvaneAI/Runtime/Nodes/System/Root.h"
@@ -59,6 +60,15 @@ std::vector<Nodes::Node*> BehaviorTree::GetChildNodes(const Nodes::Node* parent)
     }
     if (const auto* root = dynamic_cast<const Nodes::System::Root*>(parent)) return {root->GetChildNode()};
     return {};
+}
+
+std::shared_ptr<Nodes::Node> BehaviorTree::CreateNode(const std::string& kind) {
+    return BehaviorTreeReader::CreateNode(kind);
+}
+
+std::shared_ptr<Nodes::Node> BehaviorTree::CreateNode(const std::string& kind, const glm::vec2& position) {
+    (void)position;
+    return BehaviorTreeReader::CreateNode(kind);
 }
 
 void BehaviorTree::DeleteNode(const Nodes::Node& node) {

@@ -12,9 +12,12 @@
 //
 // Limits of the data: a root with a child, every decorator with a child, composites without empty
 // entries and a blackboard; a tree breaking them is refused when read (BehaviorTreeReader).
-// Main thread only; Evaluate allocates nothing of its own.
+// Main thread only; Evaluate allocates nothing of its own. (The runtime's module is TrembyAI.Runtime:
+// these sources, linked into the scene-component library.)
 
+#include <glm/glm.hpp>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Root/SolvaneAI/Runtime/Blackboard.h"
@@ -64,9 +67,25 @@ public:
             Traverse(node->ChildSlot(i), visitor);
     }
 
-    // Authoring and loading (the game itself never calls them): the node list and the blackboard.
-    void AddNode(std::shared_ptr<Nodes::Node> node) { _nodes.push_back(std::move(node)); }
+    // Authoring (the game itself never calls these). CreateNode makes a node of a registered kind
+    // (nullptr for a name that is no node kind); it is not added to the node list and the position
+    // is not applied. AddChildNode, RemoveChildNode and CreateBlackboard change nothing in the tree:
+    // the authoring tool links nodes and makes blackboards itself.
+    static std::shared_ptr<Nodes::Node> CreateNode(const std::string& kind);
+    static std::shared_ptr<Nodes::Node> CreateNode(const std::string& kind, const glm::vec2& position);
     void DeleteNode(const Nodes::Node& node);
+    void AddChildNode(Nodes::Node& parent, Nodes::Node& child) const {
+        (void)parent;
+        (void)child;
+    }
+    void RemoveChildNode(Nodes::Node& parent, Nodes::Node& child) const {
+        (void)parent;
+        (void)child;
+    }
+    void CreateBlackboard() const {}
+
+    // Loading: the node list and the blackboard.
+    void AddNode(std::shared_ptr<Nodes::Node> node) { _nodes.push_back(std::move(node)); }
     void SetBlackboard(std::unique_ptr<Blackboard> blackboard) { _blackboard = std::move(blackboard); }
 
 private:
