@@ -4,11 +4,14 @@
 #include "Root/SolvaneAI/Runtime/BehaviorTreeRunner.h"
 #include "Root/SolvaneAI/Runtime/Components/AIAwakeStatus.h"
 #include "Root/SolvaneAI/Runtime/Components/AIHealth.h"
+#include "Root/SolvaneAI/Runtime/Components/AISpatial.h"
 #include "Root/SolvaneAI/Runtime/Components/AIVision.h"
 #include "Root/SolvaneAI/Runtime/Components/BossSpawner.h"
 #include "Root/SolvaneAI/Runtime/TreeFileError.h"
 #include "platform/engine/ComponentFields.h"
 #include "platform/engine/World.h"
+#include "platform/nav/NavMeshAgent.h"
+#include "platform/physics/SphereCollider.h"
 
 namespace platform::engine {
 
@@ -69,6 +72,16 @@ void RegisterAiComponents(platform::engine::ComponentRegistry& registry) {
         .Field("VisionLayerMask", &AIVision::VisionLayerMask)
         .Field("VisionOcclusionLayerMask", &AIVision::VisionOcclusionLayerMask)
         .Field("ScanFrequency", &AIVision::ScanFrequency);
+    registry.Register<AISpatial>("AISpatial")
+        .Field("_collider", &AISpatial::_collider)
+        .Field("_fieldOfView", &AISpatial::_fieldOfView)
+        .Field("_lineOfSightLayers", &AISpatial::_lineOfSightLayers)
+        .Field("_coverLayers", &AISpatial::_coverLayers)
+        .Field("Agent", &AISpatial::Agent)
+        .Field("_minPlayerDistance", &AISpatial::_minPlayerDistance)
+        .Field("_minObstacleHeight", &AISpatial::_minObstacleHeight)
+        .Field("_updateFrequency", &AISpatial::_updateFrequency)
+        .Field("_coverSensitivity", &AISpatial::_coverSensitivity);
     registry.Register<BossSpawner>("BossSpawner")
         .Field("_spawnerData", &BossSpawner::_spawnerData)
         .Method("Spawn", &BossSpawner::Spawn);
