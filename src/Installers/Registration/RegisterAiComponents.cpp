@@ -7,11 +7,13 @@
 #include "Root/SolvaneAI/Runtime/Components/AISpatial.h"
 #include "Root/SolvaneAI/Runtime/Components/AIVision.h"
 #include "Root/SolvaneAI/Runtime/Components/BossSpawner.h"
+#include "Root/SolvaneAI/Runtime/Components/UIBossHP.h"
 #include "Root/SolvaneAI/Runtime/TreeFileError.h"
 #include "platform/engine/ComponentFields.h"
 #include "platform/engine/World.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/ui/Scrollbar.h"
 
 namespace platform::engine {
 
@@ -65,6 +67,11 @@ void RegisterAiComponents(platform::engine::ComponentRegistry& registry) {
         .Field("OnDamage", &AIHealth::OnDamage)
         .Field("OnHPChange", &AIHealth::OnHPChange)
         .Field("healthValues", &AIHealth::healthValues);
+    registry.Register<UIBossHP>("UIBossHP")
+        .Field("_slider", &UIBossHP::_slider)
+        .Field("_hearts", &UIBossHP::_hearts)
+        .Method("SetMaxHealth", &UIBossHP::SetMaxHealth)
+        .Method("SetHearts", &UIBossHP::SetHearts);
     registry.Register<AIVision>("AIVision")
         .Field("VisionRange", &AIVision::VisionRange)
         .Field("VisionAngle", &AIVision::VisionAngle)

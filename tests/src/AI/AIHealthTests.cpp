@@ -7,7 +7,9 @@
 
 #include "Root/SolvaneAI/Runtime/Components/AIAwakeStatus.h"
 #include "Root/SolvaneAI/Runtime/Components/AIHealth.h"
+#include "Root/SolvaneAI/Runtime/Components/UIBossHP.h"
 #include "engine_testkit/TestWorld.h"
+#include "platform/ui/RectTransform.h"
 
 namespace Corvel::Tests::AI {
 namespace {
@@ -96,6 +98,30 @@ TEST(AIHealth, StartReportsTheLives) {
     health.OnLiveLost.Add([&](int l) { reported = l; });
     world.Step();
     EXPECT_EQ(reported, 2);
+}
+
+TEST(UIBossHP, TheBarShowsTheShareAndTheHeartsTheLives) {
+    platform::engine::testing::TestWorld world;
+    auto& hud = world.Create("BossBar");
+    auto& bar = hud.AddComponent<platform::ui::Scrollbar>();
+    auto& handle = platform::ui::RectTransform::Ensure(world.Create("Handle", &hud.GetTransform()));
+    bar.SetHandleRect(&handle);
+    auto& ui = hud.AddComponent<UIBossHP>();
+    ui._slider = &bar;
+    for (int i = 0; i < 4; ++i)
+        ui._hearts.emplace_back(&world.Create("Heart" + std::to_string(i)));
+
+    ui.SetMaxHealth(0.25f);
+    EXPECT_FLOAT_EQ(bar.Size(), 0.25f);
+    EXPECT_FLOAT_EQ(handle.AnchorMax().x - handle.AnchorMin().x, 0.25f);
+    ui.SetHearts(2);
+    std::vector<bool> shown;
+    for (const auto& heart : ui._hearts)
+        shown.push_back(heart->ActiveSelf());
+    EXPECT_EQ(shown, (std::vector<bool>{true, true, false, false}));
+    ui.SetHearts(0);
+    for (const auto& heart : ui._hearts)
+        EXPECT_FALSE(heart->ActiveSelf());
 }
 
 }  // namespace
