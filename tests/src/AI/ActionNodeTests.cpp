@@ -2,17 +2,29 @@
 
 #include <gtest/gtest.h>
 
+#include "Root/SolvaneAI/Runtime/AIRandom.h"
 #include "Root/SolvaneAI/Runtime/Components/AIAwakeStatus.h"
 #include "Root/SolvaneAI/Runtime/Components/AIHealth.h"
+#include "Root/SolvaneAI/Runtime/Components/AIVision.h"
+#include "Root/SolvaneAI/Runtime/Components/BossSpawner.h"
 #include "Root/SolvaneAI/Runtime/Enums/DamageInfo.h"
 #include "Root/SolvaneAI/Runtime/Nodes/ActionNodes/AttackPlayer.h"
+#include "Root/SolvaneAI/Runtime/Nodes/ActionNodes/ConditionalBool.h"
 #include "Root/SolvaneAI/Runtime/Nodes/ActionNodes/FindPlayerGO.h"
+#include "Root/SolvaneAI/Runtime/Nodes/ActionNodes/IsAIAwake.h"
 #include "Root/SolvaneAI/Runtime/Nodes/ActionNodes/IsMyHealth.h"
 #include "Root/SolvaneAI/Runtime/Nodes/ActionNodes/IsObjectNull.h"
+#include "Root/SolvaneAI/Runtime/Nodes/ActionNodes/IsWithinSight.h"
 #include "Root/SolvaneAI/Runtime/Nodes/ActionNodes/LivesLeft.h"
+#include "Root/SolvaneAI/Runtime/Nodes/ActionNodes/Logger.h"
 #include "Root/SolvaneAI/Runtime/Nodes/ActionNodes/LookAtTarget.h"
 #include "Root/SolvaneAI/Runtime/Nodes/ActionNodes/MoveToPosition.h"
+#include "Root/SolvaneAI/Runtime/Nodes/ActionNodes/NavMeshMoveToTarget.h"
 #include "Root/SolvaneAI/Runtime/Nodes/ActionNodes/NavMeshPickRandomPosition.h"
+#include "Root/SolvaneAI/Runtime/Nodes/ActionNodes/SetAnimatorInt.h"
+#include "Root/SolvaneAI/Runtime/Nodes/ActionNodes/SetBool.h"
+#include "Root/SolvaneAI/Runtime/Nodes/ActionNodes/SetObjectVariable.h"
+#include "Root/SolvaneAI/Runtime/Nodes/ActionNodes/SpawnAction.h"
 #include "Root/SolvaneAI/Runtime/Nodes/ActionNodes/WaitTime.h"
 #include "Root/SolvaneAI/Runtime/Nodes/ActionNodes/WaitTimeAndFail.h"
 #include "Root/SolvaneAI/Runtime/Variables/BoolVariable.h"
@@ -21,6 +33,9 @@
 #include "TreeTestKit.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/nav/NavMeshAgent.h"
+#include "platform/nav/NavMeshSurface.h"
+#include "platform/physics/PhysicsScene.h"
+#include "platform/physics/SphereCollider.h"
 
 namespace Corvel::Tests::AI {
 namespace {
@@ -219,6 +234,133 @@ TEST(MovementNodes, PickOnceWhileTheFlagIsDownThenWalkTillWithin3) {
     EXPECT_EQ(move.Evaluate(), State::Running);
     EXPECT_EQ(w.animator.GetInteger("State"), 1);
     EXPECT_TRUE(selected.Value());  // never lowered by the walk
+}
+
+TEST(FlagAndValueNodes, ReadAndWriteTheBlackboard) {
+    AgentWorld w;
+    auto& flag = Variable<Variables::BoolVariable>(*w.blackboard, "Flag");
+    auto& from = Variable<Variables::ObjectVariable>(*w.blackboard, "From");
+    auto& to = Variable<Variables::ObjectVariable>(*w.blackboard, "To");
+    auto& thing = w.world.Create("Thing");
+    from.val = &thing;
+    ConditionalBool isUp;
+    isUp._value = true;
+    isUp._bool.SetKey("Flag");
+    SetBool raise;
+    raise._value = true;
+    raise._bool.SetKey("Flag");
+    SetObjectVariable copy;
+    copy._objectToBeSetted.SetKey("To");
+    copy._value.SetKey("From");
+    SetAnimatorInt state;
+    state._parameterName = "State";
+    state._parameterValue = 4;
+    Logger logger;
+    w.Ready(isUp);
+    raise.SetBlackboard(w.blackboard.get());
+    copy.SetBlackboard(w.blackboard.get());
+    state.SetBlackboard(w.blackboard.get());
+
+    EXPECT_EQ(isUp.Evaluate(), State::Failure);
+    EXPECT_EQ(raise.Evaluate(), State::Success);
+    EXPECT_TRUE(flag.Value());
+    EXPECT_EQ(isUp.Evaluate(), State::Success);
+    EXPECT_EQ(copy.Evaluate(), State::Success);
+    EXPECT_EQ(to.Value().Get(), &thing);
+    EXPECT_EQ(state.Evaluate(), State::Success);
+    EXPECT_EQ(w.animator.GetInteger("State"), 4);
+    EXPECT_EQ(logger.Evaluate(), State::Success);
+}
+
+TEST(OwnerNodes, FailWithoutTheComponentTheyNeed) {
+    AgentWorld w;
+    IsAIAwake awake;
+    SpawnAction spawn;
+    IsMyHealth health;
+    LivesLeft lives;
+    IsWithinSight sight;
+    NavMeshMoveToTarget chase;
+    std::vector<Node*> nodes{&awake, &spawn, &health, &lives, &sight, &chase};
+    Variable<Variables::ObjectVariable>(*w.blackboard, "T");
+    sight._target.SetKey("T");
+    chase._target.SetKey("T");
+    w.blackboard->InitDictionary();
+    for (Node* n : nodes) {
+        n->SetBlackboard(w.blackboard.get());
+        EXPECT_EQ(n->Evaluate(), State::Failure) << n->KindName();
+    }
+}
+
+TEST(SpawnAction, CopiesTheEntrysTemplateAtAChosenSpawnPoint) {
+    AgentWorld w;
+    auto& spawner = w.owner->AddComponent<Components::BossSpawner>();
+    auto& minion = w.world.Create("Minion");
+    auto& a = w.world.Create("PointA");
+    auto& b = w.world.Create("PointB");
+    b.GetTransform().SetPosition(glm::vec3(4, 0, 2));
+    spawner._spawnerData.push_back(Components::BossSpawner::SpawnerData{{&a, &b}, minion});
+    w.world->Module<AIRandom>().SetSource([] { return 0.75f; });  // the second of two points
+    SpawnAction node;
+    w.Ready(node);
+    EXPECT_EQ(node.Evaluate(), State::Success);
+    std::vector<platform::engine::GameObject*> minions;
+    for (const auto& go : w.world->Objects())
+        if (go->Name().rfind("Minion", 0) == 0 && go.get() != &minion) minions.push_back(go.get());
+    ASSERT_EQ(minions.size(), 1u);
+    EXPECT_EQ(minions[0]->GetTransform().Position(), glm::vec3(4, 0, 2));
+    EXPECT_EQ(minions[0]->GetTransform().Parent(), nullptr);
+}
+
+TEST(IsWithinSight, StoresTheFirstSeenPlayerAndClearsItAtEveryStart) {
+    AgentWorld w;
+    auto& vision = w.owner->AddComponent<Components::AIVision>();
+    vision.VisionLayerMask = 1u << 3;
+    auto& player = w.world.Create("Player");
+    player.SetLayer(3);
+    player.GetTransform().SetPosition(glm::vec3(0, 0.5f, 4));
+    player.AddComponent<platform::physics::SphereCollider>().SetRadius(0.3f);
+    auto& seen = Variable<Variables::ObjectVariable>(*w.blackboard, "Seen");
+    IsWithinSight node;
+    node._target.SetKey("Seen");
+    w.Ready(node);
+    platform::physics::PhysicsScene::Of(w.world.GetWorld()).SyncTransforms();
+
+    vision.Scan();
+    EXPECT_EQ(node.Evaluate(), State::Success);
+    EXPECT_EQ(seen.Value().Get(), &player);
+    EXPECT_TRUE(w.animator.GetBool("Aiming"));
+    EXPECT_FLOAT_EQ(w.animator.GetLayerWeight(w.animator.GetLayerIndex("Aim")), 1.0f);
+
+    player.GetTransform().SetPosition(glm::vec3(0, 0.5f, -4));  // behind the agent now
+    platform::physics::PhysicsScene::Of(w.world.GetWorld()).SyncTransforms();
+    vision.Scan();
+    EXPECT_EQ(node.Evaluate(), State::Failure);
+    EXPECT_EQ(seen.Value().Get(), nullptr);  // cleared when the run started, not set again
+    EXPECT_FALSE(w.animator.GetBool("Aiming"));
+}
+
+TEST(NavMeshMoveToTarget, SendsTheAgentToTheMeshPointNearestTheTargetAndSucceedsWithin3) {
+    AgentWorld w;
+    auto& level = w.world.Create("Level");
+    level.SetActive(false);
+    level.AddComponent<platform::nav::NavMeshSurface>().boxes.push_back(
+        platform::nav::NavBox{{0, -0.5f, 0}, {30, 1, 30}, {1, 0, 0, 0}, 0});
+    level.SetActive(true);
+    auto& agent = w.owner->AddComponent<platform::nav::NavMeshAgent>();
+    auto& target = w.world.Create("T");
+    target.GetTransform().SetPosition(glm::vec3(8, 3, 0));  // above the floor: its mesh point is (8, 0, 0)
+    Variable<Variables::ObjectVariable>(*w.blackboard, "T").val = &target;
+    NavMeshMoveToTarget node;
+    node._target.SetKey("T");
+    w.Ready(node);
+
+    EXPECT_EQ(node.Evaluate(), State::Running);
+    EXPECT_EQ(w.animator.GetInteger("State"), 1);
+    EXPECT_NEAR(agent.Destination().x, 8.0f, 0.3f);
+    EXPECT_NEAR(agent.Destination().y, 0.0f, 0.3f);
+    EXPECT_TRUE(w.world.RunUntil([&] { return node.Evaluate() == State::Success; }, 10.0));
+    EXPECT_EQ(w.animator.GetInteger("State"), 0);
+    EXPECT_LT(glm::distance(w.owner->GetTransform().Position(), agent.Destination()), 3.0f);
 }
 
 }  // namespace
