@@ -69,6 +69,18 @@ TEST(AIHealth, ABarTakenToExactlyZeroIsLostAndTheLastHitWithoutLivesKills) {
     EXPECT_TRUE(w.enemy.IsDestroyed());
 }
 
+TEST(AIHealth, HitsLandingInTheFrameOfTheDeathDieOnlyOnce) {
+    HealthWorld w;
+    w.health._lives = 0;
+    int deaths = 0;
+    w.health.OnDeath.Add([&] { ++deaths; });
+    for (int pellet = 0; pellet < 3; ++pellet)
+        w.health.TakeDamage(120.0f, glm::vec3(0));
+    EXPECT_EQ(deaths, 1);
+    w.world.Step();
+    EXPECT_EQ(w.world->Find("Boss"), nullptr);
+}
+
 TEST(AIHealth, WithThreeLivesTheBarsUsedAre100_200_300_300) {
     HealthWorld w(3);
     std::vector<float> bars{w.health.CurrentHitPoints()};

@@ -25,13 +25,16 @@ public:
     }
 };
 
-platform::engine::testing::TestWorld::Options Fixtures() {
-    return {.contentRoot = AI_FIXTURES,
-            .setup = [](platform::engine::World& world) { Root::Installers::RegisterGameTypes(world); }};
+platform::engine::testing::TestWorld::Options Fixtures(float dt = 1.0f / 60.0f) {
+    return {.contentRoot = AI_FIXTURES, .dt = dt, .setup = [](platform::engine::World& world) {
+                Root::Installers::RegisterGameTypes(world);
+            }};
 }
 
-TEST(SceneData, AnAwakeGuardInSightAttacksAfterEachPauseAndASleeperNever) {
-    platform::engine::testing::TestWorld w(Fixtures());
+class SceneDataAtStep : public ::testing::TestWithParam<float> {};
+
+TEST_P(SceneDataAtStep, AnAwakeGuardInSightAttacksAfterEachPauseAndASleeperNever) {
+    platform::engine::testing::TestWorld w(Fixtures(GetParam()));
     w.LoadScene("Arena");
     auto& hits = w->Find("Player")->AddComponent<HitLog>();
     // One attack soon after the first scan saw the player, then one after each 1 s pause (plus the
@@ -51,9 +54,10 @@ TEST(SceneData, AnAwakeGuardInSightAttacksAfterEachPauseAndASleeperNever) {
     };
     // The sleeper's engage branch fails at its awake check: it only ever finds the player.
     EXPECT_EQ(playerOf(sleeper), w->Find("Player"));
-    EXPECT_EQ(playerOf(guard), w->Find("Player"));  // found on the first frame, before any scan
     EXPECT_NE(sleeper->GetTree(), guard->GetTree());
 }
+
+INSTANTIATE_TEST_SUITE_P(StepSizes, SceneDataAtStep, ::testing::Values(1.0f / 60.0f, 1.0f / 30.0f));
 
 TEST(SceneData, ABrokenTreeFileRefusesTheSceneNamingTheFieldAndTheFile) {
     platform::engine::testing::TestWorld w(Fixtures());

@@ -34,6 +34,9 @@ void AIHealth::Start() {
 
 void AIHealth::TakeDamage(float bulletDamage, const glm::vec3& hitPoint) {
     (void)hitPoint;
+    // Dead: its object goes at the end of the frame, and later hits of that frame (the rest of a
+    // shotgun's pellets) must not die again.
+    if (GetGameObject().IsDestroyed()) return;
     const AIAwakeStatus* status = _aiAwakeStatus.Get();
     if (status == nullptr || !status->GetAwake()) return;
     Log().Log("AIHealth TakeDamage " + FloatText(bulletDamage));

@@ -9,8 +9,9 @@
 // (0 or below for an emptied bar). A bar at 0 or below is lost while lives remain (lives - 1, the
 // next bar, the last one reused, filled; damage beyond the emptied bar is not carried over; then
 // OnHPChange(1), OnLiveLost(lives), OnDamage(1, false)); with no lives left the enemy dies: OnDeath,
-// then its object is destroyed (at the end of the frame). Events are raised synchronously, inside
-// TakeDamage. Main thread only.
+// then its object is destroyed (at the end of the frame); hits after that change and raise nothing,
+// so a death is raised once even when several hits land in its frame. Events are raised
+// synchronously, inside TakeDamage. Main thread only.
 
 #include <glm/glm.hpp>
 #include <vector>
