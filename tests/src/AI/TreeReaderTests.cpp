@@ -40,7 +40,18 @@ TEST(TreeReader, ReadsNodesTheirFieldsLinksAndBlackboard) {
     EXPECT_FLOAT_EQ(copy->GetBlackboard().GetVariable<Variables::FloatVariable>("Speed")->Value(), 2.5f);
 }
 
+// A root over a chain of `n` inverters ending in a wait.
+std::string DeepChain(int n) {
+    std::string nodes = R"({"type": "Root", "_guid": "r", "_childNode": "n0"})";
+    for (int i = 0; i < n; ++i)
+        nodes += R"(, {"type": "Inverter", "_guid": "n)" + std::to_string(i) + R"(", "_childNode": "n)" +
+                 std::to_string(i + 1) + "\"}";
+    nodes += R"(, {"type": "WaitTime", "_guid": "n)" + std::to_string(n) + "\"}";
+    return R"({"rootNode": "r", "_nodes": [)" + nodes + "]}";
+}
+
 TEST(TreeReader, RefusesBrokenFilesNamingTheProblem) {
+    const std::string deep = DeepChain(1200);
     struct Case {
         const char* name;
         const char* json;
@@ -66,7 +77,16 @@ TEST(TreeReader, RefusesBrokenFilesNamingTheProblem) {
         {"cycle",
          R"({"rootNode": "r", "_nodes": [{"type": "Root", "_guid": "r", "_childNode": "a"},
              {"type": "Inverter", "_guid": "a", "_childNode": "b"}, {"type": "Inverter", "_guid": "b", "_childNode": "a"}]})",
+         "more than one parent"},  // a cycle reached from the root gives its entry two parents
+        {"shared subtree",
+         R"({"rootNode": "r", "_nodes": [{"type": "Root", "_guid": "r", "_childNode": "s"},
+             {"type": "Sequencer", "_guid": "s", "_childNodes": ["w", "w"]}, {"type": "WaitTime", "_guid": "w"}]})",
+         "more than one parent"},
+        {"unreachable cycle",
+         R"({"rootNode": "r", "_nodes": [{"type": "Root", "_guid": "r", "_childNode": "w"}, {"type": "WaitTime", "_guid": "w"},
+             {"type": "Inverter", "_guid": "a", "_childNode": "b"}, {"type": "Inverter", "_guid": "b", "_childNode": "a"}]})",
          "its own descendant"},
+        {"too deep", deep.c_str(), "deeper than 1000"},
         {"repeated key",
          R"({"rootNode": "r", "_nodes": [{"type": "Root", "_guid": "r", "_childNode": "w"}, {"type": "WaitTime", "_guid": "w"}],
              "_blackboard": {"_variables": [{"type": "IntVariable", "key": "N"}, {"type": "IntVariable", "key": "N"}]}})",

@@ -4,6 +4,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <string>
 #include <unordered_map>
 
 #include "Root/SolvaneAI/Runtime/Nodes/ActionNodes/AttackPlayer.h"
@@ -51,6 +52,8 @@ using Json = nlohmann::ordered_json;
 using Nodes::Node;
 
 namespace {
+
+constexpr int MaxDepth = 1000;
 
 struct KindEntry {
     std::function<std::shared_ptr<Node>()> create;
@@ -157,18 +160,6 @@ struct Pending {
     std::shared_ptr<Node> node;
     const Json* json;
 };
-
-void Link(const std::string& file, const std::string& guid,
-          const std::unordered_map<std::string, Pending>& byGuid, std::unordered_map<std::string, int>& visit,
-          const std::function<void(const std::string&)>& walk) {
-    (void)byGuid;
-    auto& state = visit[guid];
-    if (state == 1) throw TreeFileError(file + ": the node '" + guid + "' is its own descendant");
-    if (state == 2) return;
-    state = 1;
-    walk(guid);
-    state = 2;
-}
 
 }  // namespace
 
@@ -300,15 +291,34 @@ std::shared_ptr<BehaviorTree> BehaviorTreeReader::FromJsonText(const std::string
     if (rootIt == byGuid.end() || dynamic_cast<Nodes::System::Root*>(rootIt->second.node.get()) == nullptr)
         throw TreeFileError(file + ": \"rootNode\" must name a Root node of the file");
 
-    // Evaluating, copying and resetting walk the links without a test: a cycle would never end.
-    std::unordered_map<std::string, int> visit;
-    std::function<void(const std::string&)> walk = [&](const std::string& guid) {
-        const Node& node = *byGuid.at(guid).node;
+    // Evaluating, copying and resetting walk the links recursively and without a test: a file
+    // must be a tree (one parent per node, so no cycle and no sharing that a copy would multiply),
+    // of a depth the walks can take.
+    std::unordered_map<const Node*, int> parents;
+    for (const auto& [guid, pending] : byGuid) {
+        const Node& node = *pending.node;
         for (std::size_t i = 0; i < node.ChildSlotCount(); ++i)
-            if (const Node* child = node.ChildSlot(i)) Link(file, child->GetGuid(), byGuid, visit, walk);
-    };
+            if (const Node* child = node.ChildSlot(i); child != nullptr && ++parents[child] > 1)
+                throw TreeFileError(file + ": the node '" + child->GetGuid() + "' has more than one parent");
+    }
+    std::unordered_map<const Node*, bool> reached;
+    for (const auto& [guid, pending] : byGuid) {
+        if (parents.count(pending.node.get()) != 0) continue;
+        std::vector<std::pair<const Node*, int>> stack{{pending.node.get(), 1}};
+        while (!stack.empty()) {
+            const auto [node, depth] = stack.back();
+            stack.pop_back();
+            if (depth > MaxDepth)
+                throw TreeFileError(file + ": the tree is deeper than " + std::to_string(MaxDepth) +
+                                    " nodes");
+            reached[node] = true;
+            for (std::size_t i = 0; i < node->ChildSlotCount(); ++i)
+                if (const Node* child = node->ChildSlot(i)) stack.emplace_back(child, depth + 1);
+        }
+    }
     for (const auto& [guid, pending] : byGuid)
-        Link(file, guid, byGuid, visit, walk);
+        if (!reached[pending.node.get()])
+            throw TreeFileError(file + ": the node '" + guid + "' is its own descendant");
 
     tree->SetRootNode(rootIt->second.node);
     tree->SetBlackboard(std::move(blackboard));

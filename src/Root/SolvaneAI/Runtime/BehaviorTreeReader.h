@@ -16,7 +16,8 @@
 // A node's other members are its kind's stored fields, by name; absent ones keep the kind's initial
 // values. Node kinds and variable classes are the runtime's own (KnownNodeKinds). The file must be a
 // tree: a Root as rootNode, a child on the root and on every decorator, links that name nodes of
-// the file, no cycle, unique guids. Anything else throws TreeFileError naming `file` and the node.
+// the file, one parent per node (no cycle, no shared subtree), at most 1000 nodes deep, unique
+// guids. Anything else throws TreeFileError naming `file` and the node.
 
 #include <memory>
 #include <string>
