@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "platform/core/Assert.h"
 #include "platform/engine/EngineLog.h"
 #include "platform/engine/Object.h"
 
@@ -59,7 +58,6 @@ void StateMachine::AddAnyTransition(IState& state, std::function<bool()> predica
 }
 
 void StateMachine::UpdateMe() {
-    CORVEL_ASSERT(m_currentState != nullptr, "UpdateMe needs a current state");
     if (m_currentState != nullptr) m_currentState->UpdateMe();
 }
 

@@ -55,7 +55,7 @@ public:
     void SetState(IState& state);
     void AddTransition(IState& from, IState& to, std::function<bool()> predicate);
     void AddAnyTransition(IState& state, std::function<bool()> predicate);
-    // Calls UpdateMe on the current state (there must be one).
+    // Calls UpdateMe on the current state; before the first SetState it does nothing.
     void UpdateMe();
 
     IState* CurrentState() const { return m_currentState; }

@@ -257,70 +257,85 @@ std::shared_ptr<BehaviorTree> BehaviorTreeReader::FromJsonText(const std::string
         tree->AddNode(node);
     }
 
-    const auto find = [&](const Json& ref, const std::string& parent) -> std::shared_ptr<Node> {
-        if (!ref.is_string()) throw TreeFileError(file + ": node '" + parent + "' links a child by its guid");
-        const auto it = byGuid.find(ref.get<std::string>());
-        if (it == byGuid.end())
-            throw TreeFileError(file + ": node '" + parent + "' links '" + ref.get<std::string>() +
-                                "', which the file does not hold");
-        return it->second.node;
-    };
-    for (auto& [guid, pending] : byGuid) {
-        const Json& j = *pending.json;
-        if (auto* composite = dynamic_cast<Nodes::System::CompositeNode*>(pending.node.get())) {
-            if (j.contains("_childNodes")) {
-                if (!j["_childNodes"].is_array())
-                    throw TreeFileError(file + ": node '" + guid + "': \"_childNodes\" is an array");
-                for (const Json& ref : j["_childNodes"])
-                    composite->AddChildNode(find(ref, guid));
+    // A refused file's nodes may link into a cycle: the links are undone before the error leaves.
+    try {
+        const auto find = [&](const Json& ref, const std::string& parent) -> std::shared_ptr<Node> {
+            if (!ref.is_string())
+                throw TreeFileError(file + ": node '" + parent + "' links a child by its guid");
+            const auto it = byGuid.find(ref.get<std::string>());
+            if (it == byGuid.end())
+                throw TreeFileError(file + ": node '" + parent + "' links '" + ref.get<std::string>() +
+                                    "', which the file does not hold");
+            return it->second.node;
+        };
+        for (auto& [guid, pending] : byGuid) {
+            const Json& j = *pending.json;
+            if (auto* composite = dynamic_cast<Nodes::System::CompositeNode*>(pending.node.get())) {
+                if (j.contains("_childNodes")) {
+                    if (!j["_childNodes"].is_array())
+                        throw TreeFileError(file + ": node '" + guid + "': \"_childNodes\" is an array");
+                    for (const Json& ref : j["_childNodes"])
+                        composite->AddChildNode(find(ref, guid));
+                }
+            } else if (auto* decorator = dynamic_cast<Nodes::System::DecoratorNode*>(pending.node.get())) {
+                if (!j.contains("_childNode") || j["_childNode"].is_null())
+                    throw TreeFileError(file + ": decorator '" + guid + "' has no child");
+                decorator->SetChildNode(find(j["_childNode"], guid));
+            } else if (auto* root = dynamic_cast<Nodes::System::Root*>(pending.node.get())) {
+                if (!j.contains("_childNode") || j["_childNode"].is_null())
+                    throw TreeFileError(file + ": the root '" + guid + "' has no child");
+                root->SetChildNode(find(j["_childNode"], guid));
             }
-        } else if (auto* decorator = dynamic_cast<Nodes::System::DecoratorNode*>(pending.node.get())) {
-            if (!j.contains("_childNode") || j["_childNode"].is_null())
-                throw TreeFileError(file + ": decorator '" + guid + "' has no child");
-            decorator->SetChildNode(find(j["_childNode"], guid));
-        } else if (auto* root = dynamic_cast<Nodes::System::Root*>(pending.node.get())) {
-            if (!j.contains("_childNode") || j["_childNode"].is_null())
-                throw TreeFileError(file + ": the root '" + guid + "' has no child");
-            root->SetChildNode(find(j["_childNode"], guid));
         }
-    }
 
-    if (!doc.contains("rootNode") || !doc["rootNode"].is_string())
-        throw TreeFileError(file + ": \"rootNode\" names the root's guid");
-    const auto rootIt = byGuid.find(doc["rootNode"].get<std::string>());
-    if (rootIt == byGuid.end() || dynamic_cast<Nodes::System::Root*>(rootIt->second.node.get()) == nullptr)
-        throw TreeFileError(file + ": \"rootNode\" must name a Root node of the file");
+        if (!doc.contains("rootNode") || !doc["rootNode"].is_string())
+            throw TreeFileError(file + ": \"rootNode\" names the root's guid");
+        const auto rootIt = byGuid.find(doc["rootNode"].get<std::string>());
+        if (rootIt == byGuid.end() ||
+            dynamic_cast<Nodes::System::Root*>(rootIt->second.node.get()) == nullptr)
+            throw TreeFileError(file + ": \"rootNode\" must name a Root node of the file");
 
-    // Evaluating, copying and resetting walk the links recursively and without a test: a file
-    // must be a tree (one parent per node, so no cycle and no sharing that a copy would multiply),
-    // of a depth the walks can take.
-    std::unordered_map<const Node*, int> parents;
-    for (const auto& [guid, pending] : byGuid) {
-        const Node& node = *pending.node;
-        for (std::size_t i = 0; i < node.ChildSlotCount(); ++i)
-            if (const Node* child = node.ChildSlot(i); child != nullptr && ++parents[child] > 1)
-                throw TreeFileError(file + ": the node '" + child->GetGuid() + "' has more than one parent");
-    }
-    std::unordered_map<const Node*, bool> reached;
-    for (const auto& [guid, pending] : byGuid) {
-        if (parents.count(pending.node.get()) != 0) continue;
-        std::vector<std::pair<const Node*, int>> stack{{pending.node.get(), 1}};
-        while (!stack.empty()) {
-            const auto [node, depth] = stack.back();
-            stack.pop_back();
-            if (depth > MaxDepth)
-                throw TreeFileError(file + ": the tree is deeper than " + std::to_string(MaxDepth) +
-                                    " nodes");
-            reached[node] = true;
-            for (std::size_t i = 0; i < node->ChildSlotCount(); ++i)
-                if (const Node* child = node->ChildSlot(i)) stack.emplace_back(child, depth + 1);
+        // Evaluating, copying and resetting walk the links recursively and without a test: a file
+        // must be a tree (one parent per node, so no cycle and no sharing that a copy would multiply),
+        // of a depth the walks can take.
+        std::unordered_map<const Node*, int> parents;
+        for (const auto& [guid, pending] : byGuid) {
+            const Node& node = *pending.node;
+            for (std::size_t i = 0; i < node.ChildSlotCount(); ++i)
+                if (const Node* child = node.ChildSlot(i); child != nullptr && ++parents[child] > 1)
+                    throw TreeFileError(file + ": the node '" + child->GetGuid() +
+                                        "' has more than one parent");
         }
+        std::unordered_map<const Node*, bool> reached;
+        for (const auto& [guid, pending] : byGuid) {
+            if (parents.count(pending.node.get()) != 0) continue;
+            std::vector<std::pair<const Node*, int>> stack{{pending.node.get(), 1}};
+            while (!stack.empty()) {
+                const auto [node, depth] = stack.back();
+                stack.pop_back();
+                if (depth > MaxDepth)
+                    throw TreeFileError(file + ": the tree is deeper than " + std::to_string(MaxDepth) +
+                                        " nodes");
+                reached[node] = true;
+                for (std::size_t i = 0; i < node->ChildSlotCount(); ++i)
+                    if (const Node* child = node->ChildSlot(i)) stack.emplace_back(child, depth + 1);
+            }
+        }
+        for (const auto& [guid, pending] : byGuid)
+            if (!reached[pending.node.get()])
+                throw TreeFileError(file + ": the node '" + guid + "' is its own descendant");
+        tree->SetRootNode(rootIt->second.node);
+    } catch (...) {
+        for (auto& [guid, pending] : byGuid) {
+            if (auto* composite = dynamic_cast<Nodes::System::CompositeNode*>(pending.node.get()))
+                composite->GetChildNodes().clear();
+            else if (auto* decorator = dynamic_cast<Nodes::System::DecoratorNode*>(pending.node.get()))
+                decorator->RemoveChildNode();
+            else if (auto* root = dynamic_cast<Nodes::System::Root*>(pending.node.get()))
+                root->RemoveChildNode();
+        }
+        throw;
     }
-    for (const auto& [guid, pending] : byGuid)
-        if (!reached[pending.node.get()])
-            throw TreeFileError(file + ": the node '" + guid + "' is its own descendant");
-
-    tree->SetRootNode(rootIt->second.node);
     tree->SetBlackboard(std::move(blackboard));
     return tree;
 }
