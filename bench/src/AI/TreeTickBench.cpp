@@ -8,7 +8,10 @@
 // wait; or patrol flag leaves), and a player to see; one frame of 1/60 s of the whole world per iteration, so
 // the figure holds the engine's frame and physics step besides the trees.
 //
-// Both count the heap allocations made inside the timed loop (a counting global operator new of this
+// BM_StateMachineTick: a boss-like machine of three states with an any-transition and two guarded
+// transitions, ticked as a boss does once per frame, changing state every few ticks.
+//
+// All count the heap allocations made inside the timed loop (a counting global operator new of this
 // program) and report them per iteration: a steady tick should make none.
 
 #include <benchmark/benchmark.h>
@@ -18,6 +21,7 @@
 #include <memory>
 #include <new>
 
+#include "Root/BossSystem/Utils/StateMachine.h"
 #include "Root/SolvaneAI/Runtime/BehaviorTree.h"
 #include "Root/SolvaneAI/Runtime/BehaviorTreeRunner.h"
 #include "Root/SolvaneAI/Runtime/Components/AIAwakeStatus.h"
@@ -242,5 +246,52 @@ BENCHMARK(BM_FiftyAgentsFrame)
     ->Args({1, 0})
     ->Args({0, 0})
     ->Unit(benchmark::kMicrosecond);
+
+class CountingState final : public UIScripts::Utils::IState {
+public:
+    void Tick() override { ++ticks; }
+    void OnEnter() override { ticks = 0; }
+    void OnExit() override {}
+    void UpdateMe() override {}
+    int ticks = 0;
+};
+class Idle final : public UIScripts::Utils::IState {
+public:
+    void Tick() override { ++ticks; }
+    void OnEnter() override { ticks = 0; }
+    void OnExit() override {}
+    void UpdateMe() override {}
+    int ticks = 0;
+};
+class Shielded final : public UIScripts::Utils::IState {
+public:
+    void Tick() override {}
+    void OnEnter() override {}
+    void OnExit() override {}
+    void UpdateMe() override {}
+};
+
+void BM_StateMachineTick(benchmark::State& state) {
+    UIScripts::Utils::StateMachine machine;
+    Idle idle;
+    CountingState attack;
+    Shielded shield;
+    bool shielded = false;
+    machine.AddAnyTransition(shield, [&] { return shielded; });
+    machine.AddTransition(idle, attack, [&] { return idle.ticks >= 3; });
+    machine.AddTransition(attack, idle, [&] { return attack.ticks >= 5; });
+    machine.AddTransition(shield, idle, [&] { return !shielded; });
+    machine.SetState(idle);
+    std::uint64_t tick = 0;
+    const std::uint64_t before = g_allocations.load();
+    for (auto _ : state) {
+        shielded = (++tick % 64) < 4;
+        machine.Tick();
+    }
+    const std::uint64_t made = g_allocations.load() - before;
+    state.counters["allocs_per_tick"] =
+        benchmark::Counter(static_cast<double>(made) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_StateMachineTick);
 
 }  // namespace

@@ -113,6 +113,17 @@ TEST(AIVision, FilterCopiesTheSeenObjectsOfTheNamedLayerInQueryOrderUpToTheBuffe
     EXPECT_EQ(w.vision->Filter(three, "NoSuchLayer"), 0);
 }
 
+TEST(AIVision, AnObjectWithTwoCollidersInRangeIsKeptOncePerCollider) {
+    VisionWorld w;
+    auto& target = w.Target("T", glm::vec3(0, 0.5f, 3));
+    target.AddComponent<platform::physics::BoxCollider>().SetSize(glm::vec3(0.2f));
+    EXPECT_EQ(w.Seen(), 2);
+    platform::engine::GameObject* two[2] = {nullptr, nullptr};
+    EXPECT_EQ(w.vision->Filter(two, "Player"), 2);
+    EXPECT_EQ(two[0], &target);
+    EXPECT_EQ(two[1], &target);
+}
+
 TEST(AIVision, ScansAtMostScanFrequencyTimesASecondOfGameTime) {
     VisionWorld w(1.0f / 40.0f);  // an interval of 1/30 s against frames of 1/40 s: every second frame
     auto& target = w.Target("T", glm::vec3(0, 0.5f, 3));
