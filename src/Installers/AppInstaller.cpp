@@ -6,6 +6,7 @@
 #include "App/Services/Audio/SFXAudioLibrary.h"
 #include "App/Services/IAP/IAPConfigurationObject.h"
 #include "App/Services/Icon/IconLibrary.h"
+#include "App/Services/Leaderboards/LeaderboardsConfigurationObject.h"
 #include "App/Services/Levels/LevelSelectorScriptable.h"
 #include "App/Services/Offerwalls/OfferwallConfigurationObject.h"
 #include "App/Services/PowerUps/PowerUpsLibrary.h"
@@ -24,6 +25,7 @@
 #include "Installers/SubInstallers/IconInstaller.h"
 #include "Installers/SubInstallers/InputInstaller.h"
 #include "Installers/SubInstallers/InternetInstaller.h"
+#include "Installers/SubInstallers/LeaderboardsInstaller.h"
 #include "Installers/SubInstallers/LevelInstaller.h"
 #include "Installers/SubInstallers/LoadingInstaller.h"
 #include "Installers/SubInstallers/NotificationsInstaller.h"
@@ -50,6 +52,7 @@
 #include "platform/loop/CalendarClock.h"
 #include "platform/sdk/AdMediationSdk.h"
 #include "platform/sdk/AnalyticsSdk.h"
+#include "platform/sdk/GameServices.h"
 #include "platform/sdk/NativeBridge.h"
 #include "platform/sdk/ReviewClient.h"
 #include "platform/web/IWebClient.h"
@@ -116,6 +119,8 @@ void AppInstaller::InstallBindings(platform::di::Container& c) {
     const auto iap = Load<App::Services::IAP::IAPConfigurationObject>(_iapConfiguration, "_iapConfiguration");
     const auto analytics =
         Load<App::Services::Analytic::AnalyticConfigurationObject>(_analyticConfiguration, "_analyticConfiguration");
+    const auto leaderboards = Load<App::Services::Leaderboards::LeaderboardsConfigurationObject>(
+        _leaderboardsConfiguration, "_leaderboardsConfiguration");
     const auto icons = Load<App::Services::Icon::IconLibrary>(_iconLibrary, "_iconLibrary");
     const auto modifiers =
         Load<App::Services::WeaponModifier::WeaponModifierLibrary>(_weaponModifierLibrary, "_weaponModifierLibrary");
@@ -138,6 +143,7 @@ void AppInstaller::InstallBindings(platform::di::Container& c) {
     c.BindInstance(Need(host.analytics, "analytics"));
     c.BindInstance(Need(host.review, "review"));
     c.BindInstance(Need(host.ads, "ads"));
+    c.BindInstance(Need(host.gameServices, "gameServices"));
     c.BindInstance(Need(host.nativeBridge, "nativeBridge"));
     c.Bind<platform::web::IWebClient>().FromInstance(Need(host.web, "web"));
 
@@ -150,6 +156,7 @@ void AppInstaller::InstallBindings(platform::di::Container& c) {
     sub::AudioInstaller::InstallBindings(c, *sfx, *music, *_audioManager);
     sub::AnalyticInstaller::InstallBindings(c, *analytics);
     sub::InternetInstaller::InstallBindings(c);
+    sub::LeaderboardsInstaller::InstallBindings(c, *leaderboards);
     sub::IAPInstaller::InstallBindings(c, *iap);
     sub::AdInstaller::InstallBindings(c, *ads);
     sub::OfferWallInstaller::InstallBindings(c, *offerwall);
