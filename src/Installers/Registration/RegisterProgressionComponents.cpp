@@ -1,11 +1,49 @@
 #include "Installers/Registration/RegisterProgressionComponents.h"
 
+#include "Installers/LevelSelect.h"
+#include "View/UI/LevelSelector/LevelComponent.h"
+#include "View/UI/LevelSelector/LevelSelectSolvaneView.h"
+#include "View/UI/LevelSelector/WorldComponent.h"
 #include "platform/engine/ComponentFields.h"
 
 namespace Corvel::Root::Installers {
 
-void RegisterProgressionComponents(platform::engine::ComponentRegistry& registry) {
-    (void)registry;
+void RegisterProgressionComponents(platform::engine::ComponentRegistry& r) {
+    r.Register<LevelSelect>("LevelSelect");
+
+    namespace ls = View::UI::LevelSelector;
+    using V = ls::LevelSelectSolvaneView;
+    r.Register<V>("LevelSelectSolvaneView")
+        .Field("_worldTemplate", &V::_worldTemplate)
+        .Field("_levelTemplate", &V::_levelTemplate)
+        .Field("_worldsParent", &V::_worldsParent)
+        .Field("_selectedLevel", &V::_selectedLevel)
+        .Field("_scoreText", &V::_scoreText)
+        .Field("_missionText", &V::_missionText)
+        .Field("_stars", &V::_stars)
+        .Field("_scrollRect", &V::_scrollRect)
+        .Field("_playButton", &V::_playButton)
+        .Field("_homeButton", &V::_homeButton)
+        .Field("_adButton", &V::_adButton)
+        .Field("_easyButton", &V::_easyButton)
+        .Field("_normalButton", &V::_normalButton)
+        .Field("_hardButton", &V::_hardButton)
+        .Field("_defaultColor", &V::_defaultColor)
+        .Field("_selectedColor", &V::_selectedColor)
+        .Field("_allowScroll", &V::_allowScroll)
+        .Field("_background", &V::_background)
+        .Field("_easyColor", &V::_easyColor)
+        .Field("_normalColor", &V::_normalColor)
+        .Field("_hardColor", &V::_hardColor);
+    r.Register<ls::LevelComponent>("LevelComponent")
+        .Field("_levelName", &ls::LevelComponent::_levelName)
+        .Field("actionButton", &ls::LevelComponent::actionButton)
+        .Field("_lockedImage", &ls::LevelComponent::_lockedImage)
+        .Field("_defaultColor", &ls::LevelComponent::_defaultColor)
+        .Field("_selectedColor", &ls::LevelComponent::_selectedColor);
+    r.Register<ls::WorldComponent>("WorldComponent")
+        .Field("_worldName", &ls::WorldComponent::_worldName)
+        .Field("_levelParent", &ls::WorldComponent::_levelParent);
 }
 
 }  // namespace Corvel::Root::Installers
