@@ -1,9 +1,13 @@
 #include "Installers/Registration/RegisterProgressionComponents.h"
 
 #include "Installers/LevelSelect.h"
+#include "View/UI/Achivements/AchievementsView.h"
+#include "View/UI/Achivements/RewardBoxView.h"
+#include "View/UI/DailyMissions/DailyMissionsView.h"
 #include "View/UI/LevelSelector/LevelComponent.h"
 #include "View/UI/LevelSelector/LevelSelectSolvaneView.h"
 #include "View/UI/LevelSelector/WorldComponent.h"
+#include "View/UI/MissionsAchievementsContainer/MissionAchievementsView.h"
 #include "platform/engine/ComponentFields.h"
 
 namespace Corvel::Root::Installers {
@@ -44,6 +48,40 @@ void RegisterProgressionComponents(platform::engine::ComponentRegistry& r) {
     r.Register<ls::WorldComponent>("WorldComponent")
         .Field("_worldName", &ls::WorldComponent::_worldName)
         .Field("_levelParent", &ls::WorldComponent::_levelParent);
+
+    namespace ach = View::UI::Achivements;
+    r.Register<ach::RewardBoxView>("RewardBoxView")
+        .Field("_rewardIcon", &ach::RewardBoxView::_rewardIcon)
+        .Field("_rewardAmount", &ach::RewardBoxView::_rewardAmount);
+    r.Register<ach::AchievementsSlotView>("AchievementsSlotView")
+        .Field("_slotButton", &ach::AchievementsSlotView::_slotButton)
+        .Field("_achievementDescription", &ach::AchievementsSlotView::_achievementDescription)
+        .Field("_icon", &ach::AchievementsSlotView::_icon)
+        .Field("_repetitions", &ach::AchievementsSlotView::_repetitions)
+        .Field("_completed", &ach::AchievementsSlotView::_completed)
+        .Field("_CubesIcon", &ach::AchievementsSlotView::_CubesIcon)
+        .Field("id", &ach::AchievementsSlotView::id);
+    r.Register<ach::AchievementsView>("AchievementsView")
+        .Field("_itemContainer", &ach::AchievementsView::_itemContainer)
+        .Field("_achievementsItem", &ach::AchievementsView::_achievementsItem)
+        .Field("_CubesIcon", &ach::AchievementsView::_CubesIcon)
+        .Field("_GemsIcon", &ach::AchievementsView::_GemsIcon)
+        .Field("_StarsIcon", &ach::AchievementsView::_StarsIcon)
+        .Field("_SimIcon", &ach::AchievementsView::_SimIcon)
+        .Field("_AmmoIcon", &ach::AchievementsView::_AmmoIcon);
+    using DMV = View::UI::DailyMissions::DailyMissionsView;
+    r.Register<DMV>("DailyMissionsView")
+        .Field("_DailyMissionItem", &DMV::_DailyMissionItem)
+        .Field("_ContainerItems", &DMV::_ContainerItems)
+        .Field("_CubesIcon", &DMV::_CubesIcon)
+        .Field("_GemsIcon", &DMV::_GemsIcon)
+        .Field("_StarsIcon", &DMV::_StarsIcon)
+        .Field("_SimIcon", &DMV::_SimIcon)
+        .Field("_AmmoIcon", &DMV::_AmmoIcon);
+    using MAV = View::UI::MissionsAchievementsContainer::MissionAchievementsView;
+    r.Register<MAV>("MissionAchievementsView")
+        .Field("_achievementsButton", &MAV::_achievementsButton)
+        .Field("_dailyMissionButton", &MAV::_dailyMissionButton);
 }
 
 }  // namespace Corvel::Root::Installers
