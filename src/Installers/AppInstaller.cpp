@@ -31,6 +31,7 @@
 #include "Installers/SubInstallers/NotificationsInstaller.h"
 #include "Installers/SubInstallers/OfferWallInstaller.h"
 #include "Installers/SubInstallers/PowerUpInstaller.h"
+#include "Installers/SubInstallers/ProgressionInstaller.h"
 #include "Installers/SubInstallers/ServicesInstaller.h"
 #include "Installers/SubInstallers/SplashInstaller.h"
 #include "Installers/SubInstallers/TransitionInstaller.h"
@@ -164,6 +165,7 @@ void AppInstaller::InstallBindings(platform::di::Container& c) {
     sub::TransitionInstaller::InstallBindings(c);
     sub::PowerUpInstaller::InstallBindings(c, *powerUps);
     sub::UserInstaller::InstallBindings(c);
+    sub::ProgressionInstaller::InstallBindings(c);
     sub::LevelInstaller::InstallBindings(c, *levels);
     sub::LoadingInstaller::InstallBindings(c, world.App());
     sub::SplashInstaller::InstallBindings(c);
