@@ -3,7 +3,9 @@
 #include "Installers/LevelSelect.h"
 #include "View/UI/Achivements/AchievementsView.h"
 #include "View/UI/Achivements/RewardBoxView.h"
+#include "View/MissionCompleteView.h"
 #include "View/UI/DailyMissions/DailyMissionsView.h"
+#include "View/UI/DailyReward/LogRewardView.h"
 #include "View/UI/LevelSelector/LevelComponent.h"
 #include "View/UI/LevelSelector/LevelSelectSolvaneView.h"
 #include "View/UI/LevelSelector/WorldComponent.h"
@@ -78,6 +80,28 @@ void RegisterProgressionComponents(platform::engine::ComponentRegistry& r) {
         .Field("_StarsIcon", &DMV::_StarsIcon)
         .Field("_SimIcon", &DMV::_SimIcon)
         .Field("_AmmoIcon", &DMV::_AmmoIcon);
+    namespace dr = View::UI::DailyReward;
+    r.Register<dr::LogBoxView>("LogBoxView")
+        .Field("_amount", &dr::LogBoxView::_amount)
+        .Field("_rewardImage", &dr::LogBoxView::_rewardImage)
+        .Field("_day", &dr::LogBoxView::_day);
+    r.Register<dr::LogRewardView>("LogRewardView")
+        .Field("_logBoxRewards", &dr::LogRewardView::_logBoxRewards)
+        .Field("_boxTemplate", &dr::LogRewardView::_boxTemplate)
+        .Field("_boxParent", &dr::LogRewardView::_boxParent)
+        .Field("_claimButton", &dr::LogRewardView::_claimButton);
+    using MCV = View::MissionCompleteView;
+    r.Register<MCV>("MissionCompleteView")
+        .Field("_playAgainButton", &MCV::_playAgainButton)
+        .Field("_continueButton", &MCV::_continueButton)
+        .Field("_homeButton", &MCV::_homeButton)
+        .Field("killScoreText", &MCV::killScoreText)
+        .Field("headshotScoreText", &MCV::headshotScoreText)
+        .Field("difficultyScoreText", &MCV::difficultyScoreText)
+        .Field("NoDeathScoreText", &MCV::NoDeathScoreText)
+        .Field("collectableScoreText", &MCV::collectableScoreText)
+        .Field("totalScoreText", &MCV::totalScoreText)
+        .Field("collectableText", &MCV::collectableText);
     using MAV = View::UI::MissionsAchievementsContainer::MissionAchievementsView;
     r.Register<MAV>("MissionAchievementsView")
         .Field("_achievementsButton", &MAV::_achievementsButton)
