@@ -1,5 +1,6 @@
 #include "App/Services/ContentAssetTypes.h"
 
+#include "App/Services/Achievements/AchievementsProperties.h"
 #include "App/Services/Ads/AdConfigurationObject.h"
 #include "App/Services/Analytic/AnalyticConfigurationObject.h"
 #include "App/Services/Audio/MusicLibrary.h"
@@ -30,6 +31,7 @@ void RegisterContentAssetTypes(platform::engine::AssetSystem& assets) {
     RegisterDataAsset<Analytic::AnalyticConfigurationObject>(assets, "AnalyticConfigurationObject");
     RegisterDataAsset<PushNotifications::NotificationConfigurationObject>(assets, "NotificationConfigurationObject");
     RegisterDataAsset<Leaderboards::LeaderboardsConfigurationObject>(assets, "LeaderboardsConfigurationObject");
+    RegisterDataAsset<Achievements::AchievementsProperties>(assets, "AchievementsProperties");
 }
 
 }  // namespace Corvel::App::Services

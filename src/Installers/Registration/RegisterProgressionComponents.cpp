@@ -1,5 +1,6 @@
 #include "Installers/Registration/RegisterProgressionComponents.h"
 
+#include "Installers/AchievementsInstaller.h"
 #include "Installers/LevelSelect.h"
 #include "View/UI/Achivements/AchievementsView.h"
 #include "View/UI/Achivements/RewardBoxView.h"
@@ -16,6 +17,7 @@ namespace Corvel::Root::Installers {
 
 void RegisterProgressionComponents(platform::engine::ComponentRegistry& r) {
     r.Register<LevelSelect>("LevelSelect");
+    r.Register<AchievementsInstaller>("AchievementsInstaller").Field("AchievementsData", &AchievementsInstaller::AchievementsData);
 
     namespace ls = View::UI::LevelSelector;
     using V = ls::LevelSelectSolvaneView;

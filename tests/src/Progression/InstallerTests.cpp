@@ -4,7 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "Domain/UseCases/RewardScreen/IRewardScreenServices.h"
+#include "Installers/AchievementsInstaller.h"
+#include "Installers/GameRegistration.h"
 #include "Installers/SubInstallers/ProgressionInstaller.h"
+#include "App/Services/Achievements/AchievementsDataService.h"
+#include "platform/engine/AssetSystem.h"
+#include "platform/engine/Errors.h"
 #include "Installers/SubInstallers/RewardScreenInstaller.h"
 #include "InterfacesAdapters/DailyReward/LogRewardPresenter.h"
 #include "InterfacesAdapters/RewardScreen/RewardScreenViewModel.h"
@@ -82,6 +87,20 @@ TEST(ProgressionBindings, AFinishedLevelReachesTheRewardScreenWhichPaysSavesPost
     // The daily reward window is registered app-wide and opens once a day.
     parts.windows.service.ShowWindow<InterfacesAdapters::DailyReward::LogRewardPresenter>();
     EXPECT_TRUE(world.AppContainer()->Resolve<InterfacesAdapters::DailyReward::LogRewardViewModel>().Visible->Value());
+}
+
+TEST(ProgressionBindings, AnEmptyAchievementListBindsAnEmptyCatalogueInput) {
+    platform::engine::testing::TestWorld::Options options;
+    options.setup = [](platform::engine::World& w) { RegisterGameTypes(w); };
+    platform::engine::testing::TestWorld world{options};
+    auto& holder = world->CreateGameObject("Achievements");
+    auto& installer = holder.AddComponent<::AchievementsInstaller>();
+    {
+        platform::di::Container scene{world.Loop()};
+        installer.InstallBindings(scene);
+        scene.Build();
+        EXPECT_TRUE(scene.Resolve<App::Services::Achievements::AchievementsPropertiesList>().assets.empty());
+    }
 }
 
 }  // namespace
