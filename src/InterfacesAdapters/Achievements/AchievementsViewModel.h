@@ -16,22 +16,23 @@ namespace Corvel::InterfacesAdapters::Achievements {
 class AchievementsViewModel final : public GenericContainers::ViewModel {
     template <class... T>
     using Command = std::shared_ptr<platform::reactive::ReactiveCommand<T...>>;
-    template <class... T>
-    static Command<T...> C() {
-        return std::make_shared<platform::reactive::ReactiveCommand<T...>>();
-    }
 
 public:
     using Box = platform::engine::GameObject*;
     AchievementsViewModel() { Visible->SetValue(true); }
 
-    Command<> ClearAchievements = C<>();
-    Command<std::vector<Shared::AchievementItemData>> CreateAchievements = C<std::vector<Shared::AchievementItemData>>();
-    Command<> CleanRewards = C<>();
-    Command<Box> AddRewardCubes = C<Box>();
-    Command<Box> AddRewardGems = C<Box>();
-    Command<Box> AddRewardEpicShard = C<Box>();
-    Command<Box> AddRewardRareShard = C<Box>();
+    Command<> ClearAchievements = std::make_shared<platform::reactive::ReactiveCommand<>>();
+    Command<std::vector<Shared::AchievementItemData>> CreateAchievements =
+        std::make_shared<platform::reactive::ReactiveCommand<std::vector<Shared::AchievementItemData>>>();
+    Command<> CleanRewards = std::make_shared<platform::reactive::ReactiveCommand<>>();
+    Command<Box> AddRewardCubes =
+        std::make_shared<platform::reactive::ReactiveCommand<Box>>();
+    Command<Box> AddRewardGems =
+        std::make_shared<platform::reactive::ReactiveCommand<Box>>();
+    Command<Box> AddRewardEpicShard =
+        std::make_shared<platform::reactive::ReactiveCommand<Box>>();
+    Command<Box> AddRewardRareShard =
+        std::make_shared<platform::reactive::ReactiveCommand<Box>>();
     std::shared_ptr<platform::reactive::ReactiveProperty<int>> CurrentAchievement =
         std::make_shared<platform::reactive::ReactiveProperty<int>>(-1);
 
