@@ -16,6 +16,7 @@
 #include "Root/GlobalObject.h"
 #include "Root/Utils/LinkData.h"
 #include "View/UI/Currency/CurrencyView.h"
+#include "View/UI/Ads/PowerUpAdView.h"
 #include "View/UI/Ads/SaveMeView.h"
 #include "View/UI/HomeScreen/HomeScreenView.h"
 #include "View/UI/IAP/IAPView.h"
@@ -189,6 +190,15 @@ void RegisterGameComponents(platform::engine::ComponentRegistry& r) {
         .Field("_text", &ui::Ads::SaveMeThreeLivesView::_text)
         .Field("_NoMoreText", &ui::Ads::SaveMeThreeLivesView::_NoMoreText)
         .Field("_timer", &ui::Ads::SaveMeThreeLivesView::_timer);
+    r.Register<ui::Ads::PowerUpAdView>("PowerUpAdView")
+        .Field("_buffWindow", &ui::Ads::PowerUpAdView::_buffWindow)
+        .Field("_congratuationsWindow", &ui::Ads::PowerUpAdView::_congratuationsWindow)
+        .Field("_viewAdButton", &ui::Ads::PowerUpAdView::_viewAdButton)
+        .Field("_closeButton", &ui::Ads::PowerUpAdView::_closeButton)
+        .Field("_closeButtonCongrats", &ui::Ads::PowerUpAdView::_closeButtonCongrats)
+        .Field("_powerUpName", &ui::Ads::PowerUpAdView::_powerUpName)
+        .Field("_powerUpIcons", &ui::Ads::PowerUpAdView::_powerUpIcons)
+        .Method("ViewAd", &ui::Ads::PowerUpAdView::ViewAd);
     r.Register<ui::Privacy::PrivacyView>("PrivacyView").Field("_closeButton", &ui::Privacy::PrivacyView::_closeButton);
 }
 
