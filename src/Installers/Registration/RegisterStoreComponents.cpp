@@ -1,7 +1,9 @@
 #include "Installers/Registration/RegisterStoreComponents.h"
 
 #include "View/UI/WeaponStore/WeaponBoxSolvaneView.h"
+#include "View/UI/WeaponStore/WeaponPopUpView.h"
 #include "View/UI/WeaponStore/WeaponSlotStoreView.h"
+#include "View/UI/WeaponStore/WeaponStatsGenericView.h"
 #include "View/UI/WeaponStore/WeaponStoreSolvaneView.h"
 #include "platform/engine/ComponentFields.h"
 
@@ -37,6 +39,52 @@ void RegisterStoreComponents(platform::engine::ComponentRegistry& registry) {
         .Field("_sniperButton", &WeaponStoreSolvaneView::_sniperButton)
         .Field("_specialButton", &WeaponStoreSolvaneView::_specialButton)
         .Field("_meleeButton", &WeaponStoreSolvaneView::_meleeButton);
+    registry.Register<WeaponPopUpView>("WeaponPopUpView")
+        .Field("_commonColor", &WeaponPopUpView::_commonColor)
+        .Field("_rareColor", &WeaponPopUpView::_rareColor)
+        .Field("_epicColor", &WeaponPopUpView::_epicColor)
+        .Field("_equipButton", &WeaponPopUpView::_equipButton)
+        .Field("_upgradeButton", &WeaponPopUpView::_upgradeButton)
+        .Field("_popUp", &WeaponPopUpView::_popUp)
+        .Field("_border", &WeaponPopUpView::_border)
+        .Field("_iconWeapon", &WeaponPopUpView::_iconWeapon)
+        .Field("_levelText", &WeaponPopUpView::_levelText)
+        .Field("_nameText", &WeaponPopUpView::_nameText)
+        .Field("_rarityText", &WeaponPopUpView::_rarityText)
+        .Field("_costText", &WeaponPopUpView::_costText)
+        .Field("_shardCost", &WeaponPopUpView::_shardCost)
+        .Field("_damageText", &WeaponPopUpView::_damageText)
+        .Field("_damageSlider", &WeaponPopUpView::_damageSlider)
+        .Field("_nextDamageSlider", &WeaponPopUpView::_nextDamageSlider)
+        .Field("_maxDamageSlider", &WeaponPopUpView::_maxDamageSlider)
+        .Field("_accuracyText", &WeaponPopUpView::_accuracyText)
+        .Field("_accuracySlider", &WeaponPopUpView::_accuracySlider)
+        .Field("_nextAccuracySlider", &WeaponPopUpView::_nextAccuracySlider)
+        .Field("_maxAccuracySlider", &WeaponPopUpView::_maxAccuracySlider)
+        .Field("_reloadText", &WeaponPopUpView::_reloadText)
+        .Field("_reloadSlider", &WeaponPopUpView::_reloadSlider)
+        .Field("_nextReloadSlider", &WeaponPopUpView::_nextReloadSlider)
+        .Field("_maxReloadSlider", &WeaponPopUpView::_maxReloadSlider)
+        .Field("_rangeText", &WeaponPopUpView::_rangeText)
+        .Field("_rangeSlider", &WeaponPopUpView::_rangeSlider)
+        .Field("_nextRangeSlider", &WeaponPopUpView::_nextRangeSlider)
+        .Field("_maxRangeSlider", &WeaponPopUpView::_maxRangeSlider)
+        .Field("_fireRateText", &WeaponPopUpView::_fireRateText)
+        .Field("_fireRateSlider", &WeaponPopUpView::_fireRateSlider)
+        .Field("_nextFireRateSlider", &WeaponPopUpView::_nextFireRateSlider)
+        .Field("_maxFireRateSlider", &WeaponPopUpView::_maxFireRateSlider);
+    registry.Register<WeaponStatsGenericView>("WeaponStatsGenericView")
+        .Field("_damageSlider", &WeaponStatsGenericView::_damageSlider)
+        .Field("_rangeSlider", &WeaponStatsGenericView::_rangeSlider)
+        .Field("_fireRateSlider", &WeaponStatsGenericView::_fireRateSlider)
+        .Field("priceText", &WeaponStatsGenericView::priceText)
+        .Field("_titleText", &WeaponStatsGenericView::_titleText)
+        .Field("priceM1Text", &WeaponStatsGenericView::priceM1Text)
+        .Field("priceM2Text", &WeaponStatsGenericView::priceM2Text)
+        .Field("priceM3Text", &WeaponStatsGenericView::priceM3Text)
+        .Field("_lock", &WeaponStatsGenericView::_lock)
+        .Field("_weaponImage", &WeaponStatsGenericView::_weaponImage)
+        .Field("_priceIcon", &WeaponStatsGenericView::_priceIcon);
 }
 
 }  // namespace Corvel::Root::Installers

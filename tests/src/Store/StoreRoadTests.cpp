@@ -121,8 +121,14 @@ TEST_F(StoreRoad, APlayerOpensTheStoreBuysUpgradesAndEquipsAWeaponAndSeesTheBala
     // confirmed upgrade closes the pop-up and leaves the store open.
     Press(*tommy);
     App().Resolve<Domain::Services::WindowService::IWindowService>().ShowWindow<InterfacesAdapters::WeaponStore::WeaponPopUpPresenter>();
-    Scene().Resolve<InterfacesAdapters::WeaponStore::WeaponPopUpViewModel>().OnUpgradeWeapon->Execute();
     Run(1.0);
+    EXPECT_TRUE(Find("WeaponPopUp").ActiveInHierarchy());
+    EXPECT_EQ(Find("WeaponPopUp/Panel/Name").GetComponent<platform::ui::Text>()->GetText(), "TommyGun");
+    EXPECT_EQ(Find("WeaponPopUp/Panel/Level").GetComponent<platform::ui::Text>()->GetText(), "Lvl1");
+    EXPECT_EQ(Find("WeaponStore/Stats/Title").GetComponent<platform::ui::Text>()->GetText(), "TommyGun");
+    Press(Find("WeaponPopUp/Panel/Upgrade"));
+    Run(1.0);
+    EXPECT_FALSE(Find("WeaponPopUp").ActiveInHierarchy()) << "a confirmed upgrade closes the pop-up";
     EXPECT_EQ(Weapons().GetUserWeapon("TommyGun")->GetLevel(), 2);
     EXPECT_EQ(Cubes(), cubes - 3250);
     EXPECT_TRUE(Find("WeaponStore").ActiveInHierarchy());
