@@ -1,10 +1,12 @@
 #include "Installers/Registration/RegisterStoreComponents.h"
 
 #include "View/UI/WeaponStore/WeaponBoxSolvaneView.h"
+#include "View/UI/WeaponStore/WeaponBoxTessikStyleView.h"
 #include "View/UI/WeaponStore/WeaponPopUpView.h"
 #include "View/UI/WeaponStore/WeaponSlotStoreView.h"
 #include "View/UI/WeaponStore/WeaponStatsGenericView.h"
 #include "View/UI/WeaponStore/WeaponStoreSolvaneView.h"
+#include "View/UI/WeaponStore/WeaponStoreTessikStyleView.h"
 #include "platform/engine/ComponentFields.h"
 
 namespace Corvel::Root::Installers {
@@ -85,6 +87,19 @@ void RegisterStoreComponents(platform::engine::ComponentRegistry& registry) {
         .Field("_lock", &WeaponStatsGenericView::_lock)
         .Field("_weaponImage", &WeaponStatsGenericView::_weaponImage)
         .Field("_priceIcon", &WeaponStatsGenericView::_priceIcon);
+    registry.Register<WeaponBoxTessikStyleView>("WeaponBoxTessikStyleView")
+        .Field("_iconWeapon", &WeaponBoxTessikStyleView::_iconWeapon)
+        .Field("_lock", &WeaponBoxTessikStyleView::_lock);
+    registry.Register<WeaponStoreTessikStyleView>("WeaponStoreTessikStyleView")
+        .Field("scrollTime", &WeaponStoreTessikStyleView::scrollTime)
+        .Field("_weaponView", &WeaponStoreTessikStyleView::_weaponView)
+        .Field("_weaponContainer", &WeaponStoreTessikStyleView::_weaponContainer)
+        .Field("_adCubeButton", &WeaponStoreTessikStyleView::_adCubeButton)
+        .Field("_purchaseButton", &WeaponStoreTessikStyleView::_purchaseButton)
+        .Field("_closeButton", &WeaponStoreTessikStyleView::_closeButton)
+        .Field("_modifierOneButton", &WeaponStoreTessikStyleView::_modifierOneButton)
+        .Field("_modifierTwoButton", &WeaponStoreTessikStyleView::_modifierTwoButton)
+        .Field("_modifierThreeButton", &WeaponStoreTessikStyleView::_modifierThreeButton);
 }
 
 }  // namespace Corvel::Root::Installers

@@ -106,6 +106,22 @@ TEST_F(StoreRoad, APlayerOpensTheStoreBuysUpgradesAndEquipsAWeaponAndSeesTheBala
     Run(1.0);
     EXPECT_TRUE(Find("WeaponStore").ActiveInHierarchy());
 
+    // The Melee filter leaves the melee column and the offer-coloured boxes; All shows every box again.
+    auto& presenters = Scene().Resolve<App::Services::Instantiator::WeaponBoxPresenters>();
+    const auto shownBoxes = [&](bool meleeOnly) {
+        for (platform::engine::Transform* box : Child("WeaponStore", "Grid").Children()) {
+            auto* view = box->GetGameObject().GetComponent<InterfacesAdapters::WeaponStore::IWeaponBox>();
+            auto& model = presenters.Get(view->BoxInstanceID())->ViewModel();
+            const bool expected = !meleeOnly || model.AmmoType->Value() == Shared::AmmoType::Melee ||
+                                  model.DisplayState->Value() != 0;
+            EXPECT_EQ(box->GetGameObject().ActiveSelf(), expected) << model.WeaponID->Value();
+        }
+    };
+    Press(Child("WeaponStore", "Filters/Melee").GetGameObject());
+    shownBoxes(true);
+    Press(Child("WeaponStore", "Filters/All").GetGameObject());
+    shownBoxes(false);
+
     // Buy TommyGun (3200 cubes, not owned).
     platform::engine::GameObject* tommy = BoxOf("TommyGun");
     ASSERT_NE(tommy, nullptr);
