@@ -79,14 +79,22 @@ public:
     void SetDefaultCurrency(const std::string& code) override { _inner.SetDefaultCurrency(code); }
     std::string GetDefaultCurrency() const override { return _inner.GetDefaultCurrency(); }
     std::optional<Corvel::Entities::Currency> GetCurrency(CurrencyName name) const override { return _inner.GetCurrency(name); }
-    Task<> AddCurrency(CurrencyName name, int amount) override { return _inner.AddCurrency(name, amount); }
+    Task<> AddCurrency(CurrencyName name, int amount) override {
+        if (refuseAdditionOf && name == *refuseAdditionOf) return RefusedAddition();
+        return _inner.AddCurrency(name, amount);
+    }
     Task<bool> RemoveCurrency(Corvel::Entities::Currency currency, int amount) override {
         if (refuseRemovalOf && currency.Id == *refuseRemovalOf) return Refused();
         return _inner.RemoveCurrency(currency, amount);
     }
     std::optional<CurrencyName> refuseRemovalOf;
+    std::optional<CurrencyName> refuseAdditionOf;
 
 private:
+    static Task<> RefusedAddition() {
+        throw std::runtime_error("addition refused");
+        co_return;
+    }
     static Task<bool> Refused() { co_return false; }
     dd::ICurrencyDataAccess& _inner;
 };

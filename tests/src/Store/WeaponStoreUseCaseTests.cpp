@@ -237,5 +237,18 @@ TEST_F(Store, EquippingFromTheGridMovesAWeaponOutOfItsOldSlotAndDropsASecondEqui
     EXPECT_EQ(Inventory().GetEquippedUserWeapons()[5], "GunGlock") << "and the next equip works";
 }
 
+// The reward service, which the store uses for every grant: a refused addition does not stop the
+// pairs after it.
+TEST_F(Store, ARefusedCurrencyRewardDoesNotStopThePairsAfterIt) {
+    Corvel::Domain::Services::Reward::RewardService service{wallet, RealWeapons()};
+    wallet.refuseAdditionOf = CurrencyName::Gem;
+    const int cubes = Balance(CurrencyName::Cube);
+    const int gems = Balance(CurrencyName::Gem);
+    service.RewardCurrency({{CurrencyName::Gem, 5}, {CurrencyName::Cube, 100}});
+    world.Settle();
+    EXPECT_EQ(Balance(CurrencyName::Gem), gems);
+    EXPECT_EQ(Balance(CurrencyName::Cube), cubes + 100);
+}
+
 }  // namespace
 }  // namespace corvel::testing::dataaccess

@@ -9,6 +9,7 @@
 #include "Domain/UseCases/WeaponStore/SendProcessedDataWeaponPopUp.h"
 #include "Domain/UseCases/WeaponStore/SortWeaponBox.h"
 #include "Domain/UseCases/WeaponStore/VisibleWeaponBox.h"
+#include "Entities/WeaponProcessor/RarityProcessor.h"
 #include "Shared/CurrencyUtilities.h"
 #include "Shared/GameDefault.h"
 #include "Shared/Helpers.h"
@@ -58,6 +59,9 @@ WeaponStoreUseCase::WeaponStoreUseCase(DataAccess::IWeaponDataAccess& weaponData
     _eventDispatcherService.Subscribe<WeaponStore::AddWeaponToStore>(
         SignalDelegate(this, &WeaponStoreUseCase::OnAddWeaponToStore));
     _subscribed = true;
+    // Catalogue rarities and stored levels the rules do not define are reported to the store's log.
+    Entities::WeaponProcessor::RarityProcessor::SetFallbackLog(
+        [this](const std::string& message) { _debugService.LogError(Helpers::Red(message)); });
 }
 
 WeaponStoreUseCase::~WeaponStoreUseCase() {
@@ -67,6 +71,7 @@ WeaponStoreUseCase::~WeaponStoreUseCase() {
 void WeaponStoreUseCase::Dispose() {
     if (!_subscribed) return;
     _subscribed = false;
+    Entities::WeaponProcessor::RarityProcessor::SetFallbackLog({});
     _eventDispatcherService.Unsubscribe<OpenWeaponPopUp>(SignalDelegate(this, &WeaponStoreUseCase::OnOpenWeaponPopUp));
     _eventDispatcherService.Unsubscribe<WeaponStore::AddWeaponToStore>(
         SignalDelegate(this, &WeaponStoreUseCase::OnAddWeaponToStore));
