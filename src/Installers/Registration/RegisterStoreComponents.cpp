@@ -2,11 +2,13 @@
 
 #include "View/UI/WeaponStore/WeaponBoxSolvaneView.h"
 #include "View/UI/WeaponStore/WeaponBoxTessikStyleView.h"
+#include "View/UI/WeaponStore/WeaponBoxView.h"
 #include "View/UI/WeaponStore/WeaponPopUpView.h"
 #include "View/UI/WeaponStore/WeaponSlotStoreView.h"
 #include "View/UI/WeaponStore/WeaponStatsGenericView.h"
 #include "View/UI/WeaponStore/WeaponStoreSolvaneView.h"
 #include "View/UI/WeaponStore/WeaponStoreTessikStyleView.h"
+#include "View/UI/WeaponStore/WeaponStoreView.h"
 #include "platform/engine/ComponentFields.h"
 
 namespace Corvel::Root::Installers {
@@ -100,6 +102,20 @@ void RegisterStoreComponents(platform::engine::ComponentRegistry& registry) {
         .Field("_modifierOneButton", &WeaponStoreTessikStyleView::_modifierOneButton)
         .Field("_modifierTwoButton", &WeaponStoreTessikStyleView::_modifierTwoButton)
         .Field("_modifierThreeButton", &WeaponStoreTessikStyleView::_modifierThreeButton);
+    registry.Register<WeaponBoxView>("WeaponBoxView")
+        .Field("_commonColor", &WeaponBoxView::_commonColor)
+        .Field("_rareColor", &WeaponBoxView::_rareColor)
+        .Field("_epicColor", &WeaponBoxView::_epicColor)
+        .Field("_levelText", &WeaponBoxView::_levelText)
+        .Field("_iconWeapon", &WeaponBoxView::_iconWeapon)
+        .Field("_lock", &WeaponBoxView::_lock)
+        .Field("_upgradeSlider", &WeaponBoxView::_upgradeSlider)
+        .Field("_border", &WeaponBoxView::_border)
+        .Field("_bg", &WeaponBoxView::_bg);
+    registry.Register<WeaponStoreView>("WeaponStoreView")
+        .Field("_characterView", &WeaponStoreView::_characterView)
+        .Field("_equippedWeapon", &WeaponStoreView::_equippedWeapon)
+        .Field("_weaponColumn", &WeaponStoreView::_weaponColumn);
 }
 
 }  // namespace Corvel::Root::Installers

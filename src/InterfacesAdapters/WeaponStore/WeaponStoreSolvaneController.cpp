@@ -30,13 +30,8 @@ WeaponStoreSolvaneController::WeaponStoreSolvaneController(
     _disposables.push_back(_viewModel.OnPurchaseWeaponButtonClicked->Subscribe([this] { Keep(OnPurchaseWeaponButtonClicked()); }));
     _disposables.push_back(_viewModel.OnPurchaseWeaponButtonClickedIAP->Subscribe([this] { OnPurchaseWeaponButtonClickedIAP(); }));
     _disposables.push_back(_viewModel.OnCloseButtonClicked->Subscribe([this] { _windowService.CloseWindow(); }));
-    _disposables.push_back(_viewModel.OnAdCubeButtonClicked->Subscribe([this] {
-        _showRewardedAd.Show([this](Shared::RewardedAdStatus result) { OnAdCompleted(result); },
-                             Shared::AdRewardType::FreeCubes);
-    }));
-    _disposables.push_back(_viewModel.EquipOnSlot->Subscribe([this](const int& slot) {
-        Keep(_weaponStoreServices.EquipWeaponUnlimited({slot, _selectedWeaponID}));
-    }));
+    _disposables.push_back(_viewModel.OnAdCubeButtonClicked->Subscribe([this] { OnAdShow(); }));
+    _disposables.push_back(_viewModel.EquipOnSlot->Subscribe([this](const int& slot) { OnEquipOnSlot(slot); }));
     _weapons = _weaponDataAccess.GetAllWeapons();
     std::stable_sort(_weapons.begin(), _weapons.end(), [](const Entities::WeaponItem& a, const Entities::WeaponItem& b) {
         return a.Attributes.pricew > b.Attributes.pricew;
@@ -92,6 +87,15 @@ platform::async::Task<> WeaponStoreSolvaneController::PurchaseWeapon(std::pair<s
     std::vector<std::string> ids{data.second};
     co_await _rewardService.RewardWeapon(std::move(ids));
     _windowService.CloseAllWindow();
+}
+
+void WeaponStoreSolvaneController::OnAdShow() {
+    _showRewardedAd.Show([this](Shared::RewardedAdStatus result) { OnAdCompleted(result); }, Shared::AdRewardType::FreeCubes);
+}
+
+void WeaponStoreSolvaneController::OnEquipOnSlot(int weapon) {
+    // Not awaited: the store refuses a new grid equip while one is still running.
+    Keep(_weaponStoreServices.EquipWeaponUnlimited({weapon, _selectedWeaponID}));
 }
 
 void WeaponStoreSolvaneController::OnAdCompleted(Shared::RewardedAdStatus result) {

@@ -41,6 +41,8 @@ public:
     ~WeaponStoreSolvaneController() override;
 
     void OnWeaponSelected(const Domain::Services::EventDispatcher::ISignal& signal);
+    void OnAdShow();
+    void OnEquipOnSlot(int weapon);
     void OnAdCompleted(Shared::RewardedAdStatus result);
     void Dispose() override;
 

@@ -15,6 +15,9 @@
 #include "InterfacesAdapters/WeaponStore/WeaponPopUpPresenter.h"
 #include "Shared/InjectionReferences.h"
 #include "StoreDoubles.h"
+#include "View/UI/WeaponStore/WeaponBoxView.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
 
 namespace corvel::testing::dataaccess {
 namespace {
@@ -122,6 +125,34 @@ TEST_F(Screens, ThePopUpFillsBarsCostsAndTextsFromThePublishedWeapon) {
     weapon->SetLevel(WeaponState(12, {}));
     Bus().Dispatch(Corvel::Domain::UseCases::WeaponStore::SendProcessedDataWeaponPopUp(weapon, false, false));
     EXPECT_EQ(model.NextDamage->Value(), model.MaxDamage->Value());
+}
+
+TEST_F(Screens, ALockedLegendaryBoxLooksEpicAndItsOverlayScrollsOnlyOnceTheRarityComesAgainUnlocked) {
+    auto& world3d = world.World();
+    auto& object = world3d.CreateGameObject("Box");
+    auto& borderObject = world3d.CreateGameObject("Border", &object.GetTransform());
+    auto& levelObject = world3d.CreateGameObject("Level", &object.GetTransform());
+    auto& border = borderObject.AddComponent<platform::ui::Image>();
+    auto& level = levelObject.AddComponent<platform::ui::Text>();
+    auto& view = object.AddComponent<Corvel::View::UI::WeaponStore::WeaponBoxView>();
+    view._border = &border;
+    view._levelText = &level;
+    view.Awake();
+    ws::WeaponBoxViewModel model;
+    model.IsLocked->SetValue(true);
+    model.Rarity->SetValue(Corvel::Shared::ShardRarity::Legendary);
+    view.Configure(model);
+    EXPECT_EQ(border.color, view._epicColor);
+    EXPECT_FALSE(border.GetMaterial()->IsKeywordEnabled("OVERLAY_ON"));
+    EXPECT_EQ(level.GetText(), "LEVEL ??");
+    model.IsLocked->SetValue(false);
+    EXPECT_TRUE(border.GetMaterial()->IsKeywordEnabled("OVERLAY_ON"));
+    EXPECT_EQ(level.GetText(), "LEVEL 1");
+    EXPECT_FALSE(view.IsScrolling()) << "the scroll waits for the rarity to be delivered again";
+    model.Rarity->SetValue(Corvel::Shared::ShardRarity::Epic);
+    model.Rarity->SetValue(Corvel::Shared::ShardRarity::Legendary);
+    EXPECT_TRUE(view.IsScrolling());
+    EXPECT_EQ(border.color, glm::vec4(1.0f));
 }
 
 }  // namespace
