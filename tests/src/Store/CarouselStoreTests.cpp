@@ -20,6 +20,11 @@
 #include "Shared/GameDefault.h"
 #include "Shared/InjectionReferences.h"
 #include "StoreDoubles.h"
+#include "View/UI/WeaponStore/WeaponStoreTessikStyleView.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
+#include "platform/ui/RectTransform.h"
 
 namespace corvel::testing::dataaccess {
 namespace {
@@ -191,6 +196,58 @@ TEST_F(Carousel, ACentredIndexWithoutAWeaponChangesNothingAndButtonsDoNothing) {
     model.ModifierButtonClicked->Execute(0);
     world.Settle();
     EXPECT_EQ(Cubes(), 500);
+}
+
+// The carousel view on its own: five anchors, six boxes; a scroll moves the row one place at
+// 1 / scrollTime local units a second and then centres the next box; the ends do not scroll.
+TEST_F(Carousel, TheViewScrollsOnePlaceAtItsSpeedAndStopsAtTheEnds) {
+    auto& w = world.World();
+    auto& root = w.CreateGameObject("Carousel");
+    root.AddComponent<platform::ui::RectTransform>();
+    auto& view = root.AddComponent<Corvel::View::UI::WeaponStore::WeaponStoreTessikStyleView>();
+    view.scrollTime = 0.5f;
+    auto& container = w.CreateGameObject("Container", &root.GetTransform());
+    view._weaponContainer = &container.AddComponent<platform::ui::RectTransform>();
+    for (int i = 0; i < 5; ++i) {
+        auto& anchor = w.CreateGameObject("Anchor" + std::to_string(i), &container.GetTransform());
+        auto& rect = anchor.AddComponent<platform::ui::RectTransform>();
+        anchor.GetTransform().SetLocalPosition(glm::vec3(static_cast<float>(i - 2), 0.0f, 0.0f));
+        view._weaponView.emplace_back(&rect);
+    }
+    // The window stays hidden, so no transition runs.
+    struct NoFade final : Corvel::View::Transitions::ITransition {
+        Task<> Execute(platform::ui::RectTransform&, glm::vec2, glm::vec2, float) override { co_return; }
+    } fade;
+    view.Configure(model, fade, fade);
+    std::vector<platform::engine::GameObject*> boxes;
+    for (int i = 0; i < 6; ++i) {
+        auto& box = w.CreateGameObject("Box" + std::to_string(i));
+        box.AddComponent<platform::ui::RectTransform>();
+        boxes.push_back(&box);
+        model.SetOnColumn->Execute({&box, 0});
+    }
+    EXPECT_EQ(boxes[2]->GetTransform().LocalPosition().x, 0.0f) << "box 2 starts in the centre";
+    EXPECT_EQ(boxes[5]->GetTransform().LocalPosition().x, 2.0f) << "boxes beyond wait on the far right";
+
+    model.ScrollLeft->Execute();
+    EXPECT_TRUE(view.scrolling);
+    model.ScrollLeft->Execute();  // dropped while scrolling
+    world.RunFrames(120);
+    EXPECT_FALSE(view.scrolling);
+    EXPECT_EQ(view.CurrentIndex(), 3);
+    EXPECT_EQ(model.CurrentWeaponIndex->Value(), 3);
+    EXPECT_NEAR(boxes[3]->GetTransform().LocalPosition().x, 0.0f, 1e-4f);
+
+    for (int i = 0; i < 5; ++i) {
+        model.ScrollLeft->Execute();
+        world.RunFrames(120);
+    }
+    EXPECT_EQ(view.CurrentIndex(), 5) << "the last box does not scroll on";
+    for (int i = 0; i < 8; ++i) {
+        model.ScrollRight->Execute();
+        world.RunFrames(120);
+    }
+    EXPECT_EQ(view.CurrentIndex(), 0) << "nor the first back";
 }
 
 }  // namespace
