@@ -1,9 +1,9 @@
+#include "View/UI/WeaponStore/WeaponBoxSolvaneView.h"
+
 #include <cstdio>
 #include <string>
 
 #include "View/UI/ButtonClick.h"
-#include "View/UI/WeaponStore/WeaponBoxSolvaneView.h"
-#include "View/UI/WeaponStore/WeaponSlotStoreView.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
@@ -73,12 +73,6 @@ void WeaponBoxSolvaneView::Configure(InterfacesAdapters::WeaponStore::WeaponBoxV
 
 void WeaponBoxSolvaneView::SetDesiredVisibilityIfPossible(bool visible) {
     if (_viewModel != nullptr && _viewModel->DisplayState->Value() == 0) GetGameObject().SetActive(visible);
-}
-
-void WeaponSlotStoreView::Configure(InterfacesAdapters::WeaponStore::WeaponBoxViewModel& view) {
-    AddSubscription(view.Icon->Subscribe([this](const std::shared_ptr<const Shared::IconImage>& icon) {
-        if (_iconWeapon) _iconWeapon->SetSprite(ToSprite(icon));
-    }));
 }
 
 }  // namespace Corvel::View::UI::WeaponStore
