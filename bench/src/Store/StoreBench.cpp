@@ -55,7 +55,8 @@ public:
     void OverrideBackButton(Corvel::Domain::Services::WindowService::IHideView&) override {}
     bool AnyWindowShow() const override { return false; }
     bool IsFocus(std::type_index) const override { return false; }
-    void SetDefaultWindowType(std::type_index, Corvel::Domain::Services::WindowService::IShowView&) override {}
+    void SetDefaultWindowType(std::type_index, Corvel::Domain::Services::WindowService::IShowView&) override {
+    }
     void AddShowType(std::type_index, Corvel::Domain::Services::WindowService::IShowView&) override {}
     void RemoveShowType(std::type_index) override {}
     void AddHideType(std::type_index, Corvel::Domain::Services::WindowService::IHideView&) override {}
@@ -67,10 +68,12 @@ struct Menu {
     Menu() {
         world.Login();
         world.Preload();
-        world.Resolve<dd::ILocalDataAccess>().RestoreDataWeapon(world.Resolve<dd::ITitleDataAccess>().GetInitialWeapons());
+        world.Resolve<dd::ILocalDataAccess>().RestoreDataWeapon(
+            world.Resolve<dd::ITitleDataAccess>().GetInitialWeapons());
         world.Resolve<dd::IInventoryDataAccess>().InitWeapons();
         Corvel::Domain::Services::Reward::RewardService rewards{Wallet(), Weapons()};
-        world.Await(rewards.RewardWeapon({"GunGlock", "AK47", "Winchester70", "GrenadeLauncher", "Axe", "BrowningHiPower"}));
+        world.Await(rewards.RewardWeapon(
+            {"GunGlock", "AK47", "Winchester70", "GrenadeLauncher", "Axe", "BrowningHiPower"}));
         world.Await(Wallet().AddCurrency(Corvel::Shared::CurrencyName::Cube, 2000000));
         Corvel::Root::Installers::RegisterStoreComponents(world.World().Registry());
         auto& box = world.World().CreateGameObject("WeaponBox");
@@ -82,7 +85,9 @@ struct Menu {
     }
     dd::ICurrencyDataAccess& Wallet() { return world.Resolve<dd::ICurrencyDataAccess>(Refs::Currency); }
     dd::IWeaponDataAccess& Weapons() { return world.Resolve<dd::IWeaponDataAccess>(Refs::Weapon); }
-    auto& Bus() { return world.Resolve<Corvel::Domain::Services::EventDispatcher::IEventDispatcherService>(); }
+    auto& Bus() {
+        return world.Resolve<Corvel::Domain::Services::EventDispatcher::IEventDispatcherService>();
+    }
 
     DataAccessWorld world;
     inst::WeaponBoxTemplates templates;
@@ -92,16 +97,18 @@ struct Menu {
 struct Store {
     explicit Store(Menu& m)
         : presenter(model, windows, m.Bus(), m.world.Debug()),
-          factory(m.templates, presenters, controllers, m.world.Resolve<dd::IIconDataAccess>(Refs::Icon), windows,
-                  m.world.Debug(), m.Weapons(), m.Bus(), m.world.World()),
+          factory(m.templates, presenters, controllers, m.world.Resolve<dd::IIconDataAccess>(Refs::Icon),
+                  windows, m.world.Debug(), m.Weapons(), m.Bus(), m.world.World()),
           instantiator(factory),
-          service(instantiator, m.Weapons(), presenter, m.world.Resolve<dd::IIconDataAccess>(Refs::Icon), presenters),
+          service(instantiator, m.Weapons(), presenter, m.world.Resolve<dd::IIconDataAccess>(Refs::Icon),
+                  presenters),
           updater(m.Bus(), presenters),
           rewards(m.Wallet(), m.Weapons()),
-          useCase(m.Weapons(), service, m.world.Resolve<dd::IInventoryDataAccess>(), m.Bus(), m.Wallet(), rewards,
-                  purchases, m.world.Debug()) {
+          useCase(m.Weapons(), service, m.world.Resolve<dd::IInventoryDataAccess>(), m.Bus(), m.Wallet(),
+                  rewards, purchases, m.world.Debug()) {
         placed = model.SetOnColumn->Subscribe([this](const auto& data) { objects.push_back(data.first); });
-        slots = model.SetOnInventory->Subscribe([this](platform::engine::GameObject* o) { objects.push_back(o); });
+        slots = model.SetOnInventory->Subscribe(
+            [this](platform::engine::GameObject* o) { objects.push_back(o); });
     }
     ~Store() {
         useCase.Dispose();
@@ -128,7 +135,8 @@ struct Store {
 void Clear(Menu& m, std::unique_ptr<Store>& store) {
     std::vector<platform::engine::GameObject*> objects = store->objects;
     store.reset();
-    for (auto* o : objects) m.world.World().Destroy(*o);
+    for (auto* o : objects)
+        m.world.World().Destroy(*o);
     m.world.RunFrames(1);
 }
 
@@ -139,8 +147,8 @@ void BM_OpenStoreOverTheCatalogue(benchmark::State& state) {
         store->useCase.Initialize();
         menu.world.Pump(*store->useCase.StartTask());
         state.PauseTiming();
-        const bool built =
-            store->service.GetAllWeaponBoxes().size() == Corvel::Shared::GameDefault::GetStoreWeapons().size();
+        const bool built = store->service.GetAllWeaponBoxes().size() ==
+                           Corvel::Shared::GameDefault::GetStoreWeapons().size();
         Clear(menu, store);
         if (!built) {
             state.SkipWithError("the store was not built");

@@ -25,9 +25,9 @@ platform::async::Task<WeaponStoreService::Box> WeaponStoreService::AddWeapon(Ent
     InterfacesAdapters::WeaponStore::IWeaponBox* box = co_await _boxInstantiator.Instantiate(
         Shared::WeaponBoxConfigurator(weapon.Id, rarity, ammo, !owned, level, 0));
     _weaponStorePresenter.SetOnColumn(box->BoxObject(), weapon.Attributes.category);
-    auto record = std::make_shared<Entities::StoreWeaponBox>(box->BoxInstanceID(), weapon.Id, rarity, ammo,
-                                                             !_weaponDataAccess.UserWeaponContains(weapon.Id),
-                                                             weapon.Attributes.pricew, weapon.Attributes.display == 1);
+    auto record = std::make_shared<Entities::StoreWeaponBox>(
+        box->BoxInstanceID(), weapon.Id, rarity, ammo, !_weaponDataAccess.UserWeaponContains(weapon.Id),
+        weapon.Attributes.pricew, weapon.Attributes.display == 1);
     _storeWeaponBoxes.push_back(record);
     co_return record;
 }
@@ -41,8 +41,8 @@ platform::async::Task<WeaponStoreService::Box> WeaponStoreService::AddInventoryW
     InterfacesAdapters::WeaponStore::IWeaponBox* box = co_await _boxInstantiator.Instantiate(
         Shared::WeaponBoxConfigurator(weapon->WeaponId(), rarity, ammo, false, weapon->GetLevel(), 1));
     _weaponStorePresenter.SetOnInventory(box->BoxObject());
-    auto record = std::make_shared<Entities::StoreWeaponBox>(box->BoxInstanceID(), weapon->WeaponId(), rarity, ammo,
-                                                             false, weapon->GetPrice(), false);
+    auto record = std::make_shared<Entities::StoreWeaponBox>(box->BoxInstanceID(), weapon->WeaponId(), rarity,
+                                                             ammo, false, weapon->GetPrice(), false);
     _storeWeaponBoxesInventory[static_cast<std::size_t>(slot)] = record;
     co_return record;
 }
@@ -56,9 +56,9 @@ int WeaponStoreService::GetWeaponStoreInventorSlotIndexByWeaponID(const std::str
 
 Shared::WeaponMasterData WeaponStoreService::MasterData(const Entities::UserWeapon& weapon) const {
     const std::string& id = weapon.WeaponId();
-    return Shared::WeaponMasterData(id, weapon.GetLevel(),
-                                    _iconDataAccess.GetIcon(Shared::Helpers::IsDigitsOnly(id) ? "emptySlot" : id),
-                                    static_cast<Shared::ShardRarity>(weapon.GetRarity()), false);
+    return Shared::WeaponMasterData(
+        id, weapon.GetLevel(), _iconDataAccess.GetIcon(Shared::Helpers::IsDigitsOnly(id) ? "emptySlot" : id),
+        static_cast<Shared::ShardRarity>(weapon.GetRarity()), false);
 }
 
 void WeaponStoreService::UpdateWeaponBox(const Box& storeWeaponBox, const Entities::UserWeapon& weapon) {

@@ -30,7 +30,8 @@ public:
                        Services::Instantiator::WeaponBoxPresenters& weaponBoxPresenters);
 
     platform::async::Task<Box> AddWeapon(Entities::WeaponItem weapon) override;
-    platform::async::Task<Box> AddInventoryWeapon(std::shared_ptr<Entities::UserWeapon> weapon, int slot) override;
+    platform::async::Task<Box> AddInventoryWeapon(std::shared_ptr<Entities::UserWeapon> weapon,
+                                                  int slot) override;
     const std::vector<Box>& GetAllWeaponBoxes() const override { return _storeWeaponBoxes; }
     std::vector<Box> GetAllInventoryWeaponBoxes() const override {
         return {_storeWeaponBoxesInventory.begin(), _storeWeaponBoxesInventory.end()};
@@ -59,9 +60,10 @@ private:
 template <>
 struct platform::di::Inject<Corvel::App::DataAccess::WeaponStoreService> {
     using Refs = Corvel::Shared::InjectionReferences;
-    using Args = platform::di::Args<Corvel::App::Services::Instantiator::IWeaponBoxInstantiator,
-                                    platform::di::Id<Corvel::Domain::DataAccess::IWeaponDataAccess, Refs::Weapon>,
-                                    Corvel::Domain::DataAccess::IWeaponStorePresenter,
-                                    platform::di::Id<Corvel::Domain::DataAccess::IIconDataAccess, Refs::Icon>,
-                                    Corvel::App::Services::Instantiator::WeaponBoxPresenters>;
+    using Args =
+        platform::di::Args<Corvel::App::Services::Instantiator::IWeaponBoxInstantiator,
+                           platform::di::Id<Corvel::Domain::DataAccess::IWeaponDataAccess, Refs::Weapon>,
+                           Corvel::Domain::DataAccess::IWeaponStorePresenter,
+                           platform::di::Id<Corvel::Domain::DataAccess::IIconDataAccess, Refs::Icon>,
+                           Corvel::App::Services::Instantiator::WeaponBoxPresenters>;
 };

@@ -24,7 +24,8 @@ public:
     // Creates the store-grid box of a catalogue weapon and appends its record.
     virtual platform::async::Task<Box> AddWeapon(Entities::WeaponItem weapon) = 0;
     // Creates the inventory box of slot 0 to 5 (another slot raises std::out_of_range).
-    virtual platform::async::Task<Box> AddInventoryWeapon(std::shared_ptr<Entities::UserWeapon> weapon, int slot) = 0;
+    virtual platform::async::Task<Box> AddInventoryWeapon(std::shared_ptr<Entities::UserWeapon> weapon,
+                                                          int slot) = 0;
     // The store-grid records, in creation order.
     virtual const std::vector<Box>& GetAllWeaponBoxes() const = 0;
     // A new list of the six inventory records in slot order; a slot not yet made is null.

@@ -22,8 +22,9 @@ Shared::ItemAttributes RarityProcess::GetStatsAtLevel(int level, const Shared::I
         reload *= m_reloadMultiplier;
         range *= m_rangeMultiplier;
     }
-    return Shared::ItemAttributes(damage, 1.0f - accuracy, range, fireRate, 3, reload, stats.category, stats.pricew,
-                                  stats.pricem1, stats.pricem2, stats.pricem3, stats.display, stats.currency);
+    return Shared::ItemAttributes(damage, 1.0f - accuracy, range, fireRate, 3, reload, stats.category,
+                                  stats.pricew, stats.pricem1, stats.pricem2, stats.pricem3, stats.display,
+                                  stats.currency);
 }
 
 }  // namespace Corvel::Entities::WeaponProcessor

@@ -15,7 +15,8 @@ std::function<void(const std::string&)> RarityProcessor::m_fallbackLog;
 
 namespace {
 
-void AddRule(std::map<Shared::ShardRarity, std::unique_ptr<RarityProcess>>& links, std::unique_ptr<RarityProcess> rule) {
+void AddRule(std::map<Shared::ShardRarity, std::unique_ptr<RarityProcess>>& links,
+             std::unique_ptr<RarityProcess> rule) {
     const Shared::ShardRarity key = rule->processName();
     if (!links.emplace(key, std::move(rule)).second)
         throw std::logic_error("a second rarity rule for rarity " + std::to_string(static_cast<int>(key)));

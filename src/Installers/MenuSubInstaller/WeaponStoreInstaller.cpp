@@ -14,11 +14,13 @@
 
 namespace Corvel::Root::Installers::MenuSubInstaller {
 
-void WeaponStoreInstaller::InstallBindings(platform::di::Container& c, const platform::engine::ObjectTemplate& weaponBox,
+void WeaponStoreInstaller::InstallBindings(platform::di::Container& c,
+                                           const platform::engine::ObjectTemplate& weaponBox,
                                            const platform::engine::ObjectTemplate& weaponSlot) {
     namespace inst = App::Services::Instantiator;
     namespace ws = InterfacesAdapters::WeaponStore;
-    c.BindInstance(std::make_shared<inst::WeaponBoxTemplates>(inst::WeaponBoxTemplates{weaponBox, weaponSlot}));
+    c.BindInstance(
+        std::make_shared<inst::WeaponBoxTemplates>(inst::WeaponBoxTemplates{weaponBox, weaponSlot}));
     c.BindSelf<inst::WeaponBoxPresenters>().AsCached();
     c.BindSelf<inst::WeaponBoxControllers>().AsCached();
     c.BindSelf<ws::WeaponStoreViewModel>().AsCached();
@@ -29,10 +31,12 @@ void WeaponStoreInstaller::InstallBindings(platform::di::Container& c, const pla
 
     c.BindSelf<ws::WeaponStorePresenter, Domain::DataAccess::IWeaponStorePresenter>().AsCached();
     c.BindSelf<App::Services::WeaponStore::WeaponStoreUpdater>().AsCached();
-    c.Bind<inst::IAddressableFactory<ws::IWeaponBox, Shared::WeaponBoxConfigurator>>().To<inst::WeaponBoxFactory>();
+    c.Bind<inst::IAddressableFactory<ws::IWeaponBox, Shared::WeaponBoxConfigurator>>()
+        .To<inst::WeaponBoxFactory>();
     c.Bind<inst::IWeaponBoxInstantiator>().To<inst::WeaponInstantiator>();
     c.Bind<Domain::DataAccess::IWeaponStoreDataAccess>().To<App::DataAccess::WeaponStoreService>();
-    c.BindSelf<Domain::UseCases::WeaponStore::WeaponStoreUseCase, Domain::UseCases::WeaponStore::IWeaponStoreServices>()
+    c.BindSelf<Domain::UseCases::WeaponStore::WeaponStoreUseCase,
+               Domain::UseCases::WeaponStore::IWeaponStoreServices>()
         .AsCached();
     c.BindSelf<ws::WeaponPopUpPresenter>().AsCached();
     c.BindSelf<ws::WeaponPopUpController>().AsCached();

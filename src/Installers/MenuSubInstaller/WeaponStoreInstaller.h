@@ -12,7 +12,8 @@ namespace Corvel::Root::Installers::MenuSubInstaller {
 class WeaponStoreInstaller {
 public:
     WeaponStoreInstaller() = delete;
-    static void InstallBindings(platform::di::Container& container, const platform::engine::ObjectTemplate& weaponBox,
+    static void InstallBindings(platform::di::Container& container,
+                                const platform::engine::ObjectTemplate& weaponBox,
                                 const platform::engine::ObjectTemplate& weaponSlot);
 };
 

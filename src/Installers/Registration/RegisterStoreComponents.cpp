@@ -26,7 +26,8 @@ void RegisterStoreComponents(platform::engine::ComponentRegistry& registry) {
         .Field("_greenColor", &WeaponBoxSolvaneView::_greenColor)
         .Field("_selectedColor", &WeaponBoxSolvaneView::_selectedColor)
         .Field("_iapColor", &WeaponBoxSolvaneView::_iapColor);
-    registry.Register<WeaponSlotStoreView>("WeaponSlotStoreView").Field("_iconWeapon", &WeaponSlotStoreView::_iconWeapon);
+    registry.Register<WeaponSlotStoreView>("WeaponSlotStoreView")
+        .Field("_iconWeapon", &WeaponSlotStoreView::_iconWeapon);
     registry.Register<WeaponStoreSolvaneView>("WeaponStoreSolvaneView")
         .Field("_weaponSlotContainer", &WeaponStoreSolvaneView::_weaponSlotContainer)
         .Field("_weaponBoxContainer", &WeaponStoreSolvaneView::_weaponBoxContainer)

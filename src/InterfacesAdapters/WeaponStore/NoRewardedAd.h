@@ -11,7 +11,8 @@ namespace Corvel::InterfacesAdapters::WeaponStore {
 
 class NoRewardedAd final : public Domain::UseCases::Ads::IShowRewardedAd {
 public:
-    explicit NoRewardedAd(Domain::Services::Debug::IDebugService& debugService) : _debugService(debugService) {}
+    explicit NoRewardedAd(Domain::Services::Debug::IDebugService& debugService)
+        : _debugService(debugService) {}
     void Show(std::function<void(Shared::RewardedAdStatus)> callback, Shared::AdRewardType) override {
         _debugService.Log(std::string("Rewarded advertisements are not available"));
         if (callback) callback(Shared::RewardedAdStatus::Error);

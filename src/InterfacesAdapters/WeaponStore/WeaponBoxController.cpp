@@ -7,9 +7,9 @@ namespace Corvel::InterfacesAdapters::WeaponStore {
 
 using Domain::UseCases::WeaponStore::OpenWeaponPopUp;
 
-WeaponBoxController::WeaponBoxController(WeaponBoxViewModel& viewModel,
-                                         Domain::Services::WindowService::IWindowService& windowService,
-                                         Domain::Services::EventDispatcher::IEventDispatcherService& eventDispatcherService)
+WeaponBoxController::WeaponBoxController(
+    WeaponBoxViewModel& viewModel, Domain::Services::WindowService::IWindowService& windowService,
+    Domain::Services::EventDispatcher::IEventDispatcherService& eventDispatcherService)
     : _viewModel(viewModel), _windowService(windowService), _eventDispatcherService(eventDispatcherService) {
     _disposables.push_back(_viewModel.ClickAndOpenPopUp->Subscribe([this] {
         _eventDispatcherService.Dispatch(OpenWeaponPopUp(_viewModel.WeaponID->Value()));

@@ -15,7 +15,8 @@ namespace Corvel::InterfacesAdapters::WeaponStore {
 
 class WeaponBoxController final {
 public:
-    WeaponBoxController(WeaponBoxViewModel& viewModel, Domain::Services::WindowService::IWindowService& windowService,
+    WeaponBoxController(WeaponBoxViewModel& viewModel,
+                        Domain::Services::WindowService::IWindowService& windowService,
                         Domain::Services::EventDispatcher::IEventDispatcherService& eventDispatcherService);
 
 private:

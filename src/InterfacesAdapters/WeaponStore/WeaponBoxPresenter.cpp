@@ -8,15 +8,16 @@ namespace Corvel::InterfacesAdapters::WeaponStore {
 using Domain::Services::EventDispatcher::SignalDelegate;
 using Domain::UseCases::WeaponStore::OpenWeaponPopUp;
 
-WeaponBoxPresenter::WeaponBoxPresenter(WeaponBoxViewModel& viewModel,
-                                       Domain::DataAccess::IWeaponDataAccess& weaponDataAccess,
-                                       Domain::Services::EventDispatcher::IEventDispatcherService& eventDispatcherService,
-                                       Domain::Services::Debug::IDebugService& debugService)
+WeaponBoxPresenter::WeaponBoxPresenter(
+    WeaponBoxViewModel& viewModel, Domain::DataAccess::IWeaponDataAccess& weaponDataAccess,
+    Domain::Services::EventDispatcher::IEventDispatcherService& eventDispatcherService,
+    Domain::Services::Debug::IDebugService& debugService)
     : _viewModel(viewModel),
       _weaponDataAccess(weaponDataAccess),
       _eventDispatcherService(eventDispatcherService),
       _debugService(debugService) {
-    _eventDispatcherService.Subscribe<OpenWeaponPopUp>(SignalDelegate(this, &WeaponBoxPresenter::OnOpenWeaponPopUp));
+    _eventDispatcherService.Subscribe<OpenWeaponPopUp>(
+        SignalDelegate(this, &WeaponBoxPresenter::OnOpenWeaponPopUp));
     _subscribed = true;
     const std::string& id = _viewModel.WeaponID->Value();
     _viewModel.ShowPrice->SetValue(!_weaponDataAccess.UserWeaponContains(id));
@@ -31,7 +32,8 @@ WeaponBoxPresenter::~WeaponBoxPresenter() {
 void WeaponBoxPresenter::Dispose() {
     if (!_subscribed) return;
     _subscribed = false;
-    _eventDispatcherService.Unsubscribe<OpenWeaponPopUp>(SignalDelegate(this, &WeaponBoxPresenter::OnOpenWeaponPopUp));
+    _eventDispatcherService.Unsubscribe<OpenWeaponPopUp>(
+        SignalDelegate(this, &WeaponBoxPresenter::OnOpenWeaponPopUp));
 }
 
 void WeaponBoxPresenter::Sort() {

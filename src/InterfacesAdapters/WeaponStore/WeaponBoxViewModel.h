@@ -13,6 +13,12 @@
 namespace Corvel::InterfacesAdapters::WeaponStore {
 
 class WeaponBoxViewModel final : public GenericContainers::ViewModel {
+    // Made before the members, which use them.
+    template <class T>
+    static std::shared_ptr<platform::reactive::ReactiveProperty<T>> Make(T value) {
+        return std::make_shared<platform::reactive::ReactiveProperty<T>>(std::move(value));
+    }
+
 public:
     template <class T>
     using Property = std::shared_ptr<platform::reactive::ReactiveProperty<T>>;
@@ -22,7 +28,8 @@ public:
     WeaponBoxViewModel() { Visible->SetValue(true); }
 
     Property<Shared::ShardRarity> Rarity = Make(Shared::ShardRarity::Common);
-    Property<std::shared_ptr<const Shared::IconImage>> Icon = Make(std::shared_ptr<const Shared::IconImage>());
+    Property<std::shared_ptr<const Shared::IconImage>> Icon =
+        Make(std::shared_ptr<const Shared::IconImage>());
     Property<std::string> WeaponID = Make(std::string());
     Property<Shared::AmmoType> AmmoType = Make(Shared::AmmoType::Gun);
     Property<int> Price = Make(0);
@@ -38,17 +45,14 @@ public:
     Property<bool> IsIAPOffer = Make(false);
 
 private:
-    template <class T>
-    static Property<T> Make(T value) {
-        return std::make_shared<platform::reactive::ReactiveProperty<T>>(std::move(value));
-    }
     bool MembersEqual(const GenericContainers::ViewModel& other) const override {
         const auto& o = static_cast<const WeaponBoxViewModel&>(other);
         return Rarity == o.Rarity && Icon == o.Icon && WeaponID == o.WeaponID && AmmoType == o.AmmoType &&
-               Price == o.Price && Level == o.Level && IsLocked == o.IsLocked && SiblingIndex == o.SiblingIndex &&
-               ClickAndOpenPopUp == o.ClickAndOpenPopUp && ClickAndSelect == o.ClickAndSelect &&
-               DisplayState == o.DisplayState && ShowPrice == o.ShowPrice && Equipped == o.Equipped &&
-               Selected == o.Selected && IsIAPOffer == o.IsIAPOffer;
+               Price == o.Price && Level == o.Level && IsLocked == o.IsLocked &&
+               SiblingIndex == o.SiblingIndex && ClickAndOpenPopUp == o.ClickAndOpenPopUp &&
+               ClickAndSelect == o.ClickAndSelect && DisplayState == o.DisplayState &&
+               ShowPrice == o.ShowPrice && Equipped == o.Equipped && Selected == o.Selected &&
+               IsIAPOffer == o.IsIAPOffer;
     }
 };
 

@@ -7,11 +7,11 @@ namespace Corvel::InterfacesAdapters::WeaponStore {
 using Domain::Services::EventDispatcher::SignalDelegate;
 using Domain::UseCases::WeaponStore::SendProcessedDataWeaponPopUp;
 
-WeaponPopUpController::WeaponPopUpController(WeaponPopUpViewModel& viewModel,
-                                             Domain::UseCases::WeaponStore::IWeaponStoreServices& services,
-                                             Domain::Services::EventDispatcher::IEventDispatcherService& eventDispatcherService,
-                                             Domain::Services::Debug::IDebugService& debugService,
-                                             Domain::Services::WindowService::IWindowService& windowService)
+WeaponPopUpController::WeaponPopUpController(
+    WeaponPopUpViewModel& viewModel, Domain::UseCases::WeaponStore::IWeaponStoreServices& services,
+    Domain::Services::EventDispatcher::IEventDispatcherService& eventDispatcherService,
+    Domain::Services::Debug::IDebugService& debugService,
+    Domain::Services::WindowService::IWindowService& windowService)
     : _viewModel(viewModel),
       _services(services),
       _eventDispatcherService(eventDispatcherService),
@@ -19,7 +19,8 @@ WeaponPopUpController::WeaponPopUpController(WeaponPopUpViewModel& viewModel,
       _windowService(windowService) {
     _disposables.push_back(_viewModel.OnEquipWeapon->Subscribe([this] { Keep(Equip()); }));
     _disposables.push_back(_viewModel.OnUpgradeWeapon->Subscribe([this] { Keep(Upgrade()); }));
-    _eventDispatcherService.Subscribe<SendProcessedDataWeaponPopUp>(SignalDelegate(this, &WeaponPopUpController::OnData));
+    _eventDispatcherService.Subscribe<SendProcessedDataWeaponPopUp>(
+        SignalDelegate(this, &WeaponPopUpController::OnData));
     _subscribed = true;
 }
 
@@ -46,7 +47,8 @@ void WeaponPopUpController::Keep(platform::async::Task<> task) {
 }
 
 void WeaponPopUpController::OnData(const Domain::Services::EventDispatcher::ISignal& signal) {
-    if (const auto* data = dynamic_cast<const SendProcessedDataWeaponPopUp*>(&signal)) _userWeapon = data->UserWeapon;
+    if (const auto* data = dynamic_cast<const SendProcessedDataWeaponPopUp*>(&signal))
+        _userWeapon = data->UserWeapon;
 }
 
 platform::async::Task<> WeaponPopUpController::Upgrade() {

@@ -25,7 +25,8 @@ class WeaponPopUpController final : public platform::di::IDisposable {
 public:
     using Interfaces = SystemUtilities::InterfaceList<platform::di::IDisposable>;
 
-    WeaponPopUpController(WeaponPopUpViewModel& viewModel, Domain::UseCases::WeaponStore::IWeaponStoreServices& services,
+    WeaponPopUpController(WeaponPopUpViewModel& viewModel,
+                          Domain::UseCases::WeaponStore::IWeaponStoreServices& services,
                           Domain::Services::EventDispatcher::IEventDispatcherService& eventDispatcherService,
                           Domain::Services::Debug::IDebugService& debugService,
                           Domain::Services::WindowService::IWindowService& windowService);

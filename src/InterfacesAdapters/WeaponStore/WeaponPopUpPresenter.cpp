@@ -13,11 +13,11 @@ using Domain::Services::EventDispatcher::SignalDelegate;
 using Domain::UseCases::WeaponStore::SendProcessedDataWeaponPopUp;
 using Shared::GameStats;
 
-WeaponPopUpPresenter::WeaponPopUpPresenter(WeaponPopUpViewModel& viewModel,
-                                           Domain::Services::WindowService::IWindowService& windowService,
-                                           Domain::Services::EventDispatcher::IEventDispatcherService& eventDispatcherService,
-                                           Domain::DataAccess::IIconDataAccess& iconDataAccess,
-                                           Domain::DataAccess::ICurrencyDataAccess& currencyDataAccess)
+WeaponPopUpPresenter::WeaponPopUpPresenter(
+    WeaponPopUpViewModel& viewModel, Domain::Services::WindowService::IWindowService& windowService,
+    Domain::Services::EventDispatcher::IEventDispatcherService& eventDispatcherService,
+    Domain::DataAccess::IIconDataAccess& iconDataAccess,
+    Domain::DataAccess::ICurrencyDataAccess& currencyDataAccess)
     : _viewModel(viewModel),
       _windowService(windowService),
       _eventDispatcherService(eventDispatcherService),
@@ -25,7 +25,8 @@ WeaponPopUpPresenter::WeaponPopUpPresenter(WeaponPopUpViewModel& viewModel,
       _currencyDataAccess(currencyDataAccess) {
     _windowService.AddShow(*this);
     _windowService.AddHide(*this);
-    _eventDispatcherService.Subscribe<SendProcessedDataWeaponPopUp>(SignalDelegate(this, &WeaponPopUpPresenter::OnData));
+    _eventDispatcherService.Subscribe<SendProcessedDataWeaponPopUp>(
+        SignalDelegate(this, &WeaponPopUpPresenter::OnData));
     _registered = true;
 }
 
@@ -36,7 +37,8 @@ WeaponPopUpPresenter::~WeaponPopUpPresenter() {
 void WeaponPopUpPresenter::Dispose() {
     if (!_registered) return;
     _registered = false;
-    _eventDispatcherService.Unsubscribe<SendProcessedDataWeaponPopUp>(SignalDelegate(this, &WeaponPopUpPresenter::OnData));
+    _eventDispatcherService.Unsubscribe<SendProcessedDataWeaponPopUp>(
+        SignalDelegate(this, &WeaponPopUpPresenter::OnData));
     _windowService.RemoveHide<WeaponPopUpPresenter>();
     _windowService.RemoveShow<WeaponPopUpPresenter>();
 }
@@ -60,7 +62,8 @@ void WeaponPopUpPresenter::OnData(const Domain::Services::EventDispatcher::ISign
     _viewModel.Icon->SetValue(_iconDataAccess.GetIcon(id));
     _viewModel.Name->SetValue(id);
     _viewModel.Level->SetValue(weapon.GetLevel());
-    const std::optional<Entities::Currency> cubes = _currencyDataAccess.GetCurrency(Shared::CurrencyName::Cube);
+    const std::optional<Entities::Currency> cubes =
+        _currencyDataAccess.GetCurrency(Shared::CurrencyName::Cube);
     const float cubeBalance = cubes ? static_cast<float>(cubes->Amount) : 0.0f;
     _viewModel.Cost->SetValue({weapon.GetCostCube(), cubeBalance});
 
@@ -71,7 +74,8 @@ void WeaponPopUpPresenter::OnData(const Domain::Services::EventDispatcher::ISign
         shardBalance = static_cast<float>(shards->Amount);
         _viewModel.ShardCost->SetValue({weapon.GetCostShard(), shardBalance});
     }
-    _viewModel.AllowUpgrade->SetValue(weapon.GetCostCube() <= cubeBalance && weapon.GetCostShard() <= shardBalance);
+    _viewModel.AllowUpgrade->SetValue(weapon.GetCostCube() <= cubeBalance &&
+                                      weapon.GetCostShard() <= shardBalance);
 
     _viewModel.Damage->SetValue(weapon.GetDamage() / GameStats::MaxDamage);
     _viewModel.NextDamage->SetValue(weapon.GetNextDamage() / GameStats::MaxDamage);
@@ -91,7 +95,8 @@ void WeaponPopUpPresenter::OnData(const Domain::Services::EventDispatcher::ISign
 
     _viewModel.Rarity->SetValue(static_cast<Shared::ShardRarity>(weapon.GetRarity()));
     std::string key = id;
-    std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(key.begin(), key.end(), key.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     _viewModel.Price->SetValue({weapon.GetPrice(), key});
     _viewModel.PriceUpgrade1->SetValue(weapon.GetPriceM1());
     _viewModel.PriceUpgrade2->SetValue(weapon.GetPriceM2());

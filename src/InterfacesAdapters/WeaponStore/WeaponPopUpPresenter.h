@@ -24,10 +24,12 @@ class WeaponPopUpPresenter final : public Domain::Services::WindowService::IShow
                                    public Domain::Services::WindowService::IHideView,
                                    public platform::di::IDisposable {
 public:
-    using Interfaces = SystemUtilities::InterfaceList<Domain::Services::WindowService::IShowView,
-                                                      Domain::Services::WindowService::IHideView, platform::di::IDisposable>;
+    using Interfaces =
+        SystemUtilities::InterfaceList<Domain::Services::WindowService::IShowView,
+                                       Domain::Services::WindowService::IHideView, platform::di::IDisposable>;
 
-    WeaponPopUpPresenter(WeaponPopUpViewModel& viewModel, Domain::Services::WindowService::IWindowService& windowService,
+    WeaponPopUpPresenter(WeaponPopUpViewModel& viewModel,
+                         Domain::Services::WindowService::IWindowService& windowService,
                          Domain::Services::EventDispatcher::IEventDispatcherService& eventDispatcherService,
                          Domain::DataAccess::IIconDataAccess& iconDataAccess,
                          Domain::DataAccess::ICurrencyDataAccess& currencyDataAccess);
@@ -54,9 +56,10 @@ private:
 template <>
 struct platform::di::Inject<Corvel::InterfacesAdapters::WeaponStore::WeaponPopUpPresenter> {
     using Refs = Corvel::Shared::InjectionReferences;
-    using Args = platform::di::Args<Corvel::InterfacesAdapters::WeaponStore::WeaponPopUpViewModel,
-                                    Corvel::Domain::Services::WindowService::IWindowService,
-                                    Corvel::Domain::Services::EventDispatcher::IEventDispatcherService,
-                                    platform::di::Id<Corvel::Domain::DataAccess::IIconDataAccess, Refs::Icon>,
-                                    platform::di::Id<Corvel::Domain::DataAccess::ICurrencyDataAccess, Refs::Currency>>;
+    using Args =
+        platform::di::Args<Corvel::InterfacesAdapters::WeaponStore::WeaponPopUpViewModel,
+                           Corvel::Domain::Services::WindowService::IWindowService,
+                           Corvel::Domain::Services::EventDispatcher::IEventDispatcherService,
+                           platform::di::Id<Corvel::Domain::DataAccess::IIconDataAccess, Refs::Icon>,
+                           platform::di::Id<Corvel::Domain::DataAccess::ICurrencyDataAccess, Refs::Currency>>;
 };

@@ -14,17 +14,24 @@
 namespace Corvel::InterfacesAdapters::WeaponStore {
 
 class WeaponPopUpViewModel final : public GenericContainers::ViewModel {
+    // Made before the members, which use them.
+    template <class T>
+    static std::shared_ptr<platform::reactive::ReactiveProperty<T>> Make(T value) {
+        return std::make_shared<platform::reactive::ReactiveProperty<T>>(std::move(value));
+    }
+
 public:
     template <class T>
     using Property = std::shared_ptr<platform::reactive::ReactiveProperty<T>>;
     using Command = std::shared_ptr<platform::reactive::ReactiveCommand<>>;
-    using CostPair = std::pair<float, float>;         // (cost, balance)
-    using PricePair = std::pair<int, std::string>;    // (cube price, product key)
+    using CostPair = std::pair<float, float>;       // (cost, balance)
+    using PricePair = std::pair<int, std::string>;  // (cube price, product key)
 
     Command OnEquipWeapon = std::make_shared<platform::reactive::ReactiveCommand<>>();
     Command OnUpgradeWeapon = std::make_shared<platform::reactive::ReactiveCommand<>>();
     Property<bool> Equipped = Make(false);
-    Property<std::shared_ptr<const Shared::IconImage>> Icon = Make(std::shared_ptr<const Shared::IconImage>());
+    Property<std::shared_ptr<const Shared::IconImage>> Icon =
+        Make(std::shared_ptr<const Shared::IconImage>());
     Property<std::string> Name = Make(std::string());
     Property<int> Level = Make(0);
     Property<bool> AllowUpgrade = Make(false);
@@ -41,10 +48,6 @@ public:
     Property<int> PriceUpgrade1 = Make(0), PriceUpgrade2 = Make(0), PriceUpgrade3 = Make(0);
 
 private:
-    template <class T>
-    static Property<T> Make(T value) {
-        return std::make_shared<platform::reactive::ReactiveProperty<T>>(std::move(value));
-    }
     bool MembersEqual(const GenericContainers::ViewModel& other) const override {
         const auto& o = static_cast<const WeaponPopUpViewModel&>(other);
         return OnEquipWeapon == o.OnEquipWeapon && Name == o.Name && Cost == o.Cost && Damage == o.Damage &&

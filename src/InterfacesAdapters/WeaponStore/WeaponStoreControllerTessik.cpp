@@ -19,12 +19,15 @@ constexpr int ModifierThreshold = 600;  // cubes that make the modifier buttons 
 
 WeaponStoreControllerTessik::WeaponStoreControllerTessik(
     WeaponStoreViewModel& viewModel, Domain::Services::Reward::IRewardService& rewardService,
-    Domain::UseCases::Ads::IShowRewardedAd& showRewardedAd, Domain::DataAccess::ICurrencyDataAccess& currencyDataAccess,
-    Domain::DataAccess::IWeaponDataAccess& weaponDataAccess, Domain::Services::Serializer::ISerializer& serializer,
+    Domain::UseCases::Ads::IShowRewardedAd& showRewardedAd,
+    Domain::DataAccess::ICurrencyDataAccess& currencyDataAccess,
+    Domain::DataAccess::IWeaponDataAccess& weaponDataAccess,
+    Domain::Services::Serializer::ISerializer& serializer,
     Domain::DataAccess::IWeaponStoreDataAccess& weaponStoreDataAccess,
     Domain::DataAccess::IInventoryDataAccess& inventoryDataAccess,
     Domain::Services::EventDispatcher::IEventDispatcherService& eventDispatcherService,
-    Domain::Services::Input::IInputHandler& inputHandler, Domain::Services::Debug::IDebugService& debugService,
+    Domain::Services::Input::IInputHandler& inputHandler,
+    Domain::Services::Debug::IDebugService& debugService,
     Domain::Services::WindowService::IWindowService& windowService)
     : _viewModel(viewModel),
       _rewardService(rewardService),
@@ -39,27 +42,31 @@ WeaponStoreControllerTessik::WeaponStoreControllerTessik(
       _inputHandler(inputHandler),
       _windowService(windowService) {
     _weapons = _weaponDataAccess.GetAllWeapons();
-    std::stable_sort(_weapons.begin(), _weapons.end(), [](const Entities::WeaponItem& a, const Entities::WeaponItem& b) {
-        return a.Attributes.pricew > b.Attributes.pricew;
-    });
+    std::stable_sort(_weapons.begin(), _weapons.end(),
+                     [](const Entities::WeaponItem& a, const Entities::WeaponItem& b) {
+                         return a.Attributes.pricew > b.Attributes.pricew;
+                     });
     const std::vector<std::string> storeIds = _weaponDataAccess.GetStoreWeaponsId();
     std::erase_if(_weapons, [&](const Entities::WeaponItem& w) {
-        return std::find(storeIds.begin(), storeIds.end(), w.Id) == storeIds.end() || w.Attributes.display == -1;
+        return std::find(storeIds.begin(), storeIds.end(), w.Id) == storeIds.end() ||
+               w.Attributes.display == -1;
     });
     _disposables.push_back(_viewModel.OnAdCubeButtonClicked->Subscribe([this] {
         _showRewardedAd.Show([this](Shared::RewardedAdStatus result) { OnAdCompleted(result); },
                              Shared::AdRewardType::FreeCubes);
     }));
-    _disposables.push_back(_viewModel.OnPurchaseWeaponButtonClicked->Subscribe([this] { Keep(OnPurchaseWeaponButtonClicked()); }));
-    _disposables.push_back(
-        _viewModel.ModifierButtonClicked->Subscribe([this](const int& id) { Keep(OnPurchaseWeaponModiefierClicked(id)); }));
+    _disposables.push_back(_viewModel.OnPurchaseWeaponButtonClicked->Subscribe(
+        [this] { Keep(OnPurchaseWeaponButtonClicked()); }));
+    _disposables.push_back(_viewModel.ModifierButtonClicked->Subscribe(
+        [this](const int& id) { Keep(OnPurchaseWeaponModiefierClicked(id)); }));
     _disposables.push_back(_viewModel.UpdateData->Subscribe([this] { OnWeaponSelected(); }));
     _viewModel.WeaponButtons->SetValue({true, true, true, true});
     _disposables.push_back(_viewModel.CurrentWeaponIndex->Subscribe([this](const int& index) {
         _currentWeaponIndex = index;
         OnWeaponSelected();
     }));
-    _disposables.push_back(_viewModel.OnCloseButtonClicked->Subscribe([this] { _windowService.CloseWindow(); }));
+    _disposables.push_back(
+        _viewModel.OnCloseButtonClicked->Subscribe([this] { _windowService.CloseWindow(); }));
     _eventDispatcherService.Subscribe<Swipe>(SignalDelegate(this, &WeaponStoreControllerTessik::OnSwipe));
     _subscribed = true;
 }
@@ -96,7 +103,8 @@ const Entities::WeaponItem* WeaponStoreControllerTessik::Centred() const {
     return &_weapons[static_cast<std::size_t>(_currentWeaponIndex)];
 }
 
-Domain::DataAccess::IWeaponStoreDataAccess::Box WeaponStoreControllerTessik::StoreBox(const std::string& id) const {
+Domain::DataAccess::IWeaponStoreDataAccess::Box WeaponStoreControllerTessik::StoreBox(
+    const std::string& id) const {
     for (const auto& box : _weaponStoreDataAccess.GetAllWeaponBoxes())
         if (box && box->WeaponID == id) return box;
     return nullptr;
@@ -165,7 +173,9 @@ platform::async::Task<> WeaponStoreControllerTessik::OnPurchaseWeaponButtonClick
             } catch (...) {
                 refund = std::current_exception();
             }
-            if (refund) _debugService.LogError(Shared::Helpers::Red("Could not give back " + std::to_string(price) + " cubes"));
+            if (refund)
+                _debugService.LogError(
+                    Shared::Helpers::Red("Could not give back " + std::to_string(price) + " cubes"));
         }
         co_return;
     }
@@ -182,10 +192,10 @@ platform::async::Task<> WeaponStoreControllerTessik::OnPurchaseWeaponModiefierCl
     if (centred == nullptr) co_return;
     const Entities::WeaponItem weapon = *centred;
     const auto balance = _currencyDataAccess.GetCurrency(CurrencyName::Cube);
-    const int price = id == 0 ? weapon.Attributes.pricem1
-                    : id == 1 ? weapon.Attributes.pricem2
-                    : id == 2 ? weapon.Attributes.pricem3
-                              : ModifierThreshold;
+    const int price = id == 0   ? weapon.Attributes.pricem1
+                      : id == 1 ? weapon.Attributes.pricem2
+                      : id == 2 ? weapon.Attributes.pricem3
+                                : ModifierThreshold;
     const auto owned = Owned(weapon.Id);
     if (!balance || balance->Amount < price || !owned) co_return;
     const std::vector<std::string> modifierIds = _weaponDataAccess.GetModifiersId();

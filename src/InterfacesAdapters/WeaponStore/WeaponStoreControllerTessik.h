@@ -38,17 +38,18 @@ class WeaponStoreControllerTessik final : public platform::di::IDisposable {
 public:
     using Interfaces = SystemUtilities::InterfaceList<platform::di::IDisposable>;
 
-    WeaponStoreControllerTessik(WeaponStoreViewModel& viewModel, Domain::Services::Reward::IRewardService& rewardService,
-                                Domain::UseCases::Ads::IShowRewardedAd& showRewardedAd,
-                                Domain::DataAccess::ICurrencyDataAccess& currencyDataAccess,
-                                Domain::DataAccess::IWeaponDataAccess& weaponDataAccess,
-                                Domain::Services::Serializer::ISerializer& serializer,
-                                Domain::DataAccess::IWeaponStoreDataAccess& weaponStoreDataAccess,
-                                Domain::DataAccess::IInventoryDataAccess& inventoryDataAccess,
-                                Domain::Services::EventDispatcher::IEventDispatcherService& eventDispatcherService,
-                                Domain::Services::Input::IInputHandler& inputHandler,
-                                Domain::Services::Debug::IDebugService& debugService,
-                                Domain::Services::WindowService::IWindowService& windowService);
+    WeaponStoreControllerTessik(
+        WeaponStoreViewModel& viewModel, Domain::Services::Reward::IRewardService& rewardService,
+        Domain::UseCases::Ads::IShowRewardedAd& showRewardedAd,
+        Domain::DataAccess::ICurrencyDataAccess& currencyDataAccess,
+        Domain::DataAccess::IWeaponDataAccess& weaponDataAccess,
+        Domain::Services::Serializer::ISerializer& serializer,
+        Domain::DataAccess::IWeaponStoreDataAccess& weaponStoreDataAccess,
+        Domain::DataAccess::IInventoryDataAccess& inventoryDataAccess,
+        Domain::Services::EventDispatcher::IEventDispatcherService& eventDispatcherService,
+        Domain::Services::Input::IInputHandler& inputHandler,
+        Domain::Services::Debug::IDebugService& debugService,
+        Domain::Services::WindowService::IWindowService& windowService);
     ~WeaponStoreControllerTessik() override;
 
     void OnSwipe(const Domain::Services::EventDispatcher::ISignal& signal);
@@ -93,12 +94,13 @@ template <>
 struct platform::di::Inject<Corvel::InterfacesAdapters::WeaponStore::WeaponStoreControllerTessik> {
     using Refs = Corvel::Shared::InjectionReferences;
     using Args = platform::di::Args<
-        Corvel::InterfacesAdapters::WeaponStore::WeaponStoreViewModel, Corvel::Domain::Services::Reward::IRewardService,
-        Corvel::Domain::UseCases::Ads::IShowRewardedAd,
+        Corvel::InterfacesAdapters::WeaponStore::WeaponStoreViewModel,
+        Corvel::Domain::Services::Reward::IRewardService, Corvel::Domain::UseCases::Ads::IShowRewardedAd,
         platform::di::Id<Corvel::Domain::DataAccess::ICurrencyDataAccess, Refs::Currency>,
         platform::di::Id<Corvel::Domain::DataAccess::IWeaponDataAccess, Refs::Weapon>,
         platform::di::Id<Corvel::Domain::Services::Serializer::ISerializer, Refs::EngineJson>,
         Corvel::Domain::DataAccess::IWeaponStoreDataAccess, Corvel::Domain::DataAccess::IInventoryDataAccess,
-        Corvel::Domain::Services::EventDispatcher::IEventDispatcherService, Corvel::Domain::Services::Input::IInputHandler,
-        Corvel::Domain::Services::Debug::IDebugService, Corvel::Domain::Services::WindowService::IWindowService>;
+        Corvel::Domain::Services::EventDispatcher::IEventDispatcherService,
+        Corvel::Domain::Services::Input::IInputHandler, Corvel::Domain::Services::Debug::IDebugService,
+        Corvel::Domain::Services::WindowService::IWindowService>;
 };

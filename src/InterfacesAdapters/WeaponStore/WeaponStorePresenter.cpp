@@ -4,10 +4,10 @@
 
 namespace Corvel::InterfacesAdapters::WeaponStore {
 
-WeaponStorePresenter::WeaponStorePresenter(WeaponStoreViewModel& viewModel,
-                                           Domain::Services::WindowService::IWindowService& windowService,
-                                           Domain::Services::EventDispatcher::IEventDispatcherService& eventDispatcherService,
-                                           Domain::Services::Debug::IDebugService& debugService)
+WeaponStorePresenter::WeaponStorePresenter(
+    WeaponStoreViewModel& viewModel, Domain::Services::WindowService::IWindowService& windowService,
+    Domain::Services::EventDispatcher::IEventDispatcherService& eventDispatcherService,
+    Domain::Services::Debug::IDebugService& debugService)
     : _eventDispatcherService(eventDispatcherService),
       _viewModel(viewModel),
       _windowService(windowService),

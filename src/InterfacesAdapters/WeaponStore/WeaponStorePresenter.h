@@ -22,10 +22,12 @@ class WeaponStorePresenter final : public Domain::Services::WindowService::IShow
                                    public platform::di::IDisposable {
 public:
     using Interfaces =
-        SystemUtilities::InterfaceList<Domain::Services::WindowService::IShowView, Domain::Services::WindowService::IHideView,
+        SystemUtilities::InterfaceList<Domain::Services::WindowService::IShowView,
+                                       Domain::Services::WindowService::IHideView,
                                        Domain::DataAccess::IWeaponStorePresenter, platform::di::IDisposable>;
 
-    WeaponStorePresenter(WeaponStoreViewModel& viewModel, Domain::Services::WindowService::IWindowService& windowService,
+    WeaponStorePresenter(WeaponStoreViewModel& viewModel,
+                         Domain::Services::WindowService::IWindowService& windowService,
                          Domain::Services::EventDispatcher::IEventDispatcherService& eventDispatcherService,
                          Domain::Services::Debug::IDebugService& debugService);
     ~WeaponStorePresenter() override;

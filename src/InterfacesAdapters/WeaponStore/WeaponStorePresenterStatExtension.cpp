@@ -10,10 +10,12 @@ using Domain::Services::EventDispatcher::SignalDelegate;
 using Domain::UseCases::WeaponStore::OpenWeaponPopUp;
 
 WeaponStorePresenterStatExtension::WeaponStorePresenterStatExtension(
-    Domain::Services::EventDispatcher::IEventDispatcherService& eventDispatcherService, WeaponStoreViewModel& viewModel,
-    Domain::DataAccess::IWeaponDataAccess& weaponDataAccess, Domain::Services::WindowService::IWindowService&,
-    Domain::Services::Debug::IDebugService&)
-    : _eventDispatcherService(eventDispatcherService), _viewModel(viewModel), _weaponDataAccess(weaponDataAccess) {
+    Domain::Services::EventDispatcher::IEventDispatcherService& eventDispatcherService,
+    WeaponStoreViewModel& viewModel, Domain::DataAccess::IWeaponDataAccess& weaponDataAccess,
+    Domain::Services::WindowService::IWindowService&, Domain::Services::Debug::IDebugService&)
+    : _eventDispatcherService(eventDispatcherService),
+      _viewModel(viewModel),
+      _weaponDataAccess(weaponDataAccess) {
     _eventDispatcherService.Subscribe<OpenWeaponPopUp>(
         SignalDelegate(this, &WeaponStorePresenterStatExtension::OnWeaponSelected));
     _subscribed = true;
@@ -30,7 +32,8 @@ void WeaponStorePresenterStatExtension::Dispose() {
         SignalDelegate(this, &WeaponStorePresenterStatExtension::OnWeaponSelected));
 }
 
-void WeaponStorePresenterStatExtension::OnWeaponSelected(const Domain::Services::EventDispatcher::ISignal& signal) {
+void WeaponStorePresenterStatExtension::OnWeaponSelected(
+    const Domain::Services::EventDispatcher::ISignal& signal) {
     const auto* open = dynamic_cast<const OpenWeaponPopUp*>(&signal);
     if (open == nullptr) throw std::invalid_argument("Invalid signal");
     const bool owned = _weaponDataAccess.UserWeaponContains(open->WeaponID);

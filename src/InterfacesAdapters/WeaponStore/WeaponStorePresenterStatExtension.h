@@ -20,10 +20,11 @@ class WeaponStorePresenterStatExtension final : public platform::di::IDisposable
 public:
     using Interfaces = SystemUtilities::InterfaceList<platform::di::IDisposable>;
 
-    WeaponStorePresenterStatExtension(Domain::Services::EventDispatcher::IEventDispatcherService& eventDispatcherService,
-                                      WeaponStoreViewModel& viewModel, Domain::DataAccess::IWeaponDataAccess& weaponDataAccess,
-                                      Domain::Services::WindowService::IWindowService& windowService,
-                                      Domain::Services::Debug::IDebugService& debugService);
+    WeaponStorePresenterStatExtension(
+        Domain::Services::EventDispatcher::IEventDispatcherService& eventDispatcherService,
+        WeaponStoreViewModel& viewModel, Domain::DataAccess::IWeaponDataAccess& weaponDataAccess,
+        Domain::Services::WindowService::IWindowService& windowService,
+        Domain::Services::Debug::IDebugService& debugService);
     ~WeaponStorePresenterStatExtension() override;
 
     // A signal of another type raises std::invalid_argument("Invalid signal").
@@ -41,9 +42,10 @@ private:
 
 template <>
 struct platform::di::Inject<Corvel::InterfacesAdapters::WeaponStore::WeaponStorePresenterStatExtension> {
-    using Args = platform::di::Args<
-        Corvel::Domain::Services::EventDispatcher::IEventDispatcherService,
-        Corvel::InterfacesAdapters::WeaponStore::WeaponStoreViewModel,
-        platform::di::Id<Corvel::Domain::DataAccess::IWeaponDataAccess, Corvel::Shared::InjectionReferences::Weapon>,
-        Corvel::Domain::Services::WindowService::IWindowService, Corvel::Domain::Services::Debug::IDebugService>;
+    using Args = platform::di::Args<Corvel::Domain::Services::EventDispatcher::IEventDispatcherService,
+                                    Corvel::InterfacesAdapters::WeaponStore::WeaponStoreViewModel,
+                                    platform::di::Id<Corvel::Domain::DataAccess::IWeaponDataAccess,
+                                                     Corvel::Shared::InjectionReferences::Weapon>,
+                                    Corvel::Domain::Services::WindowService::IWindowService,
+                                    Corvel::Domain::Services::Debug::IDebugService>;
 };

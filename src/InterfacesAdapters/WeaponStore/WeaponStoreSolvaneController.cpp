@@ -12,10 +12,13 @@ using Domain::Services::EventDispatcher::SignalDelegate;
 using Domain::UseCases::WeaponStore::OpenWeaponPopUp;
 
 WeaponStoreSolvaneController::WeaponStoreSolvaneController(
-    WeaponStoreViewModel& viewModel, Domain::Services::EventDispatcher::IEventDispatcherService& eventDispatcherService,
+    WeaponStoreViewModel& viewModel,
+    Domain::Services::EventDispatcher::IEventDispatcherService& eventDispatcherService,
     Domain::UseCases::WeaponStore::IWeaponStoreServices& weaponStoreServices,
-    Domain::DataAccess::IWeaponDataAccess& weaponDataAccess, Domain::UseCases::Ads::IShowRewardedAd& showRewardedAd,
-    Domain::Services::Reward::IRewardService& rewardService, Domain::Services::WindowService::IWindowService& windowService,
+    Domain::DataAccess::IWeaponDataAccess& weaponDataAccess,
+    Domain::UseCases::Ads::IShowRewardedAd& showRewardedAd,
+    Domain::Services::Reward::IRewardService& rewardService,
+    Domain::Services::WindowService::IWindowService& windowService,
     Domain::UseCases::IAP::IIAPService& iapService)
     : _viewModel(viewModel),
       _eventDispatcherService(eventDispatcherService),
@@ -27,16 +30,22 @@ WeaponStoreSolvaneController::WeaponStoreSolvaneController(
       _iapService(iapService) {
     _disposables.push_back(_viewModel.OnFilterClicked->Subscribe(
         [this](const Shared::FilterWeapon& filter) { _viewModel.FilterWeaponType->SetValue(filter); }));
-    _disposables.push_back(_viewModel.OnPurchaseWeaponButtonClicked->Subscribe([this] { Keep(OnPurchaseWeaponButtonClicked()); }));
-    _disposables.push_back(_viewModel.OnPurchaseWeaponButtonClickedIAP->Subscribe([this] { OnPurchaseWeaponButtonClickedIAP(); }));
-    _disposables.push_back(_viewModel.OnCloseButtonClicked->Subscribe([this] { _windowService.CloseWindow(); }));
+    _disposables.push_back(_viewModel.OnPurchaseWeaponButtonClicked->Subscribe(
+        [this] { Keep(OnPurchaseWeaponButtonClicked()); }));
+    _disposables.push_back(_viewModel.OnPurchaseWeaponButtonClickedIAP->Subscribe(
+        [this] { OnPurchaseWeaponButtonClickedIAP(); }));
+    _disposables.push_back(
+        _viewModel.OnCloseButtonClicked->Subscribe([this] { _windowService.CloseWindow(); }));
     _disposables.push_back(_viewModel.OnAdCubeButtonClicked->Subscribe([this] { OnAdShow(); }));
-    _disposables.push_back(_viewModel.EquipOnSlot->Subscribe([this](const int& slot) { OnEquipOnSlot(slot); }));
+    _disposables.push_back(
+        _viewModel.EquipOnSlot->Subscribe([this](const int& slot) { OnEquipOnSlot(slot); }));
     _weapons = _weaponDataAccess.GetAllWeapons();
-    std::stable_sort(_weapons.begin(), _weapons.end(), [](const Entities::WeaponItem& a, const Entities::WeaponItem& b) {
-        return a.Attributes.pricew > b.Attributes.pricew;
-    });
-    _eventDispatcherService.Subscribe<OpenWeaponPopUp>(SignalDelegate(this, &WeaponStoreSolvaneController::OnWeaponSelected));
+    std::stable_sort(_weapons.begin(), _weapons.end(),
+                     [](const Entities::WeaponItem& a, const Entities::WeaponItem& b) {
+                         return a.Attributes.pricew > b.Attributes.pricew;
+                     });
+    _eventDispatcherService.Subscribe<OpenWeaponPopUp>(
+        SignalDelegate(this, &WeaponStoreSolvaneController::OnWeaponSelected));
     _subscribed = true;
     if (!_weapons.empty()) _eventDispatcherService.Dispatch(OpenWeaponPopUp(_weapons.front().Id));
 }
@@ -51,7 +60,8 @@ void WeaponStoreSolvaneController::Dispose() {
     _disposables.clear();
     if (!_subscribed) return;
     _subscribed = false;
-    _eventDispatcherService.Unsubscribe<OpenWeaponPopUp>(SignalDelegate(this, &WeaponStoreSolvaneController::OnWeaponSelected));
+    _eventDispatcherService.Unsubscribe<OpenWeaponPopUp>(
+        SignalDelegate(this, &WeaponStoreSolvaneController::OnWeaponSelected));
 }
 
 void WeaponStoreSolvaneController::Keep(platform::async::Task<> task) {
@@ -59,7 +69,8 @@ void WeaponStoreSolvaneController::Keep(platform::async::Task<> task) {
     _running.push_back(std::move(task));
 }
 
-void WeaponStoreSolvaneController::OnWeaponSelected(const Domain::Services::EventDispatcher::ISignal& signal) {
+void WeaponStoreSolvaneController::OnWeaponSelected(
+    const Domain::Services::EventDispatcher::ISignal& signal) {
     const auto* open = dynamic_cast<const OpenWeaponPopUp*>(&signal);
     if (open == nullptr) throw std::invalid_argument("Invalid signal");
     _selectedWeaponID = open->WeaponID;
@@ -67,7 +78,8 @@ void WeaponStoreSolvaneController::OnWeaponSelected(const Domain::Services::Even
 
 platform::async::Task<> WeaponStoreSolvaneController::OnPurchaseWeaponButtonClicked() {
     if (_selectedWeaponID.empty()) co_return;
-    const bool bought = co_await _weaponStoreServices.BuyWeapon(_selectedWeaponID, Shared::CurrencyName::Cube);
+    const bool bought =
+        co_await _weaponStoreServices.BuyWeapon(_selectedWeaponID, Shared::CurrencyName::Cube);
     if (!bought) _viewModel.SetNotEnoughMoney->Execute(true);
 }
 
@@ -81,7 +93,8 @@ void WeaponStoreSolvaneController::OnPurchaseWeaponButtonClickedIAP() {
     Keep(PurchaseWeapon({productId, _selectedWeaponID}));
 }
 
-platform::async::Task<> WeaponStoreSolvaneController::PurchaseWeapon(std::pair<std::string, std::string> data) {
+platform::async::Task<> WeaponStoreSolvaneController::PurchaseWeapon(
+    std::pair<std::string, std::string> data) {
     const bool purchased = co_await _iapService.PurchaseProduct(data.first);
     if (!purchased) co_return;
     std::vector<std::string> ids{data.second};
@@ -90,7 +103,8 @@ platform::async::Task<> WeaponStoreSolvaneController::PurchaseWeapon(std::pair<s
 }
 
 void WeaponStoreSolvaneController::OnAdShow() {
-    _showRewardedAd.Show([this](Shared::RewardedAdStatus result) { OnAdCompleted(result); }, Shared::AdRewardType::FreeCubes);
+    _showRewardedAd.Show([this](Shared::RewardedAdStatus result) { OnAdCompleted(result); },
+                         Shared::AdRewardType::FreeCubes);
 }
 
 void WeaponStoreSolvaneController::OnEquipOnSlot(int weapon) {

@@ -30,14 +30,15 @@ class WeaponStoreSolvaneController final : public platform::di::IDisposable {
 public:
     using Interfaces = SystemUtilities::InterfaceList<platform::di::IDisposable>;
 
-    WeaponStoreSolvaneController(WeaponStoreViewModel& viewModel,
-                                 Domain::Services::EventDispatcher::IEventDispatcherService& eventDispatcherService,
-                                 Domain::UseCases::WeaponStore::IWeaponStoreServices& weaponStoreServices,
-                                 Domain::DataAccess::IWeaponDataAccess& weaponDataAccess,
-                                 Domain::UseCases::Ads::IShowRewardedAd& showRewardedAd,
-                                 Domain::Services::Reward::IRewardService& rewardService,
-                                 Domain::Services::WindowService::IWindowService& windowService,
-                                 Domain::UseCases::IAP::IIAPService& iapService);
+    WeaponStoreSolvaneController(
+        WeaponStoreViewModel& viewModel,
+        Domain::Services::EventDispatcher::IEventDispatcherService& eventDispatcherService,
+        Domain::UseCases::WeaponStore::IWeaponStoreServices& weaponStoreServices,
+        Domain::DataAccess::IWeaponDataAccess& weaponDataAccess,
+        Domain::UseCases::Ads::IShowRewardedAd& showRewardedAd,
+        Domain::Services::Reward::IRewardService& rewardService,
+        Domain::Services::WindowService::IWindowService& windowService,
+        Domain::UseCases::IAP::IIAPService& iapService);
     ~WeaponStoreSolvaneController() override;
 
     void OnWeaponSelected(const Domain::Services::EventDispatcher::ISignal& signal);
@@ -77,7 +78,8 @@ struct platform::di::Inject<Corvel::InterfacesAdapters::WeaponStore::WeaponStore
         Corvel::InterfacesAdapters::WeaponStore::WeaponStoreViewModel,
         Corvel::Domain::Services::EventDispatcher::IEventDispatcherService,
         Corvel::Domain::UseCases::WeaponStore::IWeaponStoreServices,
-        platform::di::Id<Corvel::Domain::DataAccess::IWeaponDataAccess, Corvel::Shared::InjectionReferences::Weapon>,
+        platform::di::Id<Corvel::Domain::DataAccess::IWeaponDataAccess,
+                         Corvel::Shared::InjectionReferences::Weapon>,
         Corvel::Domain::UseCases::Ads::IShowRewardedAd, Corvel::Domain::Services::Reward::IRewardService,
         Corvel::Domain::Services::WindowService::IWindowService, Corvel::Domain::UseCases::IAP::IIAPService>;
 };

@@ -16,6 +16,16 @@ class GameObject;
 namespace Corvel::InterfacesAdapters::WeaponStore {
 
 class WeaponStoreViewModel final : public GenericContainers::ViewModel {
+    // Made before the members, which use them.
+    template <class T>
+    static std::shared_ptr<platform::reactive::ReactiveProperty<T>> Make(T value) {
+        return std::make_shared<platform::reactive::ReactiveProperty<T>>(std::move(value));
+    }
+    template <class... T>
+    static std::shared_ptr<platform::reactive::ReactiveCommand<T...>> MakeCommand() {
+        return std::make_shared<platform::reactive::ReactiveCommand<T...>>();
+    }
+
 public:
     template <class T>
     using Property = std::shared_ptr<platform::reactive::ReactiveProperty<T>>;
@@ -45,17 +55,10 @@ public:
     Command<bool> SetNotEnoughMoney = MakeCommand<bool>();
 
 private:
-    template <class T>
-    static Property<T> Make(T value) {
-        return std::make_shared<platform::reactive::ReactiveProperty<T>>(std::move(value));
-    }
-    template <class... T>
-    static Command<T...> MakeCommand() {
-        return std::make_shared<platform::reactive::ReactiveCommand<T...>>();
-    }
     bool MembersEqual(const GenericContainers::ViewModel& other) const override {
         const auto& o = static_cast<const WeaponStoreViewModel&>(other);
-        return SetOnColumn == o.SetOnColumn && FilterWeaponType == o.FilterWeaponType && EquipOnSlot == o.EquipOnSlot;
+        return SetOnColumn == o.SetOnColumn && FilterWeaponType == o.FilterWeaponType &&
+               EquipOnSlot == o.EquipOnSlot;
     }
 };
 

@@ -37,7 +37,8 @@ using Flags = WeaponStoreViewModel::Flags;
 
 class Ads final : public Corvel::Domain::UseCases::Ads::IShowRewardedAd {
 public:
-    void Show(std::function<void(Corvel::Shared::RewardedAdStatus)> callback, Corvel::Shared::AdRewardType) override {
+    void Show(std::function<void(Corvel::Shared::RewardedAdStatus)> callback,
+              Corvel::Shared::AdRewardType) override {
         callback(answer);
     }
     Corvel::Shared::RewardedAdStatus answer = Corvel::Shared::RewardedAdStatus::Ok;
@@ -64,7 +65,8 @@ protected:
     Carousel() {
         EXPECT_TRUE(world.Login());
         world.Preload();
-        world.Resolve<dd::ILocalDataAccess>().RestoreDataWeapon(world.Resolve<dd::ITitleDataAccess>().GetInitialWeapons());
+        world.Resolve<dd::ILocalDataAccess>().RestoreDataWeapon(
+            world.Resolve<dd::ITitleDataAccess>().GetInitialWeapons());
         Inventory().InitWeapons();
         world.Await(realRewards.RewardWeapon({"GunGlock", "AK47"}));
         boxes.weapons = &RealWeapons();
@@ -72,9 +74,12 @@ protected:
             world.Await(boxes.AddWeapon(weapon));
         Bus().Subscribe<Corvel::Domain::UseCases::WeaponStore::OpenWeaponPopUp>(
             Corvel::Domain::Services::EventDispatcher::SignalDelegate(
-                std::function<void(const Corvel::Domain::Services::EventDispatcher::ISignal&)>([this](const auto& s) {
-                    announced.push_back(static_cast<const Corvel::Domain::UseCases::WeaponStore::OpenWeaponPopUp&>(s).WeaponID);
-                })));
+                std::function<void(const Corvel::Domain::Services::EventDispatcher::ISignal&)>(
+                    [this](const auto& s) {
+                        announced.push_back(
+                            static_cast<const Corvel::Domain::UseCases::WeaponStore::OpenWeaponPopUp&>(s)
+                                .WeaponID);
+                    })));
     }
 
     dd::ICurrencyDataAccess& RealWallet() { return world.Resolve<dd::ICurrencyDataAccess>(Refs::Currency); }
@@ -87,17 +92,20 @@ protected:
     void SetCubes(int amount) {
         const int now = Cubes();
         if (amount > now) world.Await(RealWallet().AddCurrency(CurrencyName::Cube, amount - now));
-        if (amount < now) world.Await(RealWallet().RemoveCurrency(*RealWallet().GetCurrency(CurrencyName::Cube), now - amount));
+        if (amount < now)
+            world.Await(
+                RealWallet().RemoveCurrency(*RealWallet().GetCurrency(CurrencyName::Cube), now - amount));
     }
     std::unique_ptr<WeaponStoreControllerTessik> Make() {
         return std::make_unique<WeaponStoreControllerTessik>(
             model, rewards, ads, RealWallet(), RealWeapons(),
-            world.Resolve<Corvel::Domain::Services::Serializer::ISerializer>(Refs::EngineJson), boxes, Inventory(), Bus(),
-            input, world.Debug(), windows);
+            world.Resolve<Corvel::Domain::Services::Serializer::ISerializer>(Refs::EngineJson), boxes,
+            Inventory(), Bus(), input, world.Debug(), windows);
     }
     int IndexOf(const WeaponStoreControllerTessik& c, const std::string& id) {
         const auto& w = c.Weapons();
-        return static_cast<int>(std::find_if(w.begin(), w.end(), [&](const auto& i) { return i.Id == id; }) - w.begin());
+        return static_cast<int>(std::find_if(w.begin(), w.end(), [&](const auto& i) { return i.Id == id; }) -
+                                w.begin());
     }
 
     DataAccessWorld world;
@@ -115,8 +123,10 @@ TEST_F(Carousel, TheThirdStoreWeaponIsCentredAtFirstAndOffersAreLeftOut) {
     auto controller = Make();
     const auto& weapons = controller->Weapons();
     ASSERT_GE(weapons.size(), 3u);
-    for (std::size_t i = 1; i < weapons.size(); ++i) EXPECT_GE(weapons[i - 1].Attributes.pricew, weapons[i].Attributes.pricew);
-    for (const auto& w : weapons) EXPECT_NE(w.Attributes.display, -1);
+    for (std::size_t i = 1; i < weapons.size(); ++i)
+        EXPECT_GE(weapons[i - 1].Attributes.pricew, weapons[i].Attributes.pricew);
+    for (const auto& w : weapons)
+        EXPECT_NE(w.Attributes.display, -1);
     ASSERT_FALSE(announced.empty());
     EXPECT_EQ(announced.back(), weapons[2].Id);
     EXPECT_EQ(model.WeaponButtons->Value(), (Flags{true, false, false, false})) << "500 cubes, not owned";

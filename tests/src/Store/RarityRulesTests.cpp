@@ -26,7 +26,8 @@ ItemAttributes Stats(int rarity) {
 }
 
 UserWeapon Weapon(int rarity, int level) {
-    return UserWeapon(WeaponItem("W", "W", Stats(rarity)), "inst", WeaponState(level, WeaponModifier()), WeaponModifier());
+    return UserWeapon(WeaponItem("W", "W", Stats(rarity)), "inst", WeaponState(level, WeaponModifier()),
+                      WeaponModifier());
 }
 
 // The reference: level - 1 rounded float steps, written out.
@@ -42,12 +43,14 @@ TEST(RarityRules, StatsGrowOneRoundedStepPerLevelForEveryRarity) {
         float up;    // damage, range
         float down;  // accuracy, fire rate, reload
     };
-    const std::array<Rule, 4> rules{{{0, 1.1f, 0.9f}, {1, 1.115f, 0.885f}, {2, 1.13f, 0.87f}, {3, 1.145f, 0.855f}}};
+    const std::array<Rule, 4> rules{
+        {{0, 1.1f, 0.9f}, {1, 1.115f, 0.885f}, {2, 1.13f, 0.87f}, {3, 1.145f, 0.855f}}};
     for (const Rule& rule : rules) {
         for (int level : {-3, 0, 1, 2, 3, 7, 12, 13, 20}) {
-            const ItemAttributes s =
-                RarityProcessor::GetStatsAtLevel(static_cast<ShardRarity>(rule.rarity), level, Stats(rule.rarity));
-            const std::string where = "rarity " + std::to_string(rule.rarity) + " level " + std::to_string(level);
+            const ItemAttributes s = RarityProcessor::GetStatsAtLevel(static_cast<ShardRarity>(rule.rarity),
+                                                                      level, Stats(rule.rarity));
+            const std::string where =
+                "rarity " + std::to_string(rule.rarity) + " level " + std::to_string(level);
             EXPECT_EQ(s.damage, Grown(10.0f, rule.up, level)) << where;
             EXPECT_EQ(s.range, Grown(40.0f, rule.up, level)) << where;
             EXPECT_EQ(s.accuracy, 1.0f - Grown(0.2f, rule.down, level)) << where;
@@ -88,7 +91,8 @@ TEST(RarityRules, TheUpgradeFromEachLevelCostsItsTableEntry) {
         for (int level = 0; level <= 20; ++level) {
             const UserWeapon w = Weapon(c.rarity, level);
             const std::size_t entry = static_cast<std::size_t>(std::min(level, 12));
-            const std::string where = "rarity " + std::to_string(c.rarity) + " level " + std::to_string(level);
+            const std::string where =
+                "rarity " + std::to_string(c.rarity) + " level " + std::to_string(level);
             EXPECT_EQ(w.GetCostCube(), static_cast<float>(c.cubes[entry])) << where;
             EXPECT_EQ(w.GetCostShard(), static_cast<float>(c.shards[entry])) << where;
         }

@@ -31,22 +31,25 @@ using platform::async::Task;
 class RecordingBoxes final : public dd::IWeaponStoreDataAccess {
 public:
     Task<Box> AddWeapon(Corvel::Entities::WeaponItem weapon) override {
-        auto box = std::make_shared<StoreWeaponBox>(++_nextId, weapon.Id,
-                                                    static_cast<Corvel::Shared::ShardRarity>(weapon.Attributes.rarity),
-                                                    static_cast<Corvel::Shared::AmmoType>(weapon.Attributes.category),
-                                                    !weapons->UserWeaponContains(weapon.Id), weapon.Attributes.pricew,
-                                                    weapon.Attributes.display == 1);
+        auto box = std::make_shared<StoreWeaponBox>(
+            ++_nextId, weapon.Id, static_cast<Corvel::Shared::ShardRarity>(weapon.Attributes.rarity),
+            static_cast<Corvel::Shared::AmmoType>(weapon.Attributes.category),
+            !weapons->UserWeaponContains(weapon.Id), weapon.Attributes.pricew,
+            weapon.Attributes.display == 1);
         store.push_back(box);
         co_return box;
     }
     Task<Box> AddInventoryWeapon(std::shared_ptr<UserWeapon> weapon, int slot) override {
-        auto box = std::make_shared<StoreWeaponBox>(++_nextId, weapon->WeaponId(), Corvel::Shared::ShardRarity::Common,
+        auto box = std::make_shared<StoreWeaponBox>(++_nextId, weapon->WeaponId(),
+                                                    Corvel::Shared::ShardRarity::Common,
                                                     Corvel::Shared::AmmoType::Gun, false, 0, false);
         inventory.at(static_cast<std::size_t>(slot)) = box;
         co_return box;
     }
     const std::vector<Box>& GetAllWeaponBoxes() const override { return store; }
-    std::vector<Box> GetAllInventoryWeaponBoxes() const override { return {inventory.begin(), inventory.end()}; }
+    std::vector<Box> GetAllInventoryWeaponBoxes() const override {
+        return {inventory.begin(), inventory.end()};
+    }
     void UpdateWeaponBox(const Box& box, const UserWeapon& weapon) override {
         for (auto& slot : inventory)
             if (slot && slot->WeaponID == box->WeaponID) {
@@ -75,10 +78,14 @@ private:
 class Wallet final : public dd::ICurrencyDataAccess {
 public:
     explicit Wallet(dd::ICurrencyDataAccess& inner) : _inner(inner) {}
-    const std::vector<Corvel::Entities::Currency>& GetAllCurrencies() const override { return _inner.GetAllCurrencies(); }
+    const std::vector<Corvel::Entities::Currency>& GetAllCurrencies() const override {
+        return _inner.GetAllCurrencies();
+    }
     void SetDefaultCurrency(const std::string& code) override { _inner.SetDefaultCurrency(code); }
     std::string GetDefaultCurrency() const override { return _inner.GetDefaultCurrency(); }
-    std::optional<Corvel::Entities::Currency> GetCurrency(CurrencyName name) const override { return _inner.GetCurrency(name); }
+    std::optional<Corvel::Entities::Currency> GetCurrency(CurrencyName name) const override {
+        return _inner.GetCurrency(name);
+    }
     Task<> AddCurrency(CurrencyName name, int amount) override {
         if (refuseAdditionOf && name == *refuseAdditionOf) return RefusedAddition();
         return _inner.AddCurrency(name, amount);
@@ -107,7 +114,9 @@ public:
         if (failGrant) return Failed();
         return _inner.RewardWeapon(std::move(ids));
     }
-    void RewardCurrency(std::vector<std::pair<CurrencyName, int>> pairs) override { _inner.RewardCurrency(std::move(pairs)); }
+    void RewardCurrency(std::vector<std::pair<CurrencyName, int>> pairs) override {
+        _inner.RewardCurrency(std::move(pairs));
+    }
     bool failGrant = false;
 
 private:
@@ -122,21 +131,28 @@ private:
 class Weapons final : public dd::IWeaponDataAccess {
 public:
     explicit Weapons(dd::IWeaponDataAccess& inner) : _inner(inner) {}
-    const std::vector<Corvel::Entities::WeaponItem>& GetAllWeapons() const override { return _inner.GetAllWeapons(); }
+    const std::vector<Corvel::Entities::WeaponItem>& GetAllWeapons() const override {
+        return _inner.GetAllWeapons();
+    }
     const std::vector<std::string>& GetStoreWeaponsId() const override { return _inner.GetStoreWeaponsId(); }
     bool UserWeaponContains(std::string_view id) const override { return _inner.UserWeaponContains(id); }
-    Task<UserWeaponList> AddWeaponsToUser(std::vector<dd::WeaponToAdd> w) override { return _inner.AddWeaponsToUser(std::move(w)); }
+    Task<UserWeaponList> AddWeaponsToUser(std::vector<dd::WeaponToAdd> w) override {
+        return _inner.AddWeaponsToUser(std::move(w));
+    }
     Task<> RemoveWeaponsToUser(UserWeaponList w) override { return _inner.RemoveWeaponsToUser(std::move(w)); }
     std::vector<std::string> GetInitialWeaponsId() const override { return _inner.GetInitialWeaponsId(); }
     const UserWeaponList& GetAllUserWeapons() const override { return _inner.GetAllUserWeapons(); }
-    std::shared_ptr<UserWeapon> GetUserWeapon(std::string_view id) override { return _inner.GetUserWeapon(id); }
+    std::shared_ptr<UserWeapon> GetUserWeapon(std::string_view id) override {
+        return _inner.GetUserWeapon(id);
+    }
     std::shared_ptr<UserWeapon> GetWeapon(std::string_view id) override { return _inner.GetWeapon(id); }
     Task<bool> UpdateWeapon(const UserWeapon& w) override {
         if (refuseUpdate) return Refused();
         return _inner.UpdateWeapon(w);
     }
     std::vector<std::string> GetModifiersId() const override { return _inner.GetModifiersId(); }
-    Corvel::Entities::WeaponProcessor::WeaponModifierHolder GetWeaponModifier(std::string_view id) const override {
+    Corvel::Entities::WeaponProcessor::WeaponModifierHolder GetWeaponModifier(
+        std::string_view id) const override {
         return _inner.GetWeaponModifier(id);
     }
     bool refuseUpdate = false;
@@ -169,7 +185,8 @@ public:
     void OverrideBackButton(Corvel::Domain::Services::WindowService::IHideView&) override {}
     bool AnyWindowShow() const override { return false; }
     bool IsFocus(std::type_index) const override { return false; }
-    void SetDefaultWindowType(std::type_index, Corvel::Domain::Services::WindowService::IShowView&) override {}
+    void SetDefaultWindowType(std::type_index, Corvel::Domain::Services::WindowService::IShowView&) override {
+    }
     void AddShowType(std::type_index, Corvel::Domain::Services::WindowService::IShowView&) override {}
     void RemoveShowType(std::type_index) override {}
     void AddHideType(std::type_index, Corvel::Domain::Services::WindowService::IHideView&) override {}

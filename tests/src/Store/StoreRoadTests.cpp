@@ -57,8 +57,12 @@ protected:
     }
     platform::di::Container& Scene() { return *session.World().Scenes().ActiveSceneContainer(); }
     platform::di::Container& App() { return *session.World().Scenes().ApplicationContainer(); }
-    Domain::DataAccess::ICurrencyDataAccess& Wallet() { return App().Resolve<Domain::DataAccess::ICurrencyDataAccess>(Refs::Currency); }
-    Domain::DataAccess::IWeaponDataAccess& Weapons() { return App().Resolve<Domain::DataAccess::IWeaponDataAccess>(Refs::Weapon); }
+    Domain::DataAccess::ICurrencyDataAccess& Wallet() {
+        return App().Resolve<Domain::DataAccess::ICurrencyDataAccess>(Refs::Currency);
+    }
+    Domain::DataAccess::IWeaponDataAccess& Weapons() {
+        return App().Resolve<Domain::DataAccess::IWeaponDataAccess>(Refs::Weapon);
+    }
     int Cubes() { return Wallet().GetCurrency(CurrencyName::Cube)->Amount; }
     platform::engine::GameObject& Find(const std::string& path) {
         // Under the menu's canvas, inactive objects included.
@@ -102,7 +106,9 @@ TEST_F(StoreRoad, APlayerOpensTheStoreBuysUpgradesAndEquipsAWeaponAndSeesTheBala
     App().Resolve<Domain::Services::Reward::IRewardService>().RewardCurrency({{CurrencyName::Cube, 5000}});
     Run(0.5);
     const int cubes = Cubes();
-    App().Resolve<Domain::Services::WindowService::IWindowService>().ShowWindow<InterfacesAdapters::WeaponStore::WeaponStorePresenter>();
+    App()
+        .Resolve<Domain::Services::WindowService::IWindowService>()
+        .ShowWindow<InterfacesAdapters::WeaponStore::WeaponStorePresenter>();
     Run(1.0);
     EXPECT_TRUE(Find("WeaponStore").ActiveInHierarchy());
 
@@ -126,17 +132,22 @@ TEST_F(StoreRoad, APlayerOpensTheStoreBuysUpgradesAndEquipsAWeaponAndSeesTheBala
     platform::engine::GameObject* tommy = BoxOf("TommyGun");
     ASSERT_NE(tommy, nullptr);
     Press(*tommy);
-    EXPECT_EQ(Scene().Resolve<InterfacesAdapters::WeaponStore::WeaponStoreSolvaneController>().SelectedWeaponID(), "TommyGun");
+    EXPECT_EQ(
+        Scene().Resolve<InterfacesAdapters::WeaponStore::WeaponStoreSolvaneController>().SelectedWeaponID(),
+        "TommyGun");
     Press(Child("WeaponStore", "Buy").GetGameObject());
     Run(1.0);
     EXPECT_TRUE(Weapons().UserWeaponContains("TommyGun"));
     EXPECT_EQ(Cubes(), cubes - 3200);
-    EXPECT_EQ(Find("CurrencyBar/Cubes").GetComponent<platform::ui::Text>()->GetText(), std::to_string(cubes - 3200));
+    EXPECT_EQ(Find("CurrencyBar/Cubes").GetComponent<platform::ui::Text>()->GetText(),
+              std::to_string(cubes - 3200));
 
     // Upgrade it from its detail pop-up (50 cubes and no shards for a Rare weapon at level 1); the
     // confirmed upgrade closes the pop-up and leaves the store open.
     Press(*tommy);
-    App().Resolve<Domain::Services::WindowService::IWindowService>().ShowWindow<InterfacesAdapters::WeaponStore::WeaponPopUpPresenter>();
+    App()
+        .Resolve<Domain::Services::WindowService::IWindowService>()
+        .ShowWindow<InterfacesAdapters::WeaponStore::WeaponPopUpPresenter>();
     Run(1.0);
     EXPECT_TRUE(Find("WeaponPopUp").ActiveInHierarchy());
     EXPECT_EQ(Find("WeaponPopUp/Panel/Name").GetComponent<platform::ui::Text>()->GetText(), "TommyGun");
@@ -153,7 +164,8 @@ TEST_F(StoreRoad, APlayerOpensTheStoreBuysUpgradesAndEquipsAWeaponAndSeesTheBala
     Press(*tommy);
     Press(Child("WeaponStore", "Slots").GetChild(5).GetGameObject());
     Run(1.0);
-    EXPECT_EQ(App().Resolve<Domain::DataAccess::IInventoryDataAccess>().GetEquippedUserWeapons().at(5), "TommyGun");
+    EXPECT_EQ(App().Resolve<Domain::DataAccess::IInventoryDataAccess>().GetEquippedUserWeapons().at(5),
+              "TommyGun");
 
     // Not enough cubes for the dearest weapon: the panel shows.
     platform::engine::GameObject* parker = BoxOf("Parker");

@@ -55,11 +55,11 @@ TEST_F(Screens, ABoxShowsPriceOfferColourAndDisplayStateByCatalogueDisplayAndOwn
         int displayState;
     };
     const Case cases[] = {
-        {"BFG9000", false, true, -1},        // a store product (display 1, no cube price), owned
+        {"BFG9000", false, true, -1},          // a store product (display 1, no cube price), owned
         {"LaserPlasmaCannon", true, true, 0},  // the same, not owned
-        {"AK47", false, false, 0},           // an ordinary weapon (display 0), owned
-        {"M4", true, false, 0},              // display 0, not owned
-        {"3", true, false, 0},               // an empty slot
+        {"AK47", false, false, 0},             // an ordinary weapon (display 0), owned
+        {"M4", true, false, 0},                // display 0, not owned
+        {"3", true, false, 0},                 // an empty slot
     };
     for (const Case& c : cases) {
         ws::WeaponBoxViewModel model;
@@ -97,10 +97,12 @@ TEST_F(Screens, OnlyTheBoxOfTheAnnouncedWeaponIsSelectedAndSortMovesItFirstAndSe
 TEST_F(Screens, ThePopUpFillsBarsCostsAndTextsFromThePublishedWeapon) {
     ws::WeaponPopUpViewModel model;
     Windows windows;
-    ws::WeaponPopUpPresenter presenter(model, windows, Bus(), world.Resolve<dd::IIconDataAccess>(Refs::Icon), Wallet());
+    ws::WeaponPopUpPresenter presenter(model, windows, Bus(), world.Resolve<dd::IIconDataAccess>(Refs::Icon),
+                                       Wallet());
     // A Common weapon at level 3: the next upgrade costs 500 cubes and 10 shards (the player's 500 and 10).
     auto weapon = std::make_shared<UserWeapon>(
-        WeaponItem("AK47", "AK-47", ItemAttributes(352.35f, 0.2f, 356.65f, 1.8905f, 0, 1.6f, 1, 1500, 10, 20, 30, 0, 0)),
+        WeaponItem("AK47", "AK-47",
+                   ItemAttributes(352.35f, 0.2f, 356.65f, 1.8905f, 0, 1.6f, 1, 1500, 10, 20, 30, 0, 0)),
         "inst", WeaponState(1, {}), Corvel::Shared::WeaponModifier());
     Bus().Dispatch(Corvel::Domain::UseCases::WeaponStore::SendProcessedDataWeaponPopUp(weapon, true, false));
     EXPECT_FLOAT_EQ(model.Damage->Value(), 1.0f);

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "DataAccessWorld.h"
-#include "StoreDoubles.h"
 #include "Domain/DataAccess/ICurrencyDataAccess.h"
 #include "Domain/DataAccess/IInventoryDataAccess.h"
 #include "Domain/DataAccess/ILocalDataAccess.h"
@@ -29,6 +28,7 @@
 #include "Shared/GameDefault.h"
 #include "Shared/Helpers.h"
 #include "Shared/InjectionReferences.h"
+#include "StoreDoubles.h"
 
 namespace corvel::testing::dataaccess {
 namespace {
@@ -59,10 +59,15 @@ protected:
         boxes.weapons = &weapons;
         Bus().Subscribe<ws::SortWeaponBox>(Corvel::Domain::Services::EventDispatcher::SignalDelegate(
             std::function<void(const Corvel::Domain::Services::EventDispatcher::ISignal&)>(
-                [this](const auto& s) { sorted.push_back(static_cast<const ws::SortWeaponBox&>(s).InstanceID); })));
-        Bus().Subscribe<ws::SendProcessedDataWeaponPopUp>(Corvel::Domain::Services::EventDispatcher::SignalDelegate(
-            std::function<void(const Corvel::Domain::Services::EventDispatcher::ISignal&)>(
-                [this](const auto& s) { published.push_back(static_cast<const ws::SendProcessedDataWeaponPopUp&>(s)); })));
+                [this](const auto& s) {
+                    sorted.push_back(static_cast<const ws::SortWeaponBox&>(s).InstanceID);
+                })));
+        Bus().Subscribe<ws::SendProcessedDataWeaponPopUp>(
+            Corvel::Domain::Services::EventDispatcher::SignalDelegate(
+                std::function<void(const Corvel::Domain::Services::EventDispatcher::ISignal&)>(
+                    [this](const auto& s) {
+                        published.push_back(static_cast<const ws::SendProcessedDataWeaponPopUp&>(s));
+                    })));
         Corvel::Shared::GameDefault::GameStatus = 1;
         useCase.Initialize();
         world.Settle();
@@ -95,7 +100,8 @@ protected:
     RecordingBoxes boxes;
     std::vector<int> sorted;
     std::vector<ws::SendProcessedDataWeaponPopUp> published;
-    ws::WeaponStoreUseCase useCase{weapons, boxes, Inventory(), Bus(), wallet, rewards, purchases, world.Debug()};
+    ws::WeaponStoreUseCase useCase{weapons, boxes,   Inventory(), Bus(),
+                                   wallet,  rewards, purchases,   world.Debug()};
 };
 
 TEST_F(Store, OpeningBuildsOneBoxPerStoreWeaponBySortedPriceSixSlotsAndOneSortSignalPerBox) {
@@ -106,7 +112,8 @@ TEST_F(Store, OpeningBuildsOneBoxPerStoreWeaponBySortedPriceSixSlotsAndOneSortSi
     // The sort: offers last; locked before owned; unequipped before equipped; dearer before cheaper.
     std::vector<Box> order;
     for (int id : sorted)
-        order.push_back(*std::find_if(boxes.store.begin(), boxes.store.end(), [&](const Box& b) { return b->InstanceID == id; }));
+        order.push_back(*std::find_if(boxes.store.begin(), boxes.store.end(),
+                                      [&](const Box& b) { return b->InstanceID == id; }));
     const auto rank = [&](const Box& b) {
         const auto slots = Inventory().GetEquippedUserWeapons();
         const bool equipped = std::find(slots.begin(), slots.end(), b->WeaponID) != slots.end();

@@ -12,13 +12,14 @@ using InterfacesAdapters::WeaponStore::WeaponBoxController;
 using InterfacesAdapters::WeaponStore::WeaponBoxPresenter;
 using InterfacesAdapters::WeaponStore::WeaponBoxViewModel;
 
-WeaponBoxFactory::WeaponBoxFactory(WeaponBoxTemplates& templates, WeaponBoxPresenters& presenters,
-                                   WeaponBoxControllers& controllers, Domain::DataAccess::IIconDataAccess& iconDataAccess,
-                                   Domain::Services::WindowService::IWindowService& windowService,
-                                   Domain::Services::Debug::IDebugService& debugService,
-                                   Domain::DataAccess::IWeaponDataAccess& weaponDataAccess,
-                                   Domain::Services::EventDispatcher::IEventDispatcherService& eventDispatcherService,
-                                   platform::engine::World& world)
+WeaponBoxFactory::WeaponBoxFactory(
+    WeaponBoxTemplates& templates, WeaponBoxPresenters& presenters, WeaponBoxControllers& controllers,
+    Domain::DataAccess::IIconDataAccess& iconDataAccess,
+    Domain::Services::WindowService::IWindowService& windowService,
+    Domain::Services::Debug::IDebugService& debugService,
+    Domain::DataAccess::IWeaponDataAccess& weaponDataAccess,
+    Domain::Services::EventDispatcher::IEventDispatcherService& eventDispatcherService,
+    platform::engine::World& world)
     : _templates(templates),
       _presenters(presenters),
       _controllers(controllers),
@@ -41,15 +42,18 @@ IWeaponBox& WeaponBoxFactory::Build(const Shared::WeaponBoxConfigurator& configu
     IWeaponBox* box = clone.GetComponent<IWeaponBox>();
     if (box == nullptr) {
         _world.Destroy(clone);
-        throw std::invalid_argument("the weapon box template '" + original.Name() + "' carries no weapon box view");
+        throw std::invalid_argument("the weapon box template '" + original.Name() +
+                                    "' carries no weapon box view");
     }
 
     const std::string& id = configuration.WeaponID;
     const bool emptySlot = Shared::Helpers::IsDigitsOnly(id);
     auto viewModel = std::make_shared<WeaponBoxViewModel>();
     viewModel->WeaponID->SetValue(id);
-    auto presenter = std::make_shared<WeaponBoxPresenter>(*viewModel, _weaponDataAccess, _eventDispatcherService, _debugService);
-    auto controller = std::make_shared<WeaponBoxController>(*viewModel, _windowService, _eventDispatcherService);
+    auto presenter = std::make_shared<WeaponBoxPresenter>(*viewModel, _weaponDataAccess,
+                                                          _eventDispatcherService, _debugService);
+    auto controller =
+        std::make_shared<WeaponBoxController>(*viewModel, _windowService, _eventDispatcherService);
     viewModel->Icon->SetValue(_iconDataAccess.GetIcon(emptySlot ? "emptySlot" : id));
     viewModel->Rarity->SetValue(configuration.Rarity);
     viewModel->IsLocked->SetValue(configuration.Locked);
@@ -63,7 +67,8 @@ IWeaponBox& WeaponBoxFactory::Build(const Shared::WeaponBoxConfigurator& configu
         const int display = weapon->GetDisplay();
         viewModel->Price->SetValue(weapon->GetPrice());
         viewModel->IsIAPOffer->SetValue((display == 1 && weapon->GetPrice() == 0) || display == -1);
-        viewModel->DisplayState->SetValue(display == 1 ? (_weaponDataAccess.UserWeaponContains(id) ? 0 : -1) : display);
+        viewModel->DisplayState->SetValue(display == 1 ? (_weaponDataAccess.UserWeaponContains(id) ? 0 : -1)
+                                                       : display);
     }
     box->Configure(*viewModel);
     const int key = box->BoxInstanceID();

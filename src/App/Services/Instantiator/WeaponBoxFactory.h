@@ -49,8 +49,8 @@ public:
         IAddressableFactory<InterfacesAdapters::WeaponStore::IWeaponBox, Shared::WeaponBoxConfigurator>,
         platform::di::ILateDisposable>;
 
-    WeaponBoxFactory(WeaponBoxTemplates& templates, WeaponBoxPresenters& presenters, WeaponBoxControllers& controllers,
-                     Domain::DataAccess::IIconDataAccess& iconDataAccess,
+    WeaponBoxFactory(WeaponBoxTemplates& templates, WeaponBoxPresenters& presenters,
+                     WeaponBoxControllers& controllers, Domain::DataAccess::IIconDataAccess& iconDataAccess,
                      Domain::Services::WindowService::IWindowService& windowService,
                      Domain::Services::Debug::IDebugService& debugService,
                      Domain::DataAccess::IWeaponDataAccess& weaponDataAccess,
@@ -81,11 +81,14 @@ private:
 template <>
 struct platform::di::Inject<Corvel::App::Services::Instantiator::WeaponBoxFactory> {
     using Refs = Corvel::Shared::InjectionReferences;
-    using Args = platform::di::Args<
-        Corvel::App::Services::Instantiator::WeaponBoxTemplates, Corvel::App::Services::Instantiator::WeaponBoxPresenters,
-        Corvel::App::Services::Instantiator::WeaponBoxControllers,
-        platform::di::Id<Corvel::Domain::DataAccess::IIconDataAccess, Refs::Icon>,
-        Corvel::Domain::Services::WindowService::IWindowService, Corvel::Domain::Services::Debug::IDebugService,
-        platform::di::Id<Corvel::Domain::DataAccess::IWeaponDataAccess, Refs::Weapon>,
-        Corvel::Domain::Services::EventDispatcher::IEventDispatcherService, platform::engine::World>;
+    using Args =
+        platform::di::Args<Corvel::App::Services::Instantiator::WeaponBoxTemplates,
+                           Corvel::App::Services::Instantiator::WeaponBoxPresenters,
+                           Corvel::App::Services::Instantiator::WeaponBoxControllers,
+                           platform::di::Id<Corvel::Domain::DataAccess::IIconDataAccess, Refs::Icon>,
+                           Corvel::Domain::Services::WindowService::IWindowService,
+                           Corvel::Domain::Services::Debug::IDebugService,
+                           platform::di::Id<Corvel::Domain::DataAccess::IWeaponDataAccess, Refs::Weapon>,
+                           Corvel::Domain::Services::EventDispatcher::IEventDispatcherService,
+                           platform::engine::World>;
 };

@@ -10,7 +10,8 @@ namespace Corvel::App::Services::Instantiator {
 
 class WeaponInstantiator final : public IWeaponBoxInstantiator {
 public:
-    using Factory = IAddressableFactory<InterfacesAdapters::WeaponStore::IWeaponBox, Shared::WeaponBoxConfigurator>;
+    using Factory =
+        IAddressableFactory<InterfacesAdapters::WeaponStore::IWeaponBox, Shared::WeaponBoxConfigurator>;
 
     explicit WeaponInstantiator(Factory& weaponBoxFactory) : _weaponBoxFactory(weaponBoxFactory) {}
 

@@ -19,8 +19,10 @@ public:
     AddWeaponToStore(std::string weaponID) : WeaponID(std::move(weaponID)) {}
 
     std::string WeaponID;
-    bool operator==(const AddWeaponToStore&) const = default;
-    std::string ToString() const { return std::string("AddWeaponToStore { ") + "WeaponID = " + WeaponID + " }"; }
+    bool operator==(const AddWeaponToStore& other) const { return WeaponID == other.WeaponID; }
+    std::string ToString() const {
+        return std::string("AddWeaponToStore { ") + "WeaponID = " + WeaponID + " }";
+    }
 };
 
 }  // namespace Corvel::Domain::UseCases::WeaponStore

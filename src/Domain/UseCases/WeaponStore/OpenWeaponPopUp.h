@@ -19,8 +19,10 @@ public:
     OpenWeaponPopUp(std::string weaponID) : WeaponID(std::move(weaponID)) {}
 
     std::string WeaponID;
-    bool operator==(const OpenWeaponPopUp&) const = default;
-    std::string ToString() const { return std::string("OpenWeaponPopUp { ") + "WeaponID = " + WeaponID + " }"; }
+    bool operator==(const OpenWeaponPopUp& other) const { return WeaponID == other.WeaponID; }
+    std::string ToString() const {
+        return std::string("OpenWeaponPopUp { ") + "WeaponID = " + WeaponID + " }";
+    }
 };
 
 }  // namespace Corvel::Domain::UseCases::WeaponStore

@@ -17,13 +17,22 @@ namespace Corvel::Domain::UseCases::WeaponStore {
 
 class SendProcessedDataWeaponPopUp final : public Services::EventDispatcher::ISignal {
 public:
-    SendProcessedDataWeaponPopUp(std::shared_ptr<Entities::UserWeapon> userWeapon, bool isEquipped, bool locked) : UserWeapon(std::move(userWeapon)), IsEquipped(isEquipped), isLocked(locked) {}
+    SendProcessedDataWeaponPopUp(std::shared_ptr<Entities::UserWeapon> userWeapon, bool isEquipped,
+                                 bool locked)
+        : UserWeapon(std::move(userWeapon)), IsEquipped(isEquipped), isLocked(locked) {}
 
     std::shared_ptr<Entities::UserWeapon> UserWeapon;
     bool IsEquipped = false;
     bool isLocked = false;
-    bool operator==(const SendProcessedDataWeaponPopUp&) const = default;
-    std::string ToString() const { return std::string("SendProcessedDataWeaponPopUp { ") + "UserWeapon = " + (UserWeapon ? UserWeapon->WeaponId() : std::string("null")) + ", IsEquipped = " + (IsEquipped ? "True" : "False") + ", isLocked = " + (isLocked ? "True" : "False") + " }"; }
+    bool operator==(const SendProcessedDataWeaponPopUp& other) const {
+        return UserWeapon == other.UserWeapon && IsEquipped == other.IsEquipped && isLocked == other.isLocked;
+    }
+    std::string ToString() const {
+        return std::string("SendProcessedDataWeaponPopUp { ") +
+               "UserWeapon = " + (UserWeapon ? UserWeapon->WeaponId() : std::string("null")) +
+               ", IsEquipped = " + (IsEquipped ? "True" : "False") +
+               ", isLocked = " + (isLocked ? "True" : "False") + " }";
+    }
 };
 
 }  // namespace Corvel::Domain::UseCases::WeaponStore

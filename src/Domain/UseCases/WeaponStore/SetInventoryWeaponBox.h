@@ -16,11 +16,17 @@ namespace Corvel::Domain::UseCases::WeaponStore {
 
 class SetInventoryWeaponBox final : public Services::EventDispatcher::ISignal {
 public:
-    SetInventoryWeaponBox(Shared::WeaponBoxConfigurator boxConfigurator) : BoxConfigurator(std::move(boxConfigurator)) {}
+    SetInventoryWeaponBox(Shared::WeaponBoxConfigurator boxConfigurator)
+        : BoxConfigurator(std::move(boxConfigurator)) {}
 
     Shared::WeaponBoxConfigurator BoxConfigurator;
-    bool operator==(const SetInventoryWeaponBox&) const = default;
-    std::string ToString() const { return std::string("SetInventoryWeaponBox { ") + "BoxConfigurator = " + BoxConfigurator.ToString() + " }"; }
+    bool operator==(const SetInventoryWeaponBox& other) const {
+        return BoxConfigurator == other.BoxConfigurator;
+    }
+    std::string ToString() const {
+        return std::string("SetInventoryWeaponBox { ") + "BoxConfigurator = " + BoxConfigurator.ToString() +
+               " }";
+    }
 };
 
 }  // namespace Corvel::Domain::UseCases::WeaponStore

@@ -19,8 +19,10 @@ public:
     SortWeaponBox(int instanceID) : InstanceID(instanceID) {}
 
     int InstanceID = 0;
-    bool operator==(const SortWeaponBox&) const = default;
-    std::string ToString() const { return std::string("SortWeaponBox { ") + "InstanceID = " + std::to_string(InstanceID) + " }"; }
+    bool operator==(const SortWeaponBox& other) const { return InstanceID == other.InstanceID; }
+    std::string ToString() const {
+        return std::string("SortWeaponBox { ") + "InstanceID = " + std::to_string(InstanceID) + " }";
+    }
 };
 
 }  // namespace Corvel::Domain::UseCases::WeaponStore

@@ -16,12 +16,18 @@ namespace Corvel::Domain::UseCases::WeaponStore {
 
 class UpdateWeaponBox final : public Services::EventDispatcher::ISignal {
 public:
-    UpdateWeaponBox(bool success, std::shared_ptr<Entities::UserWeapon> userWeapon) : Success(success), UserWeapon(std::move(userWeapon)) {}
+    UpdateWeaponBox(bool success, std::shared_ptr<Entities::UserWeapon> userWeapon)
+        : Success(success), UserWeapon(std::move(userWeapon)) {}
 
     bool Success = false;
     std::shared_ptr<Entities::UserWeapon> UserWeapon;
-    bool operator==(const UpdateWeaponBox&) const = default;
-    std::string ToString() const { return std::string("UpdateWeaponBox { ") + "Success = " + std::string(Success ? "True" : "False") + ", UserWeapon = " + (UserWeapon ? UserWeapon->WeaponId() : std::string("null")) + " }"; }
+    bool operator==(const UpdateWeaponBox& other) const {
+        return Success == other.Success && UserWeapon == other.UserWeapon;
+    }
+    std::string ToString() const {
+        return std::string("UpdateWeaponBox { ") + "Success = " + std::string(Success ? "True" : "False") +
+               ", UserWeapon = " + (UserWeapon ? UserWeapon->WeaponId() : std::string("null")) + " }";
+    }
 };
 
 }  // namespace Corvel::Domain::UseCases::WeaponStore

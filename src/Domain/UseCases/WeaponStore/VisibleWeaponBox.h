@@ -20,8 +20,13 @@ public:
 
     int InstanceID = 0;
     bool Visible = false;
-    bool operator==(const VisibleWeaponBox&) const = default;
-    std::string ToString() const { return std::string("VisibleWeaponBox { ") + "InstanceID = " + std::to_string(InstanceID) + ", Visible = " + (Visible ? "True" : "False") + " }"; }
+    bool operator==(const VisibleWeaponBox& other) const {
+        return InstanceID == other.InstanceID && Visible == other.Visible;
+    }
+    std::string ToString() const {
+        return std::string("VisibleWeaponBox { ") + "InstanceID = " + std::to_string(InstanceID) +
+               ", Visible = " + (Visible ? "True" : "False") + " }";
+    }
 };
 
 }  // namespace Corvel::Domain::UseCases::WeaponStore

@@ -24,7 +24,8 @@ using Shared::Helpers;
 namespace {
 
 std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
 }
 
@@ -40,13 +41,13 @@ std::string ErrorText(const std::exception_ptr& error) {
 
 }  // namespace
 
-WeaponStoreUseCase::WeaponStoreUseCase(DataAccess::IWeaponDataAccess& weaponDataAccess,
-                                       DataAccess::IWeaponStoreDataAccess& weaponStoreDataAccess,
-                                       DataAccess::IInventoryDataAccess& inventoryDataAccess,
-                                       Services::EventDispatcher::IEventDispatcherService& eventDispatcherService,
-                                       DataAccess::ICurrencyDataAccess& currencyDataAccess,
-                                       Services::Reward::IRewardService& rewardService, IAP::IIAPService& iapService,
-                                       Services::Debug::IDebugService& debugService)
+WeaponStoreUseCase::WeaponStoreUseCase(
+    DataAccess::IWeaponDataAccess& weaponDataAccess,
+    DataAccess::IWeaponStoreDataAccess& weaponStoreDataAccess,
+    DataAccess::IInventoryDataAccess& inventoryDataAccess,
+    Services::EventDispatcher::IEventDispatcherService& eventDispatcherService,
+    DataAccess::ICurrencyDataAccess& currencyDataAccess, Services::Reward::IRewardService& rewardService,
+    IAP::IIAPService& iapService, Services::Debug::IDebugService& debugService)
     : _weaponDataAccess(weaponDataAccess),
       _weaponStoreDataAccess(weaponStoreDataAccess),
       _inventoryDataAccess(inventoryDataAccess),
@@ -55,7 +56,8 @@ WeaponStoreUseCase::WeaponStoreUseCase(DataAccess::IWeaponDataAccess& weaponData
       _rewardService(rewardService),
       _iapService(iapService),
       _debugService(debugService) {
-    _eventDispatcherService.Subscribe<OpenWeaponPopUp>(SignalDelegate(this, &WeaponStoreUseCase::OnOpenWeaponPopUp));
+    _eventDispatcherService.Subscribe<OpenWeaponPopUp>(
+        SignalDelegate(this, &WeaponStoreUseCase::OnOpenWeaponPopUp));
     _eventDispatcherService.Subscribe<WeaponStore::AddWeaponToStore>(
         SignalDelegate(this, &WeaponStoreUseCase::OnAddWeaponToStore));
     _subscribed = true;
@@ -72,7 +74,8 @@ void WeaponStoreUseCase::Dispose() {
     if (!_subscribed) return;
     _subscribed = false;
     Entities::WeaponProcessor::RarityProcessor::SetFallbackLog({});
-    _eventDispatcherService.Unsubscribe<OpenWeaponPopUp>(SignalDelegate(this, &WeaponStoreUseCase::OnOpenWeaponPopUp));
+    _eventDispatcherService.Unsubscribe<OpenWeaponPopUp>(
+        SignalDelegate(this, &WeaponStoreUseCase::OnOpenWeaponPopUp));
     _eventDispatcherService.Unsubscribe<WeaponStore::AddWeaponToStore>(
         SignalDelegate(this, &WeaponStoreUseCase::OnAddWeaponToStore));
 }
@@ -91,7 +94,8 @@ void WeaponStoreUseCase::OnOpenWeaponPopUp(const Services::EventDispatcher::ISig
 }
 
 void WeaponStoreUseCase::OnAddWeaponToStore(const Services::EventDispatcher::ISignal& signal) {
-    if (const auto* add = dynamic_cast<const WeaponStore::AddWeaponToStore*>(&signal)) AddWeaponToStore(add->WeaponID);
+    if (const auto* add = dynamic_cast<const WeaponStore::AddWeaponToStore*>(&signal))
+        AddWeaponToStore(add->WeaponID);
 }
 
 WeaponStoreUseCase::Box WeaponStoreUseCase::FirstStoreBox(const std::string& weaponId) const {
@@ -109,9 +113,10 @@ std::shared_ptr<Entities::UserWeapon> WeaponStoreUseCase::FirstOwned(const std::
 platform::async::Task<> WeaponStoreUseCase::Start() {
     co_await platform::async::WaitUntil([] { return Shared::GameDefault::GameStatus == 1; });
     std::vector<Entities::WeaponItem> catalogue = _weaponDataAccess.GetAllWeapons();
-    std::stable_sort(catalogue.begin(), catalogue.end(), [](const Entities::WeaponItem& a, const Entities::WeaponItem& b) {
-        return a.Attributes.pricew > b.Attributes.pricew;
-    });
+    std::stable_sort(catalogue.begin(), catalogue.end(),
+                     [](const Entities::WeaponItem& a, const Entities::WeaponItem& b) {
+                         return a.Attributes.pricew > b.Attributes.pricew;
+                     });
     const std::vector<std::string> storeIds = _weaponDataAccess.GetStoreWeaponsId();
     for (const Entities::WeaponItem& weapon : catalogue) {
         if (std::find(storeIds.begin(), storeIds.end(), weapon.Id) == storeIds.end()) continue;
@@ -144,7 +149,8 @@ platform::async::Task<> WeaponStoreUseCase::SortBy() {
 
 platform::async::Task<> WeaponStoreUseCase::DeactivateEquipedWeapons() {
     for (const std::string& id : _inventoryDataAccess.GetEquippedUserWeapons())
-        if (const Box box = FirstStoreBox(id)) _eventDispatcherService.Dispatch(VisibleWeaponBox(box->InstanceID, false));
+        if (const Box box = FirstStoreBox(id))
+            _eventDispatcherService.Dispatch(VisibleWeaponBox(box->InstanceID, false));
     co_return;
 }
 
@@ -181,7 +187,8 @@ void WeaponStoreUseCase::SetWeaponPopUpData(const std::string& weaponID) {
     if (auto owned = FirstOwned(weaponID)) {
         _eventDispatcherService.Dispatch(SendProcessedDataWeaponPopUp(std::move(owned), equipped, false));
     } else {
-        _eventDispatcherService.Dispatch(SendProcessedDataWeaponPopUp(_weaponDataAccess.GetWeapon(weaponID), equipped, true));
+        _eventDispatcherService.Dispatch(
+            SendProcessedDataWeaponPopUp(_weaponDataAccess.GetWeapon(weaponID), equipped, true));
     }
 }
 
@@ -207,7 +214,8 @@ platform::async::Task<> WeaponStoreUseCase::GiveBack(CurrencyName currency, int 
     }
     if (failure)
         _debugService.LogError(Helpers::Red("Could not give back " + std::to_string(amount) + " " +
-                                            std::to_string(static_cast<int>(currency)) + ": " + ErrorText(failure)));
+                                            std::to_string(static_cast<int>(currency)) + ": " +
+                                            ErrorText(failure)));
 }
 
 platform::async::Task<bool> WeaponStoreUseCase::BuyWeapon(std::string id, CurrencyName currencyType) {
@@ -231,7 +239,8 @@ platform::async::Task<bool> WeaponStoreUseCase::BuyWeapon(std::string id, Curren
         }
         if (grantFailure) {
             // A store purchase cannot be refunded from here; the failure is reported, not hidden.
-            _debugService.LogError(Helpers::Red("Purchased weapon not granted: " + id + ": " + ErrorText(grantFailure)));
+            _debugService.LogError(
+                Helpers::Red("Purchased weapon not granted: " + id + ": " + ErrorText(grantFailure)));
             co_return false;
         }
     } else {
@@ -297,9 +306,11 @@ platform::async::Task<bool> WeaponStoreUseCase::UpgradeWeapon(std::string id) {
     } catch (...) {
         updateFailure = std::current_exception();
     }
-    _debugService.Log(std::string("WeaponStoreUseCase UpgradeWeapon weaponUpdateSuccess: ") + (stored ? "True" : "False"));
+    _debugService.Log(std::string("WeaponStoreUseCase UpgradeWeapon weaponUpdateSuccess: ") +
+                      (stored ? "True" : "False"));
     if (!stored) {
-        if (updateFailure) _debugService.LogError(Helpers::Red("Upgrade not stored: " + ErrorText(updateFailure)));
+        if (updateFailure)
+            _debugService.LogError(Helpers::Red("Upgrade not stored: " + ErrorText(updateFailure)));
         weapon->WeaponState().SetLevel(previousLevel);
         co_await GiveBack(CurrencyName::Cube, cubeCost);
         co_await GiveBack(shardCurrency, shardCost);
@@ -307,14 +318,15 @@ platform::async::Task<bool> WeaponStoreUseCase::UpgradeWeapon(std::string id) {
     }
 
     if (const Box box = FirstStoreBox(id)) {
-        _debugService.Log("WeaponStoreUseCase UpgradeWeapon weaponBox: " + std::to_string(box->InstanceID) + " " + id);
+        _debugService.Log("WeaponStoreUseCase UpgradeWeapon weaponBox: " + std::to_string(box->InstanceID) +
+                          " " + id);
         _weaponStoreDataAccess.UpdateWeaponBoxData(box, *weapon);
     }
     if (_inventoryDataAccess.ContainsUserWeapon(id)) {
         for (const Box& box : _weaponStoreDataAccess.GetAllInventoryWeaponBoxes()) {
             if (!box || box->WeaponID != id) continue;
-            _debugService.Log("WeaponStoreUseCase UpgradeWeapon weaponBoxInventory: " + std::to_string(box->InstanceID) +
-                              " " + id);
+            _debugService.Log("WeaponStoreUseCase UpgradeWeapon weaponBoxInventory: " +
+                              std::to_string(box->InstanceID) + " " + id);
             _weaponStoreDataAccess.UpdateWeaponBoxData(box, *weapon);
             break;
         }

@@ -48,8 +48,9 @@ public:
                        DataAccess::IWeaponStoreDataAccess& weaponStoreDataAccess,
                        DataAccess::IInventoryDataAccess& inventoryDataAccess,
                        Services::EventDispatcher::IEventDispatcherService& eventDispatcherService,
-                       DataAccess::ICurrencyDataAccess& currencyDataAccess, Services::Reward::IRewardService& rewardService,
-                       IAP::IIAPService& iapService, Services::Debug::IDebugService& debugService);
+                       DataAccess::ICurrencyDataAccess& currencyDataAccess,
+                       Services::Reward::IRewardService& rewardService, IAP::IIAPService& iapService,
+                       Services::Debug::IDebugService& debugService);
     ~WeaponStoreUseCase() override;
 
     // Starts the store's build (after the start-up has finished) and returns at once.

@@ -18,16 +18,16 @@ namespace Corvel::View::UI::WeaponStore {
 
 class WeaponBoxSolvaneView final : public View, public InterfacesAdapters::WeaponStore::IWeaponBox {
 public:
-    platform::engine::ObjectRef<platform::engine::GameObject> _lock;          // authored
-    platform::engine::ObjectRef<platform::ui::Image> _iconWeapon;             // authored
-    platform::engine::ObjectRef<platform::ui::Text> _price;                   // authored
-    platform::engine::ObjectRef<platform::ui::Image> _priceIcon;              // authored
-    platform::engine::ObjectRef<platform::ui::Button> _interactiveSurface;    // authored
-    platform::engine::ObjectRef<platform::engine::GameObject> _equippedTag;   // authored
-    glm::vec4 _blueColor{0.2f, 0.4f, 0.9f, 1.0f};                             // authored
-    glm::vec4 _greenColor{0.2f, 0.8f, 0.3f, 1.0f};                            // authored
-    glm::vec4 _selectedColor{1.0f, 0.8f, 0.2f, 1.0f};                         // authored
-    glm::vec4 _iapColor{0.7f, 0.3f, 0.9f, 1.0f};                              // authored
+    platform::engine::ObjectRef<platform::engine::GameObject> _lock;         // authored
+    platform::engine::ObjectRef<platform::ui::Image> _iconWeapon;            // authored
+    platform::engine::ObjectRef<platform::ui::Text> _price;                  // authored
+    platform::engine::ObjectRef<platform::ui::Image> _priceIcon;             // authored
+    platform::engine::ObjectRef<platform::ui::Button> _interactiveSurface;   // authored
+    platform::engine::ObjectRef<platform::engine::GameObject> _equippedTag;  // authored
+    glm::vec4 _blueColor{0.2f, 0.4f, 0.9f, 1.0f};                            // authored
+    glm::vec4 _greenColor{0.2f, 0.8f, 0.3f, 1.0f};                           // authored
+    glm::vec4 _selectedColor{1.0f, 0.8f, 0.2f, 1.0f};                        // authored
+    glm::vec4 _iapColor{0.7f, 0.3f, 0.9f, 1.0f};                             // authored
 
     platform::engine::GameObject& BoxObject() override { return GetGameObject(); }
     void Configure(InterfacesAdapters::WeaponStore::WeaponBoxViewModel& view) override;

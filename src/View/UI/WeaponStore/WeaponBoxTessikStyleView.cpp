@@ -6,7 +6,8 @@ namespace Corvel::View::UI::WeaponStore {
 
 void WeaponBoxTessikStyleView::Configure(InterfacesAdapters::WeaponStore::WeaponBoxViewModel& view) {
     AddSubscription(view.Icon->Subscribe([this](const std::shared_ptr<const Shared::IconImage>& icon) {
-        if (_iconWeapon) _iconWeapon->SetSprite(icon ? std::make_shared<platform::ui::Sprite>(icon->Name) : nullptr);
+        if (_iconWeapon)
+            _iconWeapon->SetSprite(icon ? std::make_shared<platform::ui::Sprite>(icon->Name) : nullptr);
     }));
     AddSubscription(view.IsLocked->Subscribe([this](bool locked) {
         if (_lock) _lock->SetActive(locked);

@@ -12,8 +12,8 @@ namespace Corvel::View::UI::WeaponStore {
 
 class WeaponBoxTessikStyleView final : public View, public InterfacesAdapters::WeaponStore::IWeaponBox {
 public:
-    platform::engine::ObjectRef<platform::ui::Image> _iconWeapon;          // authored
-    platform::engine::ObjectRef<platform::engine::GameObject> _lock;       // authored
+    platform::engine::ObjectRef<platform::ui::Image> _iconWeapon;     // authored
+    platform::engine::ObjectRef<platform::engine::GameObject> _lock;  // authored
 
     platform::engine::GameObject& BoxObject() override { return GetGameObject(); }
     void Configure(InterfacesAdapters::WeaponStore::WeaponBoxViewModel& view) override;

@@ -14,7 +14,8 @@ const int WeaponBoxView::GreyScale = platform::ui::Material::PropertyToID("_Grey
 
 namespace {
 
-std::shared_ptr<platform::ui::Material> OwnCopy(const platform::engine::ObjectRef<platform::ui::Image>& image) {
+std::shared_ptr<platform::ui::Material> OwnCopy(
+    const platform::engine::ObjectRef<platform::ui::Image>& image) {
     if (!image) return nullptr;
     auto copy = image->GetMaterial() ? std::make_shared<platform::ui::Material>(*image->GetMaterial())
                                      : std::make_shared<platform::ui::Material>("WeaponBox");
@@ -35,15 +36,18 @@ void WeaponBoxView::Awake() {
 void WeaponBoxView::Configure(InterfacesAdapters::WeaponStore::WeaponBoxViewModel& view) {
     _viewModel = &view;
     AddSubscription(view.Icon->Subscribe([this](const std::shared_ptr<const Shared::IconImage>& icon) {
-        if (_iconWeapon) _iconWeapon->SetSprite(icon ? std::make_shared<platform::ui::Sprite>(icon->Name) : nullptr);
+        if (_iconWeapon)
+            _iconWeapon->SetSprite(icon ? std::make_shared<platform::ui::Sprite>(icon->Name) : nullptr);
     }));
     AddSubscription(view.Visible->Subscribe([this](bool visible) { GetGameObject().SetActive(visible); }));
     AddSubscription(view.IsLocked->Subscribe([this](bool locked) { SetLocked(locked); }));
     AddSubscription(view.Level->Subscribe([this](const int&) { SetLevelText(); }));
     AddSubscription(view.Rarity->Subscribe([this](const Shared::ShardRarity& rarity) { SetBorder(rarity); }));
-    AddSubscription(view.SiblingIndex->Subscribe([this](const int& index) { GetGameObject().GetTransform().SetSiblingIndex(index); }));
+    AddSubscription(view.SiblingIndex->Subscribe(
+        [this](const int& index) { GetGameObject().GetTransform().SetSiblingIndex(index); }));
     if (auto* button = GetGameObject().GetComponent<platform::ui::Button>()) {
-        const platform::engine::EventToken token = button->onClick.Add([this] { _viewModel->ClickAndOpenPopUp->Execute(); });
+        const platform::engine::EventToken token =
+            button->onClick.Add([this] { _viewModel->ClickAndOpenPopUp->Execute(); });
         const platform::engine::ObjectRef<platform::ui::Button> ref(*button);
         AddSubscription(platform::reactive::Disposable([ref, token] {
             if (ref) ref->onClick.Remove(token);
@@ -53,14 +57,16 @@ void WeaponBoxView::Configure(InterfacesAdapters::WeaponStore::WeaponBoxViewMode
 
 void WeaponBoxView::SetLevelText() {
     if (!_levelText || _viewModel == nullptr) return;
-    _levelText->SetText(_viewModel->IsLocked->Value() ? "LEVEL ??" : "LEVEL " + std::to_string(_viewModel->Level->Value()));
+    _levelText->SetText(
+        _viewModel->IsLocked->Value() ? "LEVEL ??" : "LEVEL " + std::to_string(_viewModel->Level->Value()));
 }
 
 void WeaponBoxView::SetLocked(bool isLocked) {
     if (_lock) _lock->SetActive(isLocked);
     if (_upgradeSlider && _upgradeSlider->GetTransform().Parent())
         _upgradeSlider->GetTransform().Parent()->GetGameObject().SetActive(!isLocked);
-    if (auto* button = GetGameObject().GetComponent<platform::ui::Button>()) button->SetInteractable(!isLocked);
+    if (auto* button = GetGameObject().GetComponent<platform::ui::Button>())
+        button->SetInteractable(!isLocked);
     const float grey = isLocked ? 1.0f : 0.0f;
     for (const auto& material : {_borderMaterial, _iconMaterial, _bgMaterial})
         if (material) material->SetFloat(GreyScale, grey);
@@ -84,9 +90,15 @@ void WeaponBoxView::SetBorder(Shared::ShardRarity rarity) {
         _updateMaterial = false;
     };
     switch (rarity) {
-        case ShardRarity::Common: plain(_commonColor); break;
-        case ShardRarity::Rare: plain(_rareColor); break;
-        case ShardRarity::Epic: plain(_epicColor); break;
+        case ShardRarity::Common:
+            plain(_commonColor);
+            break;
+        case ShardRarity::Rare:
+            plain(_rareColor);
+            break;
+        case ShardRarity::Epic:
+            plain(_epicColor);
+            break;
         case ShardRarity::Legendary:
             if (locked) {
                 plain(_epicColor);

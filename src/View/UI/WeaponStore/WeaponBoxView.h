@@ -5,9 +5,8 @@
 // texture per second. A tap selects the weapon and opens its pop-up. The store filter does not
 // reach it.
 
-#include <memory>
-
 #include <glm/vec4.hpp>
+#include <memory>
 
 #include "InterfacesAdapters/WeaponStore/IWeaponBox.h"
 #include "InterfacesAdapters/WeaponStore/WeaponBoxViewModel.h"
@@ -23,7 +22,8 @@ class WeaponBoxView final : public View, public InterfacesAdapters::WeaponStore:
 public:
     static const int GreyScale;  // the shader property id of "_GreyscaleBlend"
 
-    glm::vec4 _commonColor{0.7f, 0.7f, 0.7f, 1.0f}, _rareColor{0.3f, 0.5f, 1.0f, 1.0f}, _epicColor{0.7f, 0.3f, 0.9f, 1.0f};
+    glm::vec4 _commonColor{0.7f, 0.7f, 0.7f, 1.0f}, _rareColor{0.3f, 0.5f, 1.0f, 1.0f},
+        _epicColor{0.7f, 0.3f, 0.9f, 1.0f};
     platform::engine::ObjectRef<platform::ui::Text> _levelText;
     platform::engine::ObjectRef<platform::ui::Image> _iconWeapon;
     platform::engine::ObjectRef<platform::engine::GameObject> _lock;

@@ -16,7 +16,8 @@ namespace Corvel::View::UI::WeaponStore {
 
 namespace {
 
-std::shared_ptr<platform::ui::Material> OwnCopy(const platform::engine::ObjectRef<platform::ui::Image>& image) {
+std::shared_ptr<platform::ui::Material> OwnCopy(
+    const platform::engine::ObjectRef<platform::ui::Image>& image) {
     if (!image) return nullptr;
     auto copy = image->GetMaterial() ? std::make_shared<platform::ui::Material>(*image->GetMaterial())
                                      : std::make_shared<platform::ui::Material>("WeaponPopUp");
@@ -59,16 +60,20 @@ void WeaponPopUpView::Configure(InterfacesAdapters::WeaponStore::WeaponPopUpView
             _iconWeapon->SetSprite(icon ? std::make_shared<platform::ui::Sprite>(icon->Name) : nullptr);
     }));
     AddSubscription(viewModel.Name->Subscribe([this](const std::string& name) { SetText(_nameText, name); }));
-    AddSubscription(viewModel.Level->Subscribe([this](const int& level) { SetText(_levelText, "Lvl" + std::to_string(level)); }));
-    AddSubscription(viewModel.Rarity->Subscribe([this](const Shared::ShardRarity& rarity) { SetRarity(rarity); }));
+    AddSubscription(viewModel.Level->Subscribe(
+        [this](const int& level) { SetText(_levelText, "Lvl" + std::to_string(level)); }));
+    AddSubscription(
+        viewModel.Rarity->Subscribe([this](const Shared::ShardRarity& rarity) { SetRarity(rarity); }));
     AddSubscription(viewModel.Equipped->Subscribe([this](bool equipped) {
         if (!_equipButton) return;
         _equipButton->SetInteractable(!equipped);
         if (auto* label = _equipButton->GetGameObject().GetComponentInChildren<platform::ui::Text>(true))
             label->SetText(equipped ? "Equipped" : "Equip");
     }));
-    AddSubscription(viewModel.Cost->Subscribe([this](const auto& cost) { SetText(_costText, CostText(cost)); }));
-    AddSubscription(viewModel.ShardCost->Subscribe([this](const auto& cost) { SetText(_shardCost, CostText(cost)); }));
+    AddSubscription(
+        viewModel.Cost->Subscribe([this](const auto& cost) { SetText(_costText, CostText(cost)); }));
+    AddSubscription(
+        viewModel.ShardCost->Subscribe([this](const auto& cost) { SetText(_shardCost, CostText(cost)); }));
     AddSubscription(viewModel.AllowUpgrade->Subscribe([this](bool allow) {
         if (_upgradeButton) _upgradeButton->SetInteractable(allow);
     }));
@@ -81,19 +86,20 @@ void WeaponPopUpView::Configure(InterfacesAdapters::WeaponStore::WeaponPopUpView
         AddSubscription(current->Subscribe([&slider, &text, factor, accuracy](const float& v) {
             SetSlider(slider, v);
             const float shown = v * factor;
-            SetText(text, accuracy ? platform::format::ToString(shown, "#,###.##") : Shared::CurrencyUtilities::FormatFloat(shown));
+            SetText(text, accuracy ? platform::format::ToString(shown, "#,###.##")
+                                   : Shared::CurrencyUtilities::FormatFloat(shown));
         }));
     };
-    row(viewModel.Damage, viewModel.NextDamage, viewModel.MaxDamage, _damageSlider, _nextDamageSlider, _maxDamageSlider,
-        _damageText, GameStats::MaxDamage, false);
-    row(viewModel.FireRate, viewModel.NextFireRate, viewModel.MaxFireRate, _fireRateSlider, _nextFireRateSlider,
-        _maxFireRateSlider, _fireRateText, GameStats::MaxFireRate, false);
-    row(viewModel.Range, viewModel.NextRange, viewModel.MaxRange, _rangeSlider, _nextRangeSlider, _maxRangeSlider,
-        _rangeText, GameStats::MaxRange, false);
-    row(viewModel.Reload, viewModel.NextReload, viewModel.MaxReload, _reloadSlider, _nextReloadSlider, _maxReloadSlider,
-        _reloadText, GameStats::MaxReloadSpeed, false);
-    row(viewModel.Accuracy, viewModel.NextAccuracy, viewModel.MaxAccuracy, _accuracySlider, _nextAccuracySlider,
-        _maxAccuracySlider, _accuracyText, GameStats::MaxAccuracy, true);
+    row(viewModel.Damage, viewModel.NextDamage, viewModel.MaxDamage, _damageSlider, _nextDamageSlider,
+        _maxDamageSlider, _damageText, GameStats::MaxDamage, false);
+    row(viewModel.FireRate, viewModel.NextFireRate, viewModel.MaxFireRate, _fireRateSlider,
+        _nextFireRateSlider, _maxFireRateSlider, _fireRateText, GameStats::MaxFireRate, false);
+    row(viewModel.Range, viewModel.NextRange, viewModel.MaxRange, _rangeSlider, _nextRangeSlider,
+        _maxRangeSlider, _rangeText, GameStats::MaxRange, false);
+    row(viewModel.Reload, viewModel.NextReload, viewModel.MaxReload, _reloadSlider, _nextReloadSlider,
+        _maxReloadSlider, _reloadText, GameStats::MaxReloadSpeed, false);
+    row(viewModel.Accuracy, viewModel.NextAccuracy, viewModel.MaxAccuracy, _accuracySlider,
+        _nextAccuracySlider, _maxAccuracySlider, _accuracyText, GameStats::MaxAccuracy, true);
     AddSubscription(OnClick(_equipButton, [this] {
         if (!_viewModel->Equipped->Value()) _viewModel->OnEquipWeapon->Execute();
     }));
@@ -111,9 +117,15 @@ void WeaponPopUpView::SetRarity(Shared::ShardRarity rarity) {
         _updateMaterial = false;
     };
     switch (rarity) {
-        case ShardRarity::Common: plain(_commonColor, "Type: Common"); break;
-        case ShardRarity::Rare: plain(_rareColor, "Type: Rare"); break;
-        case ShardRarity::Epic: plain(_epicColor, "Type: Epic"); break;
+        case ShardRarity::Common:
+            plain(_commonColor, "Type: Common");
+            break;
+        case ShardRarity::Rare:
+            plain(_rareColor, "Type: Rare");
+            break;
+        case ShardRarity::Epic:
+            plain(_epicColor, "Type: Epic");
+            break;
         case ShardRarity::Legendary:
             if (_borderMaterial) _borderMaterial->EnableKeyword("OVERLAY_ON");
             if (_border) _border->color = glm::vec4(1.0f);

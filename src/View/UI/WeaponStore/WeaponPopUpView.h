@@ -5,10 +5,9 @@
 // level) and the equip and upgrade buttons. The panel slides in from above over 0.5 s and out
 // again; the view's object is active only while the panel is out or sliding.
 
+#include <glm/vec4.hpp>
 #include <memory>
 #include <vector>
-
-#include <glm/vec4.hpp>
 
 #include "InterfacesAdapters/WeaponStore/WeaponPopUpViewModel.h"
 #include "Shared/InjectionReferences.h"
@@ -30,7 +29,8 @@ public:
     template <class T>
     using Ref = platform::engine::ObjectRef<T>;
 
-    glm::vec4 _commonColor{0.7f, 0.7f, 0.7f, 1.0f}, _rareColor{0.3f, 0.5f, 1.0f, 1.0f}, _epicColor{0.7f, 0.3f, 0.9f, 1.0f};
+    glm::vec4 _commonColor{0.7f, 0.7f, 0.7f, 1.0f}, _rareColor{0.3f, 0.5f, 1.0f, 1.0f},
+        _epicColor{0.7f, 0.3f, 0.9f, 1.0f};
     Ref<platform::ui::Button> _equipButton, _upgradeButton;
     Ref<platform::ui::RectTransform> _popUp;
     Ref<platform::ui::Image> _border, _iconWeapon;
@@ -42,8 +42,8 @@ public:
     Ref<platform::ui::Slider> _rangeSlider, _nextRangeSlider, _maxRangeSlider;
     Ref<platform::ui::Slider> _fireRateSlider, _nextFireRateSlider, _maxFireRateSlider;
 
-    void Configure(InterfacesAdapters::WeaponStore::WeaponPopUpViewModel& viewModel, Transitions::ITransition& fadeIn,
-                   Transitions::ITransition& fadeOut);
+    void Configure(InterfacesAdapters::WeaponStore::WeaponPopUpViewModel& viewModel,
+                   Transitions::ITransition& fadeIn, Transitions::ITransition& fadeOut);
     void Update() override;
     platform::async::Task<> SetVisible(bool visible);
 
@@ -70,7 +70,8 @@ private:
 template <>
 struct platform::di::Inject<Corvel::View::UI::WeaponStore::WeaponPopUpView> {
     using Refs = Corvel::Shared::InjectionReferences;
-    using ConfigureArgs = platform::di::Args<Corvel::InterfacesAdapters::WeaponStore::WeaponPopUpViewModel,
-                                             platform::di::Id<Corvel::View::Transitions::ITransition, Refs::FadeIn>,
-                                             platform::di::Id<Corvel::View::Transitions::ITransition, Refs::FadeOut>>;
+    using ConfigureArgs =
+        platform::di::Args<Corvel::InterfacesAdapters::WeaponStore::WeaponPopUpViewModel,
+                           platform::di::Id<Corvel::View::Transitions::ITransition, Refs::FadeIn>,
+                           platform::di::Id<Corvel::View::Transitions::ITransition, Refs::FadeOut>>;
 };

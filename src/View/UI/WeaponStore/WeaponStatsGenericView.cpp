@@ -21,7 +21,8 @@ void WeaponStatsGenericView::Configure(InterfacesAdapters::WeaponStore::WeaponPo
     bar(viewModel.Damage, _damageSlider);
     bar(viewModel.FireRate, _fireRateSlider);
     bar(viewModel.Range, _rangeSlider);
-    AddSubscription(viewModel.Price->Subscribe([this](const std::pair<int, std::string>& price) { ShowPrice(price); }));
+    AddSubscription(
+        viewModel.Price->Subscribe([this](const std::pair<int, std::string>& price) { ShowPrice(price); }));
     const auto modifier = [this](auto& property, Ref<platform::ui::Text>& text) {
         AddSubscription(property->Subscribe([&text](const int& price) {
             if (text) text->SetText(platform::format::ToString(price, "0000"));
@@ -34,7 +35,8 @@ void WeaponStatsGenericView::Configure(InterfacesAdapters::WeaponStore::WeaponPo
         if (_titleText) _titleText->SetText(name);
     }));
     AddSubscription(viewModel.Icon->Subscribe([this](const std::shared_ptr<const Shared::IconImage>& icon) {
-        if (_weaponImage) _weaponImage->SetSprite(icon ? std::make_shared<platform::ui::Sprite>(icon->Name) : nullptr);
+        if (_weaponImage)
+            _weaponImage->SetSprite(icon ? std::make_shared<platform::ui::Sprite>(icon->Name) : nullptr);
     }));
     AddSubscription(viewModel.IsLocked->Subscribe([this](bool locked) {
         if (_lock) _lock->SetActive(locked);

@@ -20,13 +20,16 @@ void WeaponStoreSolvaneView::Configure(InterfacesAdapters::WeaponStore::WeaponSt
     for (int column = 0; column < 5; ++column)
         _weaponColumn[column];
     AddSubscription(viewModel.SetOnColumn->Subscribe([this](const auto& data) { SetOnColumn(data); }));
-    AddSubscription(viewModel.SetOnInventory->Subscribe([this](platform::engine::GameObject* obj) { SetOnInventory(obj); }));
+    AddSubscription(viewModel.SetOnInventory->Subscribe(
+        [this](platform::engine::GameObject* obj) { SetOnInventory(obj); }));
     AddSubscription(viewModel.Visible->Subscribe([this](bool visible) {
         std::erase_if(_routines, [](const platform::async::Task<>& t) { return t.IsCompleted(); });
         _routines.push_back(SetVisible(visible));
     }));
-    AddSubscription(viewModel.SetNotEnoughMoney->Subscribe([this](const bool& visible) { SetNotEnoughMoney(visible); }));
-    AddSubscription(viewModel.FilterWeaponType->Subscribe([this](const FilterWeapon& filter) { SetFilter(filter); }));
+    AddSubscription(
+        viewModel.SetNotEnoughMoney->Subscribe([this](const bool& visible) { SetNotEnoughMoney(visible); }));
+    AddSubscription(
+        viewModel.FilterWeaponType->Subscribe([this](const FilterWeapon& filter) { SetFilter(filter); }));
     AddSubscription(viewModel.ShowPurchaseWeaponButton->Subscribe([this](bool show) {
         if (_buyButton) _buyButton->GetGameObject().SetActive(show);
     }));
@@ -44,7 +47,8 @@ void WeaponStoreSolvaneView::Configure(InterfacesAdapters::WeaponStore::WeaponSt
     AddSubscription(OnClick(_closeButton, [this] { _viewModel->OnCloseButtonClicked->Execute(); }));
     AddSubscription(OnClick(_freeButton, [this] { _viewModel->OnAdCubeButtonClicked->Execute(); }));
     AddSubscription(OnClick(_freePopUpButton, [this] { _viewModel->OnAdCubeButtonClicked->Execute(); }));
-    const auto filter = [this](const platform::engine::ObjectRef<platform::ui::Button>& button, FilterWeapon value) {
+    const auto filter = [this](const platform::engine::ObjectRef<platform::ui::Button>& button,
+                               FilterWeapon value) {
         AddSubscription(OnClick(button, [this, value] { _viewModel->OnFilterClicked->Execute(value); }));
     };
     filter(_allButton, FilterWeapon::All);
@@ -56,7 +60,8 @@ void WeaponStoreSolvaneView::Configure(InterfacesAdapters::WeaponStore::WeaponSt
     AddSubscription(OnClick(_closePopUpButton, [this] { _viewModel->SetNotEnoughMoney->Execute(false); }));
 }
 
-void WeaponStoreSolvaneView::SetOnColumn(const InterfacesAdapters::WeaponStore::WeaponStoreViewModel::BoxOnColumn& data) {
+void WeaponStoreSolvaneView::SetOnColumn(
+    const InterfacesAdapters::WeaponStore::WeaponStoreViewModel::BoxOnColumn& data) {
     platform::engine::GameObject* box = data.first;
     if (box == nullptr) return;
     const auto column = _weaponColumn.find(data.second);
@@ -109,11 +114,13 @@ platform::async::Task<> WeaponStoreSolvaneView::SetVisible(bool visible) {
     auto* rect = GetGameObject().GetComponent<platform::ui::RectTransform>();
     if (_lastValue) {
         GetGameObject().SetActive(true);
-        if (rect != nullptr) co_await _fadeIn->Execute(*rect, glm::vec2(0.0f, -2000.0f), glm::vec2(0.0f), 0.5f);
+        if (rect != nullptr)
+            co_await _fadeIn->Execute(*rect, glm::vec2(0.0f, -2000.0f), glm::vec2(0.0f), 0.5f);
         _viewModel->UpdateData->Execute();
         _isOut = true;
     } else {
-        if (rect != nullptr) co_await _fadeOut->Execute(*rect, glm::vec2(0.0f), glm::vec2(0.0f, -2000.0f), 0.5f);
+        if (rect != nullptr)
+            co_await _fadeOut->Execute(*rect, glm::vec2(0.0f), glm::vec2(0.0f, -2000.0f), 0.5f);
         _isOut = false;
         GetGameObject().SetActive(false);
     }

@@ -33,8 +33,8 @@ public:
         _specialButton, _meleeButton;
     int slotIndex = 0;
 
-    void Configure(InterfacesAdapters::WeaponStore::WeaponStoreViewModel& viewModel, Transitions::ITransition& fadeIn,
-                   Transitions::ITransition& fadeOut);
+    void Configure(InterfacesAdapters::WeaponStore::WeaponStoreViewModel& viewModel,
+                   Transitions::ITransition& fadeIn, Transitions::ITransition& fadeOut);
     void SetFilter(Shared::FilterWeapon filter);
     void FilterWeapons(Shared::FilterWeapon filter);
     void SetNotEnoughMoney(bool visible);
@@ -60,7 +60,8 @@ private:
 template <>
 struct platform::di::Inject<Corvel::View::UI::WeaponStore::WeaponStoreSolvaneView> {
     using Refs = Corvel::Shared::InjectionReferences;
-    using ConfigureArgs = platform::di::Args<Corvel::InterfacesAdapters::WeaponStore::WeaponStoreViewModel,
-                                             platform::di::Id<Corvel::View::Transitions::ITransition, Refs::FadeIn>,
-                                             platform::di::Id<Corvel::View::Transitions::ITransition, Refs::FadeOut>>;
+    using ConfigureArgs =
+        platform::di::Args<Corvel::InterfacesAdapters::WeaponStore::WeaponStoreViewModel,
+                           platform::di::Id<Corvel::View::Transitions::ITransition, Refs::FadeIn>,
+                           platform::di::Id<Corvel::View::Transitions::ITransition, Refs::FadeOut>>;
 };

@@ -28,21 +28,23 @@ void Match(const Box& box, const platform::engine::ObjectRef<platform::ui::RectT
 
 }  // namespace
 
-void WeaponStoreTessikStyleView::Start(platform::async::Task<> routine) {
+void WeaponStoreTessikStyleView::Run(platform::async::Task<> routine) {
     std::erase_if(_routines, [](const platform::async::Task<>& t) { return t.IsCompleted(); });
     _routines.push_back(std::move(routine));
 }
 
 void WeaponStoreTessikStyleView::Configure(InterfacesAdapters::WeaponStore::WeaponStoreViewModel& viewModel,
-                                           Transitions::ITransition& fadeIn, Transitions::ITransition& fadeOut) {
+                                           Transitions::ITransition& fadeIn,
+                                           Transitions::ITransition& fadeOut) {
     (void)CancellationToken();
     _viewModel = &viewModel;
     _fadeIn = &fadeIn;
     _fadeOut = &fadeOut;
-    AddSubscription(viewModel.Visible->Subscribe([this](bool visible) { Start(SetVisible(visible)); }));
+    AddSubscription(viewModel.Visible->Subscribe([this](bool visible) { Run(SetVisible(visible)); }));
     AddSubscription(viewModel.SetOnColumn->Subscribe([this](const auto& data) { SetOnColumn(data); }));
     AddSubscription(viewModel.WeaponButtons->Subscribe([this](const auto& b) { SetWeaponButtons(b); }));
-    AddSubscription(viewModel.ModifierButtonVisible->Subscribe([this](const auto& b) { SetModifierButtonVisible(b); }));
+    AddSubscription(
+        viewModel.ModifierButtonVisible->Subscribe([this](const auto& b) { SetModifierButtonVisible(b); }));
     AddSubscription(viewModel.ScrollLeft->Subscribe([this] { MoveRight(); }));
     AddSubscription(viewModel.ScrollRight->Subscribe([this] { MoveLeft(); }));
     AddSubscription(OnClick(_adCubeButton, [this] { _viewModel->OnAdCubeButtonClicked->Execute(); }));
@@ -60,7 +62,8 @@ void WeaponStoreTessikStyleView::Configure(InterfacesAdapters::WeaponStore::Weap
     modifier(_modifierThreeButton, 2);
 }
 
-void WeaponStoreTessikStyleView::SetWeaponButtons(const InterfacesAdapters::WeaponStore::WeaponStoreViewModel::Flags& b) {
+void WeaponStoreTessikStyleView::SetWeaponButtons(
+    const InterfacesAdapters::WeaponStore::WeaponStoreViewModel::Flags& b) {
     if (_purchaseButton) _purchaseButton->GetGameObject().SetActive(b[0]);
     if (_modifierOneButton) _modifierOneButton->SetInteractable(b[1]);
     if (_modifierTwoButton) _modifierTwoButton->SetInteractable(b[2]);
@@ -74,7 +77,8 @@ void WeaponStoreTessikStyleView::SetModifierButtonVisible(
     if (_modifierThreeButton) _modifierThreeButton->GetGameObject().SetActive(b[2]);
 }
 
-void WeaponStoreTessikStyleView::SetOnColumn(const InterfacesAdapters::WeaponStore::WeaponStoreViewModel::BoxOnColumn& data) {
+void WeaponStoreTessikStyleView::SetOnColumn(
+    const InterfacesAdapters::WeaponStore::WeaponStoreViewModel::BoxOnColumn& data) {
     platform::engine::GameObject* box = data.first;
     if (box == nullptr || _weaponView.empty()) return;
     if (_weaponContainer) box->GetTransform().SetParent(&_weaponContainer->GetTransform(), false);
@@ -90,7 +94,8 @@ void WeaponStoreTessikStyleView::SetOnColumn(const InterfacesAdapters::WeaponSto
     box->SetActive(true);
 }
 
-void WeaponStoreTessikStyleView::Move(platform::engine::Transform& item, const platform::engine::Transform& target) {
+void WeaponStoreTessikStyleView::Move(platform::engine::Transform& item,
+                                      const platform::engine::Transform& target) {
     const float delta = GetGameObject().GetWorld().Loop().DeltaTime() / scrollTime;
     const glm::vec3 to = target.LocalPosition() - item.LocalPosition();
     const float distance = glm::length(to);
@@ -102,11 +107,11 @@ void WeaponStoreTessikStyleView::Move(platform::engine::Transform& item, const p
 }
 
 void WeaponStoreTessikStyleView::MoveRight() {
-    if (!scrolling) Start(ScrollLeft());
+    if (!scrolling) Run(ScrollLeft());
 }
 
 void WeaponStoreTessikStyleView::MoveLeft() {
-    if (!scrolling) Start(ScrollRight());
+    if (!scrolling) Run(ScrollRight());
 }
 
 platform::async::Task<> WeaponStoreTessikStyleView::ScrollLeft() {
@@ -114,9 +119,12 @@ platform::async::Task<> WeaponStoreTessikStyleView::ScrollLeft() {
     if (_currentIndex >= last || _weaponView.size() < 5) co_return;
     scrolling = true;
     const int i = _currentIndex;
-    const auto at = [this](int k) { return k >= 0 && k < static_cast<int>(_weapons.size()) ? _weapons[k] : Box(); };
+    const auto at = [this](int k) {
+        return k >= 0 && k < static_cast<int>(_weapons.size()) ? _weapons[k] : Box();
+    };
     const Box left = at(i - 1), current = at(i), right = at(i + 1), farRight = at(i + 2);
-    if (farRight) farRight->GetTransform().SetLocalPosition(_weaponView.back()->GetTransform().LocalPosition());
+    if (farRight)
+        farRight->GetTransform().SetLocalPosition(_weaponView.back()->GetTransform().LocalPosition());
     const platform::async::CancellationToken token = CancellationToken();
     while (true) {
         if (!right || !current) break;
@@ -142,7 +150,9 @@ platform::async::Task<> WeaponStoreTessikStyleView::ScrollRight() {
     if (_currentIndex <= 0 || _weaponView.size() < 5) co_return;
     scrolling = true;
     const int i = _currentIndex;
-    const auto at = [this](int k) { return k >= 0 && k < static_cast<int>(_weapons.size()) ? _weapons[k] : Box(); };
+    const auto at = [this](int k) {
+        return k >= 0 && k < static_cast<int>(_weapons.size()) ? _weapons[k] : Box();
+    };
     const Box right = at(i + 1), current = at(i), left = at(i - 1), farLeft = at(i - 2);
     if (farLeft) farLeft->GetTransform().SetLocalPosition(_weaponView[0]->GetTransform().LocalPosition());
     const platform::async::CancellationToken token = CancellationToken();
@@ -174,11 +184,13 @@ platform::async::Task<> WeaponStoreTessikStyleView::SetVisible(bool visible) {
     _isFading = true;
     auto* rect = GetGameObject().GetComponent<platform::ui::RectTransform>();
     if (_lastValue) {
-        if (rect != nullptr) co_await _fadeIn->Execute(*rect, glm::vec2(0.0f, -2000.0f), glm::vec2(0.0f), 0.5f);
+        if (rect != nullptr)
+            co_await _fadeIn->Execute(*rect, glm::vec2(0.0f, -2000.0f), glm::vec2(0.0f), 0.5f);
         _viewModel->UpdateData->Execute();
         _isOut = true;
     } else {
-        if (rect != nullptr) co_await _fadeOut->Execute(*rect, glm::vec2(0.0f), glm::vec2(0.0f, -2000.0f), 0.5f);
+        if (rect != nullptr)
+            co_await _fadeOut->Execute(*rect, glm::vec2(0.0f), glm::vec2(0.0f, -2000.0f), 0.5f);
         _isOut = false;
     }
     _isFading = false;

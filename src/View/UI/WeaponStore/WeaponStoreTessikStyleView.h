@@ -25,15 +25,15 @@ public:
     template <class T>
     using Ref = platform::engine::ObjectRef<T>;
 
-    float scrollTime = 0.5f;                                  // authored; seconds of game time per place
+    float scrollTime = 0.5f;                                    // authored; seconds of game time per place
     std::vector<Ref<platform::ui::RectTransform>> _weaponView;  // authored: the five anchors
     Ref<platform::ui::RectTransform> _weaponContainer;          // authored
     Ref<platform::ui::Button> _adCubeButton, _purchaseButton, _closeButton;
     Ref<platform::ui::Button> _modifierOneButton, _modifierTwoButton, _modifierThreeButton;
     bool scrolling = false;
 
-    void Configure(InterfacesAdapters::WeaponStore::WeaponStoreViewModel& viewModel, Transitions::ITransition& fadeIn,
-                   Transitions::ITransition& fadeOut);
+    void Configure(InterfacesAdapters::WeaponStore::WeaponStoreViewModel& viewModel,
+                   Transitions::ITransition& fadeIn, Transitions::ITransition& fadeOut);
     platform::async::Task<> SetVisible(bool visible);
     void SetOnColumn(const InterfacesAdapters::WeaponStore::WeaponStoreViewModel::BoxOnColumn& data);
     void SetWeaponButtons(const InterfacesAdapters::WeaponStore::WeaponStoreViewModel::Flags& b);
@@ -49,7 +49,7 @@ public:
     const std::vector<Ref<platform::engine::GameObject>>& Boxes() const { return _weapons; }
 
 private:
-    void Start(platform::async::Task<> routine);
+    void Run(platform::async::Task<> routine);
 
     InterfacesAdapters::WeaponStore::WeaponStoreViewModel* _viewModel = nullptr;
     bool _isFading = false;
@@ -67,7 +67,8 @@ private:
 template <>
 struct platform::di::Inject<Corvel::View::UI::WeaponStore::WeaponStoreTessikStyleView> {
     using Refs = Corvel::Shared::InjectionReferences;
-    using ConfigureArgs = platform::di::Args<Corvel::InterfacesAdapters::WeaponStore::WeaponStoreViewModel,
-                                             platform::di::Id<Corvel::View::Transitions::ITransition, Refs::FadeIn>,
-                                             platform::di::Id<Corvel::View::Transitions::ITransition, Refs::FadeOut>>;
+    using ConfigureArgs =
+        platform::di::Args<Corvel::InterfacesAdapters::WeaponStore::WeaponStoreViewModel,
+                           platform::di::Id<Corvel::View::Transitions::ITransition, Refs::FadeIn>,
+                           platform::di::Id<Corvel::View::Transitions::ITransition, Refs::FadeOut>>;
 };

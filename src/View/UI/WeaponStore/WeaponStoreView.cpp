@@ -15,19 +15,22 @@ void WeaponStoreView::Configure(InterfacesAdapters::WeaponStore::WeaponStoreView
     _fadeIn = &fadeIn;
     _fadeOut = &fadeOut;
     AddSubscription(viewModel.SetOnColumn->Subscribe([this](const auto& data) { SetOnColumn(data); }));
-    AddSubscription(viewModel.SetOnInventory->Subscribe([this](platform::engine::GameObject* obj) { SetOnInventory(obj); }));
+    AddSubscription(viewModel.SetOnInventory->Subscribe(
+        [this](platform::engine::GameObject* obj) { SetOnInventory(obj); }));
     AddSubscription(viewModel.Visible->Subscribe([this](bool visible) {
         std::erase_if(_routines, [](const platform::async::Task<>& t) { return t.IsCompleted(); });
         _routines.push_back(SetVisible(visible));
     }));
 }
 
-void WeaponStoreView::SetOnColumn(const InterfacesAdapters::WeaponStore::WeaponStoreViewModel::BoxOnColumn& data) {
+void WeaponStoreView::SetOnColumn(
+    const InterfacesAdapters::WeaponStore::WeaponStoreViewModel::BoxOnColumn& data) {
     platform::engine::GameObject* box = data.first;
     if (box == nullptr || data.second < 0 || data.second >= static_cast<int>(_weaponColumn.size()) ||
         !_weaponColumn[static_cast<std::size_t>(data.second)])
         return;  // only the authored columns take boxes
-    box->GetTransform().SetParent(&_weaponColumn[static_cast<std::size_t>(data.second)]->GetTransform(), false);
+    box->GetTransform().SetParent(&_weaponColumn[static_cast<std::size_t>(data.second)]->GetTransform(),
+                                  false);
     box->GetTransform().SetLocalPosition(glm::vec3(0.0f));
     box->GetTransform().SetLocalScale(glm::vec3(1.0f));
 }
@@ -35,7 +38,8 @@ void WeaponStoreView::SetOnColumn(const InterfacesAdapters::WeaponStore::WeaponS
 void WeaponStoreView::SetOnInventory(platform::engine::GameObject* obj) {
     if (obj == nullptr || !_equippedWeapon) return;
     obj->GetTransform().SetParent(&_equippedWeapon->GetTransform(), false);
-    if (auto* rect = obj->GetComponent<platform::ui::RectTransform>()) rect->SetAnchoredPosition(glm::vec2(50.0f, -50.0f));
+    if (auto* rect = obj->GetComponent<platform::ui::RectTransform>())
+        rect->SetAnchoredPosition(glm::vec2(50.0f, -50.0f));
     obj->GetTransform().SetLocalScale(glm::vec3(1.0f));
 }
 
@@ -48,12 +52,16 @@ platform::async::Task<> WeaponStoreView::SetVisible(bool visible) {
     auto* rect = GetGameObject().GetComponent<platform::ui::RectTransform>();
     if (_lastValue) {
         // The window's own slide runs on beside the character's, which is the one waited for.
-        if (rect != nullptr) _routines.push_back(_fadeIn->Execute(*rect, glm::vec2(0.0f, -2000.0f), glm::vec2(0.0f), 0.5f));
-        if (_characterView) co_await _fadeIn->Execute(*_characterView, glm::vec2(-2000.0f, 0.0f), glm::vec2(0.0f), 0.5f);
+        if (rect != nullptr)
+            _routines.push_back(_fadeIn->Execute(*rect, glm::vec2(0.0f, -2000.0f), glm::vec2(0.0f), 0.5f));
+        if (_characterView)
+            co_await _fadeIn->Execute(*_characterView, glm::vec2(-2000.0f, 0.0f), glm::vec2(0.0f), 0.5f);
         _isOut = true;
     } else {
-        if (rect != nullptr) _routines.push_back(_fadeOut->Execute(*rect, glm::vec2(0.0f), glm::vec2(0.0f, -2000.0f), 0.5f));
-        if (_characterView) co_await _fadeOut->Execute(*_characterView, glm::vec2(0.0f), glm::vec2(-2000.0f, 0.0f), 0.5f);
+        if (rect != nullptr)
+            _routines.push_back(_fadeOut->Execute(*rect, glm::vec2(0.0f), glm::vec2(0.0f, -2000.0f), 0.5f));
+        if (_characterView)
+            co_await _fadeOut->Execute(*_characterView, glm::vec2(0.0f), glm::vec2(-2000.0f, 0.0f), 0.5f);
         _isOut = false;
     }
     _isFading = false;

@@ -19,12 +19,13 @@ namespace Corvel::View::UI::WeaponStore {
 
 class WeaponStoreView final : public View {
 public:
-    platform::engine::ObjectRef<platform::ui::RectTransform> _characterView;               // authored
-    platform::engine::ObjectRef<platform::ui::RectTransform> _equippedWeapon;              // authored
-    std::vector<platform::engine::ObjectRef<platform::ui::RectTransform>> _weaponColumn;  // authored, by AmmoType
+    platform::engine::ObjectRef<platform::ui::RectTransform> _characterView;   // authored
+    platform::engine::ObjectRef<platform::ui::RectTransform> _equippedWeapon;  // authored
+    std::vector<platform::engine::ObjectRef<platform::ui::RectTransform>>
+        _weaponColumn;  // authored, by AmmoType
 
-    void Configure(InterfacesAdapters::WeaponStore::WeaponStoreViewModel& viewModel, Transitions::ITransition& fadeIn,
-                   Transitions::ITransition& fadeOut);
+    void Configure(InterfacesAdapters::WeaponStore::WeaponStoreViewModel& viewModel,
+                   Transitions::ITransition& fadeIn, Transitions::ITransition& fadeOut);
     void SetOnColumn(const InterfacesAdapters::WeaponStore::WeaponStoreViewModel::BoxOnColumn& data);
     void SetOnInventory(platform::engine::GameObject* obj);
     platform::async::Task<> SetVisible(bool visible);
@@ -45,7 +46,8 @@ private:
 template <>
 struct platform::di::Inject<Corvel::View::UI::WeaponStore::WeaponStoreView> {
     using Refs = Corvel::Shared::InjectionReferences;
-    using ConfigureArgs = platform::di::Args<Corvel::InterfacesAdapters::WeaponStore::WeaponStoreViewModel,
-                                             platform::di::Id<Corvel::View::Transitions::ITransition, Refs::FadeIn>,
-                                             platform::di::Id<Corvel::View::Transitions::ITransition, Refs::FadeOut>>;
+    using ConfigureArgs =
+        platform::di::Args<Corvel::InterfacesAdapters::WeaponStore::WeaponStoreViewModel,
+                           platform::di::Id<Corvel::View::Transitions::ITransition, Refs::FadeIn>,
+                           platform::di::Id<Corvel::View::Transitions::ITransition, Refs::FadeOut>>;
 };
