@@ -84,6 +84,7 @@ public:
     void SetDefaultCurrency(const std::string& code) override { _inner.SetDefaultCurrency(code); }
     std::string GetDefaultCurrency() const override { return _inner.GetDefaultCurrency(); }
     std::optional<Corvel::Entities::Currency> GetCurrency(CurrencyName name) const override {
+        if (missing && name == *missing) return std::nullopt;
         return _inner.GetCurrency(name);
     }
     Task<> AddCurrency(CurrencyName name, int amount) override {
@@ -96,6 +97,7 @@ public:
     }
     std::optional<CurrencyName> refuseRemovalOf;
     std::optional<CurrencyName> refuseAdditionOf;
+    std::optional<CurrencyName> missing;  // a balance the wallet does not hold
 
 private:
     static Task<> RefusedAddition() {

@@ -257,5 +257,16 @@ TEST_F(Store, ARefusedCurrencyRewardDoesNotStopThePairsAfterIt) {
     EXPECT_EQ(Balance(CurrencyName::Cube), cubes + 100);
 }
 
+TEST_F(Store, ABalanceTheWalletDoesNotHoldRefusesBuyingAndUpgradingWithoutTakingAnything) {
+    const int cubes = Balance(CurrencyName::Cube);
+    wallet.missing = CurrencyName::Cube;
+    EXPECT_FALSE(world.Await(useCase.BuyWeapon("Axe", CurrencyName::Cube)));
+    EXPECT_FALSE(world.Await(useCase.UpgradeWeapon("GunGlock")));
+    wallet.missing = CurrencyName::CommonShard;
+    EXPECT_FALSE(world.Await(useCase.UpgradeWeapon("GunGlock")));
+    EXPECT_EQ(Balance(CurrencyName::Cube), cubes);
+    EXPECT_EQ(RealWeapons().GetUserWeapon("GunGlock")->GetLevel(), 1);
+}
+
 }  // namespace
 }  // namespace corvel::testing::dataaccess
