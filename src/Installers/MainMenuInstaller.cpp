@@ -1,6 +1,7 @@
 #include "Installers/MainMenuInstaller.h"
 
 #include "Domain/UseCases/Currency/CurrencyUseCase.h"
+#include "Installers/MenuSubInstaller/WeaponStoreInstaller.h"
 #include "InterfacesAdapters/Currency/CurrencyPresenter.h"
 #include "InterfacesAdapters/Footer/FooterViewModel.h"
 #include "InterfacesAdapters/HomeScreen/HomeScreenController.h"
@@ -12,6 +13,7 @@
 namespace Corvel::Root::Installers {
 
 void MainMenuInstaller::InstallBindings(platform::di::Container& c) {
+    MenuSubInstaller::WeaponStoreInstaller::InstallBindings(c, _weaponBox, _weaponSlot);
     c.BindSelf<InterfacesAdapters::Footer::FooterViewModel>().AsCached();
 
     namespace home = InterfacesAdapters::HomeScreen;

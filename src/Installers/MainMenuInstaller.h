@@ -1,9 +1,9 @@
 #pragma once
 
 // The installer of the menu scene "Main" (a scene component of that scene): the menu's screens,
-// each made once per menu scene and released with it. Bound so far: the currency bar (its view
-// model, presenter and the currency display use case). The weapon store (with the two authored
-// templates), the footer, the home screen and the tool bar join with their own classes.
+// each made once per menu scene and released with it. Bound: the weapon store first (with the two
+// authored box templates), then the currency bar (its view model, presenter and the currency
+// display use case). The footer, the home screen and the tool bar join with their own classes.
 
 #include "platform/engine/ObjectTemplate.h"
 #include "platform/engine/SceneInstaller.h"

@@ -2,6 +2,10 @@
 
 #include "Domain/DataAccess/WeaponToAdd.h"
 
+#include <exception>
+
+#include "platform/loop/MainLoop.h"
+
 namespace Corvel::Domain::Services::Reward {
 
 platform::async::Task<> RewardService::RewardWeapon(std::vector<std::string> weaponId) {
@@ -16,13 +20,21 @@ platform::async::Task<> RewardService::RewardWeapon(std::vector<std::string> wea
 
 void RewardService::RewardCurrency(std::vector<std::pair<Shared::CurrencyName, int>> currencyId) {
     if (currencyId.empty()) return;
-    // Nobody awaits it: a failed addition ends the run and goes to the loop's error report.
+    // Nobody awaits it: a failed addition is reported to the loop's error report and the
+    // remaining pairs are still added, so one refusal does not cost the player the rest.
     AddInOrder(std::move(currencyId)).Forget();
 }
 
 platform::async::Task<> RewardService::AddInOrder(std::vector<std::pair<Shared::CurrencyName, int>> currencyId) {
-    for (const auto& [name, amount] : currencyId)
-        co_await _currencyDataAccess.AddCurrency(name, amount);
+    for (const auto& pair : currencyId) {
+        std::exception_ptr failure;
+        try {
+            co_await _currencyDataAccess.AddCurrency(pair.first, pair.second);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (failure) platform::loop::MainLoop::Current().ReportUnhandled(failure, "currency reward");
+    }
 }
 
 }  // namespace Corvel::Domain::Services::Reward
