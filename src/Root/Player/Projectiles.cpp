@@ -94,6 +94,16 @@ void ProjectilePoolManager::OnDestroyPoolObject(ProjectileController* p) { Destr
 
 // ---- controller
 
+ProjectileAbility* ProjectileController::Ability() {
+    if (!_projectileAbility) _projectileAbility = GetComponent<ProjectileAbility>();
+    return _projectileAbility.Get();
+}
+
+platform::physics::Rigidbody* ProjectileController::Body() {
+    if (!_rigidbody) _rigidbody = GetComponent<platform::physics::Rigidbody>();
+    return _rigidbody.Get();
+}
+
 void ProjectileController::Awake() {
     _rigidbody = GetComponent<platform::physics::Rigidbody>();
     _projectileAbility = GetComponent<ProjectileAbility>();
@@ -112,7 +122,7 @@ void ProjectileController::Update() {
 
 void ProjectileController::InitBullet() {
     GetGameObject().SetActive(true);
-    const bool grenade = _projectileAbility && _projectileAbility->type == ProjectileType::Grenade;
+    const bool grenade = Ability() != nullptr && Ability()->type == ProjectileType::Grenade;
     if (grenade) {
         SetGranade();
     } else if (GetGameObject().ActiveInHierarchy()) {
@@ -142,7 +152,7 @@ void ProjectileController::StopLifeTimer() {
 void ProjectileController::SetGranade() {
     StartRoutine([this]() -> platform::async::Task<> {
         co_await platform::async::Delay(100);
-        if (auto* body = _rigidbody.Get()) {
+        if (auto* body = Body()) {
             body->SetUseGravity(true);
             body->SetConstraints(platform::physics::RigidbodyConstraints::None);
             body->AddForce(GetTransform().Forward() * granadeThrowForce, platform::physics::ForceMode::Impulse);

@@ -95,8 +95,9 @@ public:
     void KillBullet(int timeToComply);
     void KillBulletAfterExplosion();
     void StopLifeTimer();
-    ProjectileAbility* Ability() const { return _projectileAbility.Get(); }
-    platform::physics::Rigidbody* Body() const { return _rigidbody.Get(); }
+    // Looked up on demand: the pool sets a projectile up before its object first wakes.
+    ProjectileAbility* Ability();
+    platform::physics::Rigidbody* Body();
 
 private:
     void Explosion();
