@@ -1,5 +1,6 @@
 #include "Installers/Registration/RegisterPlayerComponents.h"
 
+#include "Installers/GamePlayInstaller.h"
 #include "Root/Player/AnimationRig.h"
 #include "Root/Player/CinematicEventsManager.h"
 #include "Root/Player/FirstPersonActions.h"
@@ -20,6 +21,7 @@
 #include "Root/Player/PlayerHealth.h"
 #include "Root/Player/PowerUpPickup.h"
 #include "Root/Player/Projectiles.h"
+#include "Root/Player/ReloadAnimBehavior.h"
 #include "Root/Player/ScopeController.h"
 #include "Root/Player/ThirdPersonActions.h"
 #include "Root/Player/ThirdPersonCamera.h"
@@ -31,6 +33,7 @@
 #include "Root/Player/WeaponManager.h"
 #include "Root/Player/WeaponMeleeTrailController.h"
 #include "Root/Player/WeaponPickup.h"
+#include "platform/animation/StateMachineBehaviourRegistry.h"
 #include "platform/engine/ComponentFields.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/BoxCollider.h"
@@ -97,6 +100,7 @@ struct platform::engine::FieldCodec<P::CameraActiveModes> {
 namespace Corvel::Root::Installers {
 
 void RegisterPlayerComponents(platform::engine::ComponentRegistry& r) {
+    r.Register<GamePlayInstaller>("GamePlayInstaller");
     r.Register<P::PlayerController>("PlayerController")
         .Field("characterType", &P::PlayerController::characterType)
         .Field("_charactersList", &P::PlayerController::_charactersList)
@@ -247,6 +251,10 @@ void RegisterPlayerComponents(platform::engine::ComponentRegistry& r) {
     r.Register<P::ThirdPersonCamera>("ThirdPersonCamera").Field("damping", &P::ThirdPersonCamera::damping);
     r.Register<P::ThirdPersonMovement>("ThirdPersonMovement");
     r.Register<P::ThirdPersonWeaponController>("ThirdPersonWeaponController");
+}
+
+void RegisterPlayerStateBehaviours(platform::animation::StateMachineBehaviourRegistry& registry) {
+    registry.Register<P::ReloadAnimBehavior>("ReloadAnimBehavior");
 }
 
 }  // namespace Corvel::Root::Installers
