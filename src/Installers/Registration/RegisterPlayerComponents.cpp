@@ -15,6 +15,7 @@
 #include "Root/Player/MuzzleFlashHelper.h"
 #include "Root/Player/ParticlesCollisionController.h"
 #include "Root/Player/PickableItem.h"
+#include "Root/Player/PlayerDamageHelper.h"
 #include "Root/Player/PlayerAnimationEvents.h"
 #include "Root/Player/PlayerController.h"
 #include "Root/Player/PlayerDeathZone.h"
@@ -37,6 +38,7 @@
 #include "platform/engine/ComponentFields.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/ui/Image.h"
 #include "platform/render/MeshRenderer.h"
 
 namespace P = ZQ::Scripts::Root::Player;
@@ -232,6 +234,10 @@ void RegisterPlayerComponents(platform::engine::ComponentRegistry& r) {
         .Field("weight", &P::MultiAimConstraint::weight)
         .Field("offset", &P::MultiAimConstraint::offset);
     r.Register<P::ScopeController>("ScopeController");
+    r.Register<P::ScopeHelper>("ScopeHelper").Field("isHelperActive", &P::ScopeHelper::isHelperActive);
+    r.Register<P::PlayerDamageHelper>("PlayerDamageHelper")
+        .Field("damageIndicator", &P::PlayerDamageHelper::damageIndicator)
+        .Field("colors", &P::PlayerDamageHelper::colors);
     r.Register<P::VolumeFxs>("VolumeFxs");
 
     r.Register<P::FPCameraOrigin>("FPCameraOrigin");

@@ -107,24 +107,26 @@ platform::async::Task<> PlayerController::RunSetUp(int characterIndex, bool with
 }
 
 void PlayerController::SetPlayerRotation() {
-    StartRoutine([this]() -> platform::async::Task<> {
-        co_await platform::async::WaitForSeconds(0.1f);
-        if (!customInitialRotation) co_return;
-        if (_debugService != nullptr)
-            _debugService->Log("Joystick inital values:  " + std::to_string(JoystickRight::rotX) + "," +
-                               std::to_string(JoystickRight::rotY));
-        const glm::vec3 from = Wrap360(GetTransform().EulerAngles());
-        const glm::vec3 to = Wrap360(platform::engine::QuatToEuler(initialRotation));
-        platform::engine::ObjectRef<PlayerController> self(this);
-        platform::tween::To<glm::vec3>(GetWorld().Loop(), from, to, 0.1f, [self](const glm::vec3& v) {
-            if (!self) return;
-            JoystickRight::rotX = v.y;
-            if (self->_debugService != nullptr) {
-                const glm::vec3 e = self->GetTransform().EulerAngles();
-                self->_debugService->Log("Fixed player rotation (" + std::to_string(e.x) + ", " + std::to_string(e.y) +
-                                         ", " + std::to_string(e.z) + ")");
-            }
-        });
+    StartRoutine([this]() { return FixPlayerPosition(); });
+}
+
+platform::async::Task<> PlayerController::FixPlayerPosition() {
+    co_await platform::async::WaitForSeconds(0.1f);
+    if (!customInitialRotation) co_return;
+    if (_debugService != nullptr)
+        _debugService->Log("Joystick inital values:  " + std::to_string(JoystickRight::rotX) + "," +
+                           std::to_string(JoystickRight::rotY));
+    const glm::vec3 from = Wrap360(GetTransform().EulerAngles());
+    const glm::vec3 to = Wrap360(platform::engine::QuatToEuler(initialRotation));
+    platform::engine::ObjectRef<PlayerController> self(this);
+    platform::tween::To<glm::vec3>(GetWorld().Loop(), from, to, 0.1f, [self](const glm::vec3& v) {
+        if (!self) return;
+        JoystickRight::rotX = v.y;
+        if (self->_debugService != nullptr) {
+            const glm::vec3 e = self->GetTransform().EulerAngles();
+            self->_debugService->Log("Fixed player rotation (" + std::to_string(e.x) + ", " + std::to_string(e.y) +
+                                     ", " + std::to_string(e.z) + ")");
+        }
     });
 }
 

@@ -115,6 +115,7 @@ public:
 private:
     platform::async::Task<> RunSetUp(int characterIndex, bool withRotationFix);
     void SetPlayerRotation();
+    platform::async::Task<> FixPlayerPosition();
     void SetCharacterModel(int index);
     void GetActiveModes();
     void SetCharacterType(bool removeFirst);

@@ -106,6 +106,10 @@ public:
         return _asset->FindAction(nameOrId, throwIfNotFound);
     }
     void Dispose() { _asset.reset(); }
+    // The asset's actions, map by map in asset order.
+    std::vector<platform::input::InputAction*> GetEnumerator() const { return _asset->Actions(); }
+    std::vector<platform::input::InputBinding> bindings() const { return _asset->Bindings(); }
+    const std::vector<platform::input::InputControlScheme>& controlSchemes() const { return _asset->ControlSchemes(); }
 
     const platform::input::InputControlScheme& KeyboardMouseScheme() { return Scheme(m_KeyboardMouseSchemeIndex, "Keyboard&Mouse"); }
     const platform::input::InputControlScheme& GamepadScheme() { return Scheme(m_GamepadSchemeIndex, "Gamepad"); }

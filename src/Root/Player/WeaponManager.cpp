@@ -24,6 +24,9 @@
 #include "Shared/GameDefault.h"
 #include "Shared/Helpers.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/StringToHash.h"
+#include "platform/npcai/NpcDetection.h"
+#include "platform/npcai/NpcSystem.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/EngineLog.h"
 #include "platform/engine/GameObject.h"
@@ -62,6 +65,13 @@ UtilityWeaponFireOrigin* FirstActiveMuzzle(Transform& holder) {
 }
 
 }  // namespace
+
+const int WeaponManager::Attack = platform::animation::StringToHash("Attack");
+const int WeaponManager::Reload = platform::animation::StringToHash("Reload");
+const int WeaponManager::Swap = platform::animation::StringToHash("Swap");
+const int WeaponManager::Size = platform::animation::StringToHash("WeaponSize");
+const int WeaponManager::MeleeType1 = platform::animation::StringToHash("MeleeType");
+const int WeaponManager::Idle = platform::animation::StringToHash("Idle");
 
 void WeaponManager::Configure(Corvel::Domain::Services::Audio::IAudioService& audioService,
                               Corvel::Domain::Services::Debug::IDebugService& debugService,
@@ -276,7 +286,7 @@ void WeaponManager::InvokeCurrentAmmoPickupEvent() {
 
 void WeaponManager::ReloadAtOnce() {
     if (auto* actions = GetComponent<ICharacterActions>()) actions->Aim(false);
-    if (auto* animator = TakeAnimator()) animator->SetBool("Reload", true);
+    if (auto* animator = TakeAnimator()) animator->SetBool(Reload, true);
     ReloadAmmo();
     if (_audioService != nullptr) _audioService->PlaySFX(GetWeaponAudio(currentWeapon.id, "reload"));
 }
@@ -287,7 +297,7 @@ void WeaponManager::FireChange(bool firing, bool meleeFinished) {
     canChangeWeapon = !isFiring;
     if (BaseLayerIs("Run")) return;
     if (!isFiring) {
-        if (auto* animator = TakeAnimator()) animator->SetBool("Attack", false);
+        if (auto* animator = TakeAnimator()) animator->SetBool(Attack, false);
         if (currentWeapon.projectileType == ProjectileType::Fire) {
             if (_audioService != nullptr) _audioService->StopSFXLoop(GetWeaponAudio(currentWeapon.id, "fire"));
             DeactivateFireOriginChildren(false);
@@ -340,7 +350,7 @@ platform::async::Task<> WeaponManager::Fire(bool isAuto) {
                         animator->Play(FiringTreeHash, layer, 0.0f);
                         DebugLog("Firing Rewind Animation");
                     } else {
-                        animator->SetBool("Attack", isFiring);
+                        animator->SetBool(Attack, isFiring);
                         DebugLog("Firing Normal Animation");
                     }
                 }
@@ -420,7 +430,7 @@ void WeaponManager::ReloadChange(bool reloading) {
     if (BaseLayerIs("Run")) return;
     if (!reloading || currentWeapon.ammo >= currentWeapon.clipSize || InventoryCount() <= 0) return;
     DebugLog("Reloading...");
-    if (auto* animator = TakeAnimator()) animator->SetBool("Reload", true);
+    if (auto* animator = TakeAnimator()) animator->SetBool(Reload, true);
     ReloadAmmo();
     if (_audioService != nullptr) _audioService->PlaySFX(GetWeaponAudio(currentWeapon.id, "reload"));
 }
@@ -524,6 +534,18 @@ void WeaponManager::RayCastHitOnEnemy(ProjectileController& bullet) {
     }
     DebugLog("Did Hit on Interactable " + go.Name());
     if (auto* target = go.GetComponent<IDummyTargetController>()) target->OnHit();
+}
+
+void WeaponManager::OverrideCombatStateFix(platform::engine::Component& combat, platform::engine::Component& detection) {
+    platform::engine::ObjectRef<platform::npcai::NpcSystem> system(dynamic_cast<platform::npcai::NpcSystem*>(&combat));
+    platform::engine::ObjectRef<platform::npcai::NpcDetection> eyes(dynamic_cast<platform::npcai::NpcDetection*>(&detection));
+    if (system) system->combatState = false;
+    StartRoutine([this, system, eyes]() -> platform::async::Task<> {
+        co_await platform::async::Delay(1000);
+        co_await platform::async::Delay(1000);
+        if (system) system->combatState = true;
+        if (eyes) eyes->SetDetectedTarget(GetTransform().Root());
+    });
 }
 
 // ---------------------------------------------------------------- slots
@@ -730,8 +752,8 @@ void WeaponManager::WriteBlendWeights(bool throwable) {
     DebugLog("Weapon Size " + std::to_string(static_cast<int>(currentWeapon.weaponSize)) +
              ", WeaponSizeIndex: " + Fmt(weaponSizeIndex) + ", Weapon " + currentWeapon.id);
     if (auto* animator = TakeAnimator()) {
-        animator->SetFloat("WeaponSize", weaponSizeIndex);
-        animator->SetFloat("MeleeType", meeleeTypeIndex);
+        animator->SetFloat(Size, weaponSizeIndex);
+        animator->SetFloat(MeleeType1, meeleeTypeIndex);
     }
     float x = 0.0f;
     if (weaponSizeIndex == 0.0f)
@@ -746,7 +768,7 @@ platform::async::Task<> WeaponManager::ChangeWeaponRoutine(bool popWeapon, bool 
     auto* animator = TakeAnimator();
     swapWeaponNow = false;
     if (!initialWeapon) {
-        if (animator != nullptr) animator->SetTrigger("Swap");
+        if (animator != nullptr) animator->SetTrigger(Swap);
         co_await platform::async::WaitUntil([this] { return swapWeaponNow; });
     }
     if (weaponHolder && weaponHolder->ChildCount() > 0) {
@@ -888,7 +910,7 @@ platform::async::Task<> WeaponManager::ChangeToThrowable() {
     if (auto* animator = TakeAnimator()) {
         const int layer = animator->GetLayerIndex("Weapon Layer");
         if (layer >= 0 && animator->GetCurrentAnimatorStateInfo(layer).shortNameHash == FiringTreeHash)
-            animator->SetBool("Attack", false);
+            animator->SetBool(Attack, false);
     }
     co_await platform::async::Delay(1);
     HideHeldModels();
@@ -926,7 +948,7 @@ platform::async::Task<> WeaponManager::AfterThrowRoutine() {
     currentWeapon = staticWeapons.at(static_cast<std::size_t>(activeSlot));
     weaponObj = GetActiveWeaponObj(currentWeapon.id);
     co_await platform::async::Delay(1500);
-    if (auto* animator = TakeAnimator()) animator->SetBool("Attack", false);
+    if (auto* animator = TakeAnimator()) animator->SetBool(Attack, false);
     ChangeWeapon(false, false, "");
 }
 

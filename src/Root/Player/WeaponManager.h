@@ -108,6 +108,14 @@ public:
     platform::engine::Event<> weaponSetupFinishedEvent;
     platform::engine::Event<> headShotEvent;
 
+    // Animator parameter ids, computed once from the names.
+    static const int Attack;
+    static const int Reload;
+    static const int Swap;
+    static const int Size;
+    static const int MeleeType1;
+    static const int Idle;
+
     void Configure(Corvel::Domain::Services::Audio::IAudioService& audioService,
                    Corvel::Domain::Services::Debug::IDebugService& debugService,
                    Corvel::Domain::DataAccess::IInventoryDataAccess& inventory,
@@ -141,6 +149,8 @@ public:
 
     // ---- hits
     void RayCastHitOnEnemy(ProjectileController& bullet);
+    // Resets one package enemy's combat: off, 2 x 1000 ms, on again aimed at the player.
+    void OverrideCombatStateFix(platform::engine::Component& combat, platform::engine::Component& detection);
     static bool CheckProbability(int probability, platform::engine::EngineLog* log = nullptr);
 
     // ---- slots

@@ -6,7 +6,9 @@
 #include "LevelDataDouble.h"
 #include "PlayerFixtures.h"
 #include "Root/Player/LevelManager.h"
+#include "Root/Player/PlayerDamageHelper.h"
 #include "Root/Player/PlayerDeathZone.h"
+#include "platform/ui/Image.h"
 #include "Root/Player/PlayerHealth.h"
 #include "engine_testkit/TestWorld.h"
 #include "platform/physics/BoxCollider.h"
@@ -102,6 +104,29 @@ TEST_F(Health, AHealthPickupStopsAtTheMaximum) {
     health->health = 190;
     health->AddHealth(25);
     EXPECT_EQ(health->health, 200);
+}
+
+TEST(DamageFlash, FlashesToTheHitColourAndBackAndIgnoresASecondRequest) {
+    platform::engine::testing::TestWorld w({.dt = 0.01f});
+    auto& go = w.Create("DamageIndicator");
+    auto& image = go.AddComponent<platform::ui::Image>();
+    auto& flash = go.AddComponent<PlayerDamageHelper>();
+    flash.damageIndicator = &image;
+    flash.colors = {glm::vec4(1, 1, 1, 0), glm::vec4(1, 0, 0, 1)};
+    image.color = flash.colors[0];
+    flash.SetDamageIndicator();
+    w.RunFor(0.05);
+    flash.SetDamageIndicator();
+    EXPECT_GT(image.color.a, 0.3f);
+    EXPECT_LT(image.color.a, 1.0f) << "on its way to the hit colour";
+    w.RunFor(0.06);
+    EXPECT_GT(image.color.a, 0.0f);
+    EXPECT_LT(image.color.a, 1.0f) << "on its way back";
+    w.RunFor(0.1);
+    EXPECT_EQ(image.color, flash.colors[0]);
+    EXPECT_FALSE(flash.isActive);
+    w.RunFor(0.2);
+    EXPECT_EQ(image.color, flash.colors[0]) << "the second request was ignored";
 }
 
 struct DeathZones : Health {

@@ -1,0 +1,40 @@
+#pragma once
+
+// The HUD image that flashes on a hit: to the hit colour over 0.1 s, then back to the resting colour
+// over 0.05 s. A flash asked for while one runs is ignored.
+
+#include <glm/glm.hpp>
+#include <vector>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/ObjectRef.h"
+
+namespace platform::ui {
+class Image;
+}
+
+namespace ZQ::Scripts::Root::Player {
+
+class PlayerDamageHelper final : public platform::engine::Behaviour {
+public:
+    platform::engine::ObjectRef<platform::ui::Image> damageIndicator;
+    std::vector<glm::vec4> colors{glm::vec4(1, 1, 1, 0), glm::vec4(1, 0, 0, 0.6f)};  // resting, hit
+    bool isActive = false;
+
+    void SetDamageIndicator();
+
+private:
+    void SetColor(const glm::vec4& c);
+};
+
+// Keeps a scope camera on the first-person virtual camera: looks for the scene's first-person
+// camera every 0.1 s from its start and becomes a child of that camera's virtual camera.
+class ScopeHelper final : public platform::engine::Behaviour {
+public:
+    bool isHelperActive = false;  // drawing aid only
+    platform::engine::ObjectRef<platform::engine::Transform> FPCameraHolder;
+
+    void Start() override;
+};
+
+}  // namespace ZQ::Scripts::Root::Player
