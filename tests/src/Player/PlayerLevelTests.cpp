@@ -11,9 +11,11 @@
 #include "Root/Player/LevelManager.h"
 #include "Root/Player/PlayerHealth.h"
 #include "Root/Player/ThrowableController.h"
+#include "Root/Player/PickableItem.h"
 #include "Root/Player/ThrowablePickup.h"
 #include "platform/engine/World.h"
 #include "platform/npcai/NpcHealth.h"
+#include "platform/physics/CharacterController.h"
 
 namespace corvel::testing::player {
 namespace {
@@ -72,6 +74,25 @@ TEST_P(Level, AScriptedPlayerPlaysTheTestLevel) {
     JoystickRight::rotX = 0;
     w->Step(2);
 
+    // walk forward for a second: 8 units at the stored movement sensitivity
+    const glm::vec3 start = controller->GetTransform().Position();
+    ASSERT_NE(controller->movement, nullptr);
+    controller->movement->OnMoveChange({0, -1});
+    w->RunFor(1.0);
+    controller->movement->OnMoveChange({0, 0});
+    EXPECT_NEAR(start.z - controller->GetTransform().Position().z, 8.0f, 0.6f) << "backwards, away from the pickups";
+    EXPECT_NEAR(controller->GetTransform().Position().y, start.y, 0.2f) << "on the ground";
+
+    // stand in the crouch area: the player crouches by itself
+    auto* cc = controller->GetComponent<platform::physics::CharacterController>();
+    ASSERT_NE(cc, nullptr);
+    controller->GetTransform().SetPosition({12, 0.05f, 0});
+    w->RunFor(0.3);
+    EXPECT_FLOAT_EQ(cc->Height(), 1.0f);
+    controller->GetTransform().SetPosition(start);
+    w->RunFor(0.1);
+    EXPECT_FLOAT_EQ(cc->Height(), 2.0f);
+
     // six weapons, one after the other
     std::vector<std::string> seen;
     for (int slot = 0; slot < 6; ++slot) {
@@ -102,11 +123,18 @@ TEST_P(Level, AScriptedPlayerPlaysTheTestLevel) {
     }
     EXPECT_LT(l.s.inventory.ammo[AmmoType::Rifle], 90);
 
-    // throw the grenade lying in the level
+    // walk onto the grenade lying in the level and throw it
     auto* grenade = (*w)->Find("GrenadePickup")->GetComponent<ThrowablePickup>();
     ASSERT_NE(grenade, nullptr);
-    grenade->SetType();
+    {
+        auto* item = grenade->GetComponent<PickableItem>();
+        ASSERT_NE(item, nullptr);
+        EXPECT_TRUE(item->initDone);
+        const glm::vec3 g = grenade->GetTransform().Position();
+        controller->GetTransform().SetPosition({g.x, 0.05f, g.z});
+    }
     w->Step(3);
+
     EXPECT_TRUE(wm->HoldsThrowable());
     wm->AfterThrowAction();
     w->Step(2);
