@@ -220,14 +220,24 @@ platform::async::Task<> WeaponManager::InitRoutine() {
         if (Corvel::Shared::Helpers::IsDigitsOnly(id)) continue;
         if (staticWeapons.size() <= i) staticWeapons.resize(i + 1);
         if (staticWeaponsActive.size() <= i) staticWeaponsActive.resize(i + 1, false);
-        _weapon = _weaponData->GetUserWeapon(id);
-        const WeaponStats stats = ReadUserWeaponStats(*_weapon);
+        // A slot whose weapon is not owned or has no table row keeps its scene entry; the others
+        // still load.
+        WeaponData row;
+        WeaponStats stats;
+        try {
+            if (_weaponData == nullptr) throw std::runtime_error("no weapon data");
+            _weapon = _weaponData->GetUserWeapon(id);
+            stats = ReadUserWeaponStats(*_weapon);
+            row = weaponStats.GetWeapon(id, &Log());
+        } catch (const std::exception& e) {
+            Log().LogError("equipped slot " + std::to_string(i) + " (" + id + ") is left as authored: " + e.what());
+            continue;
+        }
         WeaponData entry;
         entry.id = id;
         entry.SetStats(stats);
         staticWeapons[i] = entry;
         staticWeaponsActive[i] = true;
-        WeaponData row = weaponStats.GetWeapon(id, &Log());
         row.SetStats(stats);
         staticWeapons[i] = row;
         if (initWeapons.size() <= 6)
@@ -692,6 +702,16 @@ platform::async::Task<> WeaponManager::CycleWeapons(bool isBackwards) {
     }
 }
 
+bool WeaponManager::TableRow(const std::string& id, WeaponData& row) {
+    try {
+        row = weaponStats.GetWeapon(id, &Log());
+        return true;
+    } catch (const WeaponRowMissingError& e) {
+        Log().LogError(e.what());
+        return false;
+    }
+}
+
 bool WeaponManager::TakeHolderAndMuzzle() {
     GameObject* holder = GetWorld().FindWithTag("WeaponHolder");
     if (holder == nullptr) return false;
@@ -714,7 +734,8 @@ void WeaponManager::SetStaticWeapon(WeaponId id) {
     (void)found2;
     if (!TakeHolderAndMuzzle()) return;
     const std::string name = IdName(id);
-    const WeaponData row = weaponStats.GetWeapon(name, &Log());
+    WeaponData row;
+    if (!TableRow(name, row)) return;
     DebugLog("pickup and switch weapon " + row.id);
     if (found) {
         currentWeapon = staticWeapons[static_cast<std::size_t>(index)];
@@ -857,7 +878,8 @@ void WeaponManager::SetPickableWeapon(WeaponId id, bool popOtherWeapon) {
     const std::string name = IdName(id);
     DebugLog("weapon id " + name);
     TakeHolderAndMuzzle();
-    const WeaponData row = weaponStats.GetWeapon(name, &Log());
+    WeaponData row;
+    if (!TableRow(name, row)) return;
     DebugLog("pickup and switch weapon " + row.id);
     std::string toDrop;
     if (found) {
@@ -890,7 +912,8 @@ void WeaponManager::SetThrowableWeapon(WeaponId id, Corvel::Shared::WeaponID::Th
                                        GameObject& throwable) {
     (void)throwableID;
     TakeHolderAndMuzzle();
-    const WeaponData row = weaponStats.GetWeapon(IdName(id), &Log());
+    WeaponData row;
+    if (!TableRow(IdName(id), row)) return;
     DebugLog("pickup and switch weapon " + row.id);
     const std::string slotWeapon =
         static_cast<std::size_t>(activeSlot) < staticWeapons.size() ? staticWeapons[static_cast<std::size_t>(activeSlot)].id

@@ -206,6 +206,8 @@ private:
     int InventoryCount() const { return GetCurrentAmmo(currentWeapon.ammoType); }
     // The holder and its first active muzzle; false when either is missing.
     bool TakeHolderAndMuzzle();
+    // The table row for `id`; false (and an error in the engine log) when the table has none.
+    bool TableRow(const std::string& id, WeaponData& row);
 
     platform::engine::ObjectRef<PlayerController> _controller;
     platform::engine::ObjectRef<LevelManager> _levelManager;

@@ -124,6 +124,15 @@ TEST_F(Slots, ASeventhWeaponReplacesTheOneInHandWhichDropsAndBecomesAPickupAfter
     EXPECT_TRUE(box->IsTrigger());
 }
 
+TEST_F(Slots, AWeaponWithoutATableRowChangesNothing) {
+    EXPECT_NO_THROW(wm->SetPickableWeapon(WeaponId::Katana, true));
+    EXPECT_NO_THROW(wm->SetStaticWeapon(WeaponId::Katana));
+    w.RunFor(0.2);
+    EXPECT_EQ(wm->activeSlot, 0);
+    EXPECT_EQ(wm->currentWeapon.id, "GunGlock");
+    EXPECT_EQ(wm->staticWeapons[2].id, "Unarmed");
+}
+
 TEST_F(Slots, TheBodyAimOffsetFollowsTheWeaponsSize) {
     EXPECT_FLOAT_EQ(WeaponManager::GetCurrentWeaponSizeWeight(WeaponSize::Large), 0.0f);
     EXPECT_FLOAT_EQ(WeaponManager::GetCurrentWeaponSizeWeight(WeaponSize::Unarmed), 0.66f);

@@ -96,6 +96,15 @@ TEST_F(StartUp, SevenEquippedIdsRaiseNoSlotEventUntilTheInitialSetUp) {
     EXPECT_EQ(events, 1);
 }
 
+TEST_F(StartUp, AnEquippedWeaponThatIsNotOwnedLeavesItsSlotAsAuthored) {
+    s.catalogue.owned = {{"GunGlock", 21.0f}};
+    Build({"AK47", "GunGlock", "2", "3", "4", "5"});
+    w.RunFor(1.2);
+    EXPECT_FALSE(wm->staticWeaponsActive[0]);
+    EXPECT_EQ(wm->currentWeapon.id, "GunGlock");
+    EXPECT_EQ(wm->activeSlot, 1);
+}
+
 TEST_F(StartUp, WithNothingEquippedTheEmptyHandIsTaken) {
     Build({"0", "1", "2", "3", "4", "5"});
     w.RunFor(1.5);
