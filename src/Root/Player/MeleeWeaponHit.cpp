@@ -38,13 +38,4 @@ void MeleeWeaponHit::OnTriggerEnter(platform::physics::Collider& other) {
     }
 }
 
-void PlasmaBeamImpactController::OnTriggerStay(platform::physics::Collider& other) {
-    auto& go = other.GetGameObject();
-    if (go.Tag() == "Enemy") {
-        if (auto* health = go.GetComponent<platform::npcai::NpcHealth>()) health->Damage(damage, &GetTransform(), 3800, false);
-    } else if (go.Tag() == "Interactable") {
-        if (auto* target = go.GetComponent<IDummyTargetController>()) target->OnHit();
-    }
-}
-
 }  // namespace ZQ::Scripts::Root::Player

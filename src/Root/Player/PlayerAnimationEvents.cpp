@@ -84,13 +84,4 @@ void PlayerAnimationEvents::ThrowAction() {
     if (auto* wm = Manager()) wm->AfterThrowAction();
 }
 
-void PlayerRigUtility::Start() {
-    auto* wm = FindObjectOfType<WeaponManager>();
-    if (wm == nullptr) return;
-    wm->rig = GetComponent<Rig>();
-    auto constraints = GetComponentsInChildren<MultiAimConstraint>(true);
-    if (!constraints.empty()) wm->aimRig = constraints[0];
-    if (constraints.size() > 1) wm->bodyRig = constraints[1];
-}
-
 }  // namespace ZQ::Scripts::Root::Player

@@ -38,10 +38,4 @@ private:
     platform::engine::ObjectRef<WeaponManager> _weaponManager;
 };
 
-// Hands the model's arm rig and aim constraints to the weapon manager when the model starts.
-class PlayerRigUtility final : public platform::engine::Behaviour {
-public:
-    void Start() override;
-};
-
 }  // namespace ZQ::Scripts::Root::Player

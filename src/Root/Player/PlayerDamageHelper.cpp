@@ -33,17 +33,4 @@ void PlayerDamageHelper::SetDamageIndicator() {
     });
 }
 
-void ScopeHelper::Start() {
-    StartRoutine([this]() -> platform::async::Task<> {
-        FirstPersonCamera* camera = nullptr;
-        while ((camera = FindObjectOfType<FirstPersonCamera>()) == nullptr)
-            co_await platform::async::WaitForSeconds(0.1f);
-        if (!camera->fpvCamera) co_return;
-        FPCameraHolder = &camera->fpvCamera->GetTransform();
-        GetTransform().SetParent(FPCameraHolder.Get(), false);
-        GetTransform().SetLocalPosition(glm::vec3(0.0f));
-        GetTransform().SetLocalRotation(glm::quat(1, 0, 0, 0));
-    });
-}
-
 }  // namespace ZQ::Scripts::Root::Player

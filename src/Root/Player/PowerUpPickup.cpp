@@ -40,6 +40,4 @@ void PowerUpPickup::Grant() {
     GetGameObject().SetActive(false);
 }
 
-void SimpleRotation::StartRotation() { GetTransform().Rotate(speed, platform::engine::Space::Self); }
-
 }  // namespace ZQ::Scripts::Root::Player

@@ -7,6 +7,7 @@
 #include "Root/Player/EnemyHitReceivers.h"
 #include "Root/Player/HitEffectPools.h"
 #include "Root/Player/MeleeWeaponHit.h"
+#include "Root/Player/PlasmaBeamImpactController.h"
 #include "Root/Player/Projectiles.h"
 #include "platform/engine/EngineLog.h"
 #include "platform/npcai/NpcHealth.h"
