@@ -1,4 +1,4 @@
-#include "Root/Player/Projectiles.h"
+#include "Root/Player/ProjectileController.h"
 
 #include <string>
 
@@ -18,6 +18,7 @@
 #include "platform/physics/PhysicsScene.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
+#include "Root/Player/Projectiles.h"
 
 namespace ZQ::Scripts::Root::Player {
 
@@ -26,73 +27,13 @@ namespace {
 using platform::engine::GameObject;
 using platform::engine::Transform;
 
-bool TagHas(const GameObject& go, const char* text) { return go.Tag().find(text) != std::string::npos; }
+[[maybe_unused]] bool TagHas(const GameObject& go, const char* text) { return go.Tag().find(text) != std::string::npos; }
 
-void Show(const platform::engine::ObjectRef<GameObject>& go, bool on) {
+[[maybe_unused]] void Show(const platform::engine::ObjectRef<GameObject>& go, bool on) {
     if (go) go->SetActive(on);
 }
 
 }  // namespace
-
-// ---- pool manager
-
-ProjectilePool* ProjectilePoolManager::Pool() {
-    if (poolType != PoolType::Normal) return nullptr;
-    if (!m_Pool) {
-        m_Pool = std::make_unique<ProjectilePool>(
-            [this] { return CreatePooledItem(); }, [this](ProjectileController*& p) { OnTakeFromPool(p); },
-            [this](ProjectileController*& p) { OnReturnedToPool(p); },
-            [this](ProjectileController*& p) { OnDestroyPoolObject(p); }, collectionChecks, 10,
-            static_cast<std::size_t>(maxPoolSize > 0 ? maxPoolSize : 1));
-    }
-    return m_Pool.get();
-}
-
-ProjectileController* ProjectilePoolManager::CreatePooledItem() {
-    if (!_weaponManager) _weaponManager = FindObjectOfType<WeaponManager>();
-    GameObject& item = GetWorld().Instantiate(projectileTemplate);
-    auto* controller = item.GetComponent<ProjectileController>();
-    if (controller == nullptr) controller = &item.AddComponent<ProjectileController>();
-    if (item.GetComponent<ProjectileAbility>() == nullptr) item.AddComponent<ProjectileAbility>();
-    auto* node = item.GetComponent<PoolNode>();
-    if (node == nullptr) node = &item.AddComponent<PoolNode>();
-    node->controller = controller;
-    node->Pool = m_Pool.get();
-    return controller;
-}
-
-void ProjectilePoolManager::OnTakeFromPool(ProjectileController* p) {
-    Transform* origin = _fireOrigin.Get();
-    if (origin == nullptr && _weaponManager) origin = _weaponManager->weaponFireOrigin.Get();
-    Transform& t = p->GetTransform();
-    t.SetParent(origin);
-    t.SetPositionAndRotation(glm::vec3(0.0f), glm::quat(1, 0, 0, 0));
-    p->origin = origin;
-    p->damage = currentDamage;
-    if (ProjectileAbility* ability = p->Ability()) ability->SetProjectile(projectileMode);
-    if (projectileMode != ProjectileType::LaserBeam) t.SetParent(nullptr);
-    if (ProjectileAbility* ability = p->Ability()) Show(ability->beamFX, projectileMode == ProjectileType::LaserBeam);
-    p->GetGameObject().SetActive(true);
-}
-
-void ProjectilePoolManager::OnReturnedToPool(ProjectileController* p) {
-    Transform& t = p->GetTransform();
-    t.SetParent(&GetTransform());
-    t.SetPositionAndRotation(glm::vec3(0.0f), glm::quat(1, 0, 0, 0));
-    if (auto* body = p->Body()) {
-        body->SetUseGravity(false);
-        body->SetConstraints(platform::physics::RigidbodyConstraints::FreezeAll);
-    }
-    if (ProjectileAbility* ability = p->Ability()) {
-        ability->ResetProjectile();
-        Show(ability->fx, false);
-    }
-    p->GetGameObject().SetActive(false);
-}
-
-void ProjectilePoolManager::OnDestroyPoolObject(ProjectileController* p) { Destroy(p->GetGameObject()); }
-
-// ---- controller
 
 ProjectileAbility* ProjectileController::Ability() {
     if (!_projectileAbility) _projectileAbility = GetComponent<ProjectileAbility>();
@@ -265,83 +206,6 @@ void ProjectileController::KillBulletAfterExplosion() {
         });
         ProjectileLifeEndEvent.Raise();
     });
-}
-
-// ---- look
-
-void ProjectileAbility::SetProjectile(ProjectileType t) {
-    type = t;
-    if (!_controller) _controller = GetComponent<ProjectileController>();
-    Init();
-    if (t != ProjectileType::LaserBeam && t != ProjectileType::Melee) {
-        if (t == ProjectileType::Plasma) Show(plasmaObj, true);
-        if (_controller) _controller->InitBullet();
-    }
-}
-
-void ProjectileAbility::Init() {
-    if (!_controller) _controller = GetComponent<ProjectileController>();
-    auto* renderer = GetComponent<platform::render::MeshRenderer>();
-    switch (type) {
-        case ProjectileType::Bullet:
-            if (!MeshObj.empty()) Show(MeshObj[0], true);
-            break;
-        case ProjectileType::Plasma:
-            if (!projectileFX.IsEmpty()) {
-                if (!fx) {
-                    GameObject& made = GetWorld().Instantiate(projectileFX, &GetTransform());
-                    made.GetTransform().SetLocalPosition(glm::vec3(0.0f));
-                    made.GetTransform().SetLocalRotation(glm::quat(1, 0, 0, 0));
-                    fx = &made;
-                }
-                if (renderer != nullptr) renderer->SetEnabled(false);
-            }
-            break;
-        case ProjectileType::LaserBeam:
-            if (_controller) _controller->speed = glm::vec3(0.0f);
-            Show(beamFX, true);
-            if (renderer != nullptr) renderer->SetEnabled(false);
-            break;
-        case ProjectileType::Fire:
-            if (_controller) _controller->speed = glm::vec3(0.0f);
-            Show(fireFX, true);
-            break;
-        case ProjectileType::Grenade:
-            Show(fx, false);
-            if (!MeshObj.empty()) Show(MeshObj[0], true);
-            break;
-        case ProjectileType::Arrow:
-        case ProjectileType::Melee:
-            break;
-    }
-}
-
-void ProjectileAbility::ResetProjectile() {
-    for (Transform* child : GetTransform().Children()) child->GetGameObject().SetActive(false);
-}
-
-void ProjectileAbility::Explode() {
-    Show(explosionObj, true);
-    if (explosionObj) {
-        if (auto* ps = explosionObj->GetComponentInChildren<platform::particles::ParticleSystem>()) ps->Play();
-    }
-}
-
-// ---- node
-
-void PoolNode::OnEnable() {
-    if (!controller) controller = GetComponent<ProjectileController>();
-    if (controller) controller->ProjectileLifeEndEvent.Add(this, &PoolNode::OnProjectileLifeEnd);
-}
-
-void PoolNode::OnDisable() {
-    if (controller) controller->ProjectileLifeEndEvent.Remove(this, &PoolNode::OnProjectileLifeEnd);
-}
-
-void PoolNode::OnProjectileLifeEnd() {
-    if (!controller) return;
-    controller->StopLifeTimer();
-    if (Pool != nullptr) Pool->Release(controller.Get());
 }
 
 }  // namespace ZQ::Scripts::Root::Player
