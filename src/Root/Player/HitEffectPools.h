@@ -7,89 +7,10 @@
 // user places it after the take and parents it to what it marks, so a decal whose object is
 // destroyed first goes with it and never comes back.
 
-#include <glm/glm.hpp>
-#include <memory>
-
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/ObjectPool.h"
-#include "platform/engine/ObjectRef.h"
-#include "platform/engine/ObjectTemplate.h"
-
-namespace platform::particles {
-class ParticleSystem;
-}
-
-namespace ZQ::Scripts::Root::Player {
-
-using DecalPool = platform::engine::ObjectPool<platform::engine::ObjectRef<platform::engine::GameObject>>;
-
-// The shared body of the two decal pools (start capacity 30, made on the first read of Pool()).
-class DecalPoolManager : public platform::engine::Behaviour {
-public:
-    platform::engine::ObjectTemplate holeTemplate;
-    bool collectionChecks = true;
-    int maxPoolSize = 100;
-
-    DecalPool& Pool();
-    // Takes a decal: active at the world origin with no rotation, its parent unchanged.
-    platform::engine::GameObject* Take();
-
-protected:
-    // Adds the node that hands the new decal back.
-    virtual void AttachNode(platform::engine::GameObject& item) = 0;
-
-private:
-    std::unique_ptr<DecalPool> m_Pool;
-};
-
-class BulletHolePoolManager final : public DecalPoolManager {
-protected:
-    void AttachNode(platform::engine::GameObject& item) override;
-};
-
-class ExplosionHolePoolManager final : public DecalPoolManager {
-protected:
-    void AttachNode(platform::engine::GameObject& item) override;
-};
-
-// On each decal: hands it back 10 s after each enable.
-class BulletHolePoolNode : public platform::engine::Behaviour {
-public:
-    DecalPool* Pool = nullptr;
-    void OnEnable() override;
-    void OnBulletHoleLifeEnd();
-};
-
-class ExplosionHolePoolNode final : public BulletHolePoolNode {};
-
-using FireFXPool = platform::engine::ObjectPool<platform::engine::ObjectRef<platform::particles::ParticleSystem>>;
-
-class FireFXPoolManager final : public platform::engine::Behaviour {
-public:
-    enum class PoolType : int { Normal = 0, SpecialA = 1 };
-    PoolType poolType = PoolType::Normal;
-    platform::engine::ObjectTemplate fireFXTemplate;
-    bool collectionChecks = true;
-    int maxPoolSize = 50;
-    glm::vec3 flamePosition{0.0f};  // where the next fire taken is placed (0.5 lower)
-
-    // Only a `Normal` manager makes a pool; a `SpecialA` one answers nullptr.
-    FireFXPool* Pool();
-    // Takes a fire at `flamePosition` - 0.5 up; nullptr when this manager makes no pool.
-    platform::particles::ParticleSystem* Take();
-
-private:
-    std::unique_ptr<FireFXPool> m_Pool;
-};
-
-class FireFXPoolNode final : public platform::engine::Behaviour {
-public:
-    FireFXPool* Pool = nullptr;
-    void OnEnable() override;
-    void OnFireFXLifeEnd();
-
-private:
-    platform::engine::ObjectRef<platform::particles::ParticleSystem> _particleSystem;
-};
-
-}  // namespace ZQ::Scripts::Root::Player
+#include "Root/Player/DecalPoolManager.h"
+#include "Root/Player/BulletHolePoolManager.h"
+#include "Root/Player/ExplosionHolePoolManager.h"
+#include "Root/Player/BulletHolePoolNode.h"
+#include "Root/Player/ExplosionHolePoolNode.h"
+#include "Root/Player/FireFXPoolManager.h"
+#include "Root/Player/FireFXPoolNode.h"
