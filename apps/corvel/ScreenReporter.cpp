@@ -6,6 +6,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
@@ -35,11 +36,13 @@ void ScreenReporter::AfterFrame(platform::engine::World& world) {
         _lastPercent = -1;
         _scene = scene;
         Say(now, "scene: " + scene);
-        _lastShown = scene;
+        _everShown.insert(scene);
     }
     ForEachScreen(world, [&](platform::engine::GameObject& screen) {
         const std::string& name = screen.Name();
-        const bool active = screen.ActiveInHierarchy();
+        // A screen faded out (a window parked off screen) is not something the player sees.
+        const auto* group = screen.GetComponent<platform::ui::CanvasGroup>();
+        const bool active = screen.ActiveInHierarchy() && (group == nullptr || group->alpha > 0.0f);
         auto [it, added] = _shown.emplace(name, active);
         if (!added && it->second == active) return;
         it->second = active;
@@ -49,7 +52,7 @@ void ScreenReporter::AfterFrame(platform::engine::World& world) {
             _lastPercent = -1;
         }
         Say(now, (active ? "shown: " : "hidden: ") + name);
-        if (active) _lastShown = name;
+        if (active) _everShown.insert(name);
     });
     // The loading screen's bar, as one line that grows.
     if (auto* loading = world.Find("Loading")) {

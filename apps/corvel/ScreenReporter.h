@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 
 namespace platform::engine {
@@ -18,8 +19,9 @@ public:
 
     // Looks at the world after a frame and prints what changed.
     void AfterFrame(platform::engine::World& world);
-    // The screen last named (a window or the scene).
-    const std::string& LastShown() const { return _lastShown; }
+    // Whether a screen (a window or a scene) of this name has been shown in the run; several can
+    // show in one frame, as a scene and its screens do.
+    bool HasShown(const std::string& name) const { return _everShown.count(name) != 0; }
 
 private:
     void Say(double time, const std::string& line);
@@ -27,7 +29,7 @@ private:
     std::FILE* _out;
     std::string _scene;
     std::map<std::string, bool> _shown;  // screen name -> active
-    std::string _lastShown;
+    std::set<std::string> _everShown;
     std::string _currencies;
     int _lastPercent = -1;
     bool _started = false;

@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
                 status = 1;
                 break;
             }
-            if (!stopAfter.empty() && reporter.LastShown() == stopAfter) {
+            if (!stopAfter.empty() && reporter.HasShown(stopAfter)) {
                 // One more second so that what the screen starts is seen too.
                 if (!stopShown) {
                     stopShown = true;

@@ -11,6 +11,7 @@
 #include "App/Services/PowerUps/PowerUpsLibrary.h"
 #include "App/Services/Preloader/PreLoaderUseCase.h"
 #include "App/Services/PushNotifications/NotificationConfigurationObject.h"
+#include "App/Services/RateUs/RateUsService.h"
 #include "App/Services/Server/Playfab/IGameServicesSignIn.h"
 #include "App/Services/Server/Playfab/PlayFabSettings.h"
 #include "App/Services/WeaponModifier/WeaponModifierLibrary.h"
@@ -33,6 +34,10 @@
 #include "Installers/SubInstallers/SplashInstaller.h"
 #include "Installers/SubInstallers/TransitionInstaller.h"
 #include "Installers/SubInstallers/UserInstaller.h"
+#include "InterfacesAdapters/ExitLevel/ExitLevelController.h"
+#include "InterfacesAdapters/ExitLevel/ExitLevelPresenter.h"
+#include "InterfacesAdapters/NoLivesPlay/NoLivesPlayController.h"
+#include "InterfacesAdapters/NoLivesPlay/NoLivesPlayPresenter.h"
 #include "InterfacesAdapters/Privacy/PrivacyController.h"
 #include "InterfacesAdapters/Privacy/PrivacyPresenter.h"
 #include "InterfacesAdapters/Settings/SettingsController.h"
@@ -51,6 +56,8 @@
 #include "platform/sdk/AdMediationSdk.h"
 #include "platform/sdk/AnalyticsSdk.h"
 #include "platform/sdk/NativeBridge.h"
+#include "platform/sdk/NotificationCenter.h"
+#include "platform/sdk/OfferwallSdk.h"
 #include "platform/sdk/ReviewClient.h"
 #include "platform/web/IWebClient.h"
 
@@ -139,6 +146,8 @@ void AppInstaller::InstallBindings(platform::di::Container& c) {
     c.BindInstance(Need(host.review, "review"));
     c.BindInstance(Need(host.ads, "ads"));
     c.BindInstance(Need(host.nativeBridge, "nativeBridge"));
+    c.BindInstance(Need(host.offerwall, "offerwall"));
+    c.BindInstance(Need(host.notifications, "notifications"));
     c.Bind<platform::web::IWebClient>().FromInstance(Need(host.web, "web"));
 
     c.Bind<std::string>()
@@ -150,6 +159,7 @@ void AppInstaller::InstallBindings(platform::di::Container& c) {
     sub::AudioInstaller::InstallBindings(c, *sfx, *music, *_audioManager);
     sub::AnalyticInstaller::InstallBindings(c, *analytics);
     sub::InternetInstaller::InstallBindings(c);
+    c.Bind<Domain::Services::RateUs::IRateUsService>().To<App::Services::RateUs::RateUsService>();
     sub::IAPInstaller::InstallBindings(c, *iap);
     sub::AdInstaller::InstallBindings(c, *ads);
     sub::OfferWallInstaller::InstallBindings(c, *offerwall);
@@ -174,6 +184,12 @@ void AppInstaller::Initialization(platform::di::Container& c) {
     c.BindSelf<InterfacesAdapters::Settings::SettingsViewModel>();
     c.BindSelf<InterfacesAdapters::Settings::SettingsPresenter>();
     c.BindSelf<InterfacesAdapters::Settings::SettingsController>();
+    c.BindSelf<InterfacesAdapters::NoLivesPlay::NoLivesPlayViewModel>();
+    c.BindSelf<InterfacesAdapters::NoLivesPlay::NoLivesPlayPresenter>();
+    c.BindSelf<InterfacesAdapters::NoLivesPlay::NoLivesPlayController>();
+    c.BindSelf<InterfacesAdapters::ExitLevel::ExitLevelViewModel>();
+    c.BindSelf<InterfacesAdapters::ExitLevel::ExitLevelPresenter>();
+    c.BindSelf<InterfacesAdapters::ExitLevel::ExitLevelController>();
     // The start-up sequence comes last: its start step runs once everything above exists.
     c.BindSelf<Domain::UseCases::AppInitialization::AppInitializer, Domain::UseCases::AppInitialization::IAppInitializer>();
 }

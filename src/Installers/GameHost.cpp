@@ -103,7 +103,7 @@ GameHost::GameHost(platform::engine::World& world, GameHostOptions options) : _p
     host.client = p.client.get();
     host.gameServicesSignIn = p.signIn.get();
     host.backendSettings = &p.backendSettings;
-    host.calendar = &p.calendar;
+    host.calendar = options.calendar != nullptr ? options.calendar : &p.calendar;
     host.web = p.web.get();
     host.ads = p.ads.get();
     host.analytics = p.analytics.get();

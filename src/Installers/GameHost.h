@@ -20,6 +20,10 @@ namespace platform::engine {
 class World;
 }
 
+namespace platform::loop {
+class ICalendarClock;
+}
+
 namespace Corvel::Root::Installers {
 
 struct GameHostOptions {
@@ -27,6 +31,8 @@ struct GameHostOptions {
     std::filesystem::path dataFolder;   // where the game keeps its files (the backend under "backend")
     // A port of 127.0.0.1 where a corvel-backend serves; none: the backend runs in this process.
     std::optional<int> backendPort;
+    // The local calendar the game reads (lives, daily rewards, reminders); none: the machine's.
+    platform::loop::ICalendarClock* calendar = nullptr;
 };
 
 class GameHost {

@@ -15,12 +15,21 @@
 #include "Root/Audio/SceneMusic.h"
 #include "Root/Audio/TriggerMusic.h"
 #include "Root/GlobalObject.h"
+#include "Root/Utils/LinkData.h"
 #include "View/UI/Currency/CurrencyView.h"
+#include "View/UI/HomeScreen/HomeScreenView.h"
+#include "View/UI/IAP/IAPView.h"
+#include "View/UI/IAP/IAPWeaponPromoView.h"
+#include "View/UI/HomeScreen/HomeScreenViewSimple.h"
 #include "View/UI/Loading/LevelLoadingView.h"
 #include "View/UI/Loading/LoadingView.h"
 #include "View/UI/NoInternet/NoInternetView.h"
 #include "View/UI/Privacy/PrivacyView.h"
+#include "View/UI/Settings/SettingsCamera.h"
+#include "View/UI/Settings/SettingsGlobalVolume.h"
+#include "View/UI/Settings/SettingsView.h"
 #include "View/UI/Splash/SplashView.h"
+#include "View/UI/ToolBar/ToolBarView.h"
 #include "platform/animation/AnimationComponents.h"
 #include "platform/audio/RegisterAudioComponents.h"
 #include "platform/engine/AssetSystem.h"
@@ -33,6 +42,19 @@
 #include "platform/physics/Registration.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/ui/UiComponents.h"
+
+template <>
+struct platform::engine::FieldCodec<Corvel::View::PlayPassRelation> {
+    static void Describe(platform::engine::RecordFields<Corvel::View::PlayPassRelation>& f) {
+        using P = Corvel::View::PlayPassRelation;
+        f.Field("id", &P::id)
+            .Field("priceText", &P::priceText)
+            .Field("priceTag", &P::priceTag)
+            .Field("priceText2", &P::priceText2)
+            .Field("priceTag2", &P::priceTag2)
+            .Field("modifier", &P::modifier);
+    }
+};
 
 namespace Corvel::Root::Installers {
 
@@ -56,6 +78,7 @@ void RegisterGameComponents(platform::engine::ComponentRegistry& r) {
         .Field("_weaponBox", &MainMenuInstaller::_weaponBox)
         .Field("_weaponSlot", &MainMenuInstaller::_weaponSlot);
     r.Register<GlobalObject>("GlobalObject");
+    r.Register<Brellin::Links::LinkData>("LinkData").Field("useOrange", &Brellin::Links::LinkData::useOrange);
     r.Register<App::Services::Audio::AudioManager>("AudioManager")
         .Field("_musicVolume", &App::Services::Audio::AudioManager::_musicVolume)
         .Field("_fxVolume", &App::Services::Audio::AudioManager::_fxVolume);
@@ -85,6 +108,70 @@ void RegisterGameComponents(platform::engine::ComponentRegistry& r) {
     r.Register<ui::Currency::CurrencyView>("CurrencyView")
         .Field("CurrencyName", &ui::Currency::CurrencyView::CurrencyName)
         .Field("_text", &ui::Currency::CurrencyView::_text);
+    r.Register<ui::Settings::SettingsView>("SettingsView")
+        .Field("_backButton", &ui::Settings::SettingsView::_backButton)
+        .Field("_privacyButton", &ui::Settings::SettingsView::_privacyButton)
+        .Field("_rateButton", &ui::Settings::SettingsView::_rateButton)
+        .Field("_resetButton", &ui::Settings::SettingsView::_resetButton)
+        .Field("_resetAdvanceButton", &ui::Settings::SettingsView::_resetAdvanceButton)
+        .Field("_gdprButton", &ui::Settings::SettingsView::_gdprButton)
+        .Field("_aimSlider", &ui::Settings::SettingsView::_aimSlider)
+        .Field("_aimText", &ui::Settings::SettingsView::_aimText)
+        .Field("_moveSlider", &ui::Settings::SettingsView::_moveSlider)
+        .Field("_moveText", &ui::Settings::SettingsView::_moveText)
+        .Field("_fovSlider", &ui::Settings::SettingsView::_fovSlider)
+        .Field("_fovText", &ui::Settings::SettingsView::_fovText)
+        .Field("_advanceButton", &ui::Settings::SettingsView::_advanceButton)
+        .Field("_advanceTitle", &ui::Settings::SettingsView::_advanceTitle)
+        .Field("_normalPanel", &ui::Settings::SettingsView::_normalPanel)
+        .Field("_advancePanel", &ui::Settings::SettingsView::_advancePanel)
+        .Field("_performanceOnButton", &ui::Settings::SettingsView::_performanceOnButton)
+        .Field("_performanceOffButton", &ui::Settings::SettingsView::_performanceOffButton)
+        .Field("_visualEffectsOnButton", &ui::Settings::SettingsView::_visualEffectsOnButton)
+        .Field("_visualEffectsOffButton", &ui::Settings::SettingsView::_visualEffectsOffButton)
+        .Field("_fpsOnButton", &ui::Settings::SettingsView::_fpsOnButton)
+        .Field("_fpsOffButton", &ui::Settings::SettingsView::_fpsOffButton)
+        .Field("_versionText", &ui::Settings::SettingsView::_versionText)
+        .Field("_loadingView", &ui::Settings::SettingsView::_loadingView);
+    r.Register<ui::Settings::SettingsCamera>("SettingsCamera");
+    r.Register<ui::Settings::SettingsGlobalVolume>("SettingsGlobalVolume");
+    r.Register<ui::HomeScreen::HomeScreenView>("HomeScreenView")
+        .Field("_leftColumn", &ui::HomeScreen::HomeScreenView::_leftColumn)
+        .Field("_rightColumn", &ui::HomeScreen::HomeScreenView::_rightColumn);
+    r.Register<ui::HomeScreen::HomeScreenViewSimple>("HomeScreenViewSimple")
+        .Field("_middleMenu", &ui::HomeScreen::HomeScreenViewSimple::_middleMenu);
+    r.Register<ui::ToolBar::ToolBarView>("ToolBarView").Field("_settingsButton", &ui::ToolBar::ToolBarView::_settingsButton);
+    {
+        using ui::IAP::IAPView;
+        auto f = r.Register<IAPView>("IAPView");
+        f.Field("_purchaseButton1", &IAPView::_purchaseButton1)
+            .Field("_purchaseButton2", &IAPView::_purchaseButton2)
+            .Field("_purchaseButton3", &IAPView::_purchaseButton3)
+            .Field("_purchaseButton4", &IAPView::_purchaseButton4)
+            .Field("_purchaseButton5", &IAPView::_purchaseButton5)
+            .Field("_closeButton", &IAPView::_closeButton)
+            .Field("_restoreButton", &IAPView::_restoreButton)
+            .Field("_id1", &IAPView::_id1)
+            .Field("_id2", &IAPView::_id2)
+            .Field("_id3", &IAPView::_id3)
+            .Field("_id4", &IAPView::_id4)
+            .Field("_id5", &IAPView::_id5)
+            .Field("playPassRelations", &IAPView::playPassRelations);
+    }
+    {
+        using ui::IAP::IAPWeaponPromoView;
+        auto f = r.Register<IAPWeaponPromoView>("IAPWeaponPromoView");
+        f.Field("_purchaseButton1", &IAPWeaponPromoView::_purchaseButton1)
+            .Field("_close", &IAPWeaponPromoView::_close)
+            .Field("_later", &IAPWeaponPromoView::_later)
+            .Field("_id1", &IAPWeaponPromoView::_id1)
+            .Field("_weaponID", &IAPWeaponPromoView::_weaponID)
+            .Field("_windowID", &IAPWeaponPromoView::_windowID)
+            .Field("_useTimer", &IAPWeaponPromoView::_useTimer)
+            .Field("_timer", &IAPWeaponPromoView::_timer)
+            .Field("_timerText", &IAPWeaponPromoView::_timerText)
+            .Field("playPassRelations", &IAPWeaponPromoView::playPassRelations);
+    }
     r.Register<ui::Privacy::PrivacyView>("PrivacyView").Field("_closeButton", &ui::Privacy::PrivacyView::_closeButton);
 }
 

@@ -46,7 +46,7 @@ GameSession::GameSession(platform::loop::MainLoop& loop, GameSessionOptions opti
     // probes still decide whether the internet answers.
     _world->App().SetInternetReachability(platform::engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     RegisterGameTypes(*_world);
-    _host = std::make_unique<GameHost>(*_world, GameHostOptions{options.contentRoot, _dataFolder, options.backendPort});
+    _host = std::make_unique<GameHost>(*_world, GameHostOptions{options.contentRoot, _dataFolder, options.backendPort, options.calendar});
     _pending->start = Start(*_world, _pending->firstScene);
 }
 

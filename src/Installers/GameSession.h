@@ -20,6 +20,7 @@ class World;
 }
 namespace platform::loop {
 class MainLoop;
+class ICalendarClock;
 }
 
 namespace Corvel::Root::Installers {
@@ -29,6 +30,7 @@ struct GameSessionOptions {
     std::filesystem::path dataFolder;  // empty: the user's data folder for the game
     std::optional<int> backendPort;    // see GameHostOptions
     std::string version = "0.1.100";
+    platform::loop::ICalendarClock* calendar = nullptr;  // see GameHostOptions
 };
 
 class GameSession {

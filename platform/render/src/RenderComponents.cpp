@@ -1,10 +1,12 @@
 #include "platform/render/RenderComponents.h"
 
 #include "platform/engine/ComponentFields.h"
+#include "platform/render/AdaptiveFrameManager.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraBrain.h"
 #include "platform/render/CameraImpulseListener.h"
 #include "platform/render/CameraImpulseSource.h"
+#include "platform/render/CameraRenderSettings.h"
 #include "platform/render/FreeLookCamera.h"
 #include "platform/render/Light.h"
 #include "platform/render/LightmapBlender.h"
@@ -272,6 +274,12 @@ void RegisterRenderComponents(engine::ComponentRegistry& registry) {
         .Field("hasDepthOfField", &Volume::hasDepthOfField)
         .Field("depthOfField", &Volume::depthOfField);
 
+    registry.Register<CameraRenderSettings>("CameraRenderSettings")
+        .Field("renderPostProcessing", &CameraRenderSettings::renderPostProcessing)
+        .Field("antialiasing", &CameraRenderSettings::antialiasing);
+    registry.Register<AdaptiveFrameManager>("AdaptiveFrameManager")
+        .Field("targetFrameRate", &AdaptiveFrameManager::targetFrameRate)
+        .Field("minimumResolutionScale", &AdaptiveFrameManager::minimumResolutionScale);
     registry.Register<Camera>("Camera")
         .Field("fieldOfView", &Camera::fieldOfView)
         .Field("orthographic", &Camera::orthographic)

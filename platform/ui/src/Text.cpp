@@ -258,6 +258,7 @@ const TextLayoutInfo& Text::LayoutInfo() const {
 }
 
 void Text::Rebuild() const {
+    ++_layoutVersion;
     const Rect rect = RectTransform::Ensure(GetGameObject()).GetRect();
     Parsed parsed = Parse(_text, _richText, color);
     const float advance = CharacterAdvance();

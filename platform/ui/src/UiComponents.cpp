@@ -11,6 +11,7 @@
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Scrollbar.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -134,6 +135,16 @@ void Slider::DescribeFields(engine::ComponentTypeBuilder<Slider>& f) {
         .Method("SetValue", &Slider::SetValue);
 }
 
+void Scrollbar::DescribeFields(engine::ComponentTypeBuilder<Scrollbar>& f) {
+    f.Field("value", &Scrollbar::_value)
+        .Field("size", &Scrollbar::_size)
+        .Field("direction", &Scrollbar::_direction)
+        .Field("handleRect", &Scrollbar::_handleRect)
+        .Field("onValueChanged", &Scrollbar::onValueChanged)
+        .Method("SetValue", &Scrollbar::SetValue)
+        .Method("SetSize", &Scrollbar::SetSize);
+}
+
 void ScrollRect::DescribeFields(engine::ComponentTypeBuilder<ScrollRect>& f) {
     f.Field("content", &ScrollRect::content)
         .Field("viewport", &ScrollRect::viewport)
@@ -196,6 +207,7 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
     registry.Register<Toggle>("Toggle");
     registry.Register<ToggleGroup>("ToggleGroup");
     registry.Register<Slider>("Slider");
+    registry.Register<Scrollbar>("Scrollbar");
     registry.Register<ScrollRect>("ScrollRect");
     registry.Register<Mask>("Mask");
     registry.Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");

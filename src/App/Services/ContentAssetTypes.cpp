@@ -7,6 +7,7 @@
 #include "App/Services/IAP/IAPConfigurationObject.h"
 #include "App/Services/Icon/IconLibrary.h"
 #include "App/Services/Levels/LevelSelectorScriptable.h"
+#include "App/Services/Links/LinkAddresses.h"
 #include "App/Services/Offerwalls/OfferwallConfigurationObject.h"
 #include "App/Services/PowerUps/PowerUpsLibrary.h"
 #include "App/Services/PushNotifications/NotificationConfigurationObject.h"
@@ -28,6 +29,7 @@ void RegisterContentAssetTypes(platform::engine::AssetSystem& assets) {
     RegisterDataAsset<IAP::IAPConfigurationObject>(assets, "IAPConfigurationObject");
     RegisterDataAsset<Analytic::AnalyticConfigurationObject>(assets, "AnalyticConfigurationObject");
     RegisterDataAsset<PushNotifications::NotificationConfigurationObject>(assets, "NotificationConfigurationObject");
+    RegisterDataAsset<Links::LinkAddresses>(assets, "LinkAddresses");
 }
 
 }  // namespace Corvel::App::Services

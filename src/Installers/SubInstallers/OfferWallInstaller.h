@@ -1,7 +1,7 @@
 #pragma once
 
-// The offerwall: the configuration and its provider. (The strategy, the service and its start step
-// join with their own classes.)
+// The offerwall: the configuration, the bound strategy (the one that shows nothing), the service,
+// the configuration provider and the start step. Needs the debug service (services sub-installer).
 
 #include "App/Services/Offerwalls/OfferwallConfigurationObject.h"
 #include "platform/di/Container.h"
@@ -10,7 +10,8 @@ namespace Corvel::Root::Installers::SubInstallers {
 
 struct OfferWallInstaller {
     OfferWallInstaller() = delete;
-    static void InstallBindings(platform::di::Container& c, App::Services::Offerwalls::OfferwallConfigurationObject& configuration);
+    static void InstallBindings(platform::di::Container& c,
+                                App::Services::Offerwalls::OfferwallConfigurationObject& configuration);
 };
 
 }  // namespace Corvel::Root::Installers::SubInstallers

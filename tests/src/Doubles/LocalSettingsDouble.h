@@ -66,10 +66,18 @@ public:
     void RestoreDataWeapon(const std::vector<std::string>&) override {}
     int GetDataBaseVersion() override { return 0; }
     void SetDataBaseVersion(int) override {}
-    void SetRemainingLives(int) override {}
-    void GetRemainingLives(int& lives) override { lives = 0; }
-    std::int64_t GetLivesLastTime() override { return 0; }
-    void SetRemainingLivesToDefault() override {}
+    // The stored lives record: none by default (0 lives, time 0); a reset stores 3 lives and
+    // `livesDefaultTime`.
+    int lives = 0;
+    std::int64_t livesLastTime = 0;
+    std::int64_t livesDefaultTime = 0;
+    void SetRemainingLives(int value) override { lives = value; }
+    void GetRemainingLives(int& value) override { value = lives; }
+    std::int64_t GetLivesLastTime() override { return livesLastTime; }
+    void SetRemainingLivesToDefault() override {
+        lives = 3;
+        livesLastTime = livesDefaultTime;
+    }
     int GetDailyRewardDay(const std::string&) override { return 0; }
     void SetDailyRewardDay(const std::string&, int) override {}
 };

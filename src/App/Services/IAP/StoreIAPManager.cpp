@@ -98,12 +98,14 @@ void StoreIAPManager::Purchase(const std::string& productId, NativeIAPWindowClos
 }
 
 platform::sdk::PurchaseProcessingResult StoreIAPManager::ProcessPurchase(const platform::sdk::Product& product) {
-    auto result = platform::sdk::PurchaseProcessingResult::Complete;
+    // Every purchase stays pending with the store until its goods are granted (ConfirmPurchase):
+    // a purchase nobody could fulfil is handed over again at the next start.
+    const auto result = platform::sdk::PurchaseProcessingResult::Pending;
     std::exception_ptr error;
     try {
         if (_store != nullptr && _store->CurrentStore() == platform::sdk::StoreKind::Primary &&
             _store->IsPurchasedProductDeferred(product)) {
-            result = platform::sdk::PurchaseProcessingResult::Pending;
+            // Not paid yet: the store hands it over again once the payment settles.
         } else {
             const auto handlers = _onPurchaseCompleted;
             for (const auto& handler : handlers)
@@ -123,6 +125,10 @@ void StoreIAPManager::OnPurchaseFailed(const platform::sdk::Product& product,
     for (const auto& handler : handlers)
         handler(product, reason);
     OnNativeIAPWindowClosed();
+}
+
+void StoreIAPManager::ConfirmPurchase(const platform::sdk::Product& product) {
+    if (_store != nullptr) _store->ConfirmPendingPurchase(product);
 }
 
 void StoreIAPManager::OnDeferredPurchase(const platform::sdk::Product&) {

@@ -9,9 +9,10 @@
 //     called at once with the outcome and not kept.
 //   Purchase: starts the store's purchase and keeps `onIAPWindowClosed`, which runs once when the
 //     purchase ends (bought, failed or deferred); before initialisation it runs at once.
-//   A processed purchase reaches every OnPurchaseCompleted handler and is then complete for the
-//     store, unless the primary store reports its payment deferred (then it stays pending and no
-//     handler runs); a handler's exception goes back to the store after the close step.
+//   A processed purchase reaches every OnPurchaseCompleted handler (none while the primary store
+//     reports its payment deferred) and stays pending with the store until ConfirmPurchase: the
+//     handler that grants its goods confirms it then. A handler's exception goes back to the
+//     store after the close step.
 //   RestorePurchases: the store extensions' restore; `onRestoreWindowClosed` answers its outcome,
 //     false at once before initialisation or on a store that offers no restore.
 // Handlers and callbacks run on the loop thread, from the store's callbacks. Reset forgets
@@ -70,6 +71,8 @@ public:
     void Initialize(std::vector<platform::sdk::ProductDefinition> products, bool initializeWithIAPCatalog);
     void Purchase(const std::string& productId, NativeIAPWindowClosedCallback onIAPWindowClosed);
     void RestorePurchases(NativeRestoreWindowClosedCallback onRestoreWindowClosed);
+    // Ends a processed purchase with the store once its goods are granted.
+    void ConfirmPurchase(const platform::sdk::Product& product);
     // Null before initialisation or for an id the store does not offer.
     const platform::sdk::Product* GetProduct(const std::string& productId);
 

@@ -68,10 +68,22 @@ bool StoreIAPStrategy::IsAnswerToPurchaseInFlight(const platform::sdk::Product& 
 
 void StoreIAPStrategy::OnPurchaseCompeted(const platform::sdk::Product& product) {
     _debugService.Log(std::string("IAP purchased " + product.DefinitionId + "!"));
-    if (!IsAnswerToPurchaseInFlight(product)) return;
-    SendPurchaseEvent(product);
-    _isPurchaseInProgress = false;
-    _taskCompletionSource.TrySetResult(true);
+    const bool inFlight = IsAnswerToPurchaseInFlight(product);
+    if (inFlight) SendPurchaseEvent(product);
+    Fulfill(product, inFlight).Forget();
+}
+
+platform::async::Task<> StoreIAPStrategy::Fulfill(platform::sdk::Product product, bool inFlight) {
+    const bool granted = co_await _fulfillment.Fulfill(product.DefinitionId);
+    if (granted) {
+        StoreIAPManager::Instance().ConfirmPurchase(product);
+    } else {
+        _debugService.LogError(std::string("IAP kept " + product.DefinitionId + " pending: its goods were not granted"));
+    }
+    if (inFlight) {
+        _isPurchaseInProgress = false;
+        _taskCompletionSource.TrySetResult(granted);
+    }
 }
 
 void StoreIAPStrategy::SendPurchaseEvent(const platform::sdk::Product& product) {

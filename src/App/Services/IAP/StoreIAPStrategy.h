@@ -6,8 +6,12 @@
 //     it; answers the state reached. A second Init logs "IAP is already initializing!" and
 //     subscribes once more.
 //   Purchase: pauses the game (time scale 0) while the store's dialog is up; the close step sets
-//     the time scale back to 1 whatever the outcome. Answers true when the store processed the
-//     purchase, false when it failed or was refused. Before a successful start-up it answers false
+//     the time scale back to 1 whatever the outcome. Answers true once the store processed the
+//     purchase and its goods are granted, false when it failed, was refused or the goods could
+//     not be granted.
+//   Every purchase the store hands over, in flight or not (handed over again at start, a deferred
+//     payment settling), is fulfilled through IPurchaseFulfillment and confirmed to the store only
+//     when that succeeded; otherwise it stays pending and comes back at the next start. Before a successful start-up it answers false
 //     at once. One purchase at a time: a purchase asked while another is in flight answers false
 //     at once and leaves the first one alone; an answer of the store counts only for the product
 //     in flight, so a purchase handed over again at start (or a deferred one settling late) never
@@ -24,6 +28,7 @@
 #include "Domain/Services/Debug/IDebugService.h"
 #include "Domain/Services/Serializer/ISerializer.h"
 #include "Domain/UseCases/Analytics/IAnalyticsService.h"
+#include "Domain/UseCases/IAP/IPurchaseFulfillment.h"
 #include "InterfacesAdapters/IAP/IIAPStrategy.h"
 #include "platform/async/TaskCompletionSource.h"
 #include "platform/di/Inject.h"
@@ -34,8 +39,12 @@ class StoreIAPStrategy final : public InterfacesAdapters::IAP::IIAPStrategy {
 public:
     StoreIAPStrategy(Domain::Services::Debug::IDebugService& debugService,
                      Domain::UseCases::Analytics::IAnalyticsService& analyticsService,
-                     Domain::Services::Serializer::ISerializer& serializer)
-        : _debugService(debugService), _analyticsService(analyticsService), _serializer(serializer) {}
+                     Domain::Services::Serializer::ISerializer& serializer,
+                     Domain::UseCases::IAP::IPurchaseFulfillment& fulfillment)
+        : _debugService(debugService),
+          _analyticsService(analyticsService),
+          _serializer(serializer),
+          _fulfillment(fulfillment) {}
 
     platform::async::Task<Domain::UseCases::IAP::IAPState> Init(Entities::IAP::IAPConfiguration configuration) override;
     platform::async::Task<bool> Restore() override;
@@ -48,6 +57,7 @@ public:
 private:
     void OnInitialized(bool success, platform::async::TaskCompletionSource<Domain::UseCases::IAP::IAPState> source);
     void OnPurchaseCompeted(const platform::sdk::Product& product);
+    platform::async::Task<> Fulfill(platform::sdk::Product product, bool inFlight);
     void OnPurchaseFailed(const platform::sdk::Product& product);
     void SendPurchaseEvent(const platform::sdk::Product& product);
     bool IsAnswerToPurchaseInFlight(const platform::sdk::Product& product) const;
@@ -56,6 +66,7 @@ private:
     Domain::Services::Debug::IDebugService& _debugService;
     Domain::UseCases::Analytics::IAnalyticsService& _analyticsService;
     Domain::Services::Serializer::ISerializer& _serializer;
+    Domain::UseCases::IAP::IPurchaseFulfillment& _fulfillment;
     platform::async::TaskCompletionSource<bool> _taskCompletionSource;
     bool _isPurchaseInProgress = false;
     std::string _purchaseProductId;  // the product of the purchase in flight
@@ -68,5 +79,6 @@ template <>
 struct platform::di::Inject<Corvel::App::Services::IAP::StoreIAPStrategy> {
     using Args = platform::di::Args<Corvel::Domain::Services::Debug::IDebugService,
                                     Corvel::Domain::UseCases::Analytics::IAnalyticsService,
-                                    Corvel::Domain::Services::Serializer::ISerializer>;
+                                    Corvel::Domain::Services::Serializer::ISerializer,
+                                    Corvel::Domain::UseCases::IAP::IPurchaseFulfillment>;
 };

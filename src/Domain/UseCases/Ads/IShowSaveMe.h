@@ -1,12 +1,14 @@
 #pragma once
 
+// The revive offer that the player's health opens on a fatal hit: the save-me window opens and the
+// game's time scale goes to 0. Returns at once. Main thread only.
+
 namespace Corvel::Domain::UseCases::Ads {
 
 class IShowSaveMe {
 public:
     virtual ~IShowSaveMe() = default;
-    // Opens the revive offer and stops game time. A successful revive comes back to the scene as
-    // the engine message "RestorePlayer" on the object named "Player".
+
     virtual void ShowSaveMe() = 0;
 };
 

@@ -2,7 +2,7 @@
 
 // Registers the render components under their type names, with their authored fields (colours as
 // [r, g, b, a], enums as their numbers): Renderer, MeshRenderer, SkinnedMeshRenderer, Light,
-// LineRenderer, Volume, Camera, VirtualCamera, FreeLookCamera, CameraBrain, CameraImpulseSource,
+// LineRenderer, Volume, CameraRenderSettings, AdaptiveFrameManager, Camera, VirtualCamera, FreeLookCamera, CameraBrain, CameraImpulseSource,
 // CameraImpulseListener, Minimap, MinimapEntity, TextReveal, OffScreenIndicator, ProceduralSky,
 // LightmapBlender. Throws std::logic_error when one of the names is already registered.
 

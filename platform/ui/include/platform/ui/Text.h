@@ -98,6 +98,11 @@ public:
     void SetCharacterColor(int characterIndex, glm::vec4 color);
     void UpdateVertexData() { ++_vertexPushes; }
     std::uint64_t VertexDataPushes() const { return _vertexPushes; }
+    // Counts the layouts made: a change means earlier character colours are gone.
+    std::uint64_t LayoutVersion() const {
+        LayoutInfo();
+        return _layoutVersion;
+    }
 
     static void DescribeFields(engine::ComponentTypeBuilder<Text>& f);
 
@@ -116,6 +121,7 @@ private:
     mutable glm::vec2 _layoutSize{-1.0f};
     mutable glm::vec4 _layoutColor{-1.0f};
     std::uint64_t _vertexPushes = 0;
+    mutable std::uint64_t _layoutVersion = 0;
 };
 
 }  // namespace platform::ui

@@ -46,6 +46,18 @@ private:
     }
 };
 
+// Records the goods granted; a failing one grants nothing and says so.
+class Goods final : public Domain::UseCases::IAP::IPurchaseFulfillment {
+public:
+    platform::async::Task<bool> Fulfill(std::string productId) override {
+        if (fail) co_return false;
+        granted.push_back(std::move(productId));
+        co_return true;
+    }
+    std::vector<std::string> granted;
+    bool fail = false;
+};
+
 class FixedConfiguration final : public Domain::DataAccess::IIAPConfigurationDataAccess {
 public:
     platform::async::Task<Entities::IAP::IAPConfiguration> GetConfiguration() override {
@@ -99,7 +111,8 @@ protected:
     Analytic::ByteBrewStrategy analyticStrategy{log, analyticsSdk};
     InterfacesAdapters::Analytic::AnalyticService analytics{analyticStrategy};
     Serializer::RuntimeJsonSerializer serializer{engineLog};
-    StoreIAPStrategy strategy{log, analytics, serializer};
+    Goods goods;
+    StoreIAPStrategy strategy{log, analytics, serializer, goods};
     FixedConfiguration configuration;
     InterfacesAdapters::IAP::IAPService service{strategy, configuration};
 };
@@ -180,10 +193,13 @@ TEST_F(Purchases, ADeferredPaymentResumesTheGameAndAnswersWhenItSettles) {
     loop.RunFor(0.5);
     EXPECT_FALSE(purchase.IsCompleted()) << "still waiting for the payment";
     EXPECT_EQ(loop.TimeScale(), 1.0f) << "the game resumes at once";
+    EXPECT_TRUE(goods.granted.empty()) << "nothing is granted before the payment";
     store.SettleDeferredPurchases();
     Run(purchase);
     ASSERT_TRUE(purchase.IsCompleted());
     EXPECT_TRUE(purchase.Result());
+    EXPECT_EQ(goods.granted, std::vector<std::string>{"iap_cubes3k"});
+    EXPECT_TRUE(store.Account()->Pending.empty());
 }
 
 TEST_F(Purchases, APurchaseHandedOverAgainWithNoneInFlightAnswersNobody) {
@@ -193,8 +209,37 @@ TEST_F(Purchases, APurchaseHandedOverAgainWithNoneInFlightAnswersNobody) {
     auto waiting = service.PurchaseProduct("iap_ak47");
     loop.RunFor(0.2);
     StoreIAPManager::Instance().ProcessPurchase(*store.GetProduct("iap_cubes3k"));
+    loop.RunFor(0.2);
     EXPECT_FALSE(waiting.IsCompleted()) << "an answer for another product is not this purchase's";
     EXPECT_EQ(PurchaseEvents(), 0u);
+    EXPECT_EQ(goods.granted, std::vector<std::string>{"iap_cubes3k"}) << "its goods are granted all the same";
+}
+
+TEST_F(Purchases, APurchaseIsConfirmedToTheStoreOnlyOnceItsGoodsAreGranted) {
+    Start();
+    auto bought = service.PurchaseProduct("iap_cubes3k");
+    Run(bought);
+    ASSERT_TRUE(bought.IsCompleted());
+    EXPECT_TRUE(bought.Result());
+    EXPECT_EQ(goods.granted, std::vector<std::string>{"iap_cubes3k"});
+    EXPECT_TRUE(store.Account()->Pending.empty());
+
+    goods.fail = true;
+    auto unpaid = service.PurchaseProduct("iap_cubes3k");
+    Run(unpaid);
+    ASSERT_TRUE(unpaid.IsCompleted());
+    EXPECT_FALSE(unpaid.Result()) << "the goods could not be granted";
+    ASSERT_EQ(store.Account()->Pending.size(), 1u) << "kept with the store for the next start";
+    EXPECT_EQ(store.Account()->Pending[0].ProductId, "iap_cubes3k");
+    EXPECT_EQ(loop.TimeScale(), 1.0f);
+}
+
+TEST_F(Purchases, APurchaseLeftPendingIsFulfilledAndConfirmedAtTheNextStart) {
+    store.Account()->Pending.push_back({"earlier-run", "iap_ak47"});
+    Start();
+    loop.RunFor(0.5);
+    EXPECT_EQ(goods.granted, std::vector<std::string>{"iap_ak47"});
+    EXPECT_TRUE(store.Account()->Pending.empty());
 }
 
 TEST_F(Purchases, RestorePausesTheGameUntilTheStoreAnswers) {

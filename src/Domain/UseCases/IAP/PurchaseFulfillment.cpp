@@ -1,0 +1,59 @@
+#include "Domain/UseCases/IAP/PurchaseFulfillment.h"
+
+#include <algorithm>
+#include <cctype>
+#include <exception>
+#include <vector>
+
+namespace Corvel::Domain::UseCases::IAP {
+
+namespace {
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+}  // namespace
+
+const std::map<std::string, int>& PurchaseFulfillment::CubePacks() {
+    static const std::map<std::string, int> packs{
+        {"iap_life", 7000}, {"iap_ammo", 5000}, {"iap_all", 10000}, {"iap_cubes3k", 3000}, {"iap_cubes7k", 10000}};
+    return packs;
+}
+
+std::string PurchaseFulfillment::WeaponOf(const std::string& productId) const {
+    const std::string prefix = WeaponProductPrefix;
+    if (productId.rfind(prefix, 0) != 0) return {};
+    const std::string id = productId.substr(prefix.size());
+    for (const auto& weapon : _weaponDataAccess.GetAllWeapons())
+        if (Lower(weapon.Id) == id) return weapon.Id;
+    return {};
+}
+
+platform::async::Task<bool> PurchaseFulfillment::Fulfill(std::string productId) {
+    const auto pack = CubePacks().find(productId);
+    const std::string weapon = pack == CubePacks().end() ? WeaponOf(productId) : std::string();
+    if (pack == CubePacks().end() && weapon.empty()) {
+        _debugService.Log(std::string("The product ") + productId + " carries no goods");
+        co_return true;
+    }
+    std::string failure;
+    try {
+        if (pack != CubePacks().end()) {
+            co_await _currencyDataAccess.AddCurrency(Shared::CurrencyName::Cube, pack->second);
+        } else {
+            std::vector<std::string> ids;
+            ids.push_back(weapon);
+            co_await _rewardService.RewardWeapon(std::move(ids));
+        }
+    } catch (const std::exception& e) {
+        failure = e.what();
+    }
+    if (failure.empty()) co_return true;
+    _debugService.LogError(std::string("The goods of ") + productId + " could not be granted: " + failure);
+    co_return false;
+}
+
+}  // namespace Corvel::Domain::UseCases::IAP

@@ -1,0 +1,22 @@
+#include "Domain/UseCases/OfferWalls/InitOfferWallServiceUseCase.h"
+
+#include <exception>
+
+#include "platform/async/OperationCanceledException.h"
+#include "platform/loop/MainLoop.h"
+
+namespace Corvel::Domain::UseCases::OfferWalls {
+
+platform::async::Task<> InitOfferWallServiceUseCase::Run() {
+    try {
+        Entities::OfferWalls::OfferwallConfiguration config =
+            co_await _offerWallConfigurationDataAccess.GetConfiguration();
+        _offerWallService.Init(std::move(config));
+    } catch (const platform::async::OperationCanceledException&) {
+        throw;
+    } catch (...) {
+        platform::loop::MainLoop::Current().ReportUnhandled(std::current_exception(), "offerwall start");
+    }
+}
+
+}  // namespace Corvel::Domain::UseCases::OfferWalls

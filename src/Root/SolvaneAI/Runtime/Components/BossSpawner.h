@@ -1,0 +1,29 @@
+#pragma once
+
+// BossSpawner: places copies of authored templates at authored spawn points, for the tree node
+// SpawnAction. Spawn(id) copies the template of entry `id` at a uniformly chosen spawn point of that
+// entry (its position and rotation), at the scene's top level. An id outside the list, or an entry
+// without spawn points or template, spawns nothing and says so in the engine log.
+
+#include <vector>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/engine/ObjectTemplate.h"
+
+namespace SolvaneAI::Runtime::Components {
+
+class BossSpawner final : public platform::engine::Behaviour {
+public:
+    struct SpawnerData {
+        std::vector<platform::engine::ObjectRef<platform::engine::GameObject>> SpawnPoints;
+        platform::engine::ObjectTemplate spawnTemplate;
+    };
+
+    void Spawn(int id);
+
+    std::vector<SpawnerData> _spawnerData;  // authored
+};
+
+}  // namespace SolvaneAI::Runtime::Components

@@ -1,0 +1,15 @@
+#include "Root/SolvaneAI/Runtime/Components/UIBossHP.h"
+
+namespace SolvaneAI::Runtime::Components {
+
+void UIBossHP::SetMaxHealth(float health) {
+    if (platform::ui::Scrollbar* bar = _slider.Get()) bar->SetSize(health);
+}
+
+void UIBossHP::SetHearts(int lives) {
+    for (std::size_t i = 0; i < _hearts.size(); ++i)
+        if (platform::engine::GameObject* heart = _hearts[i].Get())
+            heart->SetActive(static_cast<int>(i) < lives);
+}
+
+}  // namespace SolvaneAI::Runtime::Components

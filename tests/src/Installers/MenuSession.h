@@ -1,0 +1,52 @@
+#pragma once
+
+// A game session on the shipped content and the embedded backend, run on virtual time until the
+// menu scene is up: the fixture of the tests that use the menu as a player does.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "Installers/GameSession.h"
+#include "Shared/GameDefault.h"
+#include "common/TempDir.h"
+#include "platform/di/Container.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/World.h"
+#include "platform/loop/MainLoop.h"
+
+namespace Corvel::Root::Installers::testing {
+
+class MenuSession : public ::testing::Test {
+protected:
+    MenuSession() : data("corvel-menu-session") { Shared::GameDefault::GameStatus = 0; }
+    ~MenuSession() override { Shared::GameDefault::GameStatus = 0; }
+
+    void SetUp() override {
+        session.emplace(loop, GameSessionOptions{CORVEL_CONTENT_DIR, data.Path(), std::nullopt, "0.1.100"});
+        ASSERT_TRUE(loop.RunUntil(
+            [&] {
+                session->WaitForWork();
+                return Shared::GameDefault::GameStatus == 1 && World().Scenes().ActiveSceneName() == "Main";
+            },
+            60.0))
+            << session->FirstSceneError();
+    }
+    void TearDown() override { session.reset(); }
+
+    platform::engine::World& World() { return session->World(); }
+    platform::di::Container& App() { return *World().Scenes().ApplicationContainer(); }
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            session->WaitForWork();
+            loop.Step(1.0 / 60.0);
+        }
+    }
+    void RunFor(double seconds) { Step(static_cast<int>(seconds * 60.0 + 0.5)); }
+
+    corvel::testing::TempDir data;
+    platform::loop::MainLoop loop;
+    std::optional<GameSession> session;
+};
+
+}  // namespace Corvel::Root::Installers::testing
