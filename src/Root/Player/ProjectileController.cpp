@@ -4,6 +4,7 @@
 
 #include "Root/Player/DamageRules.h"
 #include "Root/Player/EnemyHitReceivers.h"
+#include "Root/SolvaneAI/Runtime/Components/AIHealth.h"
 #include "Root/Player/HitEffectPools.h"
 #include "Root/Player/PlayerHealth.h"
 #include "Root/Player/WeaponManager.h"
@@ -109,7 +110,7 @@ void ProjectileController::OnCollisionEnter(const platform::physics::Collision& 
         if (auto* health = struck->GetComponent<platform::npcai::NpcHealth>()) {
             health->Damage(damage, origin.Get(), 400, false);
         } else if (TagHas(*struck, "EnemyBoss")) {
-            if (auto* ai = struck->GetComponent<IAIHealth>())
+            if (auto* ai = struck->GetComponent<SolvaneAI::Runtime::Components::AIHealth>())
                 ai->TakeDamage(static_cast<float>(damage), GetTransform().Position());
         }
     }
@@ -157,7 +158,7 @@ void ProjectileController::Explosion() {
                 health->Damage(DamageRules::ExplosionFalloff(damage, distance, granadeAreaRadius), origin.Get(), 400,
                                false);
             } else if (TagHas(go, "EnemyBoss")) {
-                if (auto* ai = go.GetComponent<IAIHealth>()) ai->TakeDamage(static_cast<float>(damage), centre);
+                if (auto* ai = go.GetComponent<SolvaneAI::Runtime::Components::AIHealth>()) ai->TakeDamage(static_cast<float>(damage), centre);
             } else if (auto* boss = go.GetComponent<IBossController>()) {
                 boss->TakeDamage(damage);
             }

@@ -5,6 +5,7 @@
 
 #include "Root/Player/DamageRules.h"
 #include "Root/Player/EnemyHitReceivers.h"
+#include "Root/SolvaneAI/Runtime/Components/AIHealth.h"
 #include "Root/Player/HitEffectPools.h"
 #include "Root/Player/PlayerController.h"
 #include "Root/Player/PlayerHealth.h"
@@ -126,7 +127,7 @@ void ThrowableController::Blast() {
                 Log().Log("Grenade Damage on Enemy " + go.Name() + " is " + std::to_string(exact));
                 health->Damage(static_cast<int>(exact), origin.Get(), 400, false);
             } else if (TagHas(go, "EnemyBoss")) {
-                if (auto* ai = go.GetComponent<IAIHealth>()) ai->TakeDamage(static_cast<float>(damage), centre);
+                if (auto* ai = go.GetComponent<SolvaneAI::Runtime::Components::AIHealth>()) ai->TakeDamage(static_cast<float>(damage), centre);
             } else if (auto* boss = go.GetComponent<IBossController>()) {
                 boss->TakeDamage(static_cast<int>(exact));
             }

@@ -9,6 +9,7 @@
 #include "Root/Player/CinematicEventsManager.h"
 #include "Root/Player/DamageRules.h"
 #include "Root/Player/EnemyHitReceivers.h"
+#include "Root/SolvaneAI/Runtime/Components/AIHealth.h"
 #include "Root/Player/HitEffectPools.h"
 #include "Root/Player/IMissionObjectHandler.h"
 #include "Root/Player/LevelManager.h"
@@ -77,7 +78,9 @@ void WeaponManager::Configure(Corvel::Domain::Services::Audio::IAudioService& au
                               Corvel::Domain::Services::Debug::IDebugService& debugService,
                               Corvel::Domain::DataAccess::IInventoryDataAccess& inventory,
                               Corvel::Domain::DataAccess::IWeaponDataAccess& weaponData,
-                              Corvel::Domain::UseCases::PowerUp::IPowerUp& powerUp) {
+                              Corvel::Domain::UseCases::PowerUp::IPowerUp& powerUp,
+                              Corvel::Domain::UseCases::PushNotifications::INotificationService& notificationService) {
+    _notificationService = &notificationService;
     _audioService = &audioService;
     _debugService = &debugService;
     _inventory = &inventory;
@@ -509,7 +512,7 @@ void WeaponManager::RayCastHitOnEnemy(ProjectileController& bullet) {
                     boss->TakeDamage(d);
                 }
             } else if (go.Tag() == "EnemyBoss") {
-                if (auto* ai = go.GetComponent<IAIHealth>()) ai->TakeDamage(static_cast<float>(d), hit.point);
+                if (auto* ai = go.GetComponent<SolvaneAI::Runtime::Components::AIHealth>()) ai->TakeDamage(static_cast<float>(d), hit.point);
                 if (auto* enemy = go.GetComponent<IEnemyTakeDamage>()) {
                     enemy->SetPlayerTransform(&muzzle);
                     enemy->OnTakeDamage(static_cast<float>(d), false);
@@ -824,6 +827,10 @@ platform::async::Task<> WeaponManager::ChangeWeaponRoutine(bool popWeapon, bool 
     WriteBlendWeights(false);
     if (weaponObj)
         if (auto* flash = weaponObj->GetComponentInChildren<MuzzleFlashHelper>(true)) flash->isActive = true;
+}
+
+void WeaponManager::SetPushNotification() {
+    if (_notificationService != nullptr) _notificationService->CreateNotification();
 }
 
 void WeaponManager::ResetZoomView() {

@@ -23,6 +23,7 @@
 #include "Domain/Services/Audio/IAudioService.h"
 #include "Domain/Services/Debug/IDebugService.h"
 #include "Domain/UseCases/PowerUp/IPowerUp.h"
+#include "Domain/UseCases/PushNotifications/INotificationService.h"
 #include "Entities/UserWeapon.h"
 #include "Root/Player/Weapon.h"
 #include "Root/Player/WeaponData.h"
@@ -120,7 +121,8 @@ public:
                    Corvel::Domain::Services::Debug::IDebugService& debugService,
                    Corvel::Domain::DataAccess::IInventoryDataAccess& inventory,
                    Corvel::Domain::DataAccess::IWeaponDataAccess& weaponData,
-                   Corvel::Domain::UseCases::PowerUp::IPowerUp& powerUp);
+                   Corvel::Domain::UseCases::PowerUp::IPowerUp& powerUp,
+                   Corvel::Domain::UseCases::PushNotifications::INotificationService& notificationService);
 
     void OnEnable() override;
     void OnDisable() override;
@@ -176,6 +178,8 @@ public:
     static float GetCurrentWeaponSizeWeight(WeaponSize size);
     static float GetCurrentMeeleTypeWeight(MeleeType type);
     void ResetZoomView();
+    // Asks for the reminder notification.
+    void SetPushNotification();
 
     bool HoldsThrowable() const { return currentWeapon.id.find("Throwable") != std::string::npos; }
     Corvel::Domain::Services::Audio::IAudioService* AudioService() const { return _audioService; }
@@ -222,6 +226,7 @@ private:
     Corvel::Domain::DataAccess::IInventoryDataAccess* _inventory = nullptr;
     Corvel::Domain::DataAccess::IWeaponDataAccess* _weaponData = nullptr;
     Corvel::Domain::UseCases::PowerUp::IPowerUp* _powerUp = nullptr;
+    Corvel::Domain::UseCases::PushNotifications::INotificationService* _notificationService = nullptr;
     bool _subscribed = false;
 };
 
@@ -233,5 +238,5 @@ struct platform::di::Inject<ZQ::Scripts::Root::Player::WeaponManager> {
         platform::di::Id<Corvel::Domain::Services::Audio::IAudioService, Corvel::Shared::InjectionReferences::AudioService>,
         Corvel::Domain::Services::Debug::IDebugService, Corvel::Domain::DataAccess::IInventoryDataAccess,
         platform::di::Id<Corvel::Domain::DataAccess::IWeaponDataAccess, Corvel::Shared::InjectionReferences::Weapon>,
-        Corvel::Domain::UseCases::PowerUp::IPowerUp>;
+        Corvel::Domain::UseCases::PowerUp::IPowerUp, Corvel::Domain::UseCases::PushNotifications::INotificationService>;
 };

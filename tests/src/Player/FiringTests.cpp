@@ -19,7 +19,7 @@ struct Firing : ::testing::TestWithParam<float> {
     void SetUp() override {
         auto& player = w.Create("Player");
         wm = &player.AddComponent<WeaponManager>();
-        wm->Configure(s.audio, s.debug, s.inventory, s.catalogue, s.powerUps);
+        wm->Configure(s.audio, s.debug, s.inventory, s.catalogue, s.powerUps, s.notifications);
         // No slot is filled and none is the empty hand: the start-up selects nothing.
         wm->staticWeapons.assign(6, Row("Axe", AmmoType::Melee, 0));
         wm->staticWeaponsActive.assign(6, false);

@@ -9,6 +9,8 @@
 #include "Root/Player/MeleeWeaponHit.h"
 #include "Root/Player/PlasmaBeamImpactController.h"
 #include "Root/Player/Projectiles.h"
+#include "Root/SolvaneAI/Runtime/Components/AIAwakeStatus.h"
+#include "Root/SolvaneAI/Runtime/Components/AIHealth.h"
 #include "platform/engine/EngineLog.h"
 #include "platform/npcai/NpcHealth.h"
 
@@ -27,12 +29,6 @@ public:
         if (auto* h = GetComponent<platform::npcai::NpcHealth>()) healthWhenHit = h->CurrentHealth();
     }
     void AwareOtherEnemies() override { ++alerts; }
-};
-
-class AiHealth final : public platform::engine::Behaviour, public IAIHealth {
-public:
-    std::vector<float> taken;
-    void TakeDamage(float damage, const glm::vec3&) override { taken.push_back(damage); }
 };
 
 class Boss final : public platform::engine::Behaviour, public IBossController {
@@ -128,11 +124,12 @@ TEST_F(Hits, BossesAndBehaviourTreeEnemiesTakeTheShotWithoutThePowerUp) {
     ASSERT_EQ(boss.taken.size(), 1u);
     EXPECT_EQ(boss.taken[0], 33);
     w->Destroy(boss.GetGameObject());
-    auto& ai = Box("Tree", "EnemyBoss", Ahead(10)).AddComponent<AiHealth>();
+    auto& tree = Box("Tree", "EnemyBoss", Ahead(10));
+    tree.AddComponent<SolvaneAI::Runtime::Components::AIAwakeStatus>().SetAwake(true);
+    auto& ai = tree.AddComponent<SolvaneAI::Runtime::Components::AIHealth>();
     Settle();
     wm->RayCastHitOnEnemy(*bullet);
-    ASSERT_EQ(ai.taken.size(), 1u);
-    EXPECT_FLOAT_EQ(ai.taken[0], 33.0f);
+    EXPECT_FLOAT_EQ(ai.CurrentHitPoints(), 100.0f - 33.0f) << "without the power-up factor";
 }
 
 TEST_F(Hits, TheCameraRayTintsTrainingTargetsAndLeavesHolesByChance) {

@@ -57,6 +57,8 @@ inline platform::engine::testing::TestWorld::Options LevelOptions(LevelServices&
                     .FromInstance(l.s.catalogue);
                 c.Bind<Corvel::Domain::UseCases::PowerUp::IPowerUp>().FromInstance(l.s.powerUps);
                 c.Bind<Corvel::Domain::UseCases::Ads::IShowSaveMe>().FromInstance(l.s.saveMe);
+                c.Bind<Corvel::Domain::UseCases::PushNotifications::INotificationService>().FromInstance(
+                    l.s.notifications);
                 c.Bind<Corvel::Domain::DataAccess::ILocalDataAccess>().FromInstance(l.settings);
                 c.Bind<Corvel::Domain::UseCases::Analytics::IAnalyticsService>().FromInstance(l.analytics);
                 c.Bind<Corvel::Domain::Services::WindowService::IHideView>()

@@ -18,6 +18,7 @@
 #include "Domain/UseCases/PowerUp/IActivatePowerUp.h"
 #include "Domain/UseCases/PowerUp/IPowerUp.h"
 #include "Domain/UseCases/PowerUp/IPowerUpAd.h"
+#include "Domain/UseCases/PushNotifications/INotificationService.h"
 #include "Root/Player/Markers.h"
 #include "Root/Player/WeaponData.h"
 #include "Root/Player/WeaponManager.h"
@@ -61,6 +62,13 @@ public:
     float reduction = 1.0f;
     float GetBulletDamageModifier() override { return damage; }
     float GetDamageReductionModifier() override { return reduction; }
+};
+
+class Notifications final : public Corvel::Domain::UseCases::PushNotifications::INotificationService {
+public:
+    int created = 0;
+    void Init(Corvel::Entities::PushNotifications::NotificationConfiguration) override {}
+    void CreateNotification() override { ++created; }
 };
 
 class SaveMe final : public Corvel::Domain::UseCases::Ads::IShowSaveMe {
@@ -136,6 +144,7 @@ struct Services {
     Catalogue catalogue;
     PowerUps powerUps;
     SaveMe saveMe;
+    Notifications notifications;
 };
 
 // A table row for a test weapon.

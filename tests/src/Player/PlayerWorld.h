@@ -60,7 +60,7 @@ struct PlayerWorld {
         holder->SetTag("WeaponHolder");
         holder->GetTransform().SetLocalPosition({0, 1.5f, 0});
         wm = &player->AddComponent<WeaponManager>();
-        wm->Configure(s.audio, s.debug, s.inventory, s.catalogue, s.powerUps);
+        wm->Configure(s.audio, s.debug, s.inventory, s.catalogue, s.powerUps, s.notifications);
         wm->weaponStats.weapons = std::move(table);
         wm->staticWeapons.assign(6, Row("Unarmed", AmmoType::Melee, 0));
         wm->staticWeaponsActive.assign(6, false);

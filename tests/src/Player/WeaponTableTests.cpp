@@ -57,7 +57,7 @@ struct StartUp : ::testing::Test {
         auto& player = w.Create("Player");
         player.SetTag("Player");
         wm = &player.AddComponent<WeaponManager>();
-        wm->Configure(s.audio, s.debug, s.inventory, s.catalogue, s.powerUps);
+        wm->Configure(s.audio, s.debug, s.inventory, s.catalogue, s.powerUps, s.notifications);
         wm->weaponStats.weapons = {Row("Unarmed", AmmoType::Melee, 0), Row("AK47", AmmoType::Rifle, 30),
                                    Row("GunGlock", AmmoType::Gun, 12)};
         wm->staticWeapons.assign(6, Row("Unarmed", AmmoType::Melee, 0));
@@ -103,6 +103,12 @@ TEST_F(StartUp, AnEquippedWeaponThatIsNotOwnedLeavesItsSlotAsAuthored) {
     EXPECT_FALSE(wm->staticWeaponsActive[0]);
     EXPECT_EQ(wm->currentWeapon.id, "GunGlock");
     EXPECT_EQ(wm->activeSlot, 1);
+}
+
+TEST_F(StartUp, TheReminderNotificationIsAskedOfTheNotificationService) {
+    Build({"0", "1", "2", "3", "4", "5"});
+    wm->SetPushNotification();
+    EXPECT_EQ(s.notifications.created, 1);
 }
 
 TEST_F(StartUp, WithNothingEquippedTheEmptyHandIsTaken) {
