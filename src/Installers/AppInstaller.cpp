@@ -6,6 +6,7 @@
 #include "App/Services/Audio/SFXAudioLibrary.h"
 #include "App/Services/IAP/IAPConfigurationObject.h"
 #include "App/Services/Icon/IconLibrary.h"
+#include "App/Services/Leaderboards/LeaderboardsConfigurationObject.h"
 #include "App/Services/Levels/LevelSelectorScriptable.h"
 #include "App/Services/Offerwalls/OfferwallConfigurationObject.h"
 #include "App/Services/PowerUps/PowerUpsLibrary.h"
@@ -25,11 +26,13 @@
 #include "Installers/SubInstallers/IconInstaller.h"
 #include "Installers/SubInstallers/InputInstaller.h"
 #include "Installers/SubInstallers/InternetInstaller.h"
+#include "Installers/SubInstallers/LeaderboardsInstaller.h"
 #include "Installers/SubInstallers/LevelInstaller.h"
 #include "Installers/SubInstallers/LoadingInstaller.h"
 #include "Installers/SubInstallers/NotificationsInstaller.h"
 #include "Installers/SubInstallers/OfferWallInstaller.h"
 #include "Installers/SubInstallers/PowerUpInstaller.h"
+#include "Installers/SubInstallers/ProgressionInstaller.h"
 #include "Installers/SubInstallers/ServicesInstaller.h"
 #include "Installers/SubInstallers/SplashInstaller.h"
 #include "Installers/SubInstallers/TransitionInstaller.h"
@@ -55,6 +58,7 @@
 #include "platform/loop/CalendarClock.h"
 #include "platform/sdk/AdMediationSdk.h"
 #include "platform/sdk/AnalyticsSdk.h"
+#include "platform/sdk/GameServices.h"
 #include "platform/sdk/NativeBridge.h"
 #include "platform/sdk/NotificationCenter.h"
 #include "platform/sdk/OfferwallSdk.h"
@@ -123,6 +127,8 @@ void AppInstaller::InstallBindings(platform::di::Container& c) {
     const auto iap = Load<App::Services::IAP::IAPConfigurationObject>(_iapConfiguration, "_iapConfiguration");
     const auto analytics =
         Load<App::Services::Analytic::AnalyticConfigurationObject>(_analyticConfiguration, "_analyticConfiguration");
+    const auto leaderboards = Load<App::Services::Leaderboards::LeaderboardsConfigurationObject>(
+        _leaderboardsConfiguration, "_leaderboardsConfiguration");
     const auto icons = Load<App::Services::Icon::IconLibrary>(_iconLibrary, "_iconLibrary");
     const auto modifiers =
         Load<App::Services::WeaponModifier::WeaponModifierLibrary>(_weaponModifierLibrary, "_weaponModifierLibrary");
@@ -145,6 +151,7 @@ void AppInstaller::InstallBindings(platform::di::Container& c) {
     c.BindInstance(Need(host.analytics, "analytics"));
     c.BindInstance(Need(host.review, "review"));
     c.BindInstance(Need(host.ads, "ads"));
+    c.BindInstance(Need(host.gameServices, "gameServices"));
     c.BindInstance(Need(host.nativeBridge, "nativeBridge"));
     c.BindInstance(Need(host.offerwall, "offerwall"));
     c.BindInstance(Need(host.notifications, "notifications"));
@@ -159,6 +166,7 @@ void AppInstaller::InstallBindings(platform::di::Container& c) {
     sub::AudioInstaller::InstallBindings(c, *sfx, *music, *_audioManager);
     sub::AnalyticInstaller::InstallBindings(c, *analytics);
     sub::InternetInstaller::InstallBindings(c);
+    sub::LeaderboardsInstaller::InstallBindings(c, *leaderboards);
     c.Bind<Domain::Services::RateUs::IRateUsService>().To<App::Services::RateUs::RateUsService>();
     sub::IAPInstaller::InstallBindings(c, *iap);
     sub::AdInstaller::InstallBindings(c, *ads);
@@ -167,6 +175,7 @@ void AppInstaller::InstallBindings(platform::di::Container& c) {
     sub::TransitionInstaller::InstallBindings(c);
     sub::PowerUpInstaller::InstallBindings(c, *powerUps);
     sub::UserInstaller::InstallBindings(c);
+    sub::ProgressionInstaller::InstallBindings(c);
     sub::LevelInstaller::InstallBindings(c, *levels);
     sub::LoadingInstaller::InstallBindings(c, world.App());
     sub::SplashInstaller::InstallBindings(c);
@@ -190,6 +199,7 @@ void AppInstaller::Initialization(platform::di::Container& c) {
     c.BindSelf<InterfacesAdapters::ExitLevel::ExitLevelViewModel>();
     c.BindSelf<InterfacesAdapters::ExitLevel::ExitLevelPresenter>();
     c.BindSelf<InterfacesAdapters::ExitLevel::ExitLevelController>();
+    sub::ProgressionInstaller::InstallDailyReward(c);
     // The start-up sequence comes last: its start step runs once everything above exists.
     c.BindSelf<Domain::UseCases::AppInitialization::AppInitializer, Domain::UseCases::AppInitialization::IAppInitializer>();
 }

@@ -17,6 +17,8 @@
 #include "Root/GlobalObject.h"
 #include "Root/Utils/LinkData.h"
 #include "View/UI/Currency/CurrencyView.h"
+#include "View/UI/Ads/PowerUpAdView.h"
+#include "View/UI/Ads/SaveMeView.h"
 #include "View/UI/HomeScreen/HomeScreenView.h"
 #include "View/UI/IAP/IAPView.h"
 #include "View/UI/IAP/IAPWeaponPromoView.h"
@@ -172,6 +174,32 @@ void RegisterGameComponents(platform::engine::ComponentRegistry& r) {
             .Field("_timerText", &IAPWeaponPromoView::_timerText)
             .Field("playPassRelations", &IAPWeaponPromoView::playPassRelations);
     }
+    r.Register<ui::Ads::SaveMeView>("SaveMeView")
+        .Field("_closeButton", &ui::Ads::SaveMeView::_closeButton)
+        .Field("_showButton", &ui::Ads::SaveMeView::_showButton)
+        .Field("_exitButton", &ui::Ads::SaveMeView::_exitButton)
+        .Field("_text", &ui::Ads::SaveMeView::_text)
+        .Field("_saveMeText", &ui::Ads::SaveMeView::_saveMeText)
+        .Field("_saveMeImage", &ui::Ads::SaveMeView::_saveMeImage)
+        .Field("_saveMeSprite", &ui::Ads::SaveMeView::_saveMeSprite)
+        .Field("_timer", &ui::Ads::SaveMeView::_timer);
+    r.Register<ui::Ads::SaveMeThreeLivesView>("SaveMeThreeLivesView")
+        .Field("_closeButton", &ui::Ads::SaveMeThreeLivesView::_closeButton)
+        .Field("_showButton", &ui::Ads::SaveMeThreeLivesView::_showButton)
+        .Field("_exitButton", &ui::Ads::SaveMeThreeLivesView::_exitButton)
+        .Field("_PurchaseGameButton", &ui::Ads::SaveMeThreeLivesView::_PurchaseGameButton)
+        .Field("_text", &ui::Ads::SaveMeThreeLivesView::_text)
+        .Field("_NoMoreText", &ui::Ads::SaveMeThreeLivesView::_NoMoreText)
+        .Field("_timer", &ui::Ads::SaveMeThreeLivesView::_timer);
+    r.Register<ui::Ads::PowerUpAdView>("PowerUpAdView")
+        .Field("_buffWindow", &ui::Ads::PowerUpAdView::_buffWindow)
+        .Field("_congratuationsWindow", &ui::Ads::PowerUpAdView::_congratuationsWindow)
+        .Field("_viewAdButton", &ui::Ads::PowerUpAdView::_viewAdButton)
+        .Field("_closeButton", &ui::Ads::PowerUpAdView::_closeButton)
+        .Field("_closeButtonCongrats", &ui::Ads::PowerUpAdView::_closeButtonCongrats)
+        .Field("_powerUpName", &ui::Ads::PowerUpAdView::_powerUpName)
+        .Field("_powerUpIcons", &ui::Ads::PowerUpAdView::_powerUpIcons)
+        .Method("ViewAd", &ui::Ads::PowerUpAdView::ViewAd);
     r.Register<ui::Privacy::PrivacyView>("PrivacyView").Field("_closeButton", &ui::Privacy::PrivacyView::_closeButton);
 }
 

@@ -1,11 +1,13 @@
 #include "App/Services/ContentAssetTypes.h"
 
+#include "App/Services/Achievements/AchievementsProperties.h"
 #include "App/Services/Ads/AdConfigurationObject.h"
 #include "App/Services/Analytic/AnalyticConfigurationObject.h"
 #include "App/Services/Audio/MusicLibrary.h"
 #include "App/Services/Audio/SFXAudioLibrary.h"
 #include "App/Services/IAP/IAPConfigurationObject.h"
 #include "App/Services/Icon/IconLibrary.h"
+#include "App/Services/Leaderboards/LeaderboardsConfigurationObject.h"
 #include "App/Services/Levels/LevelSelectorScriptable.h"
 #include "App/Services/Links/LinkAddresses.h"
 #include "App/Services/Offerwalls/OfferwallConfigurationObject.h"
@@ -30,6 +32,8 @@ void RegisterContentAssetTypes(platform::engine::AssetSystem& assets) {
     RegisterDataAsset<Analytic::AnalyticConfigurationObject>(assets, "AnalyticConfigurationObject");
     RegisterDataAsset<PushNotifications::NotificationConfigurationObject>(assets, "NotificationConfigurationObject");
     RegisterDataAsset<Links::LinkAddresses>(assets, "LinkAddresses");
+    RegisterDataAsset<Leaderboards::LeaderboardsConfigurationObject>(assets, "LeaderboardsConfigurationObject");
+    RegisterDataAsset<Achievements::AchievementsProperties>(assets, "AchievementsProperties");
 }
 
 }  // namespace Corvel::App::Services

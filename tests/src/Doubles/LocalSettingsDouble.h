@@ -2,7 +2,7 @@
 
 // The local settings store as screens and services see it, kept in fields: the switches, the
 // three numbers and the two visual settings, with the store's defaults (Reset restores them and
-// counts itself; Flush counts and can be made to fail). Everything else answers a fixed value.
+// counts itself; Flush counts and can be made to fail), and the daily-reward days. Everything else answers a fixed value.
 
 #include <map>
 #include <stdexcept>
@@ -25,6 +25,7 @@ public:
     int resets = 0;
     int flushes = 0;
     bool failFlush = false;
+    std::map<std::string, int> dailyRewardDays;  // absent: day 0
 
     void Reset() override {
         ++resets;
@@ -78,8 +79,8 @@ public:
         lives = 3;
         livesLastTime = livesDefaultTime;
     }
-    int GetDailyRewardDay(const std::string&) override { return 0; }
-    void SetDailyRewardDay(const std::string&, int) override {}
+    int GetDailyRewardDay(const std::string& id) override { return dailyRewardDays[id]; }
+    void SetDailyRewardDay(const std::string& id, int day) override { dailyRewardDays[id] = day; }
 };
 
 }  // namespace corvel::testing

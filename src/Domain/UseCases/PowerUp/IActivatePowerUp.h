@@ -1,5 +1,7 @@
 #pragma once
 
+// How a pickup (or a rewarded offer) switches a power-up on. Main thread only.
+
 #include <string>
 
 namespace Corvel::Domain::UseCases::PowerUp {
@@ -7,7 +9,9 @@ namespace Corvel::Domain::UseCases::PowerUp {
 class IActivatePowerUp {
 public:
     virtual ~IActivatePowerUp() = default;
-    // Activates the power-up with that id (the library hash text), or refreshes it when active.
+
+    // powerUpId is the power-up asset's name. Activating an active power-up restarts its countdown
+    // (and adds a stack when it stacks with itself). An id that names no power-up changes nothing.
     virtual void ActivatePowerUp(const std::string& powerUpId) = 0;
 };
 

@@ -1,17 +1,16 @@
 #pragma once
 
-// The two numbers combat reads from the power-ups active in the running level, on every hit.
+// What combat reads of the active power-ups, on every hit. Main thread only.
 
 namespace Corvel::Domain::UseCases::PowerUp {
 
 class IPowerUp {
 public:
     virtual ~IPowerUp() = default;
-    // Factor on the damage of the player's shots: 1 without a damage power-up, 999999 while a
-    // one-hit power-up is active.
+
+    // Factor on bullet damage: 1 without a damage power-up, 999999 while a one-hit-KO one is active.
     virtual float GetBulletDamageModifier() = 0;
-    // Factor on the damage the player takes: 0 under a shield, otherwise 1 minus the summed
-    // reductions, never below 0.01 (1 with none active).
+    // Factor on damage taken, in [0.01, 1]; 0 while a shield is active.
     virtual float GetDamageReductionModifier() = 0;
 };
 

@@ -1,0 +1,32 @@
+#pragma once
+
+// The power-up clocks of one level scene: every frame's late update advances the countdowns by that
+// frame's scaled time (so they stand still while the time scale is 0), and the end of the scene's
+// context (leaving or reloading the level) ends every power-up, so none crosses into the next level.
+// Bound in every level scene. Main thread only.
+
+#include "Domain/UseCases/PowerUp/IPowerUpSystem.h"
+#include "platform/di/IDisposable.h"
+#include "platform/di/ILateTickable.h"
+#include "platform/di/Inject.h"
+#include "platform/loop/MainLoop.h"
+
+namespace Corvel::Domain::UseCases::PowerUp {
+
+class PowerUpsLevelTicker final : public platform::di::ILateTickable, public platform::di::IDisposable {
+public:
+    explicit PowerUpsLevelTicker(IPowerUpSystem& powerUpSystem) : _powerUpSystem(powerUpSystem) {}
+
+    void LateTick() override { _powerUpSystem.TickTimers(platform::loop::MainLoop::Current().DeltaTime()); }
+    void Dispose() override { _powerUpSystem.ResetPowerUps(); }
+
+private:
+    IPowerUpSystem& _powerUpSystem;
+};
+
+}  // namespace Corvel::Domain::UseCases::PowerUp
+
+template <>
+struct platform::di::Inject<Corvel::Domain::UseCases::PowerUp::PowerUpsLevelTicker> {
+    using Args = platform::di::Args<Corvel::Domain::UseCases::PowerUp::IPowerUpSystem>;
+};
