@@ -8,6 +8,7 @@
 #include "Root/Player/PlayerHealth.h"
 #include "Root/Player/WeaponManager.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
@@ -19,6 +20,10 @@ namespace ZQ::Scripts::Root::Player {
 
 void FirstPersonMovement::GatherReferences() {
     _animator = GetComponentInChildren<platform::animation::Animator>();
+    _walkIsTrigger = false;
+    if (_animator && _animator->RuntimeAnimatorController())
+        for (const auto& p : _animator->RuntimeAnimatorController()->Parameters())
+            if (p.name == "Walk") _walkIsTrigger = p.type == platform::animation::AnimatorControllerParameterType::Trigger;
     _playerController = GetComponent<PlayerController>();
     _characterController = GetComponent<platform::physics::CharacterController>();
     _weaponManager = GetComponent<WeaponManager>();
@@ -96,7 +101,9 @@ void FirstPersonMovement::Update() {
         if (_weaponManager) _weaponManager->canChangeWeapon = true;
         if (_animator) {
             _animator->SetBool("Run", false);
-            _animator->SetBool("Walk", false);
+            // "Walk" is the walk trigger in the character's controller: only a bool of that name
+            // would be cleared here.
+            if (!_walkIsTrigger) _animator->SetBool("Walk", false);
             _animator->SetLayerWeight(1, 1);
             if (!BaseStateIs("Base Layer.Idle")) _animator->SetTrigger("Idle");
         }

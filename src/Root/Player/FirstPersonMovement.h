@@ -72,6 +72,7 @@ private:
     platform::engine::ObjectRef<platform::physics::CharacterController> _characterController;
     platform::engine::ObjectRef<platform::engine::Transform> groundCheck;
     platform::engine::ObjectRef<platform::engine::Transform> crouchCheck;
+    bool _walkIsTrigger = false;
 };
 
 }  // namespace ZQ::Scripts::Root::Player
