@@ -14,7 +14,11 @@ namespace {
 class Payload final : public platform::engine::Behaviour, public IPickup {
 public:
     int taken = 0;
-    void SetType() override { ++taken; }
+    int* counter = nullptr;  // outlives the pickup, which is destroyed once taken
+    void SetType() override {
+        ++taken;
+        if (counter != nullptr) ++*counter;
+    }
 };
 
 class Offer final : public Corvel::Domain::UseCases::PowerUp::IPowerUpAd {
@@ -62,19 +66,21 @@ struct Pickups : PlayerWorld, ::testing::Test {
 
 TEST_F(Pickups, AWalkInPickupCanBeTakenAfterItsSetUpAndTheFall) {
     auto& go = Item({0, 0, 0});
-    auto& payload = go.AddComponent<Payload>();
+    int taken = 0;
+    go.AddComponent<Payload>().counter = &taken;
     auto& item = go.AddComponent<PickableItem>();
     go.GetComponent<platform::physics::Rigidbody>()->SetIsKinematic(true);
     platform::engine::ObjectRef<platform::engine::GameObject> ref(&go);
     w.RunFor(1.2);
     EXPECT_FALSE(item.initDone);
     WalkTo(go.GetTransform().Position());
-    EXPECT_EQ(payload.taken, 0) << "still falling: its collider is solid";
+    EXPECT_EQ(taken, 0) << "still falling: its collider is solid";
     WalkAway();
     w.RunFor(0.3);
     EXPECT_TRUE(item.initDone);
-    WalkTo(go.GetTransform().Position());
-    EXPECT_EQ(payload.taken, 1);
+    const glm::vec3 at = go.GetTransform().Position();
+    WalkTo(at);
+    EXPECT_EQ(taken, 1);
     w.Step();
     EXPECT_FALSE(ref) << "allowDestroy: gone once applied";
 }

@@ -136,6 +136,9 @@ TEST_P(LoadingScreenHide, TheLoadingScreenGoesWhenTheLevelStartSendIsSettled) {
         w.RunFor(FirstPersonCamera::LoadingHideTimeoutMs / 1000.0);
     }
     EXPECT_EQ(loading.hidden, 1);
+    analytics.pending.TrySetResult();  // a late answer changes nothing and ends the waiting send
+    w.Step();
+    EXPECT_EQ(loading.hidden, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, LoadingScreenHide,
