@@ -5,6 +5,7 @@
 #include "App/Services/ContentAssetTypes.h"
 #include "Installers/AppInstaller.h"
 #include "Installers/MainMenuInstaller.h"
+#include "platform/animation/AnimatorSystem.h"
 #include "Installers/Registration/RegisterAiComponents.h"
 #include "Installers/Registration/RegisterLevelComponents.h"
 #include "Installers/Registration/RegisterMonetizationComponents.h"
@@ -213,6 +214,7 @@ void RegisterGameTypes(platform::engine::World& world) {
     RegisterPlatformComponents(world.Registry());
     RegisterGameComponents(world.Registry());
     RegisterPlayerComponents(world.Registry());
+    RegisterPlayerStateBehaviours(world.Module<platform::animation::AnimatorSystem>().StateBehaviours());
     RegisterLevelComponents(world.Registry());
     RegisterAiComponents(world.Registry());
     RegisterStoreComponents(world.Registry());

@@ -409,7 +409,14 @@ void ReadValue(const Json& j, T& out, FieldReadContext& ctx) {
         values.resize(j.size());
         for (std::size_t i = 0; i < j.size(); ++i) {
             ctx.PushPath("[" + std::to_string(i) + "]");
-            ReadValue(j[i], values[i], ctx);
+            if constexpr (std::is_same_v<T, std::vector<bool>>) {
+                // vector<bool> hands out proxies, not references: read through a bool.
+                bool flag = false;
+                ReadValue(j[i], flag, ctx);
+                values[i] = flag;
+            } else {
+                ReadValue(j[i], values[i], ctx);
+            }
             ctx.PopPath();
         }
         out = std::move(values);

@@ -1,0 +1,78 @@
+#pragma once
+
+// The touch look stick: drags on the right of the screen become a yaw (rotX) and a pitch (rotY) in
+// degrees, kept process-wide (one look state per process; they survive level loads and only the
+// rotation fix sets rotX). Each drag step turns by 10 x f x (finger movement since the previous
+// step) / stickMovement degrees, f = aimSensitivity x aimAssistMultiplier x sensitivity x
+// (userSensitivity / 100 x 2); the first step of a drag only records. Positions are screen pixels.
+
+#include <glm/glm.hpp>
+
+#include "Domain/DataAccess/ILocalDataAccess.h"
+#include "Domain/Services/Debug/IDebugService.h"
+#include "platform/di/Inject.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/ObjectRef.h"
+
+namespace ZQ::Scripts::Root::Player {
+
+class PlayerController;
+
+class JoystickRight final : public platform::engine::Behaviour {
+public:
+    platform::engine::ObjectRef<platform::engine::Transform> stick;            // the knob
+    platform::engine::ObjectRef<platform::engine::Transform> backgroundImage;  // follows the finger
+    float sensitivity = 1.2f;
+    float userSensitivity = 60;
+    float aimSensitivity = 1;
+    float scopeAimSensitivity = 0.05f;
+    float noScopeAimSensitivity = 0.15f;
+    int stickMovement = 0;  // pixels of travel per unit
+    static float positionX;
+    static float positionY;
+    float rotationYMaxAngle = 45;
+    float tempPositionX = 0;
+    float tempPositionY = 0;
+    static float rotX;  // yaw, degrees
+    static float rotY;  // pitch, degrees
+    float startX = 0;
+    float startY = 0;
+    float aimAssistMultiplier = 1;
+
+    void Configure(Corvel::Domain::DataAccess::ILocalDataAccess& localDataAccess,
+                   Corvel::Domain::Services::Debug::IDebugService& debugService);
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void OnStickyPointerDown(glm::vec2 position);
+    void OnStartMoving(glm::vec2 position);
+    void Move(glm::vec2 position);
+    void OnStickyPointerUp(glm::vec2 position);
+    void ShotPress(glm::vec2 position);
+    void ShotRelease() {}
+    void AimChange(bool isAiming, bool haveScope);
+    void OnAimAssist(bool OnRange, bool OnTarget);
+    void SensitivityChange() { UpdateSensitivity(); }
+    void UpdateSensitivity();
+    void FixPlayerRotation();
+    void ReturnToNormalPosition();
+    float DragFactor() const;
+    // Resets the process-wide look state (tests and a fresh process start).
+    static void ResetLookState();
+
+private:
+    void CalcRotation();
+
+    platform::engine::ObjectRef<PlayerController> _playerController;
+    Corvel::Domain::DataAccess::ILocalDataAccess* _localDataAccess = nullptr;
+    Corvel::Domain::Services::Debug::IDebugService* _debugService = nullptr;
+};
+
+}  // namespace ZQ::Scripts::Root::Player
+
+template <>
+struct platform::di::Inject<ZQ::Scripts::Root::Player::JoystickRight> {
+    using ConfigureArgs =
+        platform::di::Args<Corvel::Domain::DataAccess::ILocalDataAccess, Corvel::Domain::Services::Debug::IDebugService>;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/engine/Behaviour.h"
+#include "platform/physics/TriggerReceiver.h"
+
+namespace ZQ::Scripts::Root::Player {
+
+// The impact volume of a plasma beam: every physics step an "Enemy" stays inside takes `damage`
+// (ragdoll force 3800); an "Interactable" training target is tinted.
+class PlasmaBeamImpactController final : public platform::engine::Behaviour, public platform::physics::ITriggerReceiver {
+public:
+    int damage = 1;
+    void OnTriggerStay(platform::physics::Collider& other) override;
+};
+
+}  // namespace ZQ::Scripts::Root::Player

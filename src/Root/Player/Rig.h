@@ -1,0 +1,14 @@
+#pragma once
+
+// The arm rig of the character model: a weight 0 .. 1 that gameplay writes (0 while reloading).
+
+#include "platform/engine/Behaviour.h"
+
+namespace ZQ::Scripts::Root::Player {
+
+class Rig final : public platform::engine::Behaviour {
+public:
+    float weight = 1.0f;
+};
+
+}  // namespace ZQ::Scripts::Root::Player
