@@ -1,11 +1,141 @@
 #include "Installers/Registration/RegisterLevelComponents.h"
 
-#include "platform/engine/ComponentFields.h"
+#include <exception>
+
+#include "Installers/Registration/LevelFieldCodecs.h"
+#include "Root/Missions/MissionHandler.h"
+#include "Root/Player/CollectiblePickup.h"
+#include "Root/Player/DamageIndicatorHelper.h"
+#include "Root/Player/DoorMissionDispatcher.h"
+#include "Root/Player/EnemyMissionDispatcher.h"
+#include "Root/Player/EnemyType.h"
+#include "Root/Player/EnvironmentManager.h"
+#include "Root/Player/LevelManager.h"
+#include "Root/Player/ObjectMissionDispatcher.h"
+#include "SystemUtilities/DataAsset.h"
+#include "platform/engine/AssetSystem.h"
+#include "platform/engine/World.h"
+#include "platform/json/EngineJson.h"
+
+namespace platform::engine {
+
+using MissionObjectPtr = std::shared_ptr<Corvel::App::Services::MissionSystem::MissionObject>;
+
+void FieldCodec<MissionObjectPtr>::Read(const Json& j, MissionObjectPtr& out, FieldReadContext& ctx) {
+    using Corvel::App::Services::MissionSystem::MissionObject;
+    if (j.is_null()) {
+        out = nullptr;
+    } else if (j.is_string()) {
+        auto asset = ctx.GetWorld().Assets().LoadAssetNow<Corvel::SystemUtilities::DataAsset<MissionObject>>(
+            j.get<std::string>());
+        if (!asset) ctx.Fail("no mission object at \"" + j.get<std::string>() + "\"");
+        out = Corvel::SystemUtilities::DataOf(asset);
+    } else if (j.is_object()) {
+        try {
+            out = std::make_shared<MissionObject>(platform::json::EngineJson::Read<MissionObject>(j.dump()));
+        } catch (const std::exception& error) {
+            ctx.Fail(std::string("not a mission object: ") + error.what());
+        }
+    } else {
+        ctx.Fail("a mission object is an address or an object");
+    }
+}
+
+void FieldCodec<MissionObjectPtr>::Write(const MissionObjectPtr& v, Json& out, FieldWriteContext&) {
+    out = v ? Json::parse(platform::json::EngineJson::Write(*v)) : Json();
+}
+
+void FieldCodec<std::shared_ptr<AudioClipAsset>>::Read(const Json& j, std::shared_ptr<AudioClipAsset>& out,
+                                                       FieldReadContext& ctx) {
+    if (j.is_null()) {
+        out = nullptr;
+        return;
+    }
+    if (!j.is_string()) ctx.Fail("a sound clip is an asset address");
+    out = ctx.GetWorld().Assets().LoadAssetNow<AudioClipAsset>(j.get<std::string>());
+    if (!out) ctx.Fail("no sound clip at \"" + j.get<std::string>() + "\"");
+}
+
+void FieldCodec<std::shared_ptr<AudioClipAsset>>::Write(const std::shared_ptr<AudioClipAsset>& v, Json& out,
+                                                        FieldWriteContext&) {
+    out = v ? Json(v->Address()) : Json();
+}
+
+}  // namespace platform::engine
 
 namespace Corvel::Root::Installers {
 
-void RegisterLevelComponents(platform::engine::ComponentRegistry& registry) {
-    (void)registry;
+void RegisterLevelComponents(platform::engine::ComponentRegistry& r) {
+    namespace P = ZQ::Scripts::Root::Player;
+    namespace M = ZQ::Scripts::Root::Missions;
+
+    // The enemies' marker belongs to the enemy side; whichever side registers first keeps it.
+    if (r.Find("EnemyType") == nullptr) r.Register<EnemyType>("EnemyType");
+
+    r.Register<P::LevelManager>("LevelManager")
+        .Field("isUsingMissionManager", &P::LevelManager::isUsingMissionManager)
+        .Field("enemiesRoot", &P::LevelManager::enemiesRoot)
+        .Field("weaponPickupsRoot", &P::LevelManager::weaponPickupsRoot)
+        .Field("ammoPickupsRoot", &P::LevelManager::ammoPickupsRoot)
+        .Field("healthPickupsRoot", &P::LevelManager::healthPickupsRoot)
+        .Field("powerUpsRoot", &P::LevelManager::powerUpsRoot)
+        .Field("collectiblesRoot", &P::LevelManager::collectiblesRoot)
+        .Field("throwablesRoot", &P::LevelManager::throwablesRoot)
+        .Field("obstaclesRoot", &P::LevelManager::obstaclesRoot)
+        .Field("keysRoot", &P::LevelManager::keysRoot)
+        .Field("damageIndicatorHelperTemplate", &P::LevelManager::damageIndicatorHelperTemplate)
+        .Field("_enemyKilledEvent", &P::LevelManager::_enemyKilledEvent)
+        .Field("playerDeadMultiplier", &P::LevelManager::playerDeadMultiplier)
+        .Field("collectiblesXPerType", &P::LevelManager::collectiblesXPerType)
+        .Field("collectiblesGathered", &P::LevelManager::collectiblesGathered)
+        .Field("enemyDownEvent", &P::LevelManager::enemyDownEvent)
+        .Field("enemyDefeatedEvent", &P::LevelManager::enemyDefeatedEvent)
+        .Field("activateObjectByIDEvent", &P::LevelManager::activateObjectByIDEvent)
+        .Field("deactivateObjectByIDEvent", &P::LevelManager::deactivateObjectByIDEvent)
+        .Method("OneEnemyDown", &P::LevelManager::OneEnemyDown)
+        .Method("GetCollectiblesOnLevel", &P::LevelManager::GetCollectiblesOnLevel)
+        .Method("KillAllEnemiesOnLevel", &P::LevelManager::KillAllEnemiesOnLevel);
+
+    r.Register<M::MissionHandler>("MissionHandler")
+        .Field("_missionID", &M::MissionHandler::_missionID)
+        .Field("_useInLevelData", &M::MissionHandler::_useInLevelData)
+        .Field("_allowKillSpawnOnMultiMission", &M::MissionHandler::_allowKillSpawnOnMultiMission)
+        .Field("_tableLocalizeName", &M::MissionHandler::_tableLocalizeName)
+        .Field("_missionObjects", &M::MissionHandler::_missionObjects)
+        .Method("SaveProgress", &M::MissionHandler::SaveProgress)
+        .Method("ResetMission", &M::MissionHandler::ResetMission);
+
+    r.Register<P::DamageIndicatorHelper>("DamageIndicatorHelper")
+        .Field("target", &P::DamageIndicatorHelper::target)
+        .Field("isHelperActive", &P::DamageIndicatorHelper::isHelperActive)
+        .Field("offset", &P::DamageIndicatorHelper::offset)
+        .Field("timeToUpdate", &P::DamageIndicatorHelper::timeToUpdate);
+
+    r.Register<P::CollectiblePickup>("CollectiblePickup")
+        .Field("collectibleXP", &P::CollectiblePickup::collectibleXP)
+        .Field("collectibleType", &P::CollectiblePickup::collectibleType)
+        .Field("isFreeCollectible", &P::CollectiblePickup::isFreeCollectible)
+        .Method("SetType", &P::CollectiblePickup::SetType);
+
+    r.Register<P::DoorMissionDispatcher>("DoorMissionDispatcher")
+        .Field("doorID", &P::DoorMissionDispatcher::doorID)
+        .Field("_animator", &P::DoorMissionDispatcher::_animator)
+        .Field("_boxCollider", &P::DoorMissionDispatcher::_boxCollider)
+        .Method("SetAction", &P::DoorMissionDispatcher::SetAction)
+        .Method("SetManualAction", &P::DoorMissionDispatcher::SetManualAction);
+    r.Register<P::EnemyMissionDispatcher>("EnemyMissionDispatcher")
+        .Field("spawnObjectData", &P::EnemyMissionDispatcher::spawnObjectData)
+        .Method("SendEnemyKilledSignal", &P::EnemyMissionDispatcher::SendEnemyKilledSignal)
+        .Method("InitializeEnemy", &P::EnemyMissionDispatcher::InitializeEnemy);
+    r.Register<P::ObjectMissionDispatcher>("ObjectMissionDispatcher")
+        .Field("spawnObjectData", &P::ObjectMissionDispatcher::spawnObjectData)
+        .Method("SendObjectCollectedSignal", &P::ObjectMissionDispatcher::SendObjectCollectedSignal);
+    r.Register<P::EnvironmentManager>("EnvironmentManager")
+        .Field("_audioSource", &P::EnvironmentManager::_audioSource)
+        .Field("audioFXs", &P::EnvironmentManager::audioFXs)
+        .Field("audioBGMs", &P::EnvironmentManager::audioBGMs)
+        .Method("PlayBGM", &P::EnvironmentManager::PlayBGM)
+        .Method("StopBGM", &P::EnvironmentManager::StopBGM);
 }
 
 }  // namespace Corvel::Root::Installers
