@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "App/Services/MissionSystem/MissionObject.h"
+#include "Root/Player/MissionSceneObject.h"
 #include "Root/Player/SpawnObjectData.h"
 #include "platform/engine/Asset.h"
 #include "platform/engine/ComponentFields.h"
@@ -40,6 +41,14 @@ struct FieldCodec<ZQ::Scripts::Root::Player::SpawnObjectData> {
             .Field("enemyType", &D::enemyType)
             .Field("collectibleID", &D::collectibleID)
             .Field("template", &D::template_);
+    }
+};
+
+template <>
+struct FieldCodec<ZQ::Scripts::Root::Player::ObjectInfo> {
+    static void Describe(RecordFields<ZQ::Scripts::Root::Player::ObjectInfo>& f) {
+        using O = ZQ::Scripts::Root::Player::ObjectInfo;
+        f.Field("id", &O::id).Field("type", &O::type).Field("isActive", &O::isActive);
     }
 };
 

@@ -11,7 +11,11 @@
 #include "Root/Player/EnemyType.h"
 #include "Root/Player/EnvironmentManager.h"
 #include "Root/Player/LevelManager.h"
+#include "Root/Player/MissionObjectsManager.h"
+#include "Root/Player/MissionSceneObject.h"
+#include "Root/Player/MissionVisualFeedback.h"
 #include "Root/Player/ObjectMissionDispatcher.h"
+#include "Root/Player/SpawnManager.h"
 #include "SystemUtilities/DataAsset.h"
 #include "platform/engine/AssetSystem.h"
 #include "platform/engine/World.h"
@@ -136,6 +140,40 @@ void RegisterLevelComponents(platform::engine::ComponentRegistry& r) {
         .Field("audioBGMs", &P::EnvironmentManager::audioBGMs)
         .Method("PlayBGM", &P::EnvironmentManager::PlayBGM)
         .Method("StopBGM", &P::EnvironmentManager::StopBGM);
+
+    r.Register<P::MissionSceneObject>("MissionSceneObject")
+        .Field("objectInfo", &P::MissionSceneObject::objectInfo)
+        .Field("missionObjectHandler", &P::MissionSceneObject::missionObjectHandler)
+        .Field("setChildrens", &P::MissionSceneObject::setChildrens)
+        .Field("activateIfMissionPreviuslyCompleted", &P::MissionSceneObject::activateIfMissionPreviuslyCompleted)
+        .Field("mission", &P::MissionSceneObject::mission)
+        .Method("ActivateObject", &P::MissionSceneObject::ActivateObject)
+        .Method("DeactivateObject", &P::MissionSceneObject::DeactivateObject);
+    r.Register<P::MissionObjectsManager>("MissionObjectsManager")
+        .Method("ActivateObject", &P::MissionObjectsManager::ActivateObject)
+        .Method("DeactivateObject", &P::MissionObjectsManager::DeactivateObject)
+        .Method("GetMissionObjectsOnScene", &P::MissionObjectsManager::GetMissionObjectsOnScene);
+    r.Register<P::MissionObjectActivator>("MissionObjectActivator")
+        .Field("ObjectToActivateID", &P::MissionObjectActivator::ObjectToActivateID);
+
+    r.Register<P::MissionVisualFeedback>("MissionVisualFeedback")
+        .Field("missionStateText", &P::MissionVisualFeedback::missionStateText)
+        .Field("missionStepText", &P::MissionVisualFeedback::missionStepText)
+        .Field("missionStepAloneText", &P::MissionVisualFeedback::missionStepAloneText)
+        .Field("missionCompletedText", &P::MissionVisualFeedback::missionCompletedText)
+        .Field("weaponPopUp", &P::MissionVisualFeedback::weaponPopUp)
+        .Field("missionKeyImage", &P::MissionVisualFeedback::missionKeyImage)
+        .Field("timeToDisplay", &P::MissionVisualFeedback::timeToDisplay)
+        .Method("ShowCurrentMission", &P::MissionVisualFeedback::ShowCurrentMission);
+
+    r.Register<P::SpawnPoint>("SpawnPoint")
+        .Field("spawnPointType", &P::SpawnPoint::spawnPointType)
+        .Field("spawnPointGroup", &P::SpawnPoint::spawnPointGroup);
+    r.Register<P::SpawnManager>("SpawnManager")
+        .Field("spawnObjectsData", &P::SpawnManager::spawnObjectsData)
+        .Field("timeToResetSpawn", &P::SpawnManager::timeToResetSpawn)
+        .Field("spawnFromSceneObjects", &P::SpawnManager::spawnFromSceneObjects)
+        .Method("SpawningObjects", &P::SpawnManager::SpawningObjects);
 }
 
 }  // namespace Corvel::Root::Installers

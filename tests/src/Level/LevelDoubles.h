@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,8 +27,12 @@ namespace corvel::testing::level {
 class AudioLog final : public Corvel::Domain::Services::Audio::IAudioService {
 public:
     std::vector<std::string> sfx, stoppedLoops, music;
+    bool failSfx = false;  // every sound effect fails, as an unknown key does
     void PlayMusic(const std::string& id) override { music.push_back(id); }
-    void PlaySFX(const std::string& id) override { sfx.push_back(id); }
+    void PlaySFX(const std::string& id) override {
+        sfx.push_back(id);
+        if (failSfx) throw std::out_of_range("no sound " + id);
+    }
     void PlaySFXLoop(const std::string&) override {}
     void StopSFXLoop(const std::string& id) override { stoppedLoops.push_back(id); }
     void MuteSFX(bool) override {}
