@@ -13,6 +13,7 @@
 #include "App/Services/MissionSystem/MissionObject.h"
 #include "Root/Player/MissionSceneObject.h"
 #include "Root/Player/SpawnObjectData.h"
+#include "Root/Weather/WeatherValues.h"
 #include "platform/engine/Asset.h"
 #include "platform/engine/ComponentFields.h"
 
@@ -49,6 +50,29 @@ struct FieldCodec<ZQ::Scripts::Root::Player::ObjectInfo> {
     static void Describe(RecordFields<ZQ::Scripts::Root::Player::ObjectInfo>& f) {
         using O = ZQ::Scripts::Root::Player::ObjectInfo;
         f.Field("id", &O::id).Field("type", &O::type).Field("isActive", &O::isActive);
+    }
+};
+
+template <>
+struct FieldCodec<ZQ::Scripts::Root::Weather::WeatherValues> {
+    static void Describe(RecordFields<ZQ::Scripts::Root::Weather::WeatherValues>& f) {
+        using W = ZQ::Scripts::Root::Weather::WeatherValues;
+        f.Field("_skydomeOffsetAnimationTime", &W::_skydomeOffsetAnimationTime)
+            .Field("_fogAnimationTime", &W::_fogAnimationTime)
+            .Field("_snowAnimationTime", &W::_snowAnimationTime)
+            .Field("_ambientColor", &W::_ambientColor)
+            .Field("_skyboxOffset", &W::_skyboxOffset)
+            .Field("_enableMoon", &W::_enableMoon)
+            .Field("_snow", &W::_snow)
+            .Field("_enableAmbientColor", &W::_enableAmbientColor)
+            .Field("_enableFog", &W::_enableFog)
+            .Field("_fogColor", &W::_fogColor)
+            .Field("_fogDensity", &W::_fogDensity)
+            .Field("_vfxObject", &W::_vfxObject)
+            .Field("_vfxOffset", &W::_vfxOffset)
+            .Field("_spawnInsidePlayer", &W::_spawnInsidePlayer)
+            .Field("_ambientSFX", &W::_ambientSFX)
+            .Field("_ambientSFXVolume", &W::_ambientSFXVolume);
     }
 };
 

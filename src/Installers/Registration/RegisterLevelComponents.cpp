@@ -10,13 +10,17 @@
 #include "Root/Player/EnemyMissionDispatcher.h"
 #include "Root/Player/EnemyType.h"
 #include "Root/Player/EnvironmentManager.h"
+#include "Root/Player/InitLocale.h"
+#include "Root/Player/LevelLabel.h"
 #include "Root/Player/LevelManager.h"
 #include "Root/Player/MissionObjectsManager.h"
 #include "Root/Player/MissionSceneObject.h"
 #include "Root/Player/MissionVisualFeedback.h"
 #include "Root/Player/ObjectMissionDispatcher.h"
 #include "Root/Player/SpawnManager.h"
+#include "Root/Weather/WeatherController.h"
 #include "SystemUtilities/DataAsset.h"
+#include "platform/render/RenderFieldCodecs.h"
 #include "platform/engine/AssetSystem.h"
 #include "platform/engine/World.h"
 #include "platform/json/EngineJson.h"
@@ -165,6 +169,28 @@ void RegisterLevelComponents(platform::engine::ComponentRegistry& r) {
         .Field("missionKeyImage", &P::MissionVisualFeedback::missionKeyImage)
         .Field("timeToDisplay", &P::MissionVisualFeedback::timeToDisplay)
         .Method("ShowCurrentMission", &P::MissionVisualFeedback::ShowCurrentMission);
+
+    namespace W = ZQ::Scripts::Root::Weather;
+    r.Register<W::WeatherController>("WeatherController")
+        .Field("_setWeatherAtStart", &W::WeatherController::_setWeatherAtStart)
+        .Field("_skyDome", &W::WeatherController::_skyDome)
+        .Field("_moon", &W::WeatherController::_moon)
+        .Field("_sun", &W::WeatherController::_sun)
+        .Field("_stars", &W::WeatherController::_stars)
+        .Field("_day", &W::WeatherController::_day)
+        .Field("_night", &W::WeatherController::_night)
+        .Field("_sunset", &W::WeatherController::_sunset)
+        .Field("_rain", &W::WeatherController::_rain)
+        .Field("_snow", &W::WeatherController::_snow)
+        .Field("_sandstorm", &W::WeatherController::_sandstorm)
+        .Field("_blizzard", &W::WeatherController::_blizzard)
+        .Field("_audioSource", &W::WeatherController::_audioSource)
+        .Field("_skyDomeDefaultOffset", &W::WeatherController::_skyDomeDefaultOffset);
+    r.Register<W::FollowPlayer>("FollowPlayer").Field("_offset", &W::FollowPlayer::_offset);
+    r.Register<W::ProceduralSunUtil>("ProceduralSunUtil");
+
+    r.Register<P::InitLocale>("InitLocale");
+    r.Register<P::LevelLabel>("LevelLabel").Field("_label", &P::LevelLabel::_label);
 
     r.Register<P::SpawnPoint>("SpawnPoint")
         .Field("spawnPointType", &P::SpawnPoint::spawnPointType)
