@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "Installers/Registration/LevelFieldCodecs.h"
+#include "Root/Message/MessageManager.h"
 #include "Root/Missions/MissionHandler.h"
 #include "Root/Player/CollectiblePickup.h"
 #include "Root/Player/DamageIndicatorHelper.h"
@@ -188,6 +189,22 @@ void RegisterLevelComponents(platform::engine::ComponentRegistry& r) {
         .Field("_skyDomeDefaultOffset", &W::WeatherController::_skyDomeDefaultOffset);
     r.Register<W::FollowPlayer>("FollowPlayer").Field("_offset", &W::FollowPlayer::_offset);
     r.Register<W::ProceduralSunUtil>("ProceduralSunUtil");
+
+    namespace D = ZQ::Scripts::Root::Message;
+    r.Register<D::MessageActivator>("MessageActivator")
+        .Field("_messageID", &D::MessageActivator::_messageID)
+        .Field("_message", &D::MessageActivator::_message)
+        .Field("_npcName", &D::MessageActivator::_npcName)
+        .Field("AnimatorChar", &D::MessageActivator::AnimatorChar)
+        .Field("actvateMission", &D::MessageActivator::actvateMission);
+    r.Register<D::MessageManager>("MessageManager")
+        .Field("_messageUI", &D::MessageManager::_messageUI)
+        .Field("_messageText", &D::MessageManager::_messageText)
+        .Field("_messageTitle", &D::MessageManager::_messageTitle);
+    r.Register<D::MessageSound>("MessageSound")
+        .Field("_punctuations", &D::MessageSound::_punctuations)
+        .Field("_voices", &D::MessageSound::_voices)
+        .Field("_tmpAnimated", &D::MessageSound::_tmpAnimated);
 
     r.Register<P::InitLocale>("InitLocale");
     r.Register<P::LevelLabel>("LevelLabel").Field("_label", &P::LevelLabel::_label);

@@ -13,6 +13,9 @@
 #include "Domain/Services/MissionSystem/MissionStep.h"
 #include "Installers/Registration/RegisterLevelComponents.h"
 #include "LevelDoubles.h"
+#include "Domain/Services/MissionSystem/ActivateMission.h"
+#include "Domain/Services/MissionSystem/GiveKeyToPlayer.h"
+#include "Root/Message/MessageManager.h"
 #include "Root/Missions/MissionHandler.h"
 #include "Root/Player/EnemyType.h"
 #include "Root/Player/IMissionObjectHandler.h"
@@ -24,6 +27,8 @@
 #include "Root/Player/SpawnManager.h"
 #include "Shared/ProcessWideState.h"
 #include "engine_testkit/TestWorld.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/Keyboard.h"
 
 namespace ZQ::Scripts::Root::Player {
 namespace {
@@ -349,6 +354,58 @@ TEST_F(FeedbackTest, AMessagePlaysTheMissionSoundAndIsHiddenEvenWhenTheSoundFail
         w->Destroy(hub->GetGameObject());
         w.Step();
     }
+}
+
+// ---- NPC dialogue ----
+
+TEST_F(WorldTest, ADialogueAdvancesOnTapsAfterEachLineAndGivesItsKeyOnce) {
+    auto& hub = Hub();
+    std::vector<int> keys;
+    s.bus.Subscribe<ms::GiveKeyToPlayer>(Corvel::Domain::Services::EventDispatcher::SignalDelegate(
+        std::function<void(const Corvel::Domain::Services::EventDispatcher::ISignal&)>(
+            [&](const Corvel::Domain::Services::EventDispatcher::ISignal& signal) {
+                keys.push_back(dynamic_cast<const ms::GiveKeyToPlayer&>(signal).ID);
+            })));
+    bool keyIcon = false;
+    hub.missionKeyEvent.Add([&](bool on) { keyIcon = on; });
+    auto& panel = w.Create("Panel");
+    auto& reveal = w.Add<platform::render::TextReveal>("Line", &panel.GetTransform());
+    reveal.charactersPerSecond = 10.0f;
+    auto& manager = w.Add<Message::MessageManager>("Dialogue");
+    manager._messageUI = platform::engine::ObjectRef<platform::engine::GameObject>(&panel);
+    manager._messageText = platform::engine::ObjectRef<platform::render::TextReveal>(&reveal);
+    auto& npc = w.Add<Message::MessageActivator>("Npc");
+    npc._message = {"Hello.", "<angry>Go!", "Take 1."};
+    npc._messageID = 7;
+    w.Step();
+
+    auto& keyboard = w->Module<platform::input::InputSystem>().GetKeyboard();
+    auto tap = [&] {
+        keyboard.QueueKey(platform::input::Key::Space, true);
+        w.Step();
+        keyboard.QueueKey(platform::input::Key::Space, false);
+        w.Step();
+    };
+    manager.StartDialogue(npc);
+    EXPECT_TRUE(manager.inDialogue);
+    tap();
+    EXPECT_EQ(manager._dialogueIndex, 0) << "no skipping during a reveal";
+    w.RunFor(1.0);
+    EXPECT_TRUE(manager._nextDialogue);
+    tap();
+    w.RunFor(1.0);
+    EXPECT_EQ(manager._dialogueIndex, 2);
+    tap();
+    w.RunFor(1.0);
+    EXPECT_TRUE(manager._canExit);
+    EXPECT_TRUE(keys.empty());
+    tap();
+    EXPECT_FALSE(manager.inDialogue);
+    EXPECT_FALSE(panel.ActiveSelf());
+    EXPECT_THAT(keys, ElementsAre(7));
+    EXPECT_TRUE(keyIcon);
+    w.Step();
+    EXPECT_EQ(w->FindObjectOfType<Message::MessageActivator>(), nullptr) << "the NPC talks once";
 }
 
 TEST(SoundLibrary, TheMissionMessageSoundIsAuthored) {
