@@ -19,6 +19,8 @@
 #include "Root/Player/MissionVisualFeedback.h"
 #include "Root/Player/ObjectMissionDispatcher.h"
 #include "Root/Player/SpawnManager.h"
+#include "Root/Weather/ChangeMaterialShader.h"
+#include "Root/Weather/LevelEnviromentManager.h"
 #include "Root/Weather/WeatherController.h"
 #include "SystemUtilities/DataAsset.h"
 #include "platform/render/RenderFieldCodecs.h"
@@ -205,6 +207,19 @@ void RegisterLevelComponents(platform::engine::ComponentRegistry& r) {
         .Field("_punctuations", &D::MessageSound::_punctuations)
         .Field("_voices", &D::MessageSound::_voices)
         .Field("_tmpAnimated", &D::MessageSound::_tmpAnimated);
+
+    r.Register<W::LevelEnviromentManager>("LevelEnviromentManager")
+        .Field("sky", &W::LevelEnviromentManager::sky)
+        .Field("timeToChange", &W::LevelEnviromentManager::timeToChange)
+        .Field("switchSunColor", &W::LevelEnviromentManager::switchSunColor)
+        .Field("switchSunRotation", &W::LevelEnviromentManager::switchSunRotation)
+        .Field("switchTimeOfDay", &W::LevelEnviromentManager::switchTimeOfDay)
+        .Method("ChangeMood", &W::LevelEnviromentManager::ChangeMood);
+    r.Register<W::ChangeMaterialShader>("ChangeMaterialShader")
+        .Field("shaderName1", &W::ChangeMaterialShader::shaderName1)
+        .Field("shaderName2", &W::ChangeMaterialShader::shaderName2)
+        .Method("ChangeMaterials", &W::ChangeMaterialShader::ChangeMaterials);
+    r.Register<P::MaterialCounter>("MaterialCounter");
 
     r.Register<P::InitLocale>("InitLocale");
     r.Register<P::LevelLabel>("LevelLabel").Field("_label", &P::LevelLabel::_label);

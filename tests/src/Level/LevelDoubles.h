@@ -26,14 +26,14 @@ namespace corvel::testing::level {
 
 class AudioLog final : public Corvel::Domain::Services::Audio::IAudioService {
 public:
-    std::vector<std::string> sfx, stoppedLoops, music;
+    std::vector<std::string> sfx, loops, stoppedLoops, music;
     bool failSfx = false;  // every sound effect fails, as an unknown key does
     void PlayMusic(const std::string& id) override { music.push_back(id); }
     void PlaySFX(const std::string& id) override {
         sfx.push_back(id);
         if (failSfx) throw std::out_of_range("no sound " + id);
     }
-    void PlaySFXLoop(const std::string&) override {}
+    void PlaySFXLoop(const std::string& id) override { loops.push_back(id); }
     void StopSFXLoop(const std::string& id) override { stoppedLoops.push_back(id); }
     void MuteSFX(bool) override {}
     void MuteMusic(bool) override {}
