@@ -3,6 +3,8 @@
 #include <exception>
 
 #include "Installers/Registration/LevelFieldCodecs.h"
+#include "Root/CubePickupScripts/CubePickup.h"
+#include "Root/CubePickupScripts/CubePickupManager.h"
 #include "Root/Message/MessageManager.h"
 #include "Root/Missions/MissionHandler.h"
 #include "Root/Player/CollectiblePickup.h"
@@ -220,6 +222,20 @@ void RegisterLevelComponents(platform::engine::ComponentRegistry& r) {
         .Field("shaderName2", &W::ChangeMaterialShader::shaderName2)
         .Method("ChangeMaterials", &W::ChangeMaterialShader::ChangeMaterials);
     r.Register<P::MaterialCounter>("MaterialCounter");
+
+    namespace C = ZQ::Scripts::Root::CubePickupScripts;
+    r.Register<C::CubePickupManager>("CubePickupManager")
+        .Field("CubesCollectEvent", &C::CubePickupManager::CubesCollectEvent)
+        .Field("poolTransform", &C::CubePickupManager::poolTransform)
+        .Field("CubeTemplate", &C::CubePickupManager::CubeTemplate)
+        .Method("PlaySound", &C::CubePickupManager::PlaySound);
+    r.Register<C::CubePickup>("CubePickup")
+        .Field("grabDistance", &C::CubePickup::grabDistance)
+        .Field("pickUpDistance", &C::CubePickup::pickUpDistance)
+        .Field("flySpeed", &C::CubePickup::flySpeed)
+        .Field("forwardSpeed", &C::CubePickup::forwardSpeed)
+        .Field("m_UpForce", &C::CubePickup::m_UpForce)
+        .Field("m_OutwardForce", &C::CubePickup::m_OutwardForce);
 
     r.Register<P::InitLocale>("InitLocale");
     r.Register<P::LevelLabel>("LevelLabel").Field("_label", &P::LevelLabel::_label);
