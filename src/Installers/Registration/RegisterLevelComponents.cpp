@@ -8,19 +8,35 @@
 #include "Root/Message/MessageManager.h"
 #include "Root/Missions/MissionHandler.h"
 #include "Root/Player/CollectiblePickup.h"
+#include "Root/Player/DestroyAfterSeconds.h"
+#include "Root/Player/FloatUI.h"
+#include "Root/Player/ObjectSpawner.h"
+#include "Root/Player/RotateLevels.h"
+#include "Root/Player/AlarmSpin.h"
+#include "Root/Player/BarrierSignController.h"
+#include "Root/Player/ChangeTagLayer.h"
+#include "Root/Player/TriggerBGM.h"
+#include "Root/Player/KeyButtonController.h"
 #include "Root/Player/DamageIndicatorHelper.h"
 #include "Root/Player/DoorMissionDispatcher.h"
 #include "Root/Player/EnemyMissionDispatcher.h"
 #include "Root/Player/EnemyType.h"
 #include "Root/Player/EnvironmentManager.h"
+#include "Root/Player/FeedBackManager.h"
 #include "Root/Player/InitLocale.h"
 #include "Root/Player/LevelLabel.h"
 #include "Root/Player/LevelManager.h"
+#include "Root/Player/MissionObjectAlarmTrigger.h"
+#include "Root/Player/MissionObjectButtonTrigger.h"
+#include "Root/Player/MissionObjectDoorAnimationTrigger.h"
+#include "Root/Player/MissionObjectHideUnhideTrigger.h"
+#include "Root/Player/MissionObjectParticleTrigger.h"
 #include "Root/Player/MissionObjectsManager.h"
 #include "Root/Player/MissionSceneObject.h"
 #include "Root/Player/MissionVisualFeedback.h"
 #include "Root/Player/ObjectMissionDispatcher.h"
 #include "Root/Player/SpawnManager.h"
+#include "Root/Player/WeaponPopUp.h"
 #include "Root/Weather/ChangeMaterialShader.h"
 #include "Root/Weather/LevelEnviromentManager.h"
 #include "Root/Weather/WeatherController.h"
@@ -77,6 +93,33 @@ void FieldCodec<std::shared_ptr<AudioClipAsset>>::Write(const std::shared_ptr<Au
 }  // namespace platform::engine
 
 namespace Corvel::Root::Installers {
+
+namespace {
+
+// The fields every member of the mission trigger family has.
+template <typename T>
+platform::engine::ComponentTypeBuilder<T> RegisterTrigger(platform::engine::ComponentRegistry& r, std::string name) {
+    using B = ZQ::Scripts::Root::Player::MissionTriggerBase;
+    auto builder = r.Register<T>(std::move(name));
+    builder.Field("isUsingCameraEvent", &B::isUsingCameraEvent)
+        .Field("deactivateFlag", &B::deactivateFlag)
+        .Field("virtualCamera", &B::virtualCamera)
+        .Field("virtualCameras", &B::virtualCameras)
+        .Field("cameraInBlendTime", &B::cameraInBlendTime)
+        .Field("cameraOutBlendTime", &B::cameraOutBlendTime)
+        .Field("timeToWaitForAction", &B::timeToWaitForAction)
+        .Field("timeForCameraEvent", &B::timeForCameraEvent)
+        .Field("normalBlendTime", &B::normalBlendTime)
+        .Field("eventAudioFX", &B::eventAudioFX)
+        .Field("useExtraTrigger", &B::useExtraTrigger)
+        .Field("deactivateTrigger", &B::deactivateTrigger)
+        .Field("missionSceneObject", &B::missionSceneObject)
+        .Method("StartEvent", &B::StartEvent)
+        .Method("StartDeactivateEvent", &B::StartDeactivateEvent);
+    return builder;
+}
+
+}  // namespace
 
 void RegisterLevelComponents(platform::engine::ComponentRegistry& r) {
     namespace P = ZQ::Scripts::Root::Player;
@@ -237,8 +280,75 @@ void RegisterLevelComponents(platform::engine::ComponentRegistry& r) {
         .Field("m_UpForce", &C::CubePickup::m_UpForce)
         .Field("m_OutwardForce", &C::CubePickup::m_OutwardForce);
 
+    r.Register<P::FeedBackManager>("FeedBackManager")
+        .Field("email", &P::FeedBackManager::email)
+        .Field("subject", &P::FeedBackManager::subject)
+        .Field("body", &P::FeedBackManager::body)
+        .Method("SendFeedback", &P::FeedBackManager::SendFeedback);
+    r.Register<P::WeaponPopUp>("WeaponPopUp").Method("LoadHomeWithWeapon", &P::WeaponPopUp::LoadHomeWithWeapon);
+
+    r.Register<P::DestroyAfterSeconds>("DestroyAfterSeconds").Field("_secondsToDestroy", &P::DestroyAfterSeconds::_secondsToDestroy);
+    r.Register<P::FloatUI>("FloatUI")
+        .Field("_amplitude", &P::FloatUI::_amplitude)
+        .Field("_amplitudeX", &P::FloatUI::_amplitudeX)
+        .Field("_speed", &P::FloatUI::_speed);
+    r.Register<P::ObjectSpawner>("ObjectSpawner")
+        .Field("ObjectToSpawn", &P::ObjectSpawner::ObjectToSpawn)
+        .Field("secondsForNextSpawn", &P::ObjectSpawner::secondsForNextSpawn)
+        .Field("isThrowable", &P::ObjectSpawner::isThrowable)
+        .Field("isExplosiveMolotov", &P::ObjectSpawner::isExplosiveMolotov)
+        .Method("SpawnObject", &P::ObjectSpawner::SpawnObject);
+    r.Register<P::RotateLevels>("RotateLevels")
+        .Field("rotationSpeed", &P::RotateLevels::rotationSpeed)
+        .Field("space", &P::RotateLevels::space);
+    r.Register<P::AlarmSpin>("AlarmSpin").Field("speed", &P::AlarmSpin::speed);
+    r.Register<P::BarrierSignController>("BarrierSignController").Field("offsetY", &P::BarrierSignController::offsetY);
+    r.Register<P::ChangeTagLayer>("ChangeTagLayer")
+        .Field("_layerMask", &P::ChangeTagLayer::_layerMask)
+        .Field("newTag", &P::ChangeTagLayer::newTag);
+    r.Register<P::TriggerBGM>("TriggerBGM");
+    r.Register<P::KeyButtonController>("KeyButtonController")
+        .Field("cinematicBlendCameraDuration", &P::KeyButtonController::cinematicBlendCameraDuration)
+        .Field("cinematicBlendCameraNormalDuration", &P::KeyButtonController::cinematicBlendCameraNormalDuration)
+        .Field("cinematicCamera", &P::KeyButtonController::cinematicCamera)
+        .Field("useCinematicCamera", &P::KeyButtonController::useCinematicCamera)
+        .Method("TriggerCinematic", &P::KeyButtonController::TriggerCinematic);
+
     r.Register<P::InitLocale>("InitLocale");
     r.Register<P::LevelLabel>("LevelLabel").Field("_label", &P::LevelLabel::_label);
+
+    RegisterTrigger<P::MissionObjectButtonTrigger>(r, "MissionObjectButtonTrigger")
+        .Field("buttonDisabledColor", &P::MissionObjectButtonTrigger::buttonDisabledColor)
+        .Field("buttonReadyColor", &P::MissionObjectButtonTrigger::buttonReadyColor)
+        .Field("buttonActivatedColor", &P::MissionObjectButtonTrigger::buttonActivatedColor)
+        .Field("console", &P::MissionObjectButtonTrigger::console)
+        .Field("_animator", &P::MissionObjectButtonTrigger::_animator)
+        .Field("animEventAudioFX", &P::MissionObjectButtonTrigger::animEventAudioFX)
+        .Field("timeToUpdate", &P::MissionObjectButtonTrigger::timeToUpdate)
+        .Field("dotProductLimit", &P::MissionObjectButtonTrigger::dotProductLimit)
+        .Field("tapToPickup", &P::MissionObjectButtonTrigger::tapToPickup)
+        .Field("tapToPickupDistance", &P::MissionObjectButtonTrigger::tapToPickupDistance)
+        .Method("ActivateExtraTrigger", &P::MissionObjectButtonTrigger::ActivateExtraTrigger);
+    RegisterTrigger<P::MissionObjectAlarmTrigger>(r, "MissionObjectAlarmTrigger")
+        .Field("triggerExtraEventAfterFinished", &P::MissionObjectAlarmTrigger::triggerExtraEventAfterFinished)
+        .Field("changeExtraTriggerAfterUse", &P::MissionObjectAlarmTrigger::changeExtraTriggerAfterUse)
+        .Field("changeExtraTriggetTo", &P::MissionObjectAlarmTrigger::changeExtraTriggetTo)
+        .Field("activateExtraEvent", &P::MissionObjectAlarmTrigger::activateExtraEvent)
+        .Field("buttonDisabledColor", &P::MissionObjectAlarmTrigger::buttonDisabledColor)
+        .Field("buttonEnabledColor", &P::MissionObjectAlarmTrigger::buttonEnabledColor)
+        .Field("alarmLight", &P::MissionObjectAlarmTrigger::alarmLight)
+        .Method("ExecuteExtraEvent", &P::MissionObjectAlarmTrigger::ExecuteExtraEvent)
+        .Method("AutoTriggerNewEvent", &P::MissionObjectAlarmTrigger::AutoTriggerNewEvent);
+    RegisterTrigger<P::MissionObjectDoorAnimationTrigger>(r, "MissionObjectDoorAnimationTrigger")
+        .Field("animator", &P::MissionObjectDoorAnimationTrigger::animator)
+        .Method("ExecuteExtraTrigger", &P::MissionObjectDoorAnimationTrigger::ExecuteExtraTrigger);
+    RegisterTrigger<P::MissionObjectHideUnhideTrigger>(r, "MissionObjectHideUnhideTrigger")
+        .Field("startObject", &P::MissionObjectHideUnhideTrigger::startObject)
+        .Field("hiddenObject", &P::MissionObjectHideUnhideTrigger::hiddenObject)
+        .Field("animEventAudioFX", &P::MissionObjectHideUnhideTrigger::animEventAudioFX)
+        .Method("ActivateExtraTrigger", &P::MissionObjectHideUnhideTrigger::ActivateExtraTrigger);
+    RegisterTrigger<P::MissionObjectParticleTrigger>(r, "MissionObjectParticleTrigger")
+        .Field("particleFX", &P::MissionObjectParticleTrigger::particleFX);
 
     r.Register<P::SpawnPoint>("SpawnPoint")
         .Field("spawnPointType", &P::SpawnPoint::spawnPointType)

@@ -51,7 +51,7 @@ void LevelEnviromentManager::ChangeMood() {
     if (switchSunRotation)
         platform::tween::To<float>(sunRotations[0], sunRotations[1], timeToChange, [self](const float& degrees) {
             if (auto* m = self.Get()) m->SetSunPitch(degrees);
-        });
+        }).SetEase(platform::tween::Ease::Linear);
     platform::tween::To<float>(0.733f, 1.0f, timeToChange, [self](const float& v) {
         auto* m = self.Get();
         if (m == nullptr) return;
@@ -62,7 +62,7 @@ void LevelEnviromentManager::ChangeMood() {
                 const float t = std::clamp(v, 0.0f, 1.0f);
                 light->color = m->sunColors[0] + (m->sunColors[1] - m->sunColors[0]) * t;
             }
-    });
+    }).SetEase(platform::tween::Ease::Linear);
 }
 
 }  // namespace ZQ::Scripts::Root::Weather
