@@ -26,7 +26,9 @@
 #include "Root/Player/InitLocale.h"
 #include "Root/Player/LevelLabel.h"
 #include "Root/Player/LevelManager.h"
+#include "Root/Player/AnimationTriggers/MissileController.h"
 #include "Root/Player/MissionObjectAlarmTrigger.h"
+#include "Root/Player/MissionObjectAnimationTrigger.h"
 #include "Root/Player/MissionObjectButtonTrigger.h"
 #include "Root/Player/MissionObjectDoorAnimationTrigger.h"
 #include "Root/Player/MissionObjectHideUnhideTrigger.h"
@@ -349,6 +351,19 @@ void RegisterLevelComponents(platform::engine::ComponentRegistry& r) {
         .Method("ActivateExtraTrigger", &P::MissionObjectHideUnhideTrigger::ActivateExtraTrigger);
     RegisterTrigger<P::MissionObjectParticleTrigger>(r, "MissionObjectParticleTrigger")
         .Field("particleFX", &P::MissionObjectParticleTrigger::particleFX);
+
+    RegisterTrigger<P::MissionObjectAnimationTrigger>(r, "MissionObjectAnimationTrigger")
+        .Field("objectWithAnimation", &P::MissionObjectAnimationTrigger::objectWithAnimation);
+    r.Register<P::MissileController>("MissileController")
+        .Field("target", &P::MissileController::target)
+        .Field("speed", &P::MissileController::speed)
+        .Field("propulsorFX", &P::MissileController::propulsorFX)
+        .Field("explosionFX", &P::MissileController::explosionFX)
+        .Field("_audioClips", &P::MissileController::_audioClips)
+        .Method("CameraReturnHandler", &P::MissileController::CameraReturnHandler);
+    r.Register<P::AnimationTriggerMissiles>("AnimationTriggerMissiles")
+        .Field("missiles", &P::AnimationTriggerMissiles::missiles)
+        .Method("TriggerMissiles", &P::AnimationTriggerMissiles::TriggerMissiles);
 
     r.Register<P::SpawnPoint>("SpawnPoint")
         .Field("spawnPointType", &P::SpawnPoint::spawnPointType)

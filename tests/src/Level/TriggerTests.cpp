@@ -6,7 +6,9 @@
 
 #include "Domain/Services/MissionSystem/GiveKeyToPlayer.h"
 #include "LevelDoubles.h"
+#include "Root/Player/AnimationTriggers/MissileController.h"
 #include "Root/Player/FeedBackManager.h"
+#include "Root/Player/MissionObjectAnimationTrigger.h"
 #include "Root/Player/LevelManager.h"
 #include "Root/Player/MissionObjectAlarmTrigger.h"
 #include "Root/Player/MissionObjectButtonTrigger.h"
@@ -143,6 +145,47 @@ TEST_F(TriggerTest, AnAlarmsChainRunsItsExtraEventFromTheSecondCallOn) {
     EXPECT_FALSE(shown.ActiveSelf());
     alarm.AutoTriggerNewEvent();
     EXPECT_TRUE(shown.ActiveSelf()) << "the second call runs the extra event";
+}
+
+TEST_F(TriggerTest, ALauncherStartsOneMissileThatTakesTheViewAndHandsItBack) {
+    auto& trigger = Member<MissionObjectAnimationTrigger>("Launcher", 4);
+    auto& show = Camera();
+    auto& chase = Camera();
+    trigger.virtualCameras = {platform::engine::ObjectRef<platform::render::VirtualCamera>(&show),
+                              platform::engine::ObjectRef<platform::render::VirtualCamera>(&chase)};
+    auto& animated = w.Create("Animated", &trigger.GetGameObject().GetTransform());
+    auto& launcher = animated.AddComponent<AnimationTriggerMissiles>();
+    auto& missileObject = w.Create("Missile", &animated.GetTransform());
+    auto& missile = missileObject.AddComponent<MissileController>();
+    auto& target = w.Create("Target", &missileObject.GetTransform());
+    target.GetTransform().SetPosition({0, 0, 100});
+    missile.target = platform::engine::ObjectRef<platform::engine::Transform>(&target.GetTransform());
+    missile.speed = {0, 0, 1};
+    launcher.missiles = {{}, platform::engine::ObjectRef<MissileController>(&missile), {}};
+    trigger.objectWithAnimation = platform::engine::ObjectRef<platform::engine::GameObject>(&animated);
+    w.Step(2);
+    EXPECT_FALSE(animated.ActiveSelf()) << "hidden once its effects have the cameras";
+    ASSERT_EQ(missile.vcams.size(), 2u);
+
+    animated.SetActive(true);
+    w.Step(2);
+    launcher.TriggerMissiles();
+    w.Step(3);
+    EXPECT_EQ(chase.Priority, 30);
+    EXPECT_GT(missileObject.GetTransform().Position().z, 1.5f) << "a unit per frame toward its target";
+    EXPECT_EQ(missileObject.GetTransform().Parent(), nullptr);
+
+    platform::physics::Collision hit;
+    hit.gameObject = &w.Create("Rock");
+    missile.OnCollisionEnter(hit);
+    const float z = missileObject.GetTransform().Position().z;
+    w.Step(3);
+    EXPECT_FLOAT_EQ(missileObject.GetTransform().Position().z, z) << "no flight after the contact";
+    w.RunFor(1.05);
+    EXPECT_EQ(show.Priority, 30);
+    EXPECT_EQ(chase.Priority, 0);
+    w.RunFor(3.0);
+    EXPECT_EQ(show.Priority, 0);
 }
 
 TEST(FeedBackManager, TheMailSubjectAndBodyArePercentEscaped) {
