@@ -23,6 +23,8 @@
 #include "Root/Player/EnemyType.h"
 #include "Root/Player/EnvironmentManager.h"
 #include "Root/Player/FeedBackManager.h"
+#include "Root/Player/FlickerLight.h"
+#include "Root/Player/MiniMapFloors.h"
 #include "Root/Player/InitLocale.h"
 #include "Root/Player/LevelLabel.h"
 #include "Root/Player/LevelManager.h"
@@ -315,6 +317,21 @@ void RegisterLevelComponents(platform::engine::ComponentRegistry& r) {
         .Field("cinematicCamera", &P::KeyButtonController::cinematicCamera)
         .Field("useCinematicCamera", &P::KeyButtonController::useCinematicCamera)
         .Method("TriggerCinematic", &P::KeyButtonController::TriggerCinematic);
+
+    r.Register<P::FlickerLight>("FlickerLight")
+        .Field("_light", &P::FlickerLight::_light)
+        .Field("_meshRenderer", &P::FlickerLight::_meshRenderer)
+        .Field("maxTime", &P::FlickerLight::maxTime)
+        .Field("_audioSource", &P::FlickerLight::_audioSource)
+        .Field("materialNumber", &P::FlickerLight::materialNumber)
+        .Method("LightFlickering", &P::FlickerLight::LightFlickering);
+    r.Register<P::MiniMapFloors>("MiniMapFloors")
+        .Field("textures", &P::MiniMapFloors::textures)
+        .Field("floors", &P::MiniMapFloors::floors)
+        .Field("timeToCheck", &P::MiniMapFloors::timeToCheck)
+        .Field("enemyIcons", &P::MiniMapFloors::enemyIcons)
+        .Field("enemyColors", &P::MiniMapFloors::enemyColors)
+        .Method("SetEnemyIcon", &P::MiniMapFloors::SetEnemyIcon);
 
     r.Register<P::InitLocale>("InitLocale");
     r.Register<P::LevelLabel>("LevelLabel").Field("_label", &P::LevelLabel::_label);

@@ -24,6 +24,8 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/World.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/Keyboard.h"
 #include "platform/loop/MainLoop.h"
 
 namespace ZQ::Scripts::Root::Player {
@@ -108,6 +110,11 @@ void LevelManager::Start() {
     if (!isUsingMissionManager) GetEnemiesOnLevel(false, 0);
     GetCollectiblesOnLevel();
     GetWorld().App().SetCursorLockState(platform::engine::CursorLockMode::None);
+}
+
+void LevelManager::Update() {
+    if (GetWorld().Module<platform::input::InputSystem>().GetKeyboard().Key(platform::input::Key::K).WasPressedThisFrame())
+        KillAllEnemiesOnLevel();
 }
 
 void LevelManager::OnDestroy() {

@@ -144,6 +144,8 @@ public:
 
     void Awake() override;
     void Start() override;
+    // The K key (a debug shortcut) defeats every counted enemy.
+    void Update() override;
     void OnDestroy() override;
 
     // Replaces the living-enemy count: with haveAmount false by the active markers under
