@@ -33,7 +33,9 @@
 #include "Root/Player/MissionObjectAnimationTrigger.h"
 #include "Root/Player/MissionObjectButtonTrigger.h"
 #include "Root/Player/MissionObjectDoorAnimationTrigger.h"
+#include "Root/Player/InteractableObjectController.h"
 #include "Root/Player/MissionObjectHideUnhideTrigger.h"
+#include "Root/Player/MissionObjectInteractablesSwarmTrigger.h"
 #include "Root/Player/MissionObjectParticleTrigger.h"
 #include "Root/Player/MissionObjectsManager.h"
 #include "Root/Player/MissionSceneObject.h"
@@ -369,6 +371,20 @@ void RegisterLevelComponents(platform::engine::ComponentRegistry& r) {
     RegisterTrigger<P::MissionObjectParticleTrigger>(r, "MissionObjectParticleTrigger")
         .Field("particleFX", &P::MissionObjectParticleTrigger::particleFX);
 
+    RegisterTrigger<P::MissionObjectInteractablesSwarmTrigger>(r, "MissionObjectInteractablesSwarmTrigger")
+        .Field("_triggedByBullets", &P::MissionObjectInteractablesSwarmTrigger::_triggedByBullets)
+        .Field("_triggedByThrwoables", &P::MissionObjectInteractablesSwarmTrigger::_triggedByThrwoables)
+        .Field("_triggedByTrigger", &P::MissionObjectInteractablesSwarmTrigger::_triggedByTrigger)
+        .Field("_triggedByMeele", &P::MissionObjectInteractablesSwarmTrigger::_triggedByMeele)
+        .Field("_willExplode", &P::MissionObjectInteractablesSwarmTrigger::_willExplode)
+        .Field("explosionRadius", &P::MissionObjectInteractablesSwarmTrigger::explosionRadius)
+        .Field("explosionForce", &P::MissionObjectInteractablesSwarmTrigger::explosionForce)
+        .Field("isActive", &P::MissionObjectInteractablesSwarmTrigger::isActive)
+        .Field("animEventAudioFX", &P::MissionObjectInteractablesSwarmTrigger::animEventAudioFX)
+        .Method("TriggerInteractables", &P::MissionObjectInteractablesSwarmTrigger::TriggerInteractables);
+    r.Register<P::InteractableObjectController>("InteractableObjectController")
+        .Field("isHurtingPlayer", &P::InteractableObjectController::isHurtingPlayer)
+        .Field("damage", &P::InteractableObjectController::damage);
     RegisterTrigger<P::MissionObjectAnimationTrigger>(r, "MissionObjectAnimationTrigger")
         .Field("objectWithAnimation", &P::MissionObjectAnimationTrigger::objectWithAnimation);
     r.Register<P::MissileController>("MissileController")

@@ -13,6 +13,7 @@
 #include "Root/Player/MissionObjectAlarmTrigger.h"
 #include "Root/Player/MissionObjectButtonTrigger.h"
 #include "Root/Player/MissionObjectHideUnhideTrigger.h"
+#include "Root/Player/MissionObjectInteractablesSwarmTrigger.h"
 #include "Root/Player/MissionSceneObject.h"
 #include "engine_testkit/TestWorld.h"
 #include "platform/engine/Application.h"
@@ -186,6 +187,43 @@ TEST_F(TriggerTest, ALauncherStartsOneMissileThatTakesTheViewAndHandsItBack) {
     EXPECT_EQ(chase.Priority, 0);
     w.RunFor(3.0);
     EXPECT_EQ(show.Priority, 0);
+}
+
+TEST_F(TriggerTest, ASwarmAcceptsOnlyItsHitKindAndReleasesAgainOnEveryWalkIn) {
+    struct Case {
+        bool bullets, melee;
+        TriggerType hit;
+        bool released;
+    };
+    for (const Case c : {Case{true, true, TriggerType::Bullet, false}, Case{true, false, TriggerType::Meelee, false},
+                         Case{true, false, TriggerType::Bullet, true}, Case{false, true, TriggerType::Meelee, true},
+                         Case{false, false, TriggerType::Throwable, false}}) {
+        auto& swarm = Member<MissionObjectInteractablesSwarmTrigger>("Crates", 8);
+        swarm._triggedByBullets = c.bullets;
+        swarm._triggedByMeele = c.melee;
+        swarm.isActive = true;
+        w.Step();
+        swarm.ActivateChildrens(c.hit);
+        EXPECT_EQ(!swarm.isActive, c.released) << c.bullets << c.melee << static_cast<int>(c.hit);
+    }
+
+    std::vector<int> keys;
+    s.bus.Subscribe<ms::GiveKeyToPlayer>(Corvel::Domain::Services::EventDispatcher::SignalDelegate(
+        std::function<void(const Corvel::Domain::Services::EventDispatcher::ISignal&)>(
+            [&](const Corvel::Domain::Services::EventDispatcher::ISignal& signal) {
+                keys.push_back(dynamic_cast<const ms::GiveKeyToPlayer&>(signal).ID);
+            })));
+    auto& walkIn = Member<MissionObjectInteractablesSwarmTrigger>("Pile", 9);
+    walkIn._triggedByTrigger = true;
+    walkIn.isActive = true;
+    auto& player = w.Create("Player");
+    player.SetTag("Player");
+    auto& body = player.AddComponent<platform::physics::BoxCollider>();
+    w.Step();
+    walkIn.OnTriggerEnter(body);
+    walkIn.OnTriggerEnter(body);
+    EXPECT_THAT(keys, ElementsAre(9, 9)) << "a walk-in does not disarm";
+    EXPECT_TRUE(walkIn.isActive);
 }
 
 TEST(FeedBackManager, TheMailSubjectAndBodyArePercentEscaped) {
