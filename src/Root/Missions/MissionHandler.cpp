@@ -449,25 +449,27 @@ void MissionHandler::CompleteActionStep(Entry entry) {
 }
 
 void MissionHandler::ActivateCompletions(const std::vector<ActionOnMissions>& actions) {
-    for (const ActionOnMissions& action : actions) {
-        switch (action.MissionID) {
-            case MissionIDs::Give:
-                GiveReward(action);
-                break;
-            case MissionIDs::Open:
-                if (_eventDispatcherService != nullptr)
-                    _eventDispatcherService->Dispatch(ms::ActionExecution::OpenDoor(action.ID));
-                break;
-            case MissionIDs::Close:
-                if (_eventDispatcherService != nullptr)
-                    _eventDispatcherService->Dispatch(ms::ActionExecution::CloseDoor(action.ID));
-                break;
-            case MissionIDs::ResetMission:
-                ResetMission();
-                break;
-            default:
-                break;
-        }
+    for (const ActionOnMissions& action : actions) CompleteActionExecution(action);
+}
+
+void MissionHandler::CompleteActionExecution(const ActionOnMissions& action) {
+    switch (action.MissionID) {
+        case MissionIDs::Give:
+            GiveReward(action);
+            break;
+        case MissionIDs::Open:
+            if (_eventDispatcherService != nullptr)
+                _eventDispatcherService->Dispatch(ms::ActionExecution::OpenDoor(action.ID));
+            break;
+        case MissionIDs::Close:
+            if (_eventDispatcherService != nullptr)
+                _eventDispatcherService->Dispatch(ms::ActionExecution::CloseDoor(action.ID));
+            break;
+        case MissionIDs::ResetMission:
+            ResetMission();
+            break;
+        default:
+            break;
     }
 }
 

@@ -131,6 +131,7 @@ private:
     void CompleteActionStep(Entry entry);
     void GiveReward(const Corvel::Shared::ActionOnMissions& step);
     void ActivateCompletions(const std::vector<Corvel::Shared::ActionOnMissions>& actions);
+    void CompleteActionExecution(const Corvel::Shared::ActionOnMissions& action);
     void SendStep(const Corvel::Shared::ActionOnMissions& step);
 
     std::vector<Entry> _entries;  // the serial of each active entry, in step with the four lists

@@ -71,13 +71,8 @@ void WeatherController::SetUpEnvironment(const WeatherValues& weather, bool inst
         if (_skyDome) _skyDome->SetMainTextureOffset(weather.SkyboxOffset());
         settings.ambientLight = weather.AmbientColor();
     } else {
-        auto skyDome = _skyDome;
-        if (skyDome)
-            platform::tween::To<glm::vec2>(skyDome->MainTextureOffset(), weather.SkyboxOffset(),
-                                           weather.SkydomeOffsetAnimationTime(),
-                                           [skyDome](const glm::vec2& v) { skyDome->SetMainTextureOffset(v); });
-        platform::tween::To<glm::vec4>(settings.ambientLight, weather.AmbientColor(), weather.SkydomeOffsetAnimationTime(),
-                                       [&settings](const glm::vec4& c) { settings.ambientLight = c; });
+        TweenSkyDomeOffset(weather);
+        TweenAmbienLightColor(weather);
     }
 
     if (platform::engine::Transform* player = _player.Get(); player != nullptr && weather.VFXObject()) {
@@ -99,18 +94,36 @@ void WeatherController::SetUpEnvironment(const WeatherValues& weather, bool inst
     if (auto* source = _audioSource.Get(); source != nullptr && weather.AmbientSFX()) {
         source->clip = weather.AmbientSFX();
         source->loop = true;
-        source->volume = 0.0f;
-        if (instant) {
-            source->volume = weather.AmbientSfxVolume();
-        } else {
-            platform::engine::ObjectRef<platform::audio::AudioSource> ref(source);
-            platform::tween::To<float>(0.0f, weather.AmbientSfxVolume(), weather.SkydomeOffsetAnimationTime(),
-                                       [ref](const float& v) {
-                                           if (auto* s = ref.Get()) s->volume = v;
-                                       });
-        }
+        TweenSfxVolume(weather, instant);
         source->Play();
     }
+}
+
+void WeatherController::TweenSkyDomeOffset(const WeatherValues& weather) {
+    auto skyDome = _skyDome;
+    if (!skyDome) return;
+    platform::tween::To<glm::vec2>(skyDome->MainTextureOffset(), weather.SkyboxOffset(), weather.SkydomeOffsetAnimationTime(),
+                                   [skyDome](const glm::vec2& v) { skyDome->SetMainTextureOffset(v); });
+}
+
+void WeatherController::TweenAmbienLightColor(const WeatherValues& weather) {
+    auto& settings = GetWorld().Module<platform::render::RenderSettings>();
+    platform::tween::To<glm::vec4>(settings.ambientLight, weather.AmbientColor(), weather.SkydomeOffsetAnimationTime(),
+                                   [&settings](const glm::vec4& c) { settings.ambientLight = c; });
+}
+
+void WeatherController::TweenSfxVolume(const WeatherValues& weather, bool instant) {
+    auto* source = _audioSource.Get();
+    if (source == nullptr) return;
+    source->volume = 0.0f;
+    if (instant) {
+        source->volume = weather.AmbientSfxVolume();
+        return;
+    }
+    platform::engine::ObjectRef<platform::audio::AudioSource> ref(source);
+    platform::tween::To<float>(0.0f, weather.AmbientSfxVolume(), weather.SkydomeOffsetAnimationTime(), [ref](const float& v) {
+        if (auto* s = ref.Get()) s->volume = v;
+    });
 }
 
 void WeatherController::TweenParticlesOut(platform::engine::GameObject& vfx, const WeatherValues& weather) {

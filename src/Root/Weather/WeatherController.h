@@ -46,10 +46,13 @@ public:
     void Reset();
     void SetSnow(bool value, float animationTime, bool instant);
     void SetUpFog(const WeatherValues& weather, bool instant);
+    void TweenSkyDomeOffset(const WeatherValues& weather);
+    void TweenAmbienLightColor(const WeatherValues& weather);
+    void TweenSfxVolume(const WeatherValues& weather, bool instant);
+    void TweenParticlesOut(platform::engine::GameObject& vfx, const WeatherValues& weather);
 
 private:
     void OnSignal(const Corvel::Domain::Services::EventDispatcher::ISignal& signal);
-    void TweenParticlesOut(platform::engine::GameObject& vfx, const WeatherValues& weather);
     bool _subscribed = false;
 };
 
