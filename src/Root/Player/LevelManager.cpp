@@ -1,5 +1,6 @@
 #include "Root/Player/LevelManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 
