@@ -139,7 +139,6 @@ void RegisterPlayerComponents(platform::engine::ComponentRegistry& r) {
         .Field("scopeAimSensitivity", &P::JoystickRight::scopeAimSensitivity)
         .Field("noScopeAimSensitivity", &P::JoystickRight::noScopeAimSensitivity)
         .Field("rotationYMaxAngle", &P::JoystickRight::rotationYMaxAngle);
-    r.Register<P::LevelManager>("LevelManager");
     r.Register<P::CinematicEventsManager>("CinematicEventsManager")
         .Field("initialCinematicActive", &P::CinematicEventsManager::initialCinematicActive)
         .Field("startCinematicMode", &P::CinematicEventsManager::startCinematicMode)

@@ -28,7 +28,7 @@ struct Intro : ControllerWorld, ::testing::Test {
     }
     void Make(bool cinematicActive, float blend) {
         level = &w.Add<LevelManager>("Level");
-        level->Configure(levels);
+        level->Configure(s.audio, levels, s.debug, s.bus, s.inventory, s.rewardScreen);
         fpv = &Cam("FPVCam");
         cinematic = &Cam("CinematicCam");
         w.Add<platform::render::CameraBrain>("Brain");

@@ -19,6 +19,8 @@
 #include "Domain/UseCases/PowerUp/IPowerUp.h"
 #include "Domain/UseCases/PowerUp/IPowerUpAd.h"
 #include "Domain/UseCases/PushNotifications/INotificationService.h"
+#include "Domain/UseCases/RewardScreen/IRewardScreenServices.h"
+#include "App/Services/EventDispatcher/EventDispatcher.h"
 #include "Root/Player/Markers.h"
 #include "Root/Player/WeaponData.h"
 #include "Root/Player/WeaponManager.h"
@@ -137,6 +139,16 @@ private:
     UserWeaponList _owned;
 };
 
+// The reward screen a level hands its end to: the player's tests end no level.
+class NoRewardScreen final : public Corvel::Domain::UseCases::RewardScreen::IRewardScreenServices {
+public:
+    void ShowRewardScreen() override {}
+    void SetFinishedLevelData(const std::string&, const std::string&,
+                              Corvel::Shared::RecordList<Corvel::Shared::LevelRewardData>,
+                              std::optional<Corvel::Shared::WeaponMasterData>,
+                              Corvel::Shared::LevelManagerXPData) override {}
+};
+
 struct Services {
     SoundLog audio;
     QuietDebug debug;
@@ -145,6 +157,8 @@ struct Services {
     PowerUps powerUps;
     SaveMe saveMe;
     Notifications notifications;
+    Corvel::App::Services::EventDispatcher::EventDispatcher bus;
+    NoRewardScreen rewardScreen;
 };
 
 // A table row for a test weapon.

@@ -28,7 +28,7 @@ struct Health : ::testing::Test {
 
     void SetUp() override {
         level = &w.Add<LevelManager>("Level");
-        level->Configure(levels);
+        level->Configure(s.audio, levels, s.debug, s.bus, s.inventory, s.rewardScreen);
         auto& player = w.Create("Player");
         player.SetTag("Player");
         player.SetActive(false);

@@ -1,0 +1,42 @@
+#pragma once
+
+// One cube of a burst. Activated at a burst point with a colour, it scatters under physics, flies
+// to the player once within `grabDistance`, is collected within `pickUpDistance` of the player's
+// position raised by 0.5, and goes back to the pool when collected or after its lifetime (5 to 9 s
+// of game time, drawn at each activation).
+
+#include <memory>
+
+#include <glm/glm.hpp>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Color.h"
+#include "platform/render/Material.h"
+
+namespace ZQ::Scripts::Root::CubePickupScripts {
+
+class CubePickupManager;
+
+class CubePickup final : public platform::engine::Behaviour {
+public:
+    platform::engine::ObjectRef<CubePickupManager> manager;
+    float lifetime = 5.0f;
+    float curTimer = 0.0f;  // game time at which the cube expires
+    float grabDistance = 2.5f;
+    float pickUpDistance = 1.0f;
+    float flySpeed = 40.0f;
+    float forwardSpeed = 4.0f;
+    int m_UpForce = 100;
+    int m_OutwardForce = 1000;
+    std::shared_ptr<platform::render::Material> material;
+    platform::engine::ObjectRef<platform::physics::Rigidbody> rigidbody;
+    platform::engine::ObjectRef<platform::engine::Transform> player;
+
+    void ActivateCube(const glm::vec3& position, const platform::render::Color& color);
+    void OnCollect();
+    void Update() override;
+};
+
+}  // namespace ZQ::Scripts::Root::CubePickupScripts

@@ -1,0 +1,33 @@
+#pragma once
+
+// A lamp that takes a new on/off state, each equally likely, every `maxTime` seconds of game
+// time: the light, the emission of one material of its lamp and an optional buzz follow it.
+
+#include <random>
+
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace ZQ::Scripts::Root::Player {
+
+class FlickerLight final : public platform::engine::Behaviour {
+public:
+    platform::engine::ObjectRef<platform::render::Light> _light;
+    platform::engine::ObjectRef<platform::render::MeshRenderer> _meshRenderer;
+    float maxTime = 0.5f;
+    float counter = 0.0f;
+    platform::engine::ObjectRef<platform::audio::AudioSource> _audioSource;
+    int materialNumber = 0;
+
+    void Start() override;
+    void Update() override;
+    void LightFlickering();
+
+private:
+    std::mt19937 _random{std::random_device{}()};
+};
+
+}  // namespace ZQ::Scripts::Root::Player

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/engine/ObjectTemplate.h"
+#include "platform/engine/Transform.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/TriggerReceiver.h"
+#include "platform/render/CameraBrain.h"
+#include "platform/render/VirtualCamera.h"
+#include "platform/tween/TweenOwner.h"
+#include "platform/ui/RectTransform.h"
+
+namespace ZQ::Scripts::Root::Player {
+
+// Floats a UI element around where it started: sine waves of game time on both axes.
+class FloatUI final : public platform::engine::Behaviour {
+public:
+    float _amplitude = 5.0f;
+    float _amplitudeX = 0.0f;
+    float _speed = 1.0f;
+    glm::vec2 _originalPosition{0.0f};
+    platform::engine::ObjectRef<platform::ui::RectTransform> _rectTransform;
+    void Start() override;
+    void Update() override;
+};
+
+}  // namespace ZQ::Scripts::Root::Player
