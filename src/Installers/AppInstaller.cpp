@@ -33,6 +33,7 @@
 #include "Installers/SubInstallers/OfferWallInstaller.h"
 #include "Installers/SubInstallers/PowerUpInstaller.h"
 #include "Installers/SubInstallers/ProgressionInstaller.h"
+#include "Root/CheatCode.h"
 #include "Installers/SubInstallers/ServicesInstaller.h"
 #include "Installers/SubInstallers/SplashInstaller.h"
 #include "Installers/SubInstallers/TransitionInstaller.h"
@@ -84,7 +85,8 @@ void AppInstaller::DescribeFields(platform::engine::ComponentTypeBuilder<AppInst
         .Field("_weaponModifierLibrary", &AppInstaller::_weaponModifierLibrary)
         .Field("_powerUpsLibrary", &AppInstaller::_powerUpsLibrary)
         .Field("_notificationConfigurationObject", &AppInstaller::_notificationConfigurationObject)
-        .Field("_levelSelectorScriptable", &AppInstaller::_levelSelectorScriptable);
+        .Field("_levelSelectorScriptable", &AppInstaller::_levelSelectorScriptable)
+        .Field("_developerCheats", &AppInstaller::_developerCheats);
 }
 
 namespace {
@@ -200,6 +202,7 @@ void AppInstaller::Initialization(platform::di::Container& c) {
     c.BindSelf<InterfacesAdapters::ExitLevel::ExitLevelPresenter>();
     c.BindSelf<InterfacesAdapters::ExitLevel::ExitLevelController>();
     sub::ProgressionInstaller::InstallDailyReward(c);
+    if (_developerCheats) c.BindSelf<CheatCode>();
     // The start-up sequence comes last: its start step runs once everything above exists.
     c.BindSelf<Domain::UseCases::AppInitialization::AppInitializer, Domain::UseCases::AppInitialization::IAppInitializer>();
 }

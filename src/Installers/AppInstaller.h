@@ -43,6 +43,8 @@ public:
     platform::engine::AssetReference _powerUpsLibrary;
     platform::engine::AssetReference _notificationConfigurationObject;
     platform::engine::AssetReference _levelSelectorScriptable;
+    // Developer setting: binds the cheats (CheatCode). Off in shipped content.
+    bool _developerCheats = false;
 
     void InstallBindings(platform::di::Container& application) override;
     void OnApplicationPause(bool paused) override;

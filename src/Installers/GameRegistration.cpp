@@ -19,6 +19,7 @@
 #include "View/UI/Currency/CurrencyView.h"
 #include "View/UI/Ads/PowerUpAdView.h"
 #include "View/UI/Ads/SaveMeView.h"
+#include "View/UI/Footer/FooterView.h"
 #include "View/UI/HomeScreen/HomeScreenView.h"
 #include "View/UI/IAP/IAPView.h"
 #include "View/UI/IAP/IAPWeaponPromoView.h"
@@ -200,6 +201,24 @@ void RegisterGameComponents(platform::engine::ComponentRegistry& r) {
         .Field("_powerUpName", &ui::Ads::PowerUpAdView::_powerUpName)
         .Field("_powerUpIcons", &ui::Ads::PowerUpAdView::_powerUpIcons)
         .Method("ViewAd", &ui::Ads::PowerUpAdView::ViewAd);
+    r.Register<ui::Footer::FooterView>("FooterView")
+        .Field("_weaponStoreButton", &ui::Footer::FooterView::_weaponStoreButton)
+        .Field("_homeButton", &ui::Footer::FooterView::_homeButton)
+        .Field("_playButton", &ui::Footer::FooterView::_playButton)
+        .Field("_discordButton", &ui::Footer::FooterView::_discordButton)
+        .Field("_achievementsButton", &ui::Footer::FooterView::_achievementsButton)
+        .Field("_weaponStorePressedSprite", &ui::Footer::FooterView::_weaponStorePressedSprite)
+        .Field("_achievementsPressedSprite", &ui::Footer::FooterView::_achievementsPressedSprite)
+        .Field("_callIAPPromo", &ui::Footer::FooterView::_callIAPPromo);
+    r.Register<ui::Footer::FooterViewSimple>("FooterViewSimple")
+        .Field("_playButton", &ui::Footer::FooterViewSimple::_playButton)
+        .Field("_discordButton", &ui::Footer::FooterViewSimple::_discordButton)
+        .Field("_weaponStoreButton", &ui::Footer::FooterViewSimple::_weaponStoreButton)
+        .Field("_iapButton", &ui::Footer::FooterViewSimple::_iapButton)
+        .Field("_quitButton", &ui::Footer::FooterViewSimple::_quitButton)
+        .Field("_offerWallButton", &ui::Footer::FooterViewSimple::_offerWallButton)
+        .Field("_callIAPPromo", &ui::Footer::FooterViewSimple::_callIAPPromo)
+        .Field("_callDailyReward", &ui::Footer::FooterViewSimple::_callDailyReward);
     r.Register<ui::Privacy::PrivacyView>("PrivacyView").Field("_closeButton", &ui::Privacy::PrivacyView::_closeButton);
 }
 

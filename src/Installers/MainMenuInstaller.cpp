@@ -3,7 +3,17 @@
 #include "Domain/UseCases/Currency/CurrencyUseCase.h"
 #include "Installers/MenuSubInstaller/WeaponStoreInstaller.h"
 #include "InterfacesAdapters/Currency/CurrencyPresenter.h"
+#include "App/Services/Links/LinkAddresses.h"
+#include "InterfacesAdapters/Footer/CommunityLink.h"
+#include "InterfacesAdapters/Footer/FooterController.h"
 #include "InterfacesAdapters/Footer/FooterViewModel.h"
+#include "SystemUtilities/DataAsset.h"
+#include "platform/engine/AssetSystem.h"
+#include "platform/engine/EngineLog.h"
+#include "platform/engine/World.h"
+
+#include <exception>
+#include <string>
 #include "InterfacesAdapters/HomeScreen/HomeScreenController.h"
 #include "InterfacesAdapters/HomeScreen/HomeScreenPresenter.h"
 #include "InterfacesAdapters/ToolBar/ToolBarController.h"
@@ -14,7 +24,11 @@ namespace Corvel::Root::Installers {
 
 void MainMenuInstaller::InstallBindings(platform::di::Container& c) {
     MenuSubInstaller::WeaponStoreInstaller::InstallBindings(c, _weaponBox, _weaponSlot);
-    c.BindSelf<InterfacesAdapters::Footer::FooterViewModel>().AsCached();
+    namespace footer = InterfacesAdapters::Footer;
+    c.BindSelf<footer::FooterViewModel>().AsCached();
+    c.BindInstance(std::make_shared<footer::CommunityLink>(footer::CommunityLink{CommunityUrl()}));
+    c.BindSelf<footer::FooterController>().AsCached();
+    c.BindSelf<footer::FooterPresenter>().AsCached();
 
     namespace home = InterfacesAdapters::HomeScreen;
     c.BindSelf<home::HomeScreenViewModel>().AsCached();
@@ -30,6 +44,21 @@ void MainMenuInstaller::InstallBindings(platform::di::Container& c) {
     c.BindSelf<tool::ToolBarViewModel>().AsCached();
     c.BindSelf<tool::ToolBarPresenter>().AsCached();
     c.BindSelf<tool::ToolBarController>().AsCached();
+}
+
+std::string MainMenuInstaller::CommunityUrl() {
+    using Addresses = App::Services::Links::LinkAddresses;
+    auto& assets = GetWorld().Assets();
+    try {
+        auto asset = assets.LoadAssetNow<SystemUtilities::DataAsset<Addresses>>(Addresses::Address);
+        const std::string url = asset ? asset->Data().communityUrl : std::string();
+        if (asset) assets.Release(Addresses::Address);
+        return url;
+    } catch (const std::exception& e) {
+        // The menu works without it; the community button then opens nothing.
+        GetWorld().Log().LogError(std::string("the community link could not be read: ") + e.what());
+        return {};
+    }
 }
 
 }  // namespace Corvel::Root::Installers

@@ -2,8 +2,11 @@
 
 // The installer of the menu scene "Main" (a scene component of that scene): the menu's screens,
 // each made once per menu scene and released with it. Bound: the weapon store first (with the two
-// authored box templates), then the currency bar (its view model, presenter and the currency
-// display use case). The footer, the home screen and the tool bar join with their own classes.
+// authored box templates), then the footer (with the community link of the link configuration),
+// the home screen, the currency bar (its view model, presenter and the currency display use case)
+// and the tool bar.
+
+#include <string>
 
 #include "platform/engine/ObjectTemplate.h"
 #include "platform/engine/SceneInstaller.h"
@@ -16,6 +19,9 @@ public:
     platform::engine::ObjectTemplate _weaponSlot;  // authored: the weapon store's slot
 
     void InstallBindings(platform::di::Container& container) override;
+
+private:
+    std::string CommunityUrl();
 };
 
 }  // namespace Corvel::Root::Installers

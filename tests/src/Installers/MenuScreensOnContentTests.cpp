@@ -50,7 +50,7 @@ TEST_F(MenuScreens, TheHomeScreenSlidesInAtTheMenusStartWithoutAWindow) {
     EXPECT_TRUE(home->IsOut());
     EXPECT_FLOAT_EQ(Left().x, 0.0f);
     EXPECT_FLOAT_EQ(Right().x, 0.0f);
-    EXPECT_FALSE(Windows().AnyWindowShow());
+    EXPECT_FALSE(Windows().IsFocus(typeid(HomeScreenPresenter))) << "not on the window stack";
 }
 
 TEST_F(MenuScreens, AHideAndAShowDuringTheSlideInEndShownWithoutASlideOut) {

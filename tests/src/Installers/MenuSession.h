@@ -13,6 +13,7 @@
 #include "platform/di/Container.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/World.h"
+#include "platform/loop/CalendarClock.h"
 #include "platform/loop/MainLoop.h"
 
 namespace Corvel::Root::Installers::testing {
@@ -23,7 +24,7 @@ protected:
     ~MenuSession() override { Shared::GameDefault::GameStatus = 0; }
 
     void SetUp() override {
-        session.emplace(loop, GameSessionOptions{CORVEL_CONTENT_DIR, data.Path(), std::nullopt, "0.1.100"});
+        session.emplace(loop, GameSessionOptions{CORVEL_CONTENT_DIR, data.Path(), std::nullopt, "0.1.100", &calendar});
         ASSERT_TRUE(loop.RunUntil(
             [&] {
                 session->WaitForWork();
@@ -45,6 +46,8 @@ protected:
     void RunFor(double seconds) { Step(static_cast<int>(seconds * 60.0 + 0.5)); }
 
     corvel::testing::TempDir data;
+    // The local calendar the game reads (lives, daily rewards): it stands still unless moved.
+    platform::loop::ManualCalendarClock calendar{platform::loop::DateTime(2026, 3, 5, 12, 0, 0)};
     platform::loop::MainLoop loop;
     std::optional<GameSession> session;
 };

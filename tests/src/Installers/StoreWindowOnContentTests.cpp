@@ -110,6 +110,9 @@ TEST_F(StoreWindow, ThePromotionShowsOneWindowWithACountdownThatClosesIt) {
     ASSERT_EQ(views.size(), 3u);
     EXPECT_EQ(views[0]->playPassRelations[0].priceText->GetText(), " 4.99");
     EXPECT_EQ(views[0]->playPassRelations[0].priceText2->GetText(), " 9.98");
+    // The first menu of the run opens the promotion by itself: start from a closed one.
+    Windows().CloseAllWindow();
+    RunFor(0.6);
 
     Windows().ShowWindow(typeid(IAPWeaponPresenter));
     RunFor(0.6);

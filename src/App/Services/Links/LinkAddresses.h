@@ -14,6 +14,7 @@ struct LinkAddresses {
     std::string googleUrl;
     std::string privacyUrl;  // its path is "/privacy-policy/"
     std::string termsUrl;    // its path is "/terms-conditions/"
+    std::string communityUrl;  // the game's community, opened from the menu's footer
 };
 
 }  // namespace Corvel::App::Services::Links
@@ -23,5 +24,6 @@ constexpr auto platform::json::Describe<Corvel::App::Services::Links::LinkAddres
     using L = Corvel::App::Services::Links::LinkAddresses;
     return platform::json::Record("LinkAddresses", platform::json::Field("googleUrl", &L::googleUrl),
                                   platform::json::Field("privacyUrl", &L::privacyUrl),
-                                  platform::json::Field("termsUrl", &L::termsUrl));
+                                  platform::json::Field("termsUrl", &L::termsUrl),
+                                  platform::json::Field("communityUrl", &L::communityUrl));
 }
