@@ -24,7 +24,7 @@ void CheatCode::ClearPreferences() {
     _world.Prefs().DeleteAll();
 }
 
-void CheatCode::AddRewardCubes1000() { _rewardService.RewardCurrency({{Corvel::Shared::CurrencyName::Cube, 1000}}); }
+void CheatCode::AddRewardCubes1000() { _rewardService.RewardCurrency({{Corvel::Shared::CurrencyName::Cube, 1000}}).Forget(); }
 
 void CheatCode::RewardWeaponAll() {
     const auto& owned = _weaponDataAccess.GetAllUserWeapons();

@@ -70,7 +70,7 @@ platform::async::Task<> LogRewardController::GiveTodayReward() {
         co_await std::move(flush);
         if (!_preferences.Save()) _debugService.LogError("The daily reward's day could not be written to the device");
 
-        if (item.Gold.amount >= 1) _rewardService.RewardCurrency({{item.Gold.CurrencyType, item.Gold.amount}});
+        if (item.Gold.amount >= 1) _rewardService.RewardCurrency({{item.Gold.CurrencyType, item.Gold.amount}}).Forget();
         if (!item.Gun.empty()) {
             platform::async::Task<> grant = _rewardService.RewardWeapon({item.Gun});
             co_await std::move(grant);

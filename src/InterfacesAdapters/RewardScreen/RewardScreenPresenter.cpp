@@ -88,7 +88,7 @@ platform::async::Task<> Run(RunContext c, Shared::LevelCompletedData levelData,
 
         if (levelData.rewards && !levelData.rewards->empty()) {
             const Shared::LevelRewardData& reward = levelData.rewards->front();
-            c.rewards->RewardCurrency({{reward.reward, reward.amount}});
+            c.rewards->RewardCurrency({{reward.reward, reward.amount}}).Forget();
         } else {
             c.debug->LogError("The finished level carries no reward to pay");
         }

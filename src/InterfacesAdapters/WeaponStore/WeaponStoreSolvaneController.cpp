@@ -114,7 +114,7 @@ void WeaponStoreSolvaneController::OnEquipOnSlot(int weapon) {
 void WeaponStoreSolvaneController::OnAdCompleted(Shared::RewardedAdStatus result) {
     if (result != Shared::RewardedAdStatus::Ok) return;
     _viewModel.SetNotEnoughMoney->Execute(false);
-    _rewardService.RewardCurrency({{Shared::CurrencyName::Cube, 400}});
+    _rewardService.RewardCurrency({{Shared::CurrencyName::Cube, 400}}).Forget();
 }
 
 }  // namespace Corvel::InterfacesAdapters::WeaponStore

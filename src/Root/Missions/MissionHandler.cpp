@@ -477,7 +477,7 @@ void MissionHandler::GiveReward(const ActionOnMissions& step) {
     switch (step.GiveRewardID) {
         case Corvel::Shared::GiveRewardIDs::Cube:
             // A cube reward is always 100, whatever the step's amount.
-            if (_rewardService != nullptr) _rewardService->RewardCurrency({{Corvel::Shared::CurrencyName::Cube, 100}});
+            if (_rewardService != nullptr) _rewardService->RewardCurrency({{Corvel::Shared::CurrencyName::Cube, 100}}).Forget();
             break;
         case Corvel::Shared::GiveRewardIDs::Key:
             _keys.push_back(Corvel::Shared::Key{step.ID, step.Amount});

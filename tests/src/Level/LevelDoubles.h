@@ -146,8 +146,9 @@ class RewardLog final : public Corvel::Domain::Services::Reward::IRewardService 
 public:
     std::vector<std::pair<Corvel::Shared::CurrencyName, int>> paid;
     platform::async::Task<> RewardWeapon(std::vector<std::string>) override { co_return; }
-    void RewardCurrency(std::vector<std::pair<Corvel::Shared::CurrencyName, int>> currencyId) override {
+    platform::async::Task<> RewardCurrency(std::vector<std::pair<Corvel::Shared::CurrencyName, int>> currencyId) override {
         for (auto& p : currencyId) paid.push_back(p);
+        co_return;
     }
 };
 

@@ -54,8 +54,9 @@ public:
             co_await held;
         }
     }
-    void RewardCurrency(std::vector<std::pair<Corvel::Shared::CurrencyName, int>> currencyId) override {
+    platform::async::Task<> RewardCurrency(std::vector<std::pair<Corvel::Shared::CurrencyName, int>> currencyId) override {
         for (const auto& pair : currencyId) currencies.push_back(pair);
+        co_return;
     }
     std::vector<std::vector<std::string>> weapons;
     std::vector<std::pair<Corvel::Shared::CurrencyName, int>> currencies;

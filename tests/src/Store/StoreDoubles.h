@@ -116,8 +116,8 @@ public:
         if (failGrant) return Failed();
         return _inner.RewardWeapon(std::move(ids));
     }
-    void RewardCurrency(std::vector<std::pair<CurrencyName, int>> pairs) override {
-        _inner.RewardCurrency(std::move(pairs));
+    platform::async::Task<> RewardCurrency(std::vector<std::pair<CurrencyName, int>> pairs) override {
+        return _inner.RewardCurrency(std::move(pairs));
     }
     bool failGrant = false;
 

@@ -253,7 +253,7 @@ TEST_F(Store, ARefusedCurrencyRewardDoesNotStopThePairsAfterIt) {
     wallet.refuseAdditionOf = CurrencyName::Gem;
     const int cubes = Balance(CurrencyName::Cube);
     const int gems = Balance(CurrencyName::Gem);
-    service.RewardCurrency({{CurrencyName::Gem, 5}, {CurrencyName::Cube, 100}});
+    service.RewardCurrency({{CurrencyName::Gem, 5}, {CurrencyName::Cube, 100}}).Forget();
     world.Settle();
     EXPECT_EQ(Balance(CurrencyName::Gem), gems);
     EXPECT_EQ(Balance(CurrencyName::Cube), cubes + 100);

@@ -18,9 +18,10 @@ public:
     // Grants every id (one backend grant, each at level 1 with no modifiers); the task completes
     // when the grant has, and fails with the repository's error.
     virtual platform::async::Task<> RewardWeapon(std::vector<std::string> weaponId) = 0;
-    // Adds the amounts one after another, in order, and returns at once; a failed addition is
-    // reported and the ones after it are still added.
-    virtual void RewardCurrency(std::vector<std::pair<Shared::CurrencyName, int>> currencyId) = 0;
+    // Adds the amounts one after another, in order; a failed addition is reported (the loop's
+    // error report) and the pairs after it are still added. The task completes when all are done;
+    // a caller that does not wait for it lets it run on (Forget).
+    virtual platform::async::Task<> RewardCurrency(std::vector<std::pair<Shared::CurrencyName, int>> currencyId) = 0;
 };
 
 }  // namespace Corvel::Domain::Services::Reward

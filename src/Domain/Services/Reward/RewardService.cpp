@@ -18,11 +18,8 @@ platform::async::Task<> RewardService::RewardWeapon(std::vector<std::string> wea
     co_await _weaponDataAccess.AddWeaponsToUser(std::move(grants));
 }
 
-void RewardService::RewardCurrency(std::vector<std::pair<Shared::CurrencyName, int>> currencyId) {
-    if (currencyId.empty()) return;
-    // Nobody awaits it: a failed addition is reported to the loop's error report and the
-    // remaining pairs are still added, so one refusal does not cost the player the rest.
-    AddInOrder(std::move(currencyId)).Forget();
+platform::async::Task<> RewardService::RewardCurrency(std::vector<std::pair<Shared::CurrencyName, int>> currencyId) {
+    return AddInOrder(std::move(currencyId));
 }
 
 platform::async::Task<> RewardService::AddInOrder(std::vector<std::pair<Shared::CurrencyName, int>> currencyId) {

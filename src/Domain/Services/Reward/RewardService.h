@@ -18,7 +18,7 @@ public:
         : _currencyDataAccess(currencyDataAccess), _weaponDataAccess(weaponDataAccess) {}
 
     platform::async::Task<> RewardWeapon(std::vector<std::string> weaponId) override;
-    void RewardCurrency(std::vector<std::pair<Shared::CurrencyName, int>> currencyId) override;
+    platform::async::Task<> RewardCurrency(std::vector<std::pair<Shared::CurrencyName, int>> currencyId) override;
 
 private:
     platform::async::Task<> AddInOrder(std::vector<std::pair<Shared::CurrencyName, int>> currencyId);

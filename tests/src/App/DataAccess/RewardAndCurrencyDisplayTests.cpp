@@ -65,7 +65,7 @@ TEST_F(Rewards, CurrencyPairsAreAddedInOrderAndTheDisplayRefreshesAfterEach) {
 
     const int cubes = Balance(CurrencyName::Cube);
     const int gems = Balance(CurrencyName::Gem);
-    rewards.RewardCurrency({{CurrencyName::Cube, 100}, {CurrencyName::Gem, 5}});
+    rewards.RewardCurrency({{CurrencyName::Cube, 100}, {CurrencyName::Gem, 5}}).Forget();
     world.Settle();
     EXPECT_EQ(Balance(CurrencyName::Cube), cubes + 100);
     EXPECT_EQ(Balance(CurrencyName::Gem), gems + 5);
@@ -73,7 +73,7 @@ TEST_F(Rewards, CurrencyPairsAreAddedInOrderAndTheDisplayRefreshesAfterEach) {
     EXPECT_THAT(screen.shown, ::testing::Contains(std::make_pair(CurrencyName::Cube, cubes + 100)));
 
     display.Dispose();
-    rewards.RewardCurrency({{CurrencyName::Cube, 1}});
+    rewards.RewardCurrency({{CurrencyName::Cube, 1}}).Forget();
     world.Settle();
     EXPECT_EQ(screen.shown.size(), perRefresh * 3) << "a disposed display hears nothing";
 }
