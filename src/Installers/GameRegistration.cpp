@@ -6,6 +6,7 @@
 #include "Installers/AppInstaller.h"
 #include "Installers/MainMenuInstaller.h"
 #include "Installers/Registration/RegisterAiComponents.h"
+#include "Installers/Registration/RegisterDungeonComponents.h"
 #include "Installers/Registration/RegisterLevelComponents.h"
 #include "Installers/Registration/RegisterMonetizationComponents.h"
 #include "Installers/Registration/RegisterPlayerComponents.h"
@@ -30,6 +31,7 @@
 #include "View/UI/Splash/SplashView.h"
 #include "View/UI/ToolBar/ToolBarView.h"
 #include "platform/animation/AnimationComponents.h"
+#include "platform/animation/AnimatorSystem.h"
 #include "platform/audio/RegisterAudioComponents.h"
 #include "platform/engine/AssetSystem.h"
 #include "platform/engine/ComponentFields.h"
@@ -187,6 +189,8 @@ void RegisterGameTypes(platform::engine::World& world) {
     RegisterPlayerComponents(world.Registry());
     RegisterLevelComponents(world.Registry());
     RegisterAiComponents(world.Registry());
+    RegisterDungeonComponents(world.Registry());
+    RegisterDungeonStateBehaviours(world.Module<platform::animation::AnimatorSystem>().StateBehaviours());
     RegisterStoreComponents(world.Registry());
     RegisterProgressionComponents(world.Registry());
     RegisterMonetizationComponents(world.Registry());
