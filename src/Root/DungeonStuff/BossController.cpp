@@ -14,6 +14,7 @@
 #include "platform/engine/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsScene.h"
+#include "platform/render/Material.h"
 
 namespace ZQ::Scripts::Root::DungeonStuff {
 
@@ -27,6 +28,11 @@ const int BossController::Die = platform::animation::StringToHash("Die");
 namespace {
 
 constexpr platform::render::Color Red{1.0f, 0.0f, 0.0f, 1.0f};
+
+// The body's own material copy; a renderer without a material shows nothing.
+void SetBodyColor(platform::render::Renderer& body, const platform::render::Color& color) {
+    if (auto material = body.GetMaterial()) material->SetColor(color);
+}
 
 }  // namespace
 
@@ -219,11 +225,11 @@ void BossController::TakeDamage(int bulletDamage) {
             isBerzerk = false;
         });
     }
-    if (auto* body = bossMeshRenderer.Get()) body->GetMaterial()->SetColor(Red);
+    if (auto* body = bossMeshRenderer.Get()) SetBodyColor(*body, Red);
     PlayClip(9);
     StartRoutine([this]() -> platform::async::Task<> {
         co_await platform::async::Delay(200, GetWorld().Loop());
-        if (auto* body = bossMeshRenderer.Get()) body->GetMaterial()->SetColor(platform::render::White);
+        if (auto* body = bossMeshRenderer.Get()) SetBodyColor(*body, platform::render::White);
     });
 }
 

@@ -47,7 +47,7 @@ void DungeonButton::Start() {
 void DungeonButton::SetSecondColor(const platform::render::Color& color) {
     auto* r = meshRenderer.Get();
     if (r == nullptr || r->sharedMaterials.size() < 2) return;
-    r->GetMaterial(1)->SetColor(color);
+    if (auto material = r->GetMaterial(1)) material->SetColor(color);
 }
 
 void DungeonButton::OnTriggerEnter(platform::physics::Collider& other) {

@@ -29,7 +29,7 @@ platform::async::Task<> RunDeath(platform::engine::ObjectRef<EnemyDeathCount> se
     if (me == nullptr) co_return;
     if (auto* hub = levelManager.Get()) hub->OneEnemyDown();
     std::shared_ptr<platform::render::Material> material;
-    if (auto* body = me->_renderer.Get()) material = body->GetMaterial();
+    if (auto* body = me->_renderer.Get()) material = body->GetMaterial();  // may be none
     if (auto* pickups = me->_pickupManager.Get()) {
         pickups->EnemyExplosion(me->GetTransform().Position(), material);
     } else {

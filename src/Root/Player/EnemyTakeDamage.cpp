@@ -8,12 +8,18 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsScene.h"
 #include "platform/render/Color.h"
+#include "platform/render/Material.h"
 
 namespace ZQ::Scripts::Root::Player {
 
 namespace {
 
 constexpr platform::render::Color Red{1.0f, 0.0f, 0.0f, 1.0f};
+
+// The body's own material copy; a renderer without a material shows nothing.
+void SetBodyColor(platform::render::Renderer& body, const platform::render::Color& color) {
+    if (auto material = body.GetMaterial()) material->SetColor(color);
+}
 
 // Arms the head collider a second after the enemy starts, whether or not the enemy is still there.
 platform::async::Task<> ArmHeadShot(platform::engine::ObjectRef<platform::physics::BoxCollider> collider,
@@ -56,9 +62,9 @@ void EnemyTakeDamage::StartHitRoutine(float amount) {
     StartRoutine([this, amount]() -> platform::async::Task<> {
         if (const auto* status = _aiAwakeStatus.Get(); status != nullptr && !status->GetAwake()) co_return;
         if (amount > 0.0f) {
-            if (auto* body = _renderer.Get()) body->GetMaterial()->SetColor(Red);
+            if (auto* body = _renderer.Get()) SetBodyColor(*body, Red);
             co_await platform::async::WaitForSeconds(0.3f, GetWorld().Loop());
-            if (auto* body = _renderer.Get()) body->GetMaterial()->SetColor(platform::render::White);
+            if (auto* body = _renderer.Get()) SetBodyColor(*body, platform::render::White);
         }
         AwareOtherEnemies();
     });
