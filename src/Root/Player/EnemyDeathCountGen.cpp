@@ -19,6 +19,8 @@ void EnemyDeathCountGen::CountDeath() {
     if (auto* hub = GetWorld().FindObjectOfType<ILevelManager>()) hub->OneEnemyDown();
     try {
         auto* body = _renderer.Get();
+        // A death bound in the scene may come before this component's first frame.
+        if (!_pickupManager) _pickupManager = GetWorld().FindObjectOfType<ICubePickupManager>();
         auto* pickups = _pickupManager.Get();
         if (body == nullptr) throw std::runtime_error("no body renderer to colour the cubes");
         if (pickups == nullptr) throw std::runtime_error("no cube pickup manager in the scene");
