@@ -5,6 +5,7 @@
 
 #include "DungeonDoubles.h"
 #include "Root/DungeonStuff/BossController.h"
+#include "Root/Player/EnemyBehaviorManager.h"
 #include "Root/Player/EnemyTakeDamage.h"
 #include "platform/npcai/NpcHealth.h"
 #include "platform/npcai/NpcItems.h"
@@ -118,6 +119,22 @@ TEST_P(DungeonAtStep, TheBatSpawnerRefillsOnceBothBatsAreKilled) {
     EXPECT_EQ(level.cubes->bursts[0].cubes, 3);
     level.world.RunFor(1.1);
     EXPECT_EQ(bats().size(), 2u);
+}
+
+TEST_P(DungeonAtStep, AShotBruteTurnsOnThePlayerAndItsAnimatorsSwingLandsTheBlowInReach) {
+    DungeonLevel level(GetParam());
+    level.Walk({0, 0, -8});
+    level.world.Step();
+    auto* brute = level.world->Find("Brute");
+    auto* glue = brute->GetComponent<ZQ::Scripts::Root::Player::EnemyTakeDamage>();
+    glue->playerTransform = &level.player->GetTransform();
+    brute->GetComponent<platform::npcai::NpcHealth>()->Damage(10, &level.player->GetTransform(), 400, false);
+    glue->OnTakeDamage(10, false);
+    ASSERT_TRUE(level.world.RunUntil([&] { return !level.player->hits.empty(); }, 10.0));
+    EXPECT_EQ(level.player->hits[0].damage, 10);
+    EXPECT_EQ(level.player->hits[0].origin, &brute->GetTransform());
+    EXPECT_LE(glm::distance(brute->GetTransform().Position(), level.player->GetTransform().Position()), 1.31f);
+    EXPECT_FALSE(brute->GetComponent<EnemyBehaviorManager>()->isFleeing);  // authored without a reaction
 }
 
 INSTANTIATE_TEST_SUITE_P(StepSizes, DungeonAtStep, ::testing::Values(1.0f / 60.0f, 1.0f / 30.0f));
