@@ -109,13 +109,14 @@ public:
     bool CanSeePlayer() const;
     void UpdateStatus();
     void GoToNextPoint();
+    // The kill report: KillEnemy with spawnObjectData.enemyType on the level's signal bus.
+    void SendBossKilledSignal();
 
 private:
     void SetTriggerUnless(int trigger, std::string_view state);
     void PlaySoundChance();
     void PlayClip(int index);
     void Defeat();
-    void SendBossKilledSignal();
 };
 
 }  // namespace ZQ::Scripts::Root::DungeonStuff
