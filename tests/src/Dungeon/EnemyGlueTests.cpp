@@ -191,6 +191,19 @@ TEST(EnemyTakeDamage, AnEnemyAsleepNeitherFlashesNorAlertsButStillRecordsAndEqui
     EXPECT_EQ(sleeper.glue->damageAmount, 25.0f);
 }
 
+TEST(EnemyTakeDamage, ABodyWithoutAMaterialStillAlertsAfterTheFlashTime) {
+    GlueWorld w;
+    Enemy bare = w.MakeEnemy({0, 0, 0});
+    bare.body->sharedMaterials.clear();
+    Enemy near = w.MakeEnemy({5, 0, 0});
+    w.world.Step();
+    w.Sync();
+    bare.glue->OnTakeDamage(25, false);
+    near.system->detectionRadius = 7;
+    w.world.RunFor(0.35);
+    EXPECT_EQ(near.system->detectionRadius, 100);
+}
+
 TEST(EnemyTakeDamage, AParticleHitDealsFiveAndTheHeadColliderIsArmedAfterASecond) {
     GlueWorld w;
     Enemy e = w.MakeEnemy({0, 0, 0});
