@@ -7,6 +7,7 @@
 #include "Installers/MainMenuInstaller.h"
 #include "platform/animation/AnimatorSystem.h"
 #include "Installers/Registration/RegisterAiComponents.h"
+#include "Installers/Registration/RegisterDungeonComponents.h"
 #include "Installers/Registration/RegisterLevelComponents.h"
 #include "Installers/Registration/RegisterMonetizationComponents.h"
 #include "Installers/Registration/RegisterPlayerComponents.h"
@@ -34,6 +35,7 @@
 #include "View/UI/Splash/SplashView.h"
 #include "View/UI/ToolBar/ToolBarView.h"
 #include "platform/animation/AnimationComponents.h"
+#include "platform/animation/AnimatorSystem.h"
 #include "platform/audio/RegisterAudioComponents.h"
 #include "platform/engine/AssetSystem.h"
 #include "platform/engine/ComponentFields.h"
@@ -236,6 +238,8 @@ void RegisterGameTypes(platform::engine::World& world) {
     RegisterPlayerStateBehaviours(world.Module<platform::animation::AnimatorSystem>().StateBehaviours());
     RegisterLevelComponents(world.Registry());
     RegisterAiComponents(world.Registry());
+    RegisterDungeonComponents(world.Registry());
+    RegisterDungeonStateBehaviours(world.Module<platform::animation::AnimatorSystem>().StateBehaviours());
     RegisterStoreComponents(world.Registry());
     RegisterProgressionComponents(world.Registry());
     RegisterMonetizationComponents(world.Registry());

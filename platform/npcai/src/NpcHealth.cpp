@@ -28,6 +28,7 @@ void NpcHealth::Damage(int amount, engine::Transform* attacker, int ragdollForce
     if (adjusted >= 1) {
         _currentHealth =
             static_cast<int>(std::max<std::int64_t>(std::int64_t{_currentHealth} - adjusted, INT32_MIN));
+        if (system != nullptr) system->OnHitTaken();
         if (events != nullptr) events->DamageEvent.Raise();
     }
     if (_dead) return;  // a damage listener may have finished it off

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/animation/Animator.h"
 #include "platform/engine/ComponentFields.h"
 #include "platform/engine/World.h"
 #include "platform/nav/NavMesh.h"
@@ -38,7 +39,36 @@ NpcHealth* NpcSystem::Health() const {
     return GetComponent<NpcHealth>();
 }
 
+animation::Animator* NpcSystem::GetAnimator() const {
+    return GetComponent<animation::Animator>();
+}
+
+namespace {
+
+void SetBoolIfPresent(animation::Animator& animator, std::string_view name, bool value) {
+    if (animator.HasParameter(name)) animator.SetBool(name, value);
+}
+
+}  // namespace
+
+void NpcSystem::OnHitTaken() {
+    animation::Animator* animator = GetAnimator();
+    if (animator != nullptr && animator->HasParameter("Hit")) animator->SetTrigger("Hit");
+}
+
+void NpcSystem::WriteAnimator() {
+    animation::Animator* animator = GetAnimator();
+    if (animator == nullptr) return;
+    SetBoolIfPresent(*animator, "Combat State Active", combatState);
+    SetBoolIfPresent(*animator, "Idle Active", !combatState && !_fleeing && !_chasing);
+}
+
 void NpcSystem::Update() {
+    Think();
+    WriteAnimator();
+}
+
+void NpcSystem::Think() {
     if (_dead) return;
     if (const NpcHealth* health = Health(); health != nullptr && health->IsDead()) return;
     const double now = GetWorld().Loop().GameTime();

@@ -20,6 +20,7 @@
 #include "platform/render/RenderLibrary.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/SplineContainer.h"
 #include "platform/render/TextReveal.h"
 #include "platform/render/VirtualCamera.h"
 #include "platform/render/Volume.h"
@@ -58,6 +59,16 @@ struct FieldCodec<render::DepthOfField> {
             .Field("aperture", &render::DepthOfField::aperture)
             .Field("focalLength", &render::DepthOfField::focalLength);
     }
+};
+
+template <>
+struct FieldCodec<render::BezierKnot> {
+    static void Describe(RecordFields<render::BezierKnot>& f) { f.Field("Position", &render::BezierKnot::Position); }
+};
+
+template <>
+struct FieldCodec<render::Spline> {
+    static void Describe(RecordFields<render::Spline>& f) { f.Field("Knots", &render::Spline::Knots); }
 };
 
 template <>
@@ -318,6 +329,7 @@ void RegisterRenderComponents(engine::ComponentRegistry& registry) {
     registry.Register<Minimap>("Minimap")
         .Field("target", &Minimap::target)
         .Field("mapTexture", &Minimap::mapTexture);
+    registry.Register<SplineContainer>("SplineContainer").Field("Splines", &SplineContainer::Splines);
     registry.Register<MinimapEntity>("MinimapEntity")
         .Field("icon", &MinimapEntity::icon)
         .Field("iconColor", &MinimapEntity::iconColor);

@@ -14,6 +14,7 @@
 // kill-all routines run on game time; the mission-text waits check once per frame.
 // Threading: main thread only.
 
+#include "Root/Player/EnemyDefeatedData.h"
 #include <map>
 #include <memory>
 #include <set>
@@ -44,12 +45,6 @@ namespace ZQ::Scripts::Root::Player {
 
 class CollectiblePickup;
 class DamageIndicatorHelper;
-
-// One defeated enemy, appended by the enemy side when it dies.
-struct EnemyDefeatedData {
-    bool headshot = false;  // at least one hit on the enemy was a head shot
-    int initHealth = 0;     // the enemy's starting health
-};
 
 class LevelManager final : public platform::engine::Behaviour {
 public:

@@ -5,7 +5,8 @@
 // Damage(amount, attacker, ragdollForce, critical), in order:
 //   1. Ignored entirely once the NPC is dead.
 //   2. The amount is adjusted: negative amounts count as 0, a critical hit counts double.
-//   3. An adjusted amount of 1 or more is taken off and NpcEvents::DamageEvent is raised; a smaller
+//   3. An adjusted amount of 1 or more is taken off, the NpcSystem sets its animator's "Hit" trigger
+//      and NpcEvents::DamageEvent is raised; a smaller
 //      one changes nothing and raises nothing.
 //   4. When the NPC survives the hit, whatever its amount, the attacker (if given) is reported to
 //      the NpcSystem, which turns on it (or flees from it) by its behaviour type: a zero-damage hit

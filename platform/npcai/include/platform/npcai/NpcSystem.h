@@ -16,6 +16,11 @@
 // The attack's damage, range and interval are the equipped NpcItems weapon's, else the fields here.
 // Being hurt (NpcHealth) turns an Aggressive NPC on its attacker and makes a Coward flee from it.
 // Distances are measured between object positions.
+//
+// The animator of its object, when there is one, is kept in step with the mind after every
+// Update: the bool "Combat State Active" mirrors combatState, and "Idle Active" is true while the
+// NPC neither fights, flees nor chases. A hit that NpcHealth takes off sets the trigger "Hit".
+// Parameters the animator's controller lacks are left alone (no warning).
 
 #include <glm/glm.hpp>
 #include <string>
@@ -29,6 +34,9 @@ namespace platform::engine {
 class ComponentRegistry;
 class Transform;
 }  // namespace platform::engine
+namespace platform::animation {
+class Animator;
+}
 
 namespace platform::npcai {
 
@@ -61,6 +69,10 @@ public:
     bool IsFleeing() const { return _fleeing; }
     void ResetAI() override;
     NpcHealth* Health() const;
+    // The animator of its object, or nullptr.
+    animation::Animator* GetAnimator() const;
+    // Sets the "Hit" trigger (NpcHealth calls it for every hit it takes off).
+    void OnHitTaken();
     // How many attacks it has made.
     int AttackCount() const { return _attacks; }
 
@@ -75,11 +87,13 @@ public:
     static void RegisterComponent(engine::ComponentRegistry& registry);
 
 private:
+    void Think();
     void Detect(double now);
     void Fight(engine::Transform& target, double now);
     void Attack(engine::Transform& target);
     void KeepFleeing(double now);
     void FaceTowards(const glm::vec3& point);
+    void WriteAnimator();
 
     struct Start {
         std::string behaviourState;

@@ -4,7 +4,7 @@
 // [r, g, b, a], enums as their numbers): Renderer, MeshRenderer, SkinnedMeshRenderer, Light,
 // LineRenderer, Volume, CameraRenderSettings, AdaptiveFrameManager, Camera, VirtualCamera, FreeLookCamera, CameraBrain, CameraImpulseSource,
 // CameraImpulseListener, Minimap, MinimapEntity, TextReveal, OffScreenIndicator, ProceduralSky,
-// LightmapBlender. Throws std::logic_error when one of the names is already registered.
+// LightmapBlender, SplineContainer. Throws std::logic_error when one of the names is already registered.
 
 namespace platform::engine {
 class ComponentRegistry;

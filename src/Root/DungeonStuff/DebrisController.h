@@ -1,0 +1,19 @@
+#pragma once
+
+// DebrisController: a breakable piece of the dungeon. The first SetLife (from an explosion of the
+// player's) deactivates the piece lifeTime game seconds later; later calls do not restart that.
+// Main thread only.
+
+#include "platform/engine/Behaviour.h"
+
+namespace ZQ::Scripts::Root::DungeonStuff {
+
+class DebrisController final : public platform::engine::Behaviour {
+public:
+    float lifeTime = 5.0f;  // game seconds
+    bool isFirstTime = true;
+
+    void SetLife();
+};
+
+}  // namespace ZQ::Scripts::Root::DungeonStuff

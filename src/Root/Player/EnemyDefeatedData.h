@@ -1,0 +1,13 @@
+#pragma once
+
+// One defeated enemy driven by the NPC package, handed to the level hub at its death and read for
+// the kill and head-shot scores.
+
+namespace ZQ::Scripts::Root::Player {
+
+struct EnemyDefeatedData {
+    bool headshot = false;  // at least one hit on the enemy was a head shot (never turns back off)
+    int initHealth = 0;     // the enemy's starting health, as the package reports it at the death
+};
+
+}  // namespace ZQ::Scripts::Root::Player
