@@ -27,7 +27,6 @@ void SaveMeView::Configure(InterfacesAdapters::Ads::SaveMeViewModel& viewModel) 
         StopCountdown();
         _viewModel->ButtonPressed->Execute(SaveMeButton::ShowAd);
     }));
-    AddSubscription(platform::reactive::Disposable([this] { StopCountdown(); }));
     ShowTimer(_timer);
 }
 
@@ -83,7 +82,6 @@ void SaveMeThreeLivesView::Configure(InterfacesAdapters::Ads::SaveMeViewModel& v
     }));
     AddSubscription(
         OnClick(_PurchaseGameButton, [this] { _viewModel->ButtonPressed->Execute(SaveMeButton::PurchaseGame); }));
-    AddSubscription(platform::reactive::Disposable([this] { StopCountdown(); }));
 }
 
 void SaveMeThreeLivesView::SetLives(int lives) {

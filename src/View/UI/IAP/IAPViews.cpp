@@ -114,7 +114,6 @@ void IAPWeaponPromoView::Configure(InterfacesAdapters::IAP::IAPWeaponPromotionMo
     AddSubscription(OnClick(_purchaseButton1, [this] { _viewModel->PurchaseProduct->Execute({_id1, _weaponID}); }));
     AddSubscription(OnClick(_close, [this] { _viewModel->Close->Execute(); }));
     AddSubscription(OnClick(_later, [this] { _viewModel->Close->Execute(); }));
-    AddSubscription(platform::reactive::Disposable([this] { StopTimer(); }));
     SetPrices();
 }
 
@@ -128,6 +127,11 @@ void IAPWeaponPromoView::SetPrices() {
 void IAPWeaponPromoView::SetTimerText(float seconds) {
     const auto span = platform::format::TimeSpan::FromSeconds(seconds);
     if (_timerText) _timerText->SetText(platform::format::Format("{0:00}:{1:00}", span.Minutes(), span.Seconds()));
+}
+
+void IAPWeaponPromoView::OnDestroy() {
+    StopTimer();
+    View::OnDestroy();
 }
 
 void IAPWeaponPromoView::StopTimer() {

@@ -46,6 +46,7 @@ public:
     void SetTimerText(float seconds);
     platform::async::Task<> TickTimer(platform::async::CancellationToken token);
     platform::async::Task<> SetVisible(std::pair<bool, int> visible);
+    void OnDestroy() override;
 
     float CurrentTime() const { return _currentTime; }
     bool IsOut() const { return _isOut; }
