@@ -12,6 +12,7 @@
 #include "Installers/GameRegistration.h"
 #include "Root/BossSystem/Boss.h"
 #include "Root/BossSystem/BossMechanic.h"
+#include "Root/BossSystem/BossMechanics/MoveSphere.h"
 #include "Root/BossSystem/Bosses/States/BasicMeleeAttack.h"
 #include "Root/BossSystem/Bosses/States/BasicRangeAttack.h"
 #include "Root/SolvaneAI/Runtime/Enums/DamageInfo.h"
@@ -80,6 +81,7 @@ struct Arena {
         ::BossSystem::Bosses::States::BasicMeleeAttack::comboMultiplier = 1;
         ::BossSystem::Bosses::States::BasicRangeAttack::comboMultiplier = 1;
         Shared::GameDefault::GameStatus = 0;
+        ::BossSystem::BossMechanics::MoveSphere::Player = {};
         auto& floor = world.Create("Floor");
         floor.SetActive(false);
         floor.AddComponent<platform::nav::NavMeshSurface>().boxes.push_back(
