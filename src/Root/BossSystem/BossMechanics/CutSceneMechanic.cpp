@@ -41,14 +41,16 @@ std::string CutSceneMechanic::TimeLeftText(float seconds) {
     return std::to_string(secondsPart) + ":" + std::to_string(millisecondsPart);
 }
 
-float CutSceneMechanic::Ratio() const {
+float CutSceneMechanic::Ratio(float currentClicks, int neededClicks) {
     // Without a tap target there is nothing to resist.
-    if (_neededClicks <= 0) return 1.0f;
-    return _currentClicks / static_cast<float>(_neededClicks);
+    if (neededClicks <= 0) return 1.0f;
+    return currentClicks / static_cast<float>(neededClicks);
 }
 
-int CutSceneMechanic::BlowDamage() const {
-    const float ratio = std::clamp(Ratio(), 0.0f, 1.0f);
+int CutSceneMechanic::BlowDamage(float currentClicks, int neededClicks) {
+    // The count decays below zero and keeps growing after the prompt hides; unclamped, the blow
+    // would exceed its full damage or turn into healing.
+    const float ratio = std::clamp(Ratio(currentClicks, neededClicks), 0.0f, 1.0f);
     return static_cast<int>(std::ceil((1.0f - ratio) * static_cast<float>(_Damage))) + 5;
 }
 
@@ -164,7 +166,7 @@ platform::async::Task<> CutSceneMechanic::Closing() {
         co_return;
     }
     SolvaneAI::Runtime::DamageInfo blow;
-    blow.damage = BlowDamage();
+    blow.damage = BlowDamage(_currentClicks, _neededClicks);
     if (boss != nullptr) blow.attacker = &boss->GetTransform();
     player->SendMessage("GetDamageMessage", blow);
 }

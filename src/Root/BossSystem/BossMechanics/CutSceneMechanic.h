@@ -40,8 +40,9 @@ public:
     void AnimationDone() override {}
     void OnDestroy() override;
 
-    // The blow for a tap count: ceil((1 - clamp(count / _neededClicks, 0, 1)) x _Damage) + 5.
-    int BlowDamage() const;
+    // The blow for a tap count: ceil((1 - clamp(count / needed, 0, 1)) x 80) + 5, between 5 and 85;
+    // without a tap target (needed 0 or less) there is nothing to resist: 5.
+    static int BlowDamage(float currentClicks, int neededClicks);
     // "{seconds}:{milliseconds}" of a time span of `seconds` (rounded to whole milliseconds).
     static std::string TimeLeftText(float seconds);
 
@@ -69,7 +70,8 @@ public:
 
 private:
     static constexpr int _Damage = 80;
-    float Ratio() const;
+    static float Ratio(float currentClicks, int neededClicks);
+    float Ratio() const { return Ratio(_currentClicks, _neededClicks); }
     void SetPlayerActions(bool enabled);
     void StartWhiteFlash();
     platform::async::Task<> Closing();
