@@ -31,7 +31,7 @@ void Boss::Start() {
 
 void Boss::Update() {
     m_bossState->Tick();
-    platform::engine::GameObject* player = m_player.Get();
+    platform::engine::GameObject* player = Player();
     if (!IgnorePlayer && player != nullptr) {
         platform::engine::Transform& self = GetTransform();
         const glm::vec3 at = player->GetTransform().Position();
@@ -42,6 +42,12 @@ void Boss::Update() {
     platform::nav::NavMeshAgent* agent = m_agent.Get();
     if (animator != nullptr && agent != nullptr)
         animator->SetBool("IsWalking", glm::length(agent->Velocity()) > 0.05f);
+}
+
+platform::engine::GameObject* Boss::Player() const {
+    if (!m_player)
+        if (platform::engine::GameObject* tagged = GetWorld().FindWithTag("Player")) m_player = tagged;
+    return m_player.Get();
 }
 
 void Boss::OnDestroy() { _timer.Dispose(); }
@@ -112,7 +118,7 @@ void Boss::Teleport(const glm::vec3& v) {
         if (platform::engine::GameObject* visual = m_visual.Get()) visual->SetActive(false);
         platform::engine::Transform& self = GetTransform();
         self.SetPosition(v);
-        if (platform::engine::GameObject* player = m_player.Get()) {
+        if (platform::engine::GameObject* player = Player()) {
             glm::vec3 direction = player->GetTransform().Position() - self.Position();
             direction.y = 0.0f;
             self.SetRotation(LookRotation(self, direction));
@@ -127,7 +133,7 @@ void Boss::Teleport(const glm::vec3& v) {
 }
 
 float Boss::PlanarDistance() const {
-    const platform::engine::GameObject* player = m_player.Get();
+    const platform::engine::GameObject* player = Player();
     if (player == nullptr) return 0.0f;
     const glm::vec3 a = GetTransform().Position();
     const glm::vec3 b = player->GetTransform().Position();
@@ -135,7 +141,7 @@ float Boss::PlanarDistance() const {
 }
 
 bool Boss::PlayerInFront() const {
-    const platform::engine::GameObject* player = m_player.Get();
+    const platform::engine::GameObject* player = Player();
     if (player == nullptr) return false;
     glm::vec3 toBoss = GetTransform().Position() - player->GetTransform().Position();
     toBoss.y = 0.0f;

@@ -83,14 +83,16 @@ public:
     float CurrentTime() const { return m_currentTime; }
     void SetCurrentTime(float t) { m_currentTime = t; }
     BossMechanic* CurrentMechanic() const { return m_currentMech.Get(); }
-    platform::engine::GameObject* Player() const { return m_player.Get(); }
+    // m_player, or, when the scene left it unset (a boss placed from a prefab), the object tagged
+    // "Player", looked up once it is needed and kept.
+    platform::engine::GameObject* Player() const;
     platform::nav::NavMeshAgent* Agent() const { return m_agent.Get(); }
 
     // ---- authored (scene)
     std::map<int, BossTimeline> m_mechanics;  // phase -> timeline
     platform::engine::ObjectRef<platform::nav::NavMeshAgent> m_agent;
     platform::engine::ObjectRef<platform::animation::Animator> m_animator;
-    platform::engine::ObjectRef<platform::engine::GameObject> m_player;
+    mutable platform::engine::ObjectRef<platform::engine::GameObject> m_player;
     platform::engine::ObjectRef<platform::engine::GameObject> m_visual;
     Status CurrenStatus = Status::Idle;
     int basicAttackDamage = 50;       // one ranged basic hit, before the combo multiplier

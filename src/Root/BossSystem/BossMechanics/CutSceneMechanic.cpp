@@ -54,8 +54,14 @@ int CutSceneMechanic::BlowDamage(float currentClicks, int neededClicks) {
     return static_cast<int>(std::ceil((1.0f - ratio) * static_cast<float>(_Damage))) + 5;
 }
 
+platform::engine::GameObject* CutSceneMechanic::PlayerObject() {
+    if (!_player)
+        if (platform::engine::GameObject* tagged = GetWorld().FindWithTag("Player")) _player = tagged;
+    return _player.Get();
+}
+
 void CutSceneMechanic::SetPlayerActions(bool enabled) {
-    platform::engine::GameObject* player = _player.Get();
+    platform::engine::GameObject* player = PlayerObject();
     if (player == nullptr) return;
     if (enabled) player->SetActive(true);
     auto* actions = player->GetComponent<BossFight::BossSystem::IPlayerActionSwitch>();
@@ -159,7 +165,7 @@ platform::async::Task<> CutSceneMechanic::Closing() {
     const float ratio = std::clamp(Ratio(), 0.0f, 1.0f);
     Log().Log("Cutscene Over " + NumberText(_currentClicks) + " " + std::to_string(_neededClicks) + " " +
               NumberText(ratio) + " " + NumberText((1.0f - ratio) * static_cast<float>(_Damage) + 5.0f));
-    platform::engine::GameObject* player = _player.Get();
+    platform::engine::GameObject* player = PlayerObject();
     BossFight::BossSystem::Boss* boss = _boss.Get();
     if (player == nullptr) {
         Log().LogError("CutSceneMechanic: no player to land the blow on");

@@ -53,7 +53,8 @@ public:
     platform::engine::ObjectRef<BossFight::BossSystem::Boss> _boss;
     platform::engine::ObjectRef<platform::engine::GameObject> _UI;
     platform::engine::ObjectRef<platform::engine::GameObject> _UIEvent;
-    // The player's object; its root component switches the player's actions.
+    // The player's object; its root component switches the player's actions. Unset (a prefab's cut
+    // scene), the object tagged "Player".
     platform::engine::ObjectRef<platform::engine::GameObject> _player;
     int _neededClicks = 0;
     float _timeToClick = 0.0f;  // seconds
@@ -73,6 +74,7 @@ private:
     static float Ratio(float currentClicks, int neededClicks);
     float Ratio() const { return Ratio(_currentClicks, _neededClicks); }
     void SetPlayerActions(bool enabled);
+    platform::engine::GameObject* PlayerObject();
     void StartWhiteFlash();
     platform::async::Task<> Closing();
 

@@ -25,6 +25,8 @@ int MarkManager::GetRandomMarker() const {
 }
 
 int MarkManager::GetInActiveMarkerClosestToPlayer() const {
+    if (!m_player)
+        if (platform::engine::GameObject* tagged = GetWorld().FindWithTag("Player")) m_player = &tagged->GetTransform();
     const platform::engine::Transform* player = m_player.Get();
     if (player == nullptr) return -1;
     const glm::vec3 at = player->Position();

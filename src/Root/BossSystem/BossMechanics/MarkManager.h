@@ -21,7 +21,8 @@ public:
     platform::engine::GameObject* Marker(int index) const;
 
     std::vector<platform::engine::ObjectRef<platform::engine::GameObject>> m_marks;  // authored
-    platform::engine::ObjectRef<platform::engine::Transform> m_player;                // authored
+    // Authored; unset (a prefab's markers), the transform of the object tagged "Player".
+    mutable platform::engine::ObjectRef<platform::engine::Transform> m_player;
 
 private:
     bool IsFree(std::size_t index) const;

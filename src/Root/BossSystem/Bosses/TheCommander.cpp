@@ -6,7 +6,7 @@ namespace States = ::BossSystem::Bosses::States;
 
 void TheCommander::Awake() {
     Boss::Awake();
-    _sightBuffer[0] = m_player.Get();
+    _sightBuffer[0] = Player();
     _idle = std::make_unique<States::Idle>(&Log());
     _goToRange = std::make_unique<States::GoToAttackRange>(*this);
     _goToMelee = std::make_unique<States::GoToMeleeAttackRange>(*this);
