@@ -6,6 +6,12 @@
 #include "BossTestKit.h"
 #include "Root/BossSystem/BossMechanics/ResetMechanicTimer.h"
 #include "Root/BossSystem/Bosses/ConstructOfJustice.h"
+#include "Root/BossSystem/Tools/RangeChecker.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/physics/SphereCollider.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
 
 namespace Corvel::Tests::Bosses {
 namespace {
@@ -159,6 +165,82 @@ TEST(Timeline, AutomaticActivationWaitsForTheFinishedStartUp) {
     a.world.Step(2);
     EXPECT_TRUE(boss.IsActivated());
     EXPECT_EQ(a.LogCount("Boss : Activated"), 1u);
+}
+
+}  // namespace
+}  // namespace Corvel::Tests::Bosses
+
+namespace Corvel::Tests::Bosses {
+namespace {
+
+TEST(Teleport, RestartsAnInPlaceMechanicAfterOnePointFiveFiveSecondsAndAWalkToOneNever) {
+    for (const int type : {1, 0}) {
+        Arena a(0.05f);
+        a.PlacePlayer({10, 0, 10});
+        auto& visual = a.world.Create("Visual");
+        auto& m = a.MakeMechanic("M", type, 100.0f);
+        BossFight::BossSystem::Boss& boss = a.MakeBoss<BossFight::BossSystem::Boss>({0, 0, 0}, [&](auto& b) {
+            b.m_visual = &visual;
+            b._PhaseUpMechanic = &m;
+        });
+        boss.ActivatePhaseUpMechanic();  // m is the current mechanic
+        boss.Teleport({4, 0, 0});
+        EXPECT_TRUE(boss.IsTeleporting);
+        EXPECT_FALSE(visual.ActiveSelf());
+        EXPECT_EQ(boss.GetTransform().Position(), glm::vec3(4, 0, 0));
+        EXPECT_NEAR(boss.GetTransform().Forward().z, 1.0f / std::sqrt(1.0f + 0.36f), 1e-3f);  // faces (10, 10)
+        a.world.RunFor(1.5);
+        EXPECT_FALSE(visual.ActiveSelf());
+        a.world.RunFor(0.1);
+        EXPECT_TRUE(visual.ActiveSelf());
+        EXPECT_FALSE(boss.IsTeleporting);
+        EXPECT_EQ(m.plays, type == 1 ? 1 : 0) << type;
+    }
+}
+
+TEST(RangeChecker, ThePlayersEntryActivatesTheBossOnce) {
+    Arena a;
+    auto& boss = a.MakeBoss<BossFight::BossSystem::Boss>({0, 0, 0});
+    auto& volume = a.world.Add<::BossSystem::Tools::RangeChecker>("Gate");
+    volume.m_boss = &boss;
+    auto& crate = a.world.Create("Crate").AddComponent<platform::physics::SphereCollider>();
+    volume.OnTriggerEnter(crate);
+    EXPECT_FALSE(boss.IsActivated());
+    volume.OnTriggerEnter(a.player->AddComponent<platform::physics::SphereCollider>());
+    EXPECT_TRUE(boss.IsActivated());
+    EXPECT_FALSE(volume.GetGameObject().ActiveSelf());
+}
+
+TEST(TimelineField, ATimelineIsReadFromItsSecondsAndABadOneRefusesTheObject) {
+    Arena a;
+    auto& registry = a.world->Scenes();
+    registry.RegisterPrefab("GoodBoss", nlohmann::ordered_json::parse(R"({
+        "name": "GoodBoss", "children": [
+          {"id": "b", "name": "Boss", "components": [
+            {"type": "ConstructOfJustice", "fields": {"m_mechanics": [
+              {"key": 0, "value": [{"key": 3, "value": {"ref": "r"}}, {"key": 2.5, "value": {"ref": "r"}}]}]}}]},
+          {"id": "r", "name": "Reset", "components": [{"type": "ResetMechanicTimer", "fields": {"m_boss": {"ref": "b"}}}]}]})"));
+    auto& good = a.world->Instantiate(registry.GetPrefab("GoodBoss"));
+    auto* boss = good.GetComponentInChildren<BossFight::BossSystem::Bosses::ConstructOfJustice>();
+    ASSERT_NE(boss, nullptr);
+    ASSERT_EQ(boss->m_mechanics.at(0).mechanics.size(), 2u);
+    EXPECT_NE(boss->m_mechanics.at(0).mechanics.at(2.5f).Get(), nullptr);
+
+    int n = 0;
+    for (const char* bad : {R"([{"key": 1, "value": {"ref": "r"}}, {"key": 1.0, "value": {"ref": "r"}}])",
+                            R"([{"key": "one", "value": {"ref": "r"}}])", R"({"key": 1})"}) {
+        std::string doc = std::string(R"({"name": "BadBoss", "children": [{"id": "b", "name": "Boss", "components": [
+            {"type": "ConstructOfJustice", "fields": {"m_mechanics": [{"key": 0, "value": )") +
+                          bad + R"(}]}}]}, {"id": "r", "name": "Reset", "components": [{"type": "ResetMechanicTimer"}]}]})";
+        const std::string name = "BadBoss" + std::to_string(++n);
+        try {
+            registry.RegisterPrefab(name, nlohmann::ordered_json::parse(doc));
+            a.world->Instantiate(registry.GetPrefab(name));
+            ADD_FAILURE() << "accepted " << bad;
+        } catch (const std::exception& e) {
+            EXPECT_NE(std::string(e.what()).find("m_mechanics"), std::string::npos) << bad << ": " << e.what();
+        }
+    }
 }
 
 }  // namespace
