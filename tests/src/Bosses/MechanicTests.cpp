@@ -287,6 +287,19 @@ TEST(SpawnEnemies, MakesAddsUpToTheirLimitAndShieldsTheBossUntilTheyAreDead) {
     EXPECT_TRUE(a.boss.AwakeStatus->GetAwake());
 }
 
+TEST(SpawnEnemies, AnAddWhoseNotifierWentFirstIsNoLongerCountedDown) {
+    SpawnArena a;
+    a.spawn._addsToSpawn.push_back(SpawnData{2, a.add, 1, 1, &a.point.GetTransform()});
+    a.spawn.PlayMechanic();
+    auto* add = a.Adds().at(0);
+    a.world.Step(2);
+    a.world->Destroy(*add->GetComponent<NotifyBossOfAddDeath>());
+    a.world.Step();
+    EXPECT_EQ(add->GetComponent<DeathCounter>()->deaths.Count(), 0u);
+    add->GetComponent<DeathCounter>()->deaths.Raise();
+    EXPECT_EQ(a.spawn.AliveOf(2), 1);
+}
+
 TEST(SpawnEnemies, AQuickSpawnLeavesTheBossVulnerableAndFinishesAtOnce) {
     SpawnArena a;
     a.spawn._quickSpawn = true;

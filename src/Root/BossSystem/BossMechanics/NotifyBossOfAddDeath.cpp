@@ -9,10 +9,15 @@ void NotifyBossOfAddDeath::SetUp(BossSystem::Bosses::States::SpawnEnemies& se, i
 
 void NotifyBossOfAddDeath::Start() {
     _enemy = GetComponent<BossFight::BossSystem::IDeathTrigger>();
-    if (_enemy != nullptr) _enemy->DeathTrigger().Add([this] { Notify(); }, this);
+    if (auto* enemy = _enemy.Get()) enemy->DeathTrigger().Add([this] { Notify(); }, this);
+}
+
+void NotifyBossOfAddDeath::OnDestroy() {
+    // The death counter may outlive this component (a component destroyed on its own).
+    if (auto* enemy = _enemy.Get()) enemy->DeathTrigger().RemoveAll(this);
 }
 
 void NotifyBossOfAddDeath::Notify() {
-    if (_enemy != nullptr) _enemy->DeathTrigger().Clear();
+    if (auto* enemy = _enemy.Get()) enemy->DeathTrigger().Clear();
     if (auto* mechanic = _spawnEnemies.Get()) mechanic->NotificationOfDeath(ID);
 }

@@ -14,10 +14,11 @@ public:
     void SetUp(BossSystem::Bosses::States::SpawnEnemies& se, int id);
     void Start() override;
     void Notify();
+    void OnDestroy() override;
 
     int ID = 0;
 
 private:
-    BossFight::BossSystem::IDeathTrigger* _enemy = nullptr;  // on this object: lives as long as it
+    platform::engine::ObjectRef<BossFight::BossSystem::IDeathTrigger> _enemy;
     platform::engine::ObjectRef<BossSystem::Bosses::States::SpawnEnemies> _spawnEnemies;
 };
