@@ -86,7 +86,9 @@ template <>
 struct FieldCodec<SolvaneAI::Runtime::Components::WakeUpActions::TextConfig> {
     static void Describe(RecordFields<SolvaneAI::Runtime::Components::WakeUpActions::TextConfig>& f) {
         using Config = SolvaneAI::Runtime::Components::WakeUpActions::TextConfig;
-        f.Field("text", &Config::text).Field("message", &Config::message).Field("initialDelay", &Config::initialDelay);
+        f.Field("text", &Config::text)
+            .Field("message", &Config::message)
+            .Field("initialDelay", &Config::initialDelay);
     }
 };
 
@@ -210,7 +212,8 @@ void RegisterBossComponents(platform::engine::ComponentRegistry& registry) {
         .Field("_navMeshAgent", &SetDestination::_navMeshAgent)
         .Field("_destination", &SetDestination::_destination)
         .Field("_waitTime", &SetDestination::_waitTime);
-    registry.Register<ShowHealthAction>("ShowHealthAction").Field("_healthObject", &ShowHealthAction::_healthObject);
+    registry.Register<ShowHealthAction>("ShowHealthAction")
+        .Field("_healthObject", &ShowHealthAction::_healthObject);
     registry.Register<AllowDetectionTrigger>("AllowDetectionTrigger")
         .Field("_wakeUpActions", &AllowDetectionTrigger::_wakeUpActions);
     registry.Register<AIWeaponHandler>("AIWeaponHandler")
@@ -224,7 +227,8 @@ void RegisterBossComponents(platform::engine::ComponentRegistry& registry) {
 
     BossFields(registry.Register<BossFight::BossSystem::Bosses::ConstructOfJustice>("ConstructOfJustice"));
     BossFields(registry.Register<BossFight::BossSystem::Bosses::TheCommander>("TheCommander"));
-    registry.Register<BossSystem::Tools::RangeChecker>("RangeChecker").Field("m_boss", &BossSystem::Tools::RangeChecker::m_boss);
+    registry.Register<BossSystem::Tools::RangeChecker>("RangeChecker")
+        .Field("m_boss", &BossSystem::Tools::RangeChecker::m_boss);
 
     registry.Register<MarkManager>("MarkManager")
         .Field("m_marks", &MarkManager::m_marks)
@@ -283,8 +287,8 @@ void RegisterBossComponents(platform::engine::ComponentRegistry& registry) {
     registry.Register<DamagePlayerOnEnter>("DamagePlayerOnEnter")
         .Field("m_damage", &DamagePlayerOnEnter::m_damage)
         .Field("m_destroyOnEnter", &DamagePlayerOnEnter::m_destroyOnEnter);
-    registry.Register<BossFight::BossSystem::Tools::PoolDMG>("PoolDMG")
-        .Field("m_multiplier", &BossFight::BossSystem::Tools::PoolDMG::m_multiplier);
+    registry.Register<BossFight::BossSystem::Tools::PoolDMG>("PoolDMG").Field(
+        "m_multiplier", &BossFight::BossSystem::Tools::PoolDMG::m_multiplier);
     registry.Register<BossSystem::Tools::TriggerDMG>("TriggerDMG");
     registry.Register<BossFight::BossSystem::Tools::ExplosionScript>("ExplosionScript")
         .Field("m_groundTemplate", &BossFight::BossSystem::Tools::ExplosionScript::m_groundTemplate);

@@ -50,7 +50,9 @@ platform::engine::GameObject* Boss::Player() const {
     return m_player.Get();
 }
 
-void Boss::OnDestroy() { _timer.Dispose(); }
+void Boss::OnDestroy() {
+    _timer.Dispose();
+}
 
 void Boss::ActivateBoss() {
     if (m_isActivated) return;
@@ -126,7 +128,8 @@ void Boss::Teleport(const glm::vec3& v) {
         co_await platform::async::WaitForSeconds(1.0f);
         co_await platform::async::WaitForSeconds(0.55f);
         if (platform::engine::GameObject* visual = m_visual.Get()) visual->SetActive(true);
-        if (BossMechanic* mechanic = m_currentMech.Get(); mechanic != nullptr && mechanic->MechanicType() == 1)
+        if (BossMechanic* mechanic = m_currentMech.Get();
+            mechanic != nullptr && mechanic->MechanicType() == 1)
             mechanic->PlayMechanic();
         IsTeleporting = false;
     });
@@ -160,7 +163,9 @@ bool Boss::IsInMeleeAttack() const {
     return d < RangeForMelee && PlayerInFront() && d <= m_attackMeleeDistance;
 }
 
-bool Boss::ShouldGoToMelee() const { return PlanarDistance() <= RangeForMelee; }
+bool Boss::ShouldGoToMelee() const {
+    return PlanarDistance() <= RangeForMelee;
+}
 
 void Boss::DoAttackAnimation(int v) {
     Log().Log("V: " + std::to_string(v));

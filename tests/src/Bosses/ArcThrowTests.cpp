@@ -66,7 +66,8 @@ struct ThrowArena : Arena {
     }
     int Shown() const {
         int n = 0;
-        for (const auto& m : marks.m_marks) n += m->ActiveSelf() ? 1 : 0;
+        for (const auto& m : marks.m_marks)
+            n += m->ActiveSelf() ? 1 : 0;
         return n;
     }
     platform::render::VirtualCamera* shakeCamera = nullptr;
@@ -190,7 +191,7 @@ TEST(ArcThrow, SpinFireShieldsTheBossForFourVolleysAndItsLastProjectilesLandAfte
     }
     EXPECT_EQ(volleys, 4);
     EXPECT_NEAR(frames, 200, 4);  // four intervals of 2.5 s (a frame either way for the float sums)
-    a.world.Step();  // the last throw leaves at the end of the next frame
+    a.world.Step();               // the last throw leaves at the end of the next frame
     EXPECT_EQ(LiveCopies(a.world, "Fireball", &a.fireball), 1u);  // the last one is still on its way
     spin.ExitMechanic();
     EXPECT_TRUE(a.boss.AwakeStatus->GetAwake());

@@ -44,7 +44,8 @@ struct ShippedArena {
 
     template <typename B>
     B& Drop(const std::string& prefab) {
-        auto& arena = world->Instantiate(world->Scenes().GetPrefab(prefab), glm::vec3(0, 0, 0), glm::quat(1, 0, 0, 0));
+        auto& arena =
+            world->Instantiate(world->Scenes().GetPrefab(prefab), glm::vec3(0, 0, 0), glm::quat(1, 0, 0, 0));
         B* boss = arena.GetComponentInChildren<B>();
         EXPECT_NE(boss, nullptr);
         return *boss;
@@ -93,7 +94,8 @@ struct ShippedArena {
         }
         if (glm::length(gap) >= 4.0f || !boss.IsInRange) return;  // let it arrive first
         const glm::vec3 forward = boss.GetTransform().Forward();
-        player->GetTransform().SetPosition(glm::vec3(at.x, 0.5f, at.z) + glm::vec3(forward.x, 0, forward.z) * 5.0f);
+        player->GetTransform().SetPosition(glm::vec3(at.x, 0.5f, at.z) +
+                                           glm::vec3(forward.x, 0, forward.z) * 5.0f);
     }
     // The player fires: 50 a shot, two shots a second, until the boss is gone.
     bool ShootDown(platform::engine::GameObject& boss, double limit) {
@@ -122,8 +124,12 @@ void FightThrough(const std::string& prefab) {
     EXPECT_TRUE(boss.IsActivated());
     EXPECT_EQ(boss.Player(), a.player);  // found by its tag
 
-    ASSERT_TRUE(a.PlayUntil(boss, [&] { return a.Logged("Enter Middle Mechanic"); }, 15.0)) << prefab;
-    ASSERT_TRUE(a.PlayUntil(boss, [&] { return boss.BossPhase() == 1; }, 90.0)) << prefab;
+    ASSERT_TRUE(a.PlayUntil(
+        boss, [&] { return a.Logged("Enter Middle Mechanic"); }, 15.0))
+        << prefab;
+    ASSERT_TRUE(a.PlayUntil(
+        boss, [&] { return boss.BossPhase() == 1; }, 90.0))
+        << prefab;
     EXPECT_EQ(a.Count("BossAdd"), 3u);  // the summons that advanced the phase
     EXPECT_TRUE(a.Logged("Phased Up"));
     a.Play(boss, 10.0);

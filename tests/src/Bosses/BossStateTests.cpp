@@ -7,7 +7,6 @@
 
 #include "BossTestKit.h"
 #include "Root/BossSystem/Bosses/ConstructOfJustice.h"
-#include "Root/BossSystem/Bosses/TheCommander.h"
 #include "Root/BossSystem/Bosses/States/BasicMeleeAttack.h"
 #include "Root/BossSystem/Bosses/States/GoToAttackRange.h"
 #include "Root/BossSystem/Bosses/States/GoToMeleeAttackRange.h"
@@ -15,6 +14,7 @@
 #include "Root/BossSystem/Bosses/States/LookTowardsPlayer.h"
 #include "Root/BossSystem/Bosses/States/MiddleMechanic.h"
 #include "Root/BossSystem/Bosses/States/NormalMechanic.h"
+#include "Root/BossSystem/Bosses/TheCommander.h"
 #include "Root/BossSystem/Hazards/BossAnimationListener.h"
 #include "Root/SolvaneAI/Runtime/Components/AIVision.h"
 #include "platform/physics/PhysicsScene.h"
@@ -58,15 +58,15 @@ TEST(BossTests, TheAttackTestsNeedThePlayerInFrontAndInTheirBands) {
         bool range, melee, goMelee;
     };
     const Case cases[] = {
-        {{0, 0, 5}, true, false, false},   // in the band in front
-        {{0, 3, 5}, true, false, false},   // height does not count
-        {{0, 0, 2}, false, true, true},    // melee reach in front
-        {{0, 0, 3}, true, false, true},    // 3 is in the band and not below the reach
-        {{0, 0, 9}, false, false, false},  // beyond 8
-        {{0, 0, -5}, false, false, false}, // behind
-        {{0, 0, -2}, false, false, true},  // behind, within reach
-        {{5, 0, 0}, false, false, false},  // 90 degrees aside: not in front
-        {{4, 0, 4}, true, false, false},   // 45 degrees aside: in front
+        {{0, 0, 5}, true, false, false},    // in the band in front
+        {{0, 3, 5}, true, false, false},    // height does not count
+        {{0, 0, 2}, false, true, true},     // melee reach in front
+        {{0, 0, 3}, true, false, true},     // 3 is in the band and not below the reach
+        {{0, 0, 9}, false, false, false},   // beyond 8
+        {{0, 0, -5}, false, false, false},  // behind
+        {{0, 0, -2}, false, false, true},   // behind, within reach
+        {{5, 0, 0}, false, false, false},   // 90 degrees aside: not in front
+        {{4, 0, 4}, true, false, false},    // 45 degrees aside: in front
     };
     for (const Case& c : cases) {
         a.PlacePlayer(c.player);
@@ -279,7 +279,8 @@ TEST(Commander, TurningWithThePlayerInTheBandButOutOfSightGoesBackToTheApproach)
     TheCommander& boss = a.Make({0, 0, 0});
     boss.RangeForMelee = 2.0f;
     boss.ActivateBoss();
-    ASSERT_TRUE(a.world.RunUntil([&] { return In<States::LookTowardsPlayer>(boss); }, 2.0)) << StateName(boss);
+    ASSERT_TRUE(a.world.RunUntil([&] { return In<States::LookTowardsPlayer>(boss); }, 2.0))
+        << StateName(boss);
     boss.Vision->VisionRange = 1.0f;
     a.world.Step();  // the boss decides on the last scan, then the sensor scans again
     EXPECT_TRUE(In<States::LookTowardsPlayer>(boss)) << StateName(boss);

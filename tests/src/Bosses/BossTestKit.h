@@ -36,7 +36,8 @@ public:
     }
     std::vector<int> Amounts() const {
         std::vector<int> out;
-        for (const auto& r : received) out.push_back(r.damage);
+        for (const auto& r : received)
+            out.push_back(r.damage);
         return out;
     }
 };
@@ -77,7 +78,8 @@ inline std::shared_ptr<const platform::animation::AnimatorController> BossContro
 
 struct Arena {
     explicit Arena(float dt = 1.0f / 60.0f)
-        : world({.dt = dt, .setup = [](platform::engine::World& w) { Root::Installers::RegisterGameTypes(w); }}) {
+        : world({.dt = dt,
+                 .setup = [](platform::engine::World& w) { Root::Installers::RegisterGameTypes(w); }}) {
         ::BossSystem::Bosses::States::BasicMeleeAttack::comboMultiplier = 1;
         ::BossSystem::Bosses::States::BasicRangeAttack::comboMultiplier = 1;
         Shared::GameDefault::GameStatus = 0;

@@ -3,15 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <nlohmann/json.hpp>
+
 #include "BossTestKit.h"
 #include "Root/BossSystem/BossMechanics/ResetMechanicTimer.h"
 #include "Root/BossSystem/Bosses/ConstructOfJustice.h"
 #include "Root/BossSystem/Tools/RangeChecker.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/physics/SphereCollider.h"
-
-#include <cmath>
-#include <nlohmann/json.hpp>
 
 namespace Corvel::Tests::Bosses {
 namespace {
@@ -21,7 +21,8 @@ using BossFight::BossSystem::BossTimeline;
 
 BossTimeline Timeline(std::initializer_list<std::pair<float, BossFight::BossSystem::BossMechanic*>> entries) {
     BossTimeline t;
-    for (const auto& [second, mechanic] : entries) t.mechanics[second] = mechanic;
+    for (const auto& [second, mechanic] : entries)
+        t.mechanics[second] = mechanic;
     return t;
 }
 
@@ -31,7 +32,9 @@ TEST_P(TimelineAtStep, AMechanicStopsTheClockAndTheNextFiresThreeTicksAfterItEnd
     Arena a(GetParam());
     auto& first = a.MakeMechanic("A", 1, 0.0f);
     auto& second = a.MakeMechanic("B", 1, 0.0f);
-    Boss& boss = a.MakeBoss<Boss>({0, 0, 0}, [&](Boss& b) { b.m_mechanics[0] = Timeline({{1, &first}, {4, &second}}); });
+    Boss& boss = a.MakeBoss<Boss>({0, 0, 0}, [&](Boss& b) {
+        b.m_mechanics[0] = Timeline({{1, &first}, {4, &second}});
+    });
     boss.ActivateBoss();
     EXPECT_EQ(a.LogCount("Boss Up"), 1u);
 
@@ -117,7 +120,9 @@ TEST(Timeline, AResetAtSecondTwentyFiresTheEntryAtFiveAgainFiveTicksLater) {
     auto& five = a.MakeMechanic("Five", 0, 0.0f);
     auto& resetObject = a.world.Create("Reset");
     auto& reset = resetObject.AddComponent<ResetMechanicTimer>();
-    Boss& boss = a.MakeBoss<Boss>({0, 0, 0}, [&](Boss& b) { b.m_mechanics[0] = Timeline({{5, &five}, {20, &reset}}); });
+    Boss& boss = a.MakeBoss<Boss>({0, 0, 0}, [&](Boss& b) {
+        b.m_mechanics[0] = Timeline({{5, &five}, {20, &reset}});
+    });
     reset.m_boss = &boss;
     boss.ActivateBoss();
     a.world.RunFor(5.0);
@@ -188,7 +193,8 @@ TEST(Teleport, RestartsAnInPlaceMechanicAfterOnePointFiveFiveSecondsAndAWalkToOn
         EXPECT_TRUE(boss.IsTeleporting);
         EXPECT_FALSE(visual.ActiveSelf());
         EXPECT_EQ(boss.GetTransform().Position(), glm::vec3(4, 0, 0));
-        EXPECT_NEAR(boss.GetTransform().Forward().z, 1.0f / std::sqrt(1.0f + 0.36f), 1e-3f);  // faces (10, 10)
+        EXPECT_NEAR(boss.GetTransform().Forward().z, 1.0f / std::sqrt(1.0f + 0.36f),
+                    1e-3f);  // faces (10, 10)
         a.world.RunFor(1.5);
         EXPECT_FALSE(visual.ActiveSelf());
         a.world.RunFor(0.1);
@@ -229,16 +235,18 @@ TEST(TimelineField, ATimelineIsReadFromItsSecondsAndABadOneRefusesTheObject) {
     int n = 0;
     for (const char* bad : {R"([{"key": 1, "value": {"ref": "r"}}, {"key": 1.0, "value": {"ref": "r"}}])",
                             R"([{"key": "one", "value": {"ref": "r"}}])", R"({"key": 1})"}) {
-        std::string doc = std::string(R"({"name": "BadBoss", "children": [{"id": "b", "name": "Boss", "components": [
+        std::string doc =
+            std::string(R"({"name": "BadBoss", "children": [{"id": "b", "name": "Boss", "components": [
             {"type": "ConstructOfJustice", "fields": {"m_mechanics": [{"key": 0, "value": )") +
-                          bad + R"(}]}}]}, {"id": "r", "name": "Reset", "components": [{"type": "ResetMechanicTimer"}]}]})";
+            bad + R"(}]}}]}, {"id": "r", "name": "Reset", "components": [{"type": "ResetMechanicTimer"}]}]})";
         const std::string name = "BadBoss" + std::to_string(++n);
         try {
             registry.RegisterPrefab(name, nlohmann::ordered_json::parse(doc));
             a.world->Instantiate(registry.GetPrefab(name));
             ADD_FAILURE() << "accepted " << bad;
         } catch (const std::exception& e) {
-            EXPECT_NE(std::string(e.what()).find("m_mechanics"), std::string::npos) << bad << ": " << e.what();
+            EXPECT_NE(std::string(e.what()).find("m_mechanics"), std::string::npos)
+                << bad << ": " << e.what();
         }
     }
 }

@@ -23,7 +23,8 @@ namespace Corvel::Tests::Bosses {
 namespace {
 
 struct HazardArena : Arena {
-    platform::physics::SphereCollider& playerCollider = player->AddComponent<platform::physics::SphereCollider>();
+    platform::physics::SphereCollider& playerCollider =
+        player->AddComponent<platform::physics::SphereCollider>();
     HazardArena() : Arena(0.1f) {}
 };
 
@@ -56,7 +57,8 @@ TEST(DamageVolumes, HurtOnlyThePlayerAsTheirParentOrThemselves) {
     crate.AddComponent<DamageLog>();
 
     auto& parent = a.world.Create("Turret");
-    auto& trigger = a.world.Create("Beam", &parent.GetTransform()).AddComponent<BossSystem::Tools::TriggerDMG>();
+    auto& trigger =
+        a.world.Create("Beam", &parent.GetTransform()).AddComponent<BossSystem::Tools::TriggerDMG>();
     trigger.OnTriggerEnter(crateCollider);
     trigger.OnTriggerEnter(a.playerCollider);
     trigger.OnTriggerEnter(a.playerCollider);
@@ -138,7 +140,8 @@ TEST(BossAnimationListener, TheThrowEventReleasesEveryListedMechanicAndStepsPlay
 
     auto& left = a.world.Add<platform::audio::AudioSource>("StepA");
     auto& right = a.world.Add<platform::audio::AudioSource>("StepB");
-    for (auto* s : {&left, &right}) s->clip = std::make_shared<platform::engine::AudioClipAsset>("step.wav", 5.0f);
+    for (auto* s : {&left, &right})
+        s->clip = std::make_shared<platform::engine::AudioClipAsset>("step.wav", 5.0f);
     listener._audioSource = &left;
     listener._audioSource2 = &right;
     a.world->Module<SolvaneAI::Runtime::AIRandom>().SetSource([] { return 0.75f; });
@@ -158,7 +161,8 @@ TEST(BossAnimationListener, TheThrowEventReleasesEveryListedMechanicAndStepsPlay
     listener.GroundHit();
     int made = 0;
     for (const auto& go : a.world->Objects())
-        if (go->Name() == "Dust" && go.get() != &dust && go->GetTransform().Position() == glm::vec3(1, 0, 2)) ++made;
+        if (go->Name() == "Dust" && go.get() != &dust && go->GetTransform().Position() == glm::vec3(1, 0, 2))
+            ++made;
     EXPECT_EQ(made, 1);
 }
 
@@ -166,7 +170,8 @@ TEST(CinematicEntry, OpensWithAShakeHandsOverAfterThreeSecondsAndRestartsShakesA
     platform::engine::testing::TestWorld world({.dt = 0.1f});
     auto& rig = world.Create("Rig");
     rig.GetTransform().SetPosition({0, 10, 0});
-    auto& camera = world.Create("Camera", &rig.GetTransform()).AddComponent<platform::render::VirtualCamera>();
+    auto& camera =
+        world.Create("Camera", &rig.GetTransform()).AddComponent<platform::render::VirtualCamera>();
     camera.GetTransform().SetLocalPosition({0, 2, -5});
     camera.Priority = 20;
     auto& entry = world.Add<CinematicEntry>("Entry");

@@ -73,7 +73,8 @@ TEST(DiveBomb, SideDivesComeFirstThenFrontAndBackAndTheMechanicLastsFifteenSecon
         int dives;
     };
     double now = 0.0;
-    for (const Mark m : {Mark{2.75, 1}, Mark{2.8, 2}, Mark{5.6, 3}, Mark{8.35, 3}, Mark{8.4, 4}, Mark{14.0, 6}}) {
+    for (const Mark m :
+         {Mark{2.75, 1}, Mark{2.8, 2}, Mark{5.6, 3}, Mark{8.35, 3}, Mark{8.4, 4}, Mark{14.0, 6}}) {
         const int frames = static_cast<int>(std::lround((m.at - now) / 0.05));
         StepTicking(a, a.dive, frames);
         now = m.at;
@@ -135,7 +136,8 @@ TEST(CutScene, TheCountdownReadsAsTheSecondsAndMillisecondsOfATimeSpan) {
     EXPECT_EQ(CutSceneMechanic::TimeLeftText(0.0f), "0:0");
 }
 
-class ActionSwitch final : public platform::engine::Behaviour, public BossFight::BossSystem::IPlayerActionSwitch {
+class ActionSwitch final : public platform::engine::Behaviour,
+                           public BossFight::BossSystem::IPlayerActionSwitch {
 public:
     bool enabled = true;
     void EnablePlayerActions() override { enabled = true; }
@@ -226,7 +228,8 @@ TEST(CutScene, TheSceneTakesOverTheScreenAndAnUntappedBlowDealsTheFullEightyFive
 TEST(CutScene, TapsBeyondTheTargetNeverPushTheBlowBelowFive) {
     CutArena a;
     a.cut.PlayMechanic();
-    for (int i = 0; i < 25; ++i) a.Tap();  // the prompt hides at 20; the rest still count
+    for (int i = 0; i < 25; ++i)
+        a.Tap();  // the prompt hides at 20; the rest still count
     EXPECT_FALSE(a.prompt.ActiveSelf());
     a.Finish();
     EXPECT_GT(a.cut.CurrentClicks(), 20.0f);

@@ -50,13 +50,15 @@ TEST(WakeUp, TheConditionFiresOnceAtTheFirstReportOfFewEnoughEnemies) {
     WakeWorld w;
     w.condition._enemyCount = 2;
     EXPECT_EQ(BossManager::Instance(), &w.manager);
-    for (const int remaining : {5, 3}) w.manager.EnemyDeath(remaining);
+    for (const int remaining : {5, 3})
+        w.manager.EnemyDeath(remaining);
     EXPECT_EQ(w.first.runs, 0);
     w.manager.EnemyDeath(2);
     EXPECT_EQ(w.first.runs, 1);
     EXPECT_EQ(w.second.runs, 1);
     EXPECT_TRUE(w.condition.IsAwake());
-    for (const int remaining : {1, 0}) w.manager.EnemyDeath(remaining);
+    for (const int remaining : {1, 0})
+        w.manager.EnemyDeath(remaining);
     EXPECT_EQ(w.first.runs, 1);
     EXPECT_EQ(w.manager.GetEnemyCount(), 0);
 }

@@ -42,7 +42,8 @@ void ArcThrow::SetBossTrigger(const char* trigger) const {
 
 void ArcThrow::SetRangeIdle(bool value) const {
     if (const BossFight::BossSystem::Boss* boss = _boss.Get())
-        if (platform::animation::Animator* animator = boss->AnimatorBoss()) animator->SetBool("RangeIdle", value);
+        if (platform::animation::Animator* animator = boss->AnimatorBoss())
+            animator->SetBool("RangeIdle", value);
 }
 
 void ArcThrow::TakeMarker(int i) {
@@ -80,15 +81,17 @@ platform::async::Task<> ArcThrow::Fly(int i) {
 
     auto now = [&loop] { return loop.GameTime(); };
     while (now() < timeToEndHalf) {
-        const float t = std::clamp(1.0f - static_cast<float>(timeToEndHalf - now()) / halfDuration, 0.0f, 1.0f);
-        position = glm::mix(start, halfDestination, t) + arcVector * std::clamp(std::sin(t * pi / 2.0f), 0.0f, 1.0f);
+        const float t =
+            std::clamp(1.0f - static_cast<float>(timeToEndHalf - now()) / halfDuration, 0.0f, 1.0f);
+        position =
+            glm::mix(start, halfDestination, t) + arcVector * std::clamp(std::sin(t * pi / 2.0f), 0.0f, 1.0f);
         if (platform::engine::GameObject* p = projectile.Get()) p->GetTransform().SetPosition(position);
         co_await platform::async::NextFrame();
     }
     while (now() < timeToEnd) {
         const float t = std::clamp(1.0f - static_cast<float>(timeToEnd - now()) / halfDuration, 0.0f, 1.0f);
-        position =
-            glm::mix(halfDestination, destination, t) + arcVector * std::clamp(std::cos(t * pi / 2.0f), 0.0f, 1.0f);
+        position = glm::mix(halfDestination, destination, t) +
+                   arcVector * std::clamp(std::cos(t * pi / 2.0f), 0.0f, 1.0f);
         if (platform::engine::GameObject* p = projectile.Get()) p->GetTransform().SetPosition(position);
         co_await platform::async::NextFrame();
     }

@@ -12,7 +12,9 @@ void BombDrop::PlayMechanic() {
     m_timer = m_time;
 }
 
-bool BombDrop::IsPlayingMechanic() { return _currentThrow <= m_amountToThrow * m_multiplier && _firing > 0; }
+bool BombDrop::IsPlayingMechanic() {
+    return _currentThrow <= m_amountToThrow * m_multiplier && _firing > 0;
+}
 
 void BombDrop::Tick() {
     m_timer -= GetWorld().Loop().DeltaTime();
@@ -37,11 +39,14 @@ void BombDrop::Throw(int i) {
         _currentThrow += 1;
         co_await platform::async::EndOfUpdate();
         SetBossTrigger("SpecialFire");
-        while (_waitAnimation) co_await platform::async::EndOfFrame();
+        while (_waitAnimation)
+            co_await platform::async::EndOfFrame();
         co_await Fly(i);
     });
 }
 
-void BombDrop::ExitMechanic() { SetRangeIdle(false); }
+void BombDrop::ExitMechanic() {
+    SetRangeIdle(false);
+}
 
 }  // namespace BossSystem::BossMechanics

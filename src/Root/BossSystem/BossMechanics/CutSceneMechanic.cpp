@@ -66,7 +66,8 @@ void CutSceneMechanic::SetPlayerActions(bool enabled) {
     if (enabled) player->SetActive(true);
     auto* actions = player->GetComponent<BossFight::BossSystem::IPlayerActionSwitch>();
     if (actions == nullptr) {
-        Log().LogWarning("CutSceneMechanic: the player object '" + player->Name() + "' cannot switch its actions");
+        Log().LogWarning("CutSceneMechanic: the player object '" + player->Name() +
+                         "' cannot switch its actions");
         return;
     }
     if (enabled) {
@@ -160,7 +161,8 @@ platform::async::Task<> CutSceneMechanic::Closing() {
     co_await platform::async::WaitForSeconds(1.0f);
 
     Show(_UI, true);
-    for (int frame = 0; frame < 5; ++frame) co_await platform::async::EndOfFrame();
+    for (int frame = 0; frame < 5; ++frame)
+        co_await platform::async::EndOfFrame();
 
     const float ratio = std::clamp(Ratio(), 0.0f, 1.0f);
     Log().Log("Cutscene Over " + NumberText(_currentClicks) + " " + std::to_string(_neededClicks) + " " +
@@ -183,4 +185,6 @@ void CutSceneMechanic::ExitMechanic() {
     _sliderValue.Raise(0.0f);
 }
 
-void CutSceneMechanic::OnDestroy() { _tweens.KillAll(); }
+void CutSceneMechanic::OnDestroy() {
+    _tweens.KillAll();
+}

@@ -28,7 +28,9 @@
 
 class CutSceneMechanic final : public BossFight::BossSystem::BossMechanic {
 public:
-    void Configure(Corvel::Domain::Services::Audio::IAudioService& audioService) { _audioService = &audioService; }
+    void Configure(Corvel::Domain::Services::Audio::IAudioService& audioService) {
+        _audioService = &audioService;
+    }
 
     std::string MechanicName() override { return ""; }
     void PlayMechanic() override;
@@ -88,6 +90,7 @@ private:
 
 template <>
 struct platform::di::Inject<CutSceneMechanic> {
-    using ConfigureArgs = platform::di::Args<platform::di::Id<Corvel::Domain::Services::Audio::IAudioService,
-                                                              Corvel::Shared::InjectionReferences::AudioService>>;
+    using ConfigureArgs =
+        platform::di::Args<platform::di::Id<Corvel::Domain::Services::Audio::IAudioService,
+                                            Corvel::Shared::InjectionReferences::AudioService>>;
 };

@@ -39,17 +39,20 @@ platform::async::Task<> DiveBomb::Wave(bool sides) {
         }
         used.push_back(lane);
         const bool second = random.Range(0, 2) == 1;
-        const Objects& objects = sides ? (second ? _diveBombLeft : _diveBombRight)
-                                       : (second ? _diveBombBack : _diveBombFront);
+        const Objects& objects =
+            sides ? (second ? _diveBombLeft : _diveBombRight) : (second ? _diveBombBack : _diveBombFront);
         if (static_cast<std::size_t>(lane) < objects.size())
-            if (platform::engine::GameObject* dive = objects[static_cast<std::size_t>(lane)].Get()) dive->SetActive(true);
+            if (platform::engine::GameObject* dive = objects[static_cast<std::size_t>(lane)].Get())
+                dive->SetActive(true);
         _spawnedDiveBombs += 1;
         co_await platform::async::DelayGame(m_diveTime);
     }
     if (sides && !frontAndBackAtSameTime) StartWave(false);
 }
 
-void DiveBomb::Tick() { _currentTime += GetWorld().Loop().DeltaTime(); }
+void DiveBomb::Tick() {
+    _currentTime += GetWorld().Loop().DeltaTime();
+}
 
 bool DiveBomb::IsPlayingMechanic() {
     return _spawnedDiveBombs < _amountofRightLeft + _amountofFrontBack ||

@@ -20,13 +20,15 @@ int MarkManager::GetRandomMarker() const {
     for (std::size_t i = 0; i < m_marks.size(); ++i)
         if (IsFree(i)) free.push_back(static_cast<int>(i));
     if (free.empty()) return -1;
-    const int pick = GetWorld().Module<SolvaneAI::Runtime::AIRandom>().Range(0, static_cast<int>(free.size()));
+    const int pick =
+        GetWorld().Module<SolvaneAI::Runtime::AIRandom>().Range(0, static_cast<int>(free.size()));
     return free[static_cast<std::size_t>(pick)];
 }
 
 int MarkManager::GetInActiveMarkerClosestToPlayer() const {
     if (!m_player)
-        if (platform::engine::GameObject* tagged = GetWorld().FindWithTag("Player")) m_player = &tagged->GetTransform();
+        if (platform::engine::GameObject* tagged = GetWorld().FindWithTag("Player"))
+            m_player = &tagged->GetTransform();
     const platform::engine::Transform* player = m_player.Get();
     if (player == nullptr) return -1;
     const glm::vec3 at = player->Position();

@@ -15,7 +15,8 @@ void MoveSphere::DeclareMessages(platform::engine::MessageBinder& m) {
 
 void MoveSphere::Start() {
     if (!Player)
-        if (platform::engine::GameObject* player = GetWorld().FindWithTag("Player")) Player = &player->GetTransform();
+        if (platform::engine::GameObject* player = GetWorld().FindWithTag("Player"))
+            Player = &player->GetTransform();
 }
 
 void MoveSphere::StartMovement(bool f) {
@@ -44,7 +45,8 @@ void MoveSphere::Update() {
         const glm::vec3 toTarget = target - self.Position();
         const float distance = glm::length(toTarget);
         const float step = m_speed * dt;
-        self.SetPosition(distance <= step || distance == 0.0f ? target : self.Position() + toTarget / distance * step);
+        self.SetPosition(distance <= step || distance == 0.0f ? target
+                                                              : self.Position() + toTarget / distance * step);
     } else {
         self.Translate(glm::vec3(m_speed * 0.7f, 0.0f, m_speed * 0.25f) * dt);
     }

@@ -26,7 +26,7 @@ public:
     void SpawnComplete();
     void DeclareMessages(platform::engine::MessageBinder& m) override;
 
-    float m_speed = 5.0f;                             // authored: units per second
+    float m_speed = 5.0f;                               // authored: units per second
     platform::engine::ObjectTemplate m_groundTemplate;  // authored
     bool m_follow = false;
     float m_followTime = 9.5f;  // seconds

@@ -8,10 +8,10 @@ namespace BossSystem::Bosses::States {
 
 // One kind of add the boss summons.
 struct SpawnData {
-    int ID = 0;                                // the kind of add
+    int ID = 0;                                 // the kind of add
     platform::engine::ObjectTemplate Template;  // the add
-    int AmountPerTick = 0;                     // adds made per play
-    int MaxAmount = 0;                         // live adds of this kind allowed at once
+    int AmountPerTick = 0;                      // adds made per play
+    int MaxAmount = 0;                          // live adds of this kind allowed at once
     platform::engine::ObjectRef<platform::engine::Transform> SpawnPosition;
 };
 

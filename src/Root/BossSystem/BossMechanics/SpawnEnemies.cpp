@@ -26,7 +26,8 @@ void SpawnEnemies::PlayMechanic() {
                 break;
             }
             count += 1;
-            platform::engine::GameObject& add = GetWorld().Instantiate(data.Template, at->Position(), glm::quat(1, 0, 0, 0));
+            platform::engine::GameObject& add =
+                GetWorld().Instantiate(data.Template, at->Position(), glm::quat(1, 0, 0, 0));
             add.AddComponent<NotifyBossOfAddDeath>().SetUp(*this, data.ID);
         }
     }
@@ -39,7 +40,8 @@ void SpawnEnemies::PlayMechanic() {
 bool SpawnEnemies::IsPlayingMechanic() {
     if (_quickSpawn) return false;
     int alive = 0;
-    for (const auto& [id, count] : _spawnIdRelation) alive += count;
+    for (const auto& [id, count] : _spawnIdRelation)
+        alive += count;
     return alive > 0;
 }
 

@@ -34,7 +34,8 @@ void SpinFire::Throw(int i) {
     StartRoutine([this, i]() -> platform::async::Task<> {
         SetBossTrigger("SpecialFire");
         _waitAnimation = true;
-        while (_waitAnimation) co_await platform::async::EndOfFrame();
+        while (_waitAnimation)
+            co_await platform::async::EndOfFrame();
         if (_audioService != nullptr) _audioService->PlaySFX("FireBall");
         co_await Fly(i);
     });

@@ -16,7 +16,9 @@ namespace BossSystem::BossMechanics {
 
 class SpinFire final : public ArcThrow {
 public:
-    void Configure(Corvel::Domain::Services::Audio::IAudioService& audioService) { _audioService = &audioService; }
+    void Configure(Corvel::Domain::Services::Audio::IAudioService& audioService) {
+        _audioService = &audioService;
+    }
 
     std::string MechanicName() override { return "Brave Justice"; }
     void PlayMechanic() override;
@@ -25,7 +27,7 @@ public:
     void ExitMechanic() override;
 
     platform::engine::ObjectRef<SolvaneAI::Runtime::Components::AIAwakeStatus> _awakeStatus;  // authored
-    platform::engine::ObjectRef<platform::engine::GameObject> _bossShield;                   // authored
+    platform::engine::ObjectRef<platform::engine::GameObject> _bossShield;                    // authored
 
 private:
     void Throw(int i);
@@ -38,6 +40,7 @@ private:
 
 template <>
 struct platform::di::Inject<BossSystem::BossMechanics::SpinFire> {
-    using ConfigureArgs = platform::di::Args<platform::di::Id<Corvel::Domain::Services::Audio::IAudioService,
-                                                              Corvel::Shared::InjectionReferences::AudioService>>;
+    using ConfigureArgs =
+        platform::di::Args<platform::di::Id<Corvel::Domain::Services::Audio::IAudioService,
+                                            Corvel::Shared::InjectionReferences::AudioService>>;
 };

@@ -26,11 +26,23 @@ void ConstructOfJustice::Awake() {
     m.SetState(*_idle);
 }
 
-bool ConstructOfJustice::IsBossActivated() const { return m_isActivated; }
-bool ConstructOfJustice::IsInAttackRange() const { return m_isActivated && IsInRange && IsInRangeAttack(); }
-bool ConstructOfJustice::IsLookingAway() const { return m_isActivated && IsInRange && !IsInRangeAttack(); }
-bool ConstructOfJustice::FollowPlayer() const { return m_isActivated && !IsInRangeAttack() && !IsInMechanic; }
-bool ConstructOfJustice::IsOnMiddleMech() const { return m_isActivated && MechType == 0 && IsInMechanic; }
-bool ConstructOfJustice::IsOnNormalMech() const { return m_isActivated && MechType == 1 && IsInMechanic; }
+bool ConstructOfJustice::IsBossActivated() const {
+    return m_isActivated;
+}
+bool ConstructOfJustice::IsInAttackRange() const {
+    return m_isActivated && IsInRange && IsInRangeAttack();
+}
+bool ConstructOfJustice::IsLookingAway() const {
+    return m_isActivated && IsInRange && !IsInRangeAttack();
+}
+bool ConstructOfJustice::FollowPlayer() const {
+    return m_isActivated && !IsInRangeAttack() && !IsInMechanic;
+}
+bool ConstructOfJustice::IsOnMiddleMech() const {
+    return m_isActivated && MechType == 0 && IsInMechanic;
+}
+bool ConstructOfJustice::IsOnNormalMech() const {
+    return m_isActivated && MechType == 1 && IsInMechanic;
+}
 
 }  // namespace BossFight::BossSystem::Bosses

@@ -46,22 +46,48 @@ int TheCommander::SeenPlayers() {
     return vision->Filter(_sightBuffer, "Player");
 }
 
-bool TheCommander::CanShoot() { return SeenPlayers() > 0; }
-bool TheCommander::CantSeePlayerCheck() { return SeenPlayers() == 0; }
+bool TheCommander::CanShoot() {
+    return SeenPlayers() > 0;
+}
+bool TheCommander::CantSeePlayerCheck() {
+    return SeenPlayers() == 0;
+}
 
-bool TheCommander::IsBossActivated() const { return m_isActivated; }
-bool TheCommander::IsInAttackRange() const { return m_isActivated && IsInRange && IsInMeleeAttack(); }
+bool TheCommander::IsBossActivated() const {
+    return m_isActivated;
+}
+bool TheCommander::IsInAttackRange() const {
+    return m_isActivated && IsInRange && IsInMeleeAttack();
+}
 bool TheCommander::IsInRangeAttackRange() {
     return m_isActivated && IsInRange && IsInRangeAttack() && CanShoot();
 }
-bool TheCommander::IsLookingAway() const { return m_isActivated && IsInRange && !IsInMeleeAttack(); }
-bool TheCommander::IsLookingAwayRange() const { return m_isActivated && IsInRange && !IsInRangeAttack(); }
-bool TheCommander::FollowPlayer() const { return m_isActivated && !IsInMeleeAttack() && !IsInMechanic; }
-bool TheCommander::FollowPlayerRange() const { return m_isActivated && !IsInRangeAttack() && !IsInMechanic; }
-bool TheCommander::IsOnMiddleMech() const { return m_isActivated && MechType == 0 && IsInMechanic; }
-bool TheCommander::IsOnNormalMech() const { return m_isActivated && MechType == 1 && IsInMechanic; }
-bool TheCommander::NeedsToGoToMelee() const { return m_isActivated && ShouldGoToMelee(); }
-bool TheCommander::NeedsToGoToRange() const { return m_isActivated && !ShouldGoToMelee(); }
-bool TheCommander::CantSeePlayer() { return CantSeePlayerCheck(); }
+bool TheCommander::IsLookingAway() const {
+    return m_isActivated && IsInRange && !IsInMeleeAttack();
+}
+bool TheCommander::IsLookingAwayRange() const {
+    return m_isActivated && IsInRange && !IsInRangeAttack();
+}
+bool TheCommander::FollowPlayer() const {
+    return m_isActivated && !IsInMeleeAttack() && !IsInMechanic;
+}
+bool TheCommander::FollowPlayerRange() const {
+    return m_isActivated && !IsInRangeAttack() && !IsInMechanic;
+}
+bool TheCommander::IsOnMiddleMech() const {
+    return m_isActivated && MechType == 0 && IsInMechanic;
+}
+bool TheCommander::IsOnNormalMech() const {
+    return m_isActivated && MechType == 1 && IsInMechanic;
+}
+bool TheCommander::NeedsToGoToMelee() const {
+    return m_isActivated && ShouldGoToMelee();
+}
+bool TheCommander::NeedsToGoToRange() const {
+    return m_isActivated && !ShouldGoToMelee();
+}
+bool TheCommander::CantSeePlayer() {
+    return CantSeePlayerCheck();
+}
 
 }  // namespace BossFight::BossSystem::Bosses

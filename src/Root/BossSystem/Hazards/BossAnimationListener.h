@@ -24,11 +24,11 @@ public:
     void FootR() { Foot(); }
     void SpinFire();
 
-    platform::engine::ObjectRef<BossFight::BossSystem::Boss> m_boss;          // authored
-    platform::engine::ObjectRef<platform::audio::AudioSource> _audioSource;   // authored
-    platform::engine::ObjectRef<platform::audio::AudioSource> _audioSource2;  // authored
-    platform::engine::ObjectTemplate _particleSystem;                          // authored
-    platform::engine::ObjectRef<platform::engine::Transform> GroundHitTransform;                   // authored
+    platform::engine::ObjectRef<BossFight::BossSystem::Boss> m_boss;                           // authored
+    platform::engine::ObjectRef<platform::audio::AudioSource> _audioSource;                    // authored
+    platform::engine::ObjectRef<platform::audio::AudioSource> _audioSource2;                   // authored
+    platform::engine::ObjectTemplate _particleSystem;                                          // authored
+    platform::engine::ObjectRef<platform::engine::Transform> GroundHitTransform;               // authored
     std::vector<platform::engine::ObjectRef<BossFight::BossSystem::BossMechanic>> _mechanics;  // authored
 
 private:

@@ -19,7 +19,7 @@ public:
     void ShakeCamera() { currentShakeDuration = shakeDuration; }
 
     platform::engine::ObjectRef<platform::render::VirtualCameraBase> cinematicCamera;  // authored
-    float shakeDuration = 0.5f;   // authored: seconds
+    float shakeDuration = 0.5f;                                                        // authored: seconds
     float shakeIntensity = 0.1f;  // authored: world units
     float decreaseFactor = 1.0f;  // authored
 

@@ -5,6 +5,7 @@
 
 void DamagePlayerOnEnter::OnTriggerEnter(platform::physics::Collider& other) {
     if (!other.CompareTag("Player")) return;
-    BossFight::BossSystem::Tools::SendPlayerDamage(other.GetGameObject(), static_cast<float>(m_damage), GetTransform());
+    BossFight::BossSystem::Tools::SendPlayerDamage(other.GetGameObject(), static_cast<float>(m_damage),
+                                                   GetTransform());
     if (m_destroyOnEnter) GetGameObject().SetActive(false);
 }

@@ -6,10 +6,11 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/physics/TriggerReceiver.h"
 
-class DamagePlayerOnEnter final : public platform::engine::Behaviour, public platform::physics::ITriggerReceiver {
+class DamagePlayerOnEnter final : public platform::engine::Behaviour,
+                                  public platform::physics::ITriggerReceiver {
 public:
     void OnTriggerEnter(platform::physics::Collider& other) override;
 
-    int m_damage = 1;             // authored
+    int m_damage = 1;              // authored
     bool m_destroyOnEnter = true;  // authored
 };

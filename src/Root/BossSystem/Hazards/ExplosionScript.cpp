@@ -12,7 +12,8 @@ void ExplosionScript::OnTriggerEnter(platform::physics::Collider& other) {
     platform::physics::RaycastHit hit;
     const platform::physics::Ray down{GetTransform().Position(), glm::vec3(0, -1, 0)};
     if (!platform::physics::PhysicsScene::Of(GetWorld()).Raycast(down, hit)) return;
-    if (!m_groundTemplate.IsEmpty()) GetWorld().Instantiate(m_groundTemplate, hit.point, glm::quat(1, 0, 0, 0));
+    if (!m_groundTemplate.IsEmpty())
+        GetWorld().Instantiate(m_groundTemplate, hit.point, glm::quat(1, 0, 0, 0));
     Destroy(GetGameObject());
 }
 

@@ -6,7 +6,8 @@
 
 namespace BossFight::BossSystem::Tools {
 
-void SendPlayerDamage(platform::engine::GameObject& target, float damage, platform::engine::Transform& attacker) {
+void SendPlayerDamage(platform::engine::GameObject& target, float damage,
+                      platform::engine::Transform& attacker) {
     SolvaneAI::Runtime::DamageInfo info;
     info.damage = static_cast<int>(std::ceil(damage));
     info.attacker = &attacker;

@@ -9,6 +9,7 @@
 namespace BossFight::BossSystem::Tools {
 
 // Sends `damage` (rounded up to whole hit points) from `attacker` to `target`.
-void SendPlayerDamage(platform::engine::GameObject& target, float damage, platform::engine::Transform& attacker);
+void SendPlayerDamage(platform::engine::GameObject& target, float damage,
+                      platform::engine::Transform& attacker);
 
 }  // namespace BossFight::BossSystem::Tools

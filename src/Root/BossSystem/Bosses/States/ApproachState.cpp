@@ -5,8 +5,9 @@
 
 namespace BossSystem::Bosses::States {
 
-ApproachState::ApproachState(BossFight::BossSystem::Boss& boss, bool isRange, BossFight::BossSystem::Status status,
-                             float stoppingDistance, std::string enterLine)
+ApproachState::ApproachState(BossFight::BossSystem::Boss& boss, bool isRange,
+                             BossFight::BossSystem::Status status, float stoppingDistance,
+                             std::string enterLine)
     : m_boss(&boss),
       m_navMeshAgent(boss.Agent()),
       _isRange(isRange),

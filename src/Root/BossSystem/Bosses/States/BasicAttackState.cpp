@@ -19,7 +19,8 @@ void BasicAttackState::OnEnter() {
 void BasicAttackState::Tick() {
     const float dt = m_boss->GetWorld().Loop().DeltaTime();
     if (platform::engine::GameObject* player = m_boss->Player())
-        BossFight::BossSystem::TurnToward(m_boss->GetTransform(), player->GetTransform().Position(), rotSpeed * dt);
+        BossFight::BossSystem::TurnToward(m_boss->GetTransform(), player->GetTransform().Position(),
+                                          rotSpeed * dt);
     m_timeToWait -= dt;
     if (m_timeToWait > 0.0f) return;
     m_timeToWait = TIME_TO_ATK;

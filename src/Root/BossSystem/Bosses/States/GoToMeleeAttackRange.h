@@ -8,7 +8,8 @@ namespace BossSystem::Bosses::States {
 class GoToMeleeAttackRange final : public ApproachState {
 public:
     explicit GoToMeleeAttackRange(BossFight::BossSystem::Boss& boss)
-        : ApproachState(boss, false, BossFight::BossSystem::Status::GoMelee, 2.5f, "Boss : Enter AttackRange") {}
+        : ApproachState(boss, false, BossFight::BossSystem::Status::GoMelee, 2.5f,
+                        "Boss : Enter AttackRange") {}
 };
 
 }  // namespace BossSystem::Bosses::States

@@ -6,7 +6,9 @@
 
 namespace BossSystem::Bosses::States {
 
-void LookTowardsPlayer::OnEnter() { m_boss->CurrenStatus = BossFight::BossSystem::Status::LookPlayer; }
+void LookTowardsPlayer::OnEnter() {
+    m_boss->CurrenStatus = BossFight::BossSystem::Status::LookPlayer;
+}
 
 void LookTowardsPlayer::Tick() {
     platform::engine::GameObject* player = m_boss->Player();

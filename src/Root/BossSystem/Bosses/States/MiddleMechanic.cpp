@@ -5,7 +5,8 @@
 
 namespace BossSystem::Bosses::States {
 
-MiddleMechanic::MiddleMechanic(BossFight::BossSystem::Boss& boss) : m_boss(&boss), m_navMeshAgent(boss.Agent()) {}
+MiddleMechanic::MiddleMechanic(BossFight::BossSystem::Boss& boss)
+    : m_boss(&boss), m_navMeshAgent(boss.Agent()) {}
 
 void MiddleMechanic::OnEnter() {
     m_boss->CurrenStatus = BossFight::BossSystem::Status::MiddleMech;

@@ -2,7 +2,9 @@
 
 namespace SolvaneAI::Runtime::Components {
 
-void BossManager::Awake() { _instance = this; }
+void BossManager::Awake() {
+    _instance = this;
+}
 
 void BossManager::OnDestroy() {
     // Also when a later manager took over: the scene that held both is going.

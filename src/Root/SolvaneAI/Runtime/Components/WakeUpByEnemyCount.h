@@ -18,7 +18,7 @@ public:
     void TryToWakeUp() override;
     bool IsAwake() const { return _isAwake; }
 
-    int _enemyCount = 1;                                                  // authored
+    int _enemyCount = 1;                                                    // authored
     std::vector<platform::engine::ObjectRef<WakeUpAction>> _wakeUpActions;  // authored, run in order
 
 private:

@@ -17,7 +17,7 @@ public:
     void DeclareMessages(platform::engine::MessageBinder& m) override;
 
     platform::engine::ObjectRef<platform::animation::Animator> _animator;  // authored
-    platform::engine::ObjectRef<AIAwakeStatus> _aiAwakeStatus;              // authored
+    platform::engine::ObjectRef<AIAwakeStatus> _aiAwakeStatus;             // authored
 };
 
 }  // namespace SolvaneAI::Runtime::Components::WakeUpActions

@@ -29,6 +29,8 @@ void SaturationChangeAction::Execute() {
         .OnComplete([this] { RunChain(); });
 }
 
-void SaturationChangeAction::OnDestroy() { _tweens.KillAll(); }
+void SaturationChangeAction::OnDestroy() {
+    _tweens.KillAll();
+}
 
 }  // namespace SolvaneAI::Runtime::Components::WakeUpActions

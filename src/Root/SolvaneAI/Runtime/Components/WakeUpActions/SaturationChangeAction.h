@@ -18,10 +18,10 @@ public:
     void Execute() override;
     void OnDestroy() override;
 
-    float _duration = 2.0f;    // authored: seconds
-    float _saturation = 0.0f;  // authored: 0 to 1
+    float _duration = 2.0f;                                                              // authored: seconds
+    float _saturation = 0.0f;                                                            // authored: 0 to 1
     std::vector<platform::engine::ObjectRef<platform::render::Renderer>> _meshRenderer;  // authored
-    std::vector<platform::engine::ObjectRef<WakeUpAction>> _wakeUpActions;                // authored
+    std::vector<platform::engine::ObjectRef<WakeUpAction>> _wakeUpActions;               // authored
 
 private:
     void RunChain();

@@ -14,8 +14,8 @@ public:
     void Execute() override;
 
     platform::engine::ObjectRef<platform::nav::NavMeshAgent> _navMeshAgent;  // authored
-    platform::engine::ObjectRef<platform::engine::Transform> _destination;    // authored
-    float _waitTime = 0.0f;                                                   // authored: seconds
+    platform::engine::ObjectRef<platform::engine::Transform> _destination;   // authored
+    float _waitTime = 0.0f;                                                  // authored: seconds
 };
 
 }  // namespace SolvaneAI::Runtime::Components::WakeUpActions

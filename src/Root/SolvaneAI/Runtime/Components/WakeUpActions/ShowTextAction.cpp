@@ -14,8 +14,9 @@ void ShowTextAction::Execute() {
 platform::async::Task<> ShowTextAction::ShowText() {
     while (!_textConfigs.empty()) {
         std::vector<TextConfig> sorted = _textConfigs;
-        std::stable_sort(sorted.begin(), sorted.end(),
-                         [](const TextConfig& a, const TextConfig& b) { return a.initialDelay < b.initialDelay; });
+        std::stable_sort(sorted.begin(), sorted.end(), [](const TextConfig& a, const TextConfig& b) {
+            return a.initialDelay < b.initialDelay;
+        });
         _textConfigs = std::move(sorted);
         const float first = _textConfigs.front().initialDelay;
         co_await platform::async::WaitForSeconds(first);
