@@ -228,6 +228,34 @@ TEST(BossStates, AWalkToMechanicPlaysOnArrivalFacingTheArenaCentre) {
     EXPECT_FALSE(boss.IgnorePlayer);
 }
 
+TEST(BossStates, TheMeleeBossStaysInAFinishedMechanicWhileThePlayerStandsInTheBandInFront) {
+    Arena a(0.25f);
+    a.PlacePlayer({0, 0, 5});
+    auto& first = a.MakeMechanic("First", 1, 0.0f);
+    auto& other = a.MakeMechanic("Other", 0, 0.0f);
+    ConstructOfJustice& boss = a.MakeBoss<ConstructOfJustice>({0, 0, 0}, [&](ConstructOfJustice& b) {
+        BossTimeline t;
+        t.mechanics[1.0f] = &first;
+        t.mechanics[3.0f] = &other;
+        b.m_mechanics[0] = t;
+    });
+    boss.ActivateBoss();
+    a.world.RunFor(1.0);
+    a.world.Step();
+    ASSERT_TRUE(In<States::NormalMechanic>(boss));
+    a.PlacePlayer(boss.GetTransform().Position() + boss.GetTransform().Forward() * 5.0f);
+    a.world.Step(4);
+    EXPECT_TRUE(In<States::NormalMechanic>(boss))
+        << StateName(boss);  // finished, but FollowPlayer does not hold
+    EXPECT_EQ(first.exits, 0);
+    // A walk-to mechanic started meanwhile takes it out through its own any-transition, running
+    // the new mechanic's exit step when it is left, never the finished one's.
+    ASSERT_TRUE(a.world.RunUntil([&] { return In<States::MiddleMechanic>(boss); }, 5.0));
+    EXPECT_EQ(first.exits, 0);
+    EXPECT_EQ(other.exits, 1);
+    EXPECT_EQ(boss.BossPhase(), 1);
+}
+
 struct CommanderArena : Arena {
     explicit CommanderArena(float dt = 1.0f / 30.0f) : Arena(dt) {
         player->SetLayer(3);
