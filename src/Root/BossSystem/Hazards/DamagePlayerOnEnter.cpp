@@ -1,0 +1,11 @@
+#include "Root/BossSystem/Hazards/DamagePlayerOnEnter.h"
+
+#include "Root/BossSystem/Hazards/HazardDamage.h"
+#include "platform/physics/Collider.h"
+
+void DamagePlayerOnEnter::OnTriggerEnter(platform::physics::Collider& other) {
+    if (!other.CompareTag("Player")) return;
+    BossFight::BossSystem::Tools::SendPlayerDamage(other.GetGameObject(), static_cast<float>(m_damage),
+                                                   GetTransform());
+    if (m_destroyOnEnter) GetGameObject().SetActive(false);
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+// Removes its object m_time seconds (frame time) after it starts.
+
+#include "platform/engine/Behaviour.h"
+
+class ParticleWait final : public platform::engine::Behaviour {
+public:
+    void Update() override;
+
+    float m_time = 1.5f;  // authored: seconds
+};

@@ -1,0 +1,21 @@
+#include "Root/SolvaneAI/Runtime/Components/WakeUpActions/AllowDetectionTrigger.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/physics/Collider.h"
+
+namespace SolvaneAI::Runtime::Components::WakeUpActions {
+
+void AllowDetectionTrigger::Execute() {
+    GetGameObject().SetActive(true);
+    _allowDetection = true;
+}
+
+void AllowDetectionTrigger::OnTriggerEnter(platform::physics::Collider& other) {
+    if (!_allowDetection || !other.CompareTag("Player")) return;
+    for (const auto& action : _wakeUpActions)
+        if (WakeUpAction* a = action.Get()) a->Execute();
+    _allowDetection = false;
+    GetGameObject().SetActive(false);
+}
+
+}  // namespace SolvaneAI::Runtime::Components::WakeUpActions

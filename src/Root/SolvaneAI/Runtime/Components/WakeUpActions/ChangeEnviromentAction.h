@@ -1,0 +1,17 @@
+#pragma once
+
+// Raises _changeEnviromentEvent 0.1 s (game time) after Execute.
+
+#include "Root/SolvaneAI/Runtime/Components/WakeUpAction.h"
+#include "platform/engine/Event.h"
+
+namespace SolvaneAI::Runtime::Components::WakeUpActions {
+
+class ChangeEnviromentAction final : public WakeUpAction {
+public:
+    void Execute() override;
+
+    platform::engine::Event<> _changeEnviromentEvent;  // authored connections
+};
+
+}  // namespace SolvaneAI::Runtime::Components::WakeUpActions
