@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/async/CancellationToken.h"
+#include "platform/async/Task.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/reactive/Disposable.h"
 #include "platform/reactive/IDisposable.h"
@@ -41,6 +42,14 @@ protected:
         _disposables.push_back(std::move(subscription));
     }
 
+    // Keeps a routine the view started (a slide, a fade) until it ends or the view goes; then it
+    // stops where it waits. A routine left to itself would wait for ever on a transition the world
+    // ended, and never be freed.
+    void Run(platform::async::Task<> routine) {
+        std::erase_if(_routines, [](const platform::async::Task<>& r) { return r.IsCompleted(); });
+        if (!routine.IsCompleted()) _routines.push_back(std::move(routine));
+    }
+
     // The token of the view's cancellation source, made on first use.
     platform::async::CancellationToken CancellationToken() {
         if (!_cancellationTokenSource) _cancellationTokenSource.emplace();
@@ -50,6 +59,7 @@ protected:
     std::shared_ptr<platform::reactive::IDisposable> _disposeBehavior;
     std::vector<platform::reactive::Disposable> _disposables;
     std::optional<platform::async::CancellationTokenSource> _cancellationTokenSource;
+    std::vector<platform::async::Task<>> _routines;
 };
 
 }  // namespace Corvel::View

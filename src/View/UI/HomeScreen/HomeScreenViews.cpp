@@ -17,7 +17,7 @@ void HomeScreenView::Configure(InterfacesAdapters::HomeScreen::HomeScreenViewMod
     _viewModel = &viewModel;
     _fadeIn = &fadeIn;
     _fadeOut = &fadeOut;
-    AddSubscription(viewModel.Visible->Subscribe([this](bool visible) { SetVisible(visible).Forget(); }));
+    AddSubscription(viewModel.Visible->Subscribe([this](bool visible) { Run(SetVisible(visible)); }));
 }
 
 platform::async::Task<> HomeScreenView::SetVisible(bool visible) {
@@ -30,14 +30,14 @@ platform::async::Task<> HomeScreenView::SetVisible(bool visible) {
     if (_lastValue) {
         GetGameObject().SetActive(true);
         if (_leftColumn && _rightColumn) {
-            _fadeIn->Execute(*_leftColumn, {-Distance, 0.0f}, {0.0f, 0.0f}, Seconds).Forget();
+            Run(_fadeIn->Execute(*_leftColumn, {-Distance, 0.0f}, {0.0f, 0.0f}, Seconds));
             co_await _fadeIn->Execute(*_rightColumn, {Distance, 0.0f}, {0.0f, 0.0f}, Seconds);
             if (!self) co_return;
         }
         _isOut = true;
     } else {
         if (_leftColumn && _rightColumn) {
-            _fadeOut->Execute(*_leftColumn, {0.0f, 0.0f}, {-Distance, 0.0f}, Seconds).Forget();
+            Run(_fadeOut->Execute(*_leftColumn, {0.0f, 0.0f}, {-Distance, 0.0f}, Seconds));
             co_await _fadeOut->Execute(*_rightColumn, {0.0f, 0.0f}, {Distance, 0.0f}, Seconds);
             if (!self) co_return;
         }
@@ -52,7 +52,7 @@ void HomeScreenViewSimple::Configure(InterfacesAdapters::HomeScreen::HomeScreenV
     _viewModel = &viewModel;
     _fadeIn = &fadeIn;
     _fadeOut = &fadeOut;
-    AddSubscription(viewModel.Visible->Subscribe([this](bool visible) { SetVisible(visible).Forget(); }));
+    AddSubscription(viewModel.Visible->Subscribe([this](bool visible) { Run(SetVisible(visible)); }));
 }
 
 platform::async::Task<> HomeScreenViewSimple::SetVisible(bool visible) {
@@ -63,10 +63,10 @@ platform::async::Task<> HomeScreenViewSimple::SetVisible(bool visible) {
     _isFading = true;
     if (_lastValue) {
         GetGameObject().SetActive(true);
-        if (_middleMenu) _fadeIn->Execute(*_middleMenu, {-Distance, 0.0f}, {0.0f, 0.0f}, Seconds).Forget();
+        if (_middleMenu) Run(_fadeIn->Execute(*_middleMenu, {-Distance, 0.0f}, {0.0f, 0.0f}, Seconds));
         _isOut = true;
     } else {
-        if (_middleMenu) _fadeOut->Execute(*_middleMenu, {0.0f, 0.0f}, {-Distance, 0.0f}, Seconds).Forget();
+        if (_middleMenu) Run(_fadeOut->Execute(*_middleMenu, {0.0f, 0.0f}, {-Distance, 0.0f}, Seconds));
         _isOut = false;
         GetGameObject().SetActive(false);
     }

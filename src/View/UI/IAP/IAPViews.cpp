@@ -69,7 +69,7 @@ void IAPView::Configure(InterfacesAdapters::IAP::IAPViewModel& viewModel, Transi
     _fadeIn = &fadeIn;
     _fadeOut = &fadeOut;
     _iapStrategy = &iapStrategy;
-    AddSubscription(viewModel.Visible->Subscribe([this](bool visible) { SetVisible(visible).Forget(); }));
+    AddSubscription(viewModel.Visible->Subscribe([this](bool visible) { Run(SetVisible(visible)); }));
     ConfigureButtons();
 }
 
@@ -110,7 +110,7 @@ void IAPWeaponPromoView::Configure(InterfacesAdapters::IAP::IAPWeaponPromotionMo
     _iapStrategy = &iapStrategy;
     _analyticsService = &analyticsService;
     AddSubscription(viewModel.Visible->Subscribe(
-        [this](const std::pair<bool, int>& visible) { SetVisible(visible).Forget(); }));
+        [this](const std::pair<bool, int>& visible) { Run(SetVisible(visible)); }));
     AddSubscription(OnClick(_purchaseButton1, [this] { _viewModel->PurchaseProduct->Execute({_id1, _weaponID}); }));
     AddSubscription(OnClick(_close, [this] { _viewModel->Close->Execute(); }));
     AddSubscription(OnClick(_later, [this] { _viewModel->Close->Execute(); }));

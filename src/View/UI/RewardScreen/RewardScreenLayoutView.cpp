@@ -175,7 +175,7 @@ void RewardScreenView::SetStars(int n) {
 
 platform::async::Task<> RewardScreenView::Enter() {
     GetGameObject().SetActive(true);
-    if (_leaderboard) _fadeIn->Execute(*_leaderboard, {-2000, 0}, {-800, 0}, SlideSeconds).Forget();
+    if (_leaderboard) Run(_fadeIn->Execute(*_leaderboard, {-2000, 0}, {-800, 0}, SlideSeconds));
     if (_rewardColumn) {
         platform::async::Task<> slide = _fadeIn->Execute(*_rewardColumn, {2000, 0}, {900, 0}, SlideSeconds);
         co_await std::move(slide);
@@ -185,7 +185,7 @@ platform::async::Task<> RewardScreenView::Enter() {
 }
 
 platform::async::Task<> RewardScreenView::Leave() {
-    if (_leaderboard) _fadeOut->Execute(*_leaderboard, {0, 0}, {-1500, 0}, SlideSeconds).Forget();
+    if (_leaderboard) Run(_fadeOut->Execute(*_leaderboard, {0, 0}, {-1500, 0}, SlideSeconds));
     if (_rewardColumn) {
         platform::async::Task<> slide = _fadeOut->Execute(*_rewardColumn, {0, 0}, {1500, 0}, SlideSeconds);
         co_await std::move(slide);
@@ -240,15 +240,15 @@ platform::async::Task<> RewardScreenTessikStyleView::Enter() {
     GetWorld().Log().Log("setting objets visibility True");
     // The entrance slides both elements in from off-screen to their resting places, as the
     // two-column layout enters.
-    if (_congratulationsRibbonObject) _fadeIn->Execute(*_congratulationsRibbonObject, {-2000, 0}, {0, -220}, SlideSeconds).Forget();
-    if (_cubesObject) _fadeIn->Execute(*_cubesObject, {2000, 0}, {614, -34}, SlideSeconds).Forget();
+    if (_congratulationsRibbonObject) Run(_fadeIn->Execute(*_congratulationsRibbonObject, {-2000, 0}, {0, -220}, SlideSeconds));
+    if (_cubesObject) Run(_fadeIn->Execute(*_cubesObject, {2000, 0}, {614, -34}, SlideSeconds));
     _isOut = true;
     _isFading = false;
     co_return;
 }
 
 platform::async::Task<> RewardScreenTessikStyleView::Leave() {
-    if (_congratulationsRibbonObject) _fadeOut->Execute(*_congratulationsRibbonObject, {0, 0}, {-1500, 0}, SlideSeconds).Forget();
+    if (_congratulationsRibbonObject) Run(_fadeOut->Execute(*_congratulationsRibbonObject, {0, 0}, {-1500, 0}, SlideSeconds));
     if (_cubesObject) {
         platform::async::Task<> slide = _fadeOut->Execute(*_cubesObject, {0, 0}, {1500, 0}, SlideSeconds);
         co_await std::move(slide);
