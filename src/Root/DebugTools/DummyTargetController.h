@@ -4,6 +4,7 @@
 // turns its material red for 0.2 s of game time, then white; the flash ends with the component.
 // Without a mesh renderer it shows nothing. Main thread only.
 
+#include "Root/Player/IDummyTargetController.h"
 #include <memory>
 
 #include "platform/engine/Behaviour.h"
@@ -11,11 +12,12 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 
-class DummyTargetController final : public platform::engine::Behaviour {
+class DummyTargetController final : public platform::engine::Behaviour,
+                                    public ZQ::Scripts::Root::Player::IDummyTargetController {
 public:
     std::shared_ptr<platform::render::Material> material;              // its renderer's, at start
     platform::engine::ObjectRef<platform::render::MeshRenderer> _renderer;  // its own, at start
 
     void Start() override;
-    void OnHit();
+    void OnHit() override;
 };

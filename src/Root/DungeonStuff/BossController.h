@@ -16,6 +16,7 @@
 // (BossAwake) and after its death. Every fifth counted hit still hurts and then opens the guard
 // window, during which hits are blocked.
 
+#include "Root/Player/IBossController.h"
 #include <glm/glm.hpp>
 #include <limits>
 #include <memory>
@@ -42,7 +43,9 @@ namespace ZQ::Scripts::Root::DungeonStuff {
 class BossPathController;
 class PortalTrigger;
 
-class BossController final : public platform::engine::Behaviour, public platform::particles::IParticleCollisionHandler {
+class BossController final : public platform::engine::Behaviour,
+                             public platform::particles::IParticleCollisionHandler,
+                             public ZQ::Scripts::Root::Player::IBossController {
 public:
     enum class BossState { Idle = 0, Tactical = 1, Attack = 2, Dead = 3 };
 
@@ -99,7 +102,7 @@ public:
     void Update() override;
     void DeclareMessages(platform::engine::MessageBinder& m) override;
 
-    void TakeDamage(int bulletDamage);
+    void TakeDamage(int bulletDamage) override;
     // The punch clip's animation event: lands when the last measured distance is within reach.
     void DamageTime();
     void OnParticleCollision(platform::engine::GameObject& other) override;

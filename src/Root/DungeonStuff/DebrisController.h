@@ -4,16 +4,17 @@
 // player's) deactivates the piece lifeTime game seconds later; later calls do not restart that.
 // Main thread only.
 
+#include "Root/Player/IDebrisController.h"
 #include "platform/engine/Behaviour.h"
 
 namespace ZQ::Scripts::Root::DungeonStuff {
 
-class DebrisController final : public platform::engine::Behaviour {
+class DebrisController final : public platform::engine::Behaviour, public ZQ::Scripts::Root::Player::IDebrisController {
 public:
     float lifeTime = 5.0f;  // game seconds
     bool isFirstTime = true;
 
-    void SetLife();
+    void SetLife() override;
 };
 
 }  // namespace ZQ::Scripts::Root::DungeonStuff

@@ -14,6 +14,7 @@
 // kill-all routines run on game time; the mission-text waits check once per frame.
 // Threading: main thread only.
 
+#include "Root/Player/ILevelManager.h"
 #include "Root/Player/EnemyDefeatedData.h"
 #include <map>
 #include <memory>
@@ -46,7 +47,7 @@ namespace ZQ::Scripts::Root::Player {
 class CollectiblePickup;
 class DamageIndicatorHelper;
 
-class LevelManager final : public platform::engine::Behaviour {
+class LevelManager final : public platform::engine::Behaviour, public ILevelManager {
 public:
     enum class CollectibleType { TypeA = 0, TypeB = 1, TypeC = 2, None = 3 };
     enum class ScoreType { Enemies = 0, Collectibles = 1 };
@@ -148,7 +149,11 @@ public:
     void GetEnemiesOnLevel(bool haveAmount, int amount);
     // Counts the active collectibles not counted before.
     void GetCollectiblesOnLevel();
-    void OneEnemyDown();
+    void OneEnemyDown() override;
+    std::vector<EnemyDefeatedData>& EnemiesDefeatedData() override { return enemiesDefeatedData; }
+    Corvel::Domain::Services::EventDispatcher::IEventDispatcherService* EventDispatcherService() override {
+        return _eventDispatcherService;
+    }
     void KillAllEnemiesOnLevel();
     void AddScore(int scoreToAdd, ScoreType scoreType, CollectibleType collectibleType, bool isFreeCollectible);
     float GetDamageModifier() const;

@@ -9,6 +9,7 @@
 // Invariant: after every change `health` lies in 0 .. maxHealth, and damage never brings it to 0.
 // Main loop only.
 
+#include "Root/Player/IPlayerHealth.h"
 #include <glm/glm.hpp>
 
 #include "Domain/Services/Audio/IAudioService.h"
@@ -25,7 +26,7 @@
 
 namespace ZQ::Scripts::Root::Player {
 
-class PlayerHealth final : public platform::engine::Behaviour {
+class PlayerHealth final : public platform::engine::Behaviour, public IPlayerHealth {
 public:
     platform::engine::Event<int> PlayerHealthChangeEvent;
     platform::engine::Event<platform::engine::Transform*> PlayerDamageIndicatorEvent;
@@ -45,10 +46,10 @@ public:
     void DeclareMessages(platform::engine::MessageBinder& m) override;
 
     // A hit from an attacker: ignored while invincible; shows its direction first.
-    void GetDamage(int damage, platform::engine::Transform* origin);
+    void GetDamage(int damage, platform::engine::Transform* origin) override;
     // A hit without an attacker. Fatal hits are judged before invincibility: with `isDeathZone` the
     // player is moved back to `respawnPoint` and then offered the revive.
-    void GetDamage(int damage, bool isDeathZone, glm::vec3 respawnPoint);
+    void GetDamage(int damage, bool isDeathZone, glm::vec3 respawnPoint) override;
     void GetDamageMessage(DamageInfo data);
     void AddHealth(int value);
     void RestorePlayer();
