@@ -1,7 +1,7 @@
 // The content's test level on the whole game: the start-up on the embedded backend to the menu,
 // then the level loaded through the scene loader with every service the application binds. A
 // scripted player assembles, turns with the look stick, walks and crouches, switches through its
-// six equipped weapons, fires and reloads, kills the package enemies, picks up and throws the
+// six equipped weapons, fires and reloads, strikes a training target, kills the package enemies, picks up and throws the
 // grenade, walks onto a weapon lying in the level, falls into the death zone, is offered the
 // revive and comes back.
 
@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "Domain/UseCases/SceneLoader/ISceneLoader.h"
+#include "Root/DebugTools/DummyTargetController.h"
 #include "Root/Player/JoystickRight.h"
 #include "Root/Player/LevelManager.h"
 #include "Root/Player/PickableItem.h"
@@ -120,6 +121,28 @@ TEST_F(Level, AScriptedPlayerPlaysTheTestLevel) {
     wm->SetWeaponSlot(1);
     AnswerSwaps(0.2);
     ASSERT_EQ(wm->currentWeapon.id, "AK47");
+
+    // a training target flashes red when a shot strikes it
+    {
+        auto* target = World().Find("TargetA");
+        ASSERT_NE(target, nullptr);
+        auto* dummy = target->GetComponent<DummyTargetController>();
+        ASSERT_NE(dummy, nullptr);
+        ASSERT_NE(dummy->material, nullptr);
+        AimAt(target->GetTransform().Position());
+        bool flashed = false;
+        controller->FireChange(true, false);
+        for (int i = 0; i < 12 && !flashed; ++i) {
+            Step();
+            const auto c = dummy->material->GetColor();
+            flashed = c.r == 1.0f && c.g == 0.0f && c.b == 0.0f;
+        }
+        controller->FireChange(false, false);
+        EXPECT_TRUE(flashed) << "the target took the hit";
+        RunFor(0.3);
+        const auto c = dummy->material->GetColor();
+        EXPECT_TRUE(c.r == 1.0f && c.g == 1.0f && c.b == 1.0f) << "and went back to white";
+    }
     const int rifleAmmo = wm->GetCurrentAmmo(AmmoType::Rifle);
     int reloads = 0;
     for (const char* name : {"GruntA", "GruntB"}) {
