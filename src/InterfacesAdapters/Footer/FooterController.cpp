@@ -8,6 +8,7 @@
 #include "InterfacesAdapters/IAP/IAPWeaponPresenter.h"
 #include "InterfacesAdapters/NoLivesPlay/NoLivesPlayPresenter.h"
 #include "InterfacesAdapters/WeaponStore/WeaponStorePresenter.h"
+#include "Domain/Services/WindowService/WindowNotRegisteredException.h"
 #include "Shared/GameDefault.h"
 #include "Shared/GlobalState.h"
 #include "platform/async/Waits.h"
@@ -27,7 +28,8 @@ FooterController::FooterController(Domain::Services::EventDispatcher::IEventDisp
                                    Domain::DataAccess::ILocalDataAccess& localDataAccess,
                                    Domain::DataAccess::ITitleDataAccess& titleDataAccess,
                                    platform::loop::ICalendarClock& clock, platform::engine::Application& application,
-                                   const CommunityLink& communityLink)
+                                   const CommunityLink& communityLink,
+                                   Domain::Services::Debug::IDebugService& debugService)
     : _viewModel(viewModel),
       _windowService(windowService),
       _sceneLoader(loader),
@@ -38,7 +40,8 @@ FooterController::FooterController(Domain::Services::EventDispatcher::IEventDisp
       _titleDataAccess(titleDataAccess),
       _clock(clock),
       _application(application),
-      _communityUrl(communityLink.url) {
+      _communityUrl(communityLink.url),
+      _debugService(debugService) {
     _disposables.push_back(_viewModel.ButtonPressed->Subscribe([this](Button b) { ButtonPressed(b); }));
     _disposables.push_back(_viewModel.Visible->Subscribe([this](bool visible) { OnVisible(visible); }));
     _analyticsService.SendLevelStartedEvent("Menus", "MainMenu", SolvaneLevelDifficulty::Easy).Forget();
@@ -76,9 +79,15 @@ void FooterController::ButtonPressed(Button button) {
             _application.OpenURL(_communityUrl);
             break;
         case Button::Achievements:
-            _windowService.CloseAllWindow();
-            _windowService.ShowWindow(typeid(Achievements::MissionAchievementsPresenter));
-            _windowService.ShowWindow(typeid(Achievements::AchievementsPresenter));
+            // No installer of the game makes the achievements windows: without them the button
+            // only says so.
+            try {
+                _windowService.CloseAllWindow();
+                _windowService.ShowWindow(typeid(Achievements::MissionAchievementsPresenter));
+                _windowService.ShowWindow(typeid(Achievements::AchievementsPresenter));
+            } catch (const Domain::Services::WindowService::WindowNotRegisteredException&) {
+                _debugService.LogError(std::string("Footer: the achievements windows are not part of this game"));
+            }
             break;
         case Button::Exit:
             break;

@@ -15,6 +15,7 @@
 
 #include "Domain/DataAccess/ILocalDataAccess.h"
 #include "Domain/DataAccess/ITitleDataAccess.h"
+#include "Domain/Services/Debug/IDebugService.h"
 #include "Domain/Services/EventDispatcher/IEventDispatcherService.h"
 #include "Domain/Services/WindowService/IWindowService.h"
 #include "Domain/UseCases/Analytics/IAnalyticsService.h"
@@ -50,7 +51,8 @@ public:
                      Domain::UseCases::OfferWalls::IOfferWallService& offerWallService,
                      Domain::DataAccess::ILocalDataAccess& localDataAccess,
                      Domain::DataAccess::ITitleDataAccess& titleDataAccess, platform::loop::ICalendarClock& clock,
-                     platform::engine::Application& application, const CommunityLink& communityLink);
+                     platform::engine::Application& application, const CommunityLink& communityLink,
+                     Domain::Services::Debug::IDebugService& debugService);
     ~FooterController() override;
 
     void Dispose() override;
@@ -80,6 +82,7 @@ private:
     platform::loop::ICalendarClock& _clock;
     platform::engine::Application& _application;
     std::string _communityUrl;
+    Domain::Services::Debug::IDebugService& _debugService;
     Button _currentButton = Button::Home;
     std::int64_t _lastTime = 0;
     int _remainingLives = 0;
@@ -107,7 +110,8 @@ struct platform::di::Inject<Corvel::InterfacesAdapters::Footer::FooterController
         Corvel::Domain::Services::WindowService::IWindowService, Corvel::Domain::UseCases::SceneLoader::ISceneLoader,
         Corvel::Domain::UseCases::Analytics::IAnalyticsService, Corvel::Domain::UseCases::OfferWalls::IOfferWallService,
         Corvel::Domain::DataAccess::ILocalDataAccess, Corvel::Domain::DataAccess::ITitleDataAccess,
-        platform::loop::ICalendarClock, platform::engine::Application, Corvel::InterfacesAdapters::Footer::CommunityLink>;
+        platform::loop::ICalendarClock, platform::engine::Application, Corvel::InterfacesAdapters::Footer::CommunityLink,
+        Corvel::Domain::Services::Debug::IDebugService>;
 };
 
 template <>

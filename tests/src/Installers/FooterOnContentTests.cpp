@@ -44,6 +44,7 @@ protected:
     Domain::Services::WindowService::IWindowService& Windows() {
         return App().Resolve<Domain::Services::WindowService::IWindowService>();
     }
+    platform::di::Container& Scene() { return *World().Scenes().ActiveSceneContainer(); }
     bool StoreOpen() { return Windows().IsFocus(typeid(InterfacesAdapters::WeaponStore::WeaponStorePresenter)); }
     bool NoLivesOpen() { return Windows().IsFocus(typeid(InterfacesAdapters::NoLivesPlay::NoLivesPlayPresenter)); }
     // The stored lives: `lives` left since the refill at `lastRefill`.
@@ -68,6 +69,12 @@ TEST_F(Footer, ASecondPressWithinHalfASecondIsIgnored) {
     RunFor(0.55);
     view->_weaponStoreButton->Press();
     EXPECT_TRUE(StoreOpen());
+}
+
+TEST_F(Footer, TheAchievementsButtonWithoutItsWindowsDoesNothing) {
+    auto& footer = Scene().Resolve<InterfacesAdapters::Footer::FooterViewModel>();
+    EXPECT_NO_THROW(footer.ButtonPressed->Execute(FooterButton::Achievements));
+    EXPECT_FALSE(Windows().AnyWindowShow());
 }
 
 TEST_F(Footer, PlayPassesTheLivesGateOrOpensTheNoLivesWindow) {
