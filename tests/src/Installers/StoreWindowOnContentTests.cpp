@@ -14,6 +14,7 @@
 #include "Installers/HostServices.h"
 #include "InterfacesAdapters/IAP/IAPPresenter.h"
 #include "InterfacesAdapters/IAP/IAPWeaponPresenter.h"
+#include "InterfacesAdapters/WeaponStore/WeaponStoreViewModel.h"
 #include "MenuSession.h"
 #include "Shared/InjectionReferences.h"
 #include "View/UI/IAP/IAPView.h"
@@ -103,6 +104,14 @@ TEST_F(StoreWindow, ACubePackPaysOnceAndClosesTheWindowsACancelledOneLeavesItOpe
     EXPECT_TRUE(Store().Account()->Pending.empty()) << "confirmed once paid";
     RunFor(0.6);
     EXPECT_FALSE(view->IsOut());
+}
+
+TEST_F(StoreWindow, TheWeaponStoresFreeCubesAdvertisementPays400) {
+    auto& store = World().Scenes().ActiveSceneContainer()->Resolve<InterfacesAdapters::WeaponStore::WeaponStoreViewModel>();
+    const int before = Cubes();
+    store.OnAdCubeButtonClicked->Execute();
+    RunFor(5.0);
+    EXPECT_EQ(Cubes(), before + 400);
 }
 
 TEST_F(StoreWindow, ThePromotionShowsOneWindowWithACountdownThatClosesIt) {
