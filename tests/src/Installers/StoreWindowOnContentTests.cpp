@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "Domain/DataAccess/ICurrencyDataAccess.h"
+#include "Domain/DataAccess/IWeaponDataAccess.h"
+#include "Domain/UseCases/IAP/IPurchaseFulfillment.h"
 #include "Domain/Services/WindowService/IWindowService.h"
 #include "Installers/HostServices.h"
 #include "InterfacesAdapters/IAP/IAPPresenter.h"
@@ -104,6 +106,35 @@ TEST_F(StoreWindow, ACubePackPaysOnceAndClosesTheWindowsACancelledOneLeavesItOpe
     EXPECT_TRUE(Store().Account()->Pending.empty()) << "confirmed once paid";
     RunFor(0.6);
     EXPECT_FALSE(view->IsOut());
+}
+
+TEST_F(StoreWindow, TheGoodsOfEachProductAreGrantedOnceAWeaponNeverTwice) {
+    auto& goods = App().Resolve<Domain::UseCases::IAP::IPurchaseFulfillment>();
+    auto& weapons = App().Resolve<Domain::DataAccess::IWeaponDataAccess>(Shared::InjectionReferences::Weapon);
+    auto fulfill = [&](const std::string& product) {
+        auto task = goods.Fulfill(product);
+        EXPECT_TRUE(loop.RunUntil(
+            [&] {
+                session->WaitForWork();
+                return task.IsCompleted();
+            },
+            5.0));
+        return task.Result();
+    };
+    const int cubes = Cubes();
+    EXPECT_TRUE(fulfill("iap_cubes7k"));
+    EXPECT_EQ(Cubes(), cubes + 10000);
+
+    const std::size_t owned = weapons.GetAllUserWeapons().size();
+    ASSERT_FALSE(weapons.UserWeaponContains("BFG9000"));
+    EXPECT_TRUE(fulfill("iap_bfg9000"));
+    EXPECT_TRUE(weapons.UserWeaponContains("BFG9000")) << "granted under the catalogue's spelling";
+    EXPECT_EQ(weapons.GetAllUserWeapons().size(), owned + 1);
+    EXPECT_TRUE(fulfill("iap_bfg9000")) << "handed over again by a restore";
+    EXPECT_EQ(weapons.GetAllUserWeapons().size(), owned + 1);
+
+    EXPECT_TRUE(fulfill("iap_nothing_here"));
+    EXPECT_EQ(Cubes(), cubes + 10000);
 }
 
 TEST_F(StoreWindow, TheWeaponStoresFreeCubesAdvertisementPays400) {

@@ -39,6 +39,8 @@ platform::async::Task<bool> PurchaseFulfillment::Fulfill(std::string productId) 
         _debugService.Log(std::string("The product ") + productId + " carries no goods");
         co_return true;
     }
+    // A weapon is bought once: a restore hands owned ones over again, and they are already there.
+    if (!weapon.empty() && _weaponDataAccess.UserWeaponContains(weapon)) co_return true;
     std::string failure;
     try {
         if (pack != CubePacks().end()) {

@@ -1,8 +1,9 @@
 #pragma once
 
 // The goods of every store product: the cube packs, and a weapon for "iap_" followed by the
-// weapon's id in lower case (granted under the id as the catalogue spells it). A product outside
-// both carries nothing.
+// weapon's id in lower case (granted under the id as the catalogue spells it; a weapon the player
+// owns already is not granted again, as when a restore hands it over). A product outside both
+// carries nothing.
 
 #include <map>
 #include <string>
