@@ -70,4 +70,11 @@ bool Helpers::IsDigitsOnly(std::string_view str) {
     return true;
 }
 
+std::string Helpers::ToLower(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return lower;
+}
+
 }  // namespace Corvel::Shared

@@ -56,6 +56,8 @@ struct Helpers {
 
     // True when every character is one of the ASCII digits "0" to "9" (the empty text included).
     static bool IsDigitsOnly(std::string_view str);
+    // The text with its ASCII letters in lower case (product ids, name matching); other bytes kept.
+    static std::string ToLower(std::string_view text);
 };
 
 }  // namespace Corvel::Shared

@@ -1,10 +1,9 @@
 #include "InterfacesAdapters/WeaponStore/WeaponPopUpPresenter.h"
 
-#include <algorithm>
-#include <cctype>
 
 #include "Domain/UseCases/WeaponStore/SendProcessedDataWeaponPopUp.h"
 #include "Shared/CurrencyUtilities.h"
+#include "Shared/Helpers.h"
 #include "Shared/GameStats.h"
 
 namespace Corvel::InterfacesAdapters::WeaponStore {
@@ -94,10 +93,7 @@ void WeaponPopUpPresenter::OnData(const Domain::Services::EventDispatcher::ISign
     _viewModel.MaxFireRate->SetValue(weapon.GetMaxRateOfFire() * 100.0f / GameStats::MaxFireRate);
 
     _viewModel.Rarity->SetValue(static_cast<Shared::ShardRarity>(weapon.GetRarity()));
-    std::string key = id;
-    std::transform(key.begin(), key.end(), key.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    _viewModel.Price->SetValue({weapon.GetPrice(), key});
+    _viewModel.Price->SetValue({weapon.GetPrice(), Shared::Helpers::ToLower(id)});
     _viewModel.PriceUpgrade1->SetValue(weapon.GetPriceM1());
     _viewModel.PriceUpgrade2->SetValue(weapon.GetPriceM2());
     _viewModel.PriceUpgrade3->SetValue(weapon.GetPriceM3());

@@ -1,10 +1,10 @@
 #include "InterfacesAdapters/WeaponStore/WeaponStoreSolvaneController.h"
 
 #include <algorithm>
-#include <cctype>
 #include <stdexcept>
 
 #include "Domain/UseCases/WeaponStore/OpenWeaponPopUp.h"
+#include "Shared/Helpers.h"
 
 namespace Corvel::InterfacesAdapters::WeaponStore {
 
@@ -87,10 +87,7 @@ void WeaponStoreSolvaneController::OnPurchaseWeaponButtonClickedIAP() {
     const auto found = std::find_if(_weapons.begin(), _weapons.end(),
                                     [&](const Entities::WeaponItem& w) { return w.Id == _selectedWeaponID; });
     if (found == _weapons.end()) return;
-    std::string productId = "iap_" + found->Id;
-    std::transform(productId.begin(), productId.end(), productId.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    Keep(PurchaseWeapon({productId, _selectedWeaponID}));
+    Keep(PurchaseWeapon({Shared::Helpers::ToLower("iap_" + found->Id), _selectedWeaponID}));
 }
 
 platform::async::Task<> WeaponStoreSolvaneController::PurchaseWeapon(

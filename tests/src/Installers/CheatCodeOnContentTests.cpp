@@ -22,9 +22,6 @@ protected:
     Domain::DataAccess::IWeaponDataAccess& Weapons() {
         return App().Resolve<Domain::DataAccess::IWeaponDataAccess>(Refs::Weapon);
     }
-    int Cubes() {
-        return App().Resolve<Domain::DataAccess::ICurrencyDataAccess>(Refs::Currency).GetCurrency(Shared::CurrencyName::Cube)->Amount;
-    }
 };
 
 TEST_F(Cheats, CubesWeaponsEnemiesAndPreferences) {

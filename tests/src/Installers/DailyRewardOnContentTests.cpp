@@ -17,18 +17,12 @@
 namespace Corvel::Root::Installers {
 namespace {
 
-class DailyRewardWindow : public testing::MenuSession {
-protected:
-    int Cubes() {
-        auto& wallet = App().Resolve<Domain::DataAccess::ICurrencyDataAccess>(Shared::InjectionReferences::Currency);
-        return wallet.GetCurrency(Shared::CurrencyName::Cube)->Amount;
-    }
-};
+using DailyRewardWindow = testing::MenuSession;
 
 TEST_F(DailyRewardWindow, OpensWithItsSevenDaysAndAClaimPaysTheFirst) {
     auto* view = World().FindObjectOfType<View::UI::DailyReward::LogRewardView>(true);
     ASSERT_NE(view, nullptr);
-    App().Resolve<Domain::Services::WindowService::IWindowService>().ShowWindow(
+    Windows().ShowWindow(
         typeid(InterfacesAdapters::DailyReward::LogRewardPresenter));
     Step();
     ASSERT_TRUE(view->GetGameObject().ActiveInHierarchy());

@@ -41,10 +41,6 @@ protected:
         Shared::GameDefault::ShouldOpenWindow = Shared::ForceLoad::None;
         MenuSession::TearDown();
     }
-    Domain::Services::WindowService::IWindowService& Windows() {
-        return App().Resolve<Domain::Services::WindowService::IWindowService>();
-    }
-    platform::di::Container& Scene() { return *World().Scenes().ActiveSceneContainer(); }
     bool StoreOpen() { return Windows().IsFocus(typeid(InterfacesAdapters::WeaponStore::WeaponStorePresenter)); }
     bool NoLivesOpen() { return Windows().IsFocus(typeid(InterfacesAdapters::NoLivesPlay::NoLivesPlayPresenter)); }
     // The stored lives: `lives` left since the refill at `lastRefill`.

@@ -30,10 +30,6 @@ protected:
         home = World().FindObjectOfType<HomeScreenView>(true);
         ASSERT_NE(home, nullptr);
     }
-    Domain::Services::WindowService::IWindowService& Windows() {
-        return App().Resolve<Domain::Services::WindowService::IWindowService>();
-    }
-    platform::di::Container& Scene() { return *World().Scenes().ActiveSceneContainer(); }
     glm::vec2 Left() { return home->_leftColumn->AnchoredPosition(); }
     glm::vec2 Right() { return home->_rightColumn->AnchoredPosition(); }
 

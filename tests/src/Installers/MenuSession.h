@@ -7,8 +7,11 @@
 
 #include <optional>
 
+#include "Domain/DataAccess/ICurrencyDataAccess.h"
+#include "Domain/Services/WindowService/IWindowService.h"
 #include "Installers/GameSession.h"
 #include "Shared/GameDefault.h"
+#include "Shared/InjectionReferences.h"
 #include "common/TempDir.h"
 #include "platform/di/Container.h"
 #include "platform/engine/SceneManager.h"
@@ -37,6 +40,14 @@ protected:
 
     platform::engine::World& World() { return session->World(); }
     platform::di::Container& App() { return *World().Scenes().ApplicationContainer(); }
+    platform::di::Container& Scene() { return *World().Scenes().ActiveSceneContainer(); }
+    Domain::Services::WindowService::IWindowService& Windows() {
+        return App().Resolve<Domain::Services::WindowService::IWindowService>();
+    }
+    int Cubes() {
+        auto& wallet = App().Resolve<Domain::DataAccess::ICurrencyDataAccess>(Shared::InjectionReferences::Currency);
+        return wallet.GetCurrency(Shared::CurrencyName::Cube)->Amount;
+    }
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
             session->WaitForWork();

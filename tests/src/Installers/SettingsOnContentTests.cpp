@@ -39,7 +39,7 @@ protected:
         return App().Resolve<InterfacesAdapters::Settings::SettingsViewModel>();
     }
     void Open() {
-        App().Resolve<Domain::Services::WindowService::IWindowService>().ShowWindow(
+        Windows().ShowWindow(
             typeid(InterfacesAdapters::Settings::SettingsPresenter));
         Step();
     }

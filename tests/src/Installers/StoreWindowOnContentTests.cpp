@@ -67,13 +67,6 @@ TEST(PromotionDraw, WindowsWinTheirRangesOfTheDraw) {
 
 class StoreWindow : public testing::MenuSession {
 protected:
-    Domain::Services::WindowService::IWindowService& Windows() {
-        return App().Resolve<Domain::Services::WindowService::IWindowService>();
-    }
-    int Cubes() {
-        auto& wallet = App().Resolve<Domain::DataAccess::ICurrencyDataAccess>(Shared::InjectionReferences::Currency);
-        return wallet.GetCurrency(Shared::CurrencyName::Cube)->Amount;
-    }
     platform::sdk::PurchasingStore& Store() { return *World().Module<HostServices>().purchasing; }
     bool Settle(double seconds = 3.0) {
         RunFor(seconds);
@@ -138,7 +131,7 @@ TEST_F(StoreWindow, TheGoodsOfEachProductAreGrantedOnceAWeaponNeverTwice) {
 }
 
 TEST_F(StoreWindow, TheWeaponStoresFreeCubesAdvertisementPays400) {
-    auto& store = World().Scenes().ActiveSceneContainer()->Resolve<InterfacesAdapters::WeaponStore::WeaponStoreViewModel>();
+    auto& store = Scene().Resolve<InterfacesAdapters::WeaponStore::WeaponStoreViewModel>();
     const int before = Cubes();
     store.OnAdCubeButtonClicked->Execute();
     RunFor(5.0);

@@ -1,21 +1,11 @@
 #include "Domain/UseCases/IAP/PurchaseFulfillment.h"
 
-#include <algorithm>
-#include <cctype>
 #include <exception>
 #include <vector>
 
+#include "Shared/Helpers.h"
+
 namespace Corvel::Domain::UseCases::IAP {
-
-namespace {
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
-}  // namespace
 
 const std::map<std::string, int>& PurchaseFulfillment::CubePacks() {
     static const std::map<std::string, int> packs{
@@ -28,7 +18,7 @@ std::string PurchaseFulfillment::WeaponOf(const std::string& productId) const {
     if (productId.rfind(prefix, 0) != 0) return {};
     const std::string id = productId.substr(prefix.size());
     for (const auto& weapon : _weaponDataAccess.GetAllWeapons())
-        if (Lower(weapon.Id) == id) return weapon.Id;
+        if (Shared::Helpers::ToLower(weapon.Id) == id) return weapon.Id;
     return {};
 }
 

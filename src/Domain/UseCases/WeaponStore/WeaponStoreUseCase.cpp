@@ -1,7 +1,6 @@
 #include "Domain/UseCases/WeaponStore/WeaponStoreUseCase.h"
 
 #include <algorithm>
-#include <cctype>
 #include <exception>
 
 #include "Domain/UseCases/WeaponStore/AddWeaponToStore.h"
@@ -22,12 +21,6 @@ using Shared::CurrencyName;
 using Shared::Helpers;
 
 namespace {
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 std::string ErrorText(const std::exception_ptr& error) {
     try {
@@ -230,7 +223,7 @@ platform::async::Task<bool> WeaponStoreUseCase::BuyWeapon(std::string id, Curren
         _debugService.Log(std::string("WeaponStoreUseCase BuyWeapon: IAP"));
         // The purchase service grants a store product's goods (this weapon) before it answers, and
         // tells the store only then; a failed grant answers false.
-        const bool purchased = co_await _iapService.PurchaseProduct(Lower("iap_" + id));
+        const bool purchased = co_await _iapService.PurchaseProduct(Shared::Helpers::ToLower("iap_" + id));
         if (!purchased) co_return false;
         _debugService.Log(std::string("Weapon Purchased"));
     } else {

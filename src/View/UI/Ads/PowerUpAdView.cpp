@@ -1,20 +1,12 @@
 #include "View/UI/Ads/PowerUpAdView.h"
 
-#include <algorithm>
-#include <cctype>
-
+#include "Shared/Helpers.h"
 #include "View/UI/ButtonClick.h"
 #include "platform/engine/GameObject.h"
 
 namespace Corvel::View::UI::Ads {
 
 namespace {
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 void SetActive(const platform::engine::ObjectRef<platform::engine::GameObject>& object, bool active) {
     if (object) object->SetActive(active);
@@ -43,9 +35,9 @@ void PowerUpAdView::Configure(InterfacesAdapters::PowerUp::PowerUpAdViewModel& v
 void PowerUpAdView::SetPowerUpName(const std::string& name) {
     if (_powerUpName) _powerUpName->SetText("get the <color=yellow>" + name + "</color> boost until this level is completed");
     if (name.empty()) return;
-    const std::string word = Lower(name.substr(0, name.find(' ')));
+    const std::string word = Shared::Helpers::ToLower(name.substr(0, name.find(' ')));
     for (const auto& icon : _powerUpIcons)
-        if (icon) icon->SetActive(Lower(icon->Name()).find(word) != std::string::npos);
+        if (icon) icon->SetActive(Shared::Helpers::ToLower(icon->Name()).find(word) != std::string::npos);
 }
 
 void PowerUpAdView::ViewAd() {

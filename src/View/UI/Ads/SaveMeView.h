@@ -20,7 +20,10 @@ namespace Corvel::View::UI::Ads {
 // The countdown text of both save-me windows: 15 shows "00:15".
 std::string SaveMeCountdownText(float seconds);
 
-class SaveMeView final : public View {
+// What both save-me windows share: shown while the view model says so, with a 15-second
+// countdown on real time (it runs while the game is paused) that closes the window, ending the
+// level, when it runs out. Watching stops the countdown.
+class SaveMeWindowView : public View {
 public:
     static constexpr float CountdownSeconds = 15.0f;
 
@@ -29,51 +32,50 @@ public:
     platform::engine::ObjectRef<platform::ui::Button> _showButton;
     platform::engine::ObjectRef<platform::ui::Button> _exitButton;
     platform::engine::ObjectRef<platform::ui::Text> _text;
-    platform::engine::ObjectRef<platform::ui::Text> _saveMeText;
-    platform::engine::ObjectRef<platform::ui::Image> _saveMeImage;
-    std::string _saveMeSprite;
     float _timer = CountdownSeconds;
 
-    void Configure(InterfacesAdapters::Ads::SaveMeViewModel& viewModel);
     void OnDisable() override;
 
     float TimeLeft() const { return _timer; }
 
+protected:
+    // Binds visibility and the close, exit and watch buttons.
+    void ConfigureWindow(InterfacesAdapters::Ads::SaveMeViewModel& viewModel);
+    void ShowTimer(float seconds);
+
+    InterfacesAdapters::Ads::SaveMeViewModel* _viewModel = nullptr;
+
 private:
     void SetVisible(bool visible);
-    void ShowTimer(float seconds);
     void StopCountdown();
     platform::async::Task<> Countdown(platform::async::CancellationToken token);
 
-    InterfacesAdapters::Ads::SaveMeViewModel* _viewModel = nullptr;
     std::optional<platform::async::CancellationTokenSource> _countdown;
 };
 
-// The save-me window of the three-lives variant: as SaveMeView, with a buy-the-game button, and
-// the watch button usable only while revives are left.
-class SaveMeThreeLivesView final : public View {
+// The save-me window; it also shows each countdown value the view model carries.
+class SaveMeView final : public SaveMeWindowView {
 public:
-    // Authored.
-    platform::engine::ObjectRef<platform::ui::Button> _closeButton;
-    platform::engine::ObjectRef<platform::ui::Button> _showButton;
-    platform::engine::ObjectRef<platform::ui::Button> _exitButton;
-    platform::engine::ObjectRef<platform::ui::Button> _PurchaseGameButton;
-    platform::engine::ObjectRef<platform::ui::Text> _text;
-    platform::engine::ObjectRef<platform::engine::GameObject> _NoMoreText;
-    float _timer = SaveMeView::CountdownSeconds;
+    // Authored; the code does not touch them.
+    platform::engine::ObjectRef<platform::ui::Text> _saveMeText;
+    platform::engine::ObjectRef<platform::ui::Image> _saveMeImage;
+    std::string _saveMeSprite;
 
     void Configure(InterfacesAdapters::Ads::SaveMeViewModel& viewModel);
-    void OnDisable() override;
+};
+
+// The save-me window of the three-lives variant, with a buy-the-game button, and the watch button
+// usable only while revives are left.
+class SaveMeThreeLivesView final : public SaveMeWindowView {
+public:
+    // Authored.
+    platform::engine::ObjectRef<platform::ui::Button> _PurchaseGameButton;
+    platform::engine::ObjectRef<platform::engine::GameObject> _NoMoreText;
+
+    void Configure(InterfacesAdapters::Ads::SaveMeViewModel& viewModel);
 
 private:
     void SetLives(int lives);
-    void SetVisible(bool visible);
-    void ShowTimer(float seconds);
-    void StopCountdown();
-    platform::async::Task<> Countdown(platform::async::CancellationToken token);
-
-    InterfacesAdapters::Ads::SaveMeViewModel* _viewModel = nullptr;
-    std::optional<platform::async::CancellationTokenSource> _countdown;
 };
 
 }  // namespace Corvel::View::UI::Ads
