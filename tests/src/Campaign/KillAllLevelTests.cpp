@@ -50,13 +50,22 @@ TEST_F(KillAllLevel, AScriptedPlayerFinishesTheFirstLevelAndTheRewardScreenPaysS
     EXPECT_EQ(hub->collectiblesGathered[1], 1);
 
     // the sentinels run their own trees and shoot back while they see the player
+    std::vector<glm::vec3> fallen;
     for (const char* name : {"SentinelA", "SentinelB", "SentinelC"}) {
         SCOPED_TRACE(name);
         auto* sentinel = World().Find(name);
         ASSERT_NE(sentinel, nullptr);
         ASSERT_NE(sentinel->GetComponent<SolvaneAI::Runtime::BehaviorTreeRunner>()->GetTree(), nullptr);
+        fallen.push_back(sentinel->GetTransform().Position());
         ASSERT_TRUE(ShootDown(*sentinel));
     }
+    // their cubes, where they fell
+    for (const glm::vec3& at : fallen) {
+        WalkTo(at);
+        RunFor(1.0);
+    }
+    EXPECT_GT(hub->cubes, 0) << "the HUD counts the cubes the player collects";
+    WalkTo({0, 0, 5});
     EXPECT_LT(health->health, 100) << "the sentinels hit back";
     EXPECT_TRUE(Stepped("Take down the sentinels"));
     EXPECT_EQ(Cubes(), cubesBefore + 100) << "their side mission pays on the spot";
