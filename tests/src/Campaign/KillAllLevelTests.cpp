@@ -12,6 +12,7 @@
 
 #include "CampaignSession.h"
 #include "Domain/DataAccess/ICurrencyDataAccess.h"
+#include "Root/CubePickupScripts/CubePickupManager.h"
 #include "Root/Player/EnemyType.h"
 #include "Root/SolvaneAI/Runtime/BehaviorTreeRunner.h"
 #include "Root/SolvaneAI/Runtime/Components/AIHealth.h"
@@ -50,22 +51,22 @@ TEST_F(KillAllLevel, AScriptedPlayerFinishesTheFirstLevelAndTheRewardScreenPaysS
     EXPECT_EQ(hub->collectiblesGathered[1], 1);
 
     // the sentinels run their own trees and shoot back while they see the player
-    std::vector<glm::vec3> fallen;
+    // (the cube bursts scatter the same way on every run)
+    World().FindObjectOfType<ZQ::Scripts::Root::CubePickupScripts::CubePickupManager>()->Random().seed(5);
+    const glm::vec3 post = controller->GetTransform().Position();
     for (const char* name : {"SentinelA", "SentinelB", "SentinelC"}) {
         SCOPED_TRACE(name);
         auto* sentinel = World().Find(name);
         ASSERT_NE(sentinel, nullptr);
         ASSERT_NE(sentinel->GetComponent<SolvaneAI::Runtime::BehaviorTreeRunner>()->GetTree(), nullptr);
-        fallen.push_back(sentinel->GetTransform().Position());
+        const glm::vec3 at = sentinel->GetTransform().Position();
         ASSERT_TRUE(ShootDown(*sentinel));
-    }
-    // their cubes, where they fell
-    for (const glm::vec3& at : fallen) {
+        // over to where it fell, for its cubes, and back
         WalkTo(at);
         RunFor(1.0);
+        WalkTo(post);
     }
     EXPECT_GT(hub->cubes, 0) << "the HUD counts the cubes the player collects";
-    WalkTo({0, 0, 5});
     EXPECT_LT(health->health, 100) << "the sentinels hit back";
     EXPECT_TRUE(Stepped("Take down the sentinels"));
     EXPECT_EQ(Cubes(), cubesBefore + 100) << "their side mission pays on the spot";
