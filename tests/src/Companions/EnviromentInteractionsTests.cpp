@@ -17,6 +17,8 @@
 #include "platform/particles/IParticleCollisionProbe.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/particles/ParticleWorld.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsScene.h"
 
 namespace corvel::testing::companions {
 namespace {
@@ -63,9 +65,10 @@ struct FireWorld {
     EnviromentInteractions* interactions = nullptr;
 
     // A burst of `particles` at the start, flying 5 units a second: they reach the wall at 1 s.
-    explicit FireWorld(int particles = 3, bool withParticleSystem = true) {
+    // With `scripted` false the game's own probe stays: rays on the physics scene.
+    explicit FireWorld(int particles = 3, bool withParticleSystem = true, bool scripted = true) : scriptedProbe(scripted) {
         probe.wall = &wall;
-        w->Module<platform::particles::ParticleWorld>().SetCollisionProbe(&probe);
+        if (scripted) w->Module<platform::particles::ParticleWorld>().SetCollisionProbe(&probe);
         auto& fireTemplate = w.Create("Fire");
         fireTemplate.SetActive(false);
         fires = &w.Add<FireFXPoolManager>("FirePool");
@@ -86,7 +89,10 @@ struct FireWorld {
         interactions->Configure(random);
         go.SetActive(true);
     }
-    ~FireWorld() { w->Module<platform::particles::ParticleWorld>().SetCollisionProbe(nullptr); }
+    ~FireWorld() {
+        if (scriptedProbe) w->Module<platform::particles::ParticleWorld>().SetCollisionProbe(nullptr);
+    }
+    bool scriptedProbe = true;
 
     int Fires() const {
         int n = 0;
@@ -136,6 +142,25 @@ TEST(EnviromentInteractions, OneFirePerCollisionUnlessFullCollisionsLightOnePerE
             if (child->GetGameObject().ActiveSelf()) {
                 EXPECT_EQ(child->Position(), glm::vec3(2, 0.5f, 5)) << "the hit point, half a unit lower";
             }
+        }
+    }
+}
+
+TEST(EnviromentInteractions, InTheGamesWorldTheParticlesHitASolidWallOnThePhysicsScene) {
+    FireWorld a(3, true, false);
+    auto& box = a.wall.AddComponent<platform::physics::BoxCollider>();
+    box.SetSize({10, 10, 1});
+    a.wall.GetTransform().SetPosition({0, 0, 5.5f});  // its face 5 ahead of the emitter
+    platform::physics::PhysicsScene::Of(a.w.GetWorld()).SyncTransforms();
+    ASSERT_NE(a.w->Module<platform::particles::ParticleWorld>().CollisionProbe(), nullptr);
+    a.random.Queue(0.0);
+    a.emitter->Play();
+    a.w.RunFor(1.2);
+    EXPECT_EQ(a.random.calls, 1);
+    ASSERT_EQ(a.Fires(), 1);
+    for (auto* child : a.fires->GetTransform().Children()) {
+        if (child->GetGameObject().ActiveSelf()) {
+            EXPECT_NEAR(glm::distance(child->Position(), glm::vec3(0, -0.5f, 5)), 0.0f, 1e-4f);
         }
     }
 }
