@@ -57,6 +57,12 @@ protected:
 };
 
 TEST_F(CampaignContent, EveryLevelOfTheOrderIsAScenePlacingTheRigAndThePlayerOnce) {
+    // The rig carries what every gameplay scene needs once, the HUD among it.
+    const Json rig = Read("prefabs/level/LevelRig.json");
+    EXPECT_EQ(CountPrefab(Json{{"objects", rig["children"]}}, "HUD"), 1);
+    EXPECT_NE(Component(Json{{"objects", rig["children"]}}, "GamePlayInstaller"), nullptr);
+    EXPECT_NE(Component(Json{{"objects", rig["children"]}}, "CubePickupManager"), nullptr);
+    EXPECT_NE(Component(Json{{"objects", rig["children"]}}, "MissionCompleteView"), nullptr);
     const Json& order = title["LevelOrder"]["levels"];
     ASSERT_EQ(selector["LevelSelectorData"].size(), 1u);
     const Json& world = selector["LevelSelectorData"][0];
