@@ -444,3 +444,37 @@ TEST_F(Hud, TheScoreFliesIntoTheCounterAndCountsUp) {
 
 }  // namespace
 }  // namespace corvel::testing::hud
+
+namespace corvel::testing::hud {
+namespace {
+
+// The timed parts on a coarser frame: the same seconds, whatever the step.
+struct HudSteps : ::testing::TestWithParam<float> {};
+
+TEST_P(HudSteps, TheTimerAndTheFlyerKeepTheirSecondsAtAnyStep) {
+    HudWorld h(GetParam());
+    h.MakeDefault();
+    auto& w = h.w;
+    auto* hud = h.hud;
+    w.RunFor(1.1);
+    EXPECT_EQ(h.TextOf(hud->levelTimer), "00:00");
+    w.RunFor(1.0);
+    EXPECT_EQ(h.TextOf(hud->levelTimer), "00:01");
+    hud->PauseGame();
+    w.RunFor(3.0);
+    hud->ResumeGame();
+    w.RunFor(2.0);
+    EXPECT_EQ(h.TextOf(hud->levelTimer), "00:03");
+    hud->ScoreAddEvent.Raise(40, glm::vec3(0), false);
+    w.RunFor(1.4);
+    EXPECT_TRUE(hud->scoreFlyer->GetGameObject().ActiveSelf());
+    w.RunFor(0.2);
+    EXPECT_FALSE(hud->scoreFlyer->GetGameObject().ActiveSelf());
+    w.RunFor(0.6);
+    EXPECT_EQ(h.TextOf(hud->scoreCounter), "40");
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, HudSteps, ::testing::Values(0.02f, 0.05f));
+
+}  // namespace
+}  // namespace corvel::testing::hud
