@@ -282,6 +282,15 @@ TEST_F(Hud, AnAdvertisementReportingAfterTheHudIsGoneChangesNothing) {
     EXPECT_NO_THROW(callback(RewardedAdStatus::Ok));
 }
 
+TEST_F(Hud, AScoreInFlightWhenTheHudGoesEndsWithIt) {
+    hud->ScoreAddEvent.Raise(30, glm::vec3(0), false);
+    w.RunFor(0.5);
+    w->Destroy(*canvas);
+    w.Step();
+    EXPECT_NO_THROW(w.RunFor(2.5));
+    EXPECT_EQ(s.audio.Count("coins"), 0) << "no count-up without the HUD";
+}
+
 // ---- timer and pause
 
 TEST_F(Hud, TheTimerCountsGameSecondsAndStandsStillWhilePaused) {
