@@ -78,6 +78,9 @@ TEST_F(TouchLevel, EveryNamedControlIsInThePrefab) {
                              "SettingsButton", "AmmoAdButton", "AmmoCloseButton", "PathButton", "Crosshair",
                              "HeadShotBanner", "WeaponOfferPopUp"})
         EXPECT_NE(touch->FindByName(name), nullptr) << name;
+    EXPECT_TRUE(World().FindObjectOfType<LevelManager>()->isMissionUIReady) << "the mission texts are on the HUD";
+    for (const char* text : {"MissionName", "MissionDescription", "MissionStep", "MissionCompleted", "KeyIcon"})
+        EXPECT_FALSE(Control(text).ActiveSelf()) << text << " hidden until the mission runner speaks";
 }
 
 TEST_F(TouchLevel, ATouchOnTheFireButtonFires) {
