@@ -19,6 +19,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/render/VirtualCameraBase.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/UiTestDriver.h"
 #include "src/Installers/MenuSession.h"
 
@@ -201,6 +202,29 @@ TEST_F(TouchLevel, ThePlayersMovementAndCameraFollowTheHud) {
     auto* camera = fpv->GetComponent<platform::render::VirtualCameraBase>();
     ASSERT_NE(camera, nullptr);
     EXPECT_FLOAT_EQ(camera->Lens.FieldOfView, 85.0f) << "the settings' field of view after the pause";
+}
+
+// The two companions the HUD prefab carries: the crosshair takes its colour from the player's aim
+// assist, and a head shot shows the banner's text for a second of real time.
+TEST_F(TouchLevel, TheCrosshairAndTheHeadShotBannerFollowThePlayer) {
+    auto* crosshair = Control("Crosshair").GetComponent<platform::ui::Image>();
+    ASSERT_NE(crosshair, nullptr);
+    const glm::vec4 idle = crosshair->color;
+    controller->aimAssistEvent.Raise(true, false);
+    const glm::vec4 inRange = crosshair->color;
+    controller->aimAssistEvent.Raise(true, true);
+    const glm::vec4 onTarget = crosshair->color;
+    EXPECT_NE(idle, inRange);
+    EXPECT_NE(inRange, onTarget);
+    controller->aimAssistEvent.Raise(false, false);
+    EXPECT_EQ(crosshair->color, idle);
+
+    platform::engine::GameObject& banner = Control("HeadShotText");
+    EXPECT_FALSE(banner.ActiveSelf()) << "hidden until a head shot";
+    wm->headShotEvent.Raise();
+    EXPECT_TRUE(banner.ActiveSelf());
+    RunFor(1.1);
+    EXPECT_FALSE(banner.ActiveSelf());
 }
 
 }  // namespace

@@ -408,17 +408,22 @@ TEST_F(WorldTest, ADialogueAdvancesOnTapsAfterEachLineAndGivesItsKeyOnce) {
     EXPECT_EQ(w->FindObjectOfType<Message::MessageActivator>(), nullptr) << "the NPC talks once";
 }
 
-TEST(SoundLibrary, TheMissionMessageSoundIsAuthored) {
+// Sounds that level components play by name: each must be in the shipped effects library and the
+// asset catalogue, or its first use throws out of the component that plays it.
+TEST(SoundLibrary, TheSoundsPlayedByNameAreAuthored) {
     std::ifstream library(std::string(CORVEL_CONTENT_DIR) + "/libraries/SFXAudioLibrary.json");
     const auto sounds = nlohmann::json::parse(library)["_soundAddresses"];
-    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "Audio/MissionCompleted"), sounds.end());
-    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "Audio/fanfare"), sounds.end());
     std::ifstream catalogue(std::string(CORVEL_CONTENT_DIR) + "/assets.json");
     const auto assets = nlohmann::json::parse(catalogue);
-    bool found = false;
-    for (const auto& entry : assets["assets"])
-        if (entry.value("address", "") == "Audio/MissionCompleted") found = entry.value("type", "") == "AudioClip";
-    EXPECT_TRUE(found);
+    for (const char* name : {"MissionCompleted", "fanfare", "headshot", "coins", "pickup_ammo", "PlayerDead"}) {
+        SCOPED_TRACE(name);
+        const std::string address = std::string("Audio/") + name;
+        EXPECT_NE(std::find(sounds.begin(), sounds.end(), address), sounds.end()) << "in the effects library";
+        bool found = false;
+        for (const auto& entry : assets["assets"])
+            if (entry.value("address", "") == address) found = entry.value("type", "") == "AudioClip";
+        EXPECT_TRUE(found) << "in the asset catalogue";
+    }
 }
 
 }  // namespace
