@@ -41,7 +41,7 @@ private:
 class KeyNotFoundException : public std::out_of_range {
 public:
     explicit KeyNotFoundException(const std::string& key)
-        : std::out_of_range("The given key '" + key + "' was not present in the dictionary.") {}
+        : std::out_of_range("nothing is stored under the key '" + key + "'") {}
 };
 
 // A value read as another kind than it was stored with.
