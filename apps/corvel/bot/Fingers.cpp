@@ -7,6 +7,7 @@
 #include "platform/engine/World.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/UIInputModule.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 
@@ -19,6 +20,12 @@ std::optional<ScreenRect> ScreenRectOf(const platform::engine::GameObject& objec
     const glm::vec2 a = rt->LocalToScreen(r.Min());
     const glm::vec2 b = rt->LocalToScreen(r.Max());
     return ScreenRect{glm::min(a, b), glm::max(a, b)};
+}
+
+bool IsShown(const platform::engine::GameObject* object) {
+    if (object == nullptr || object->IsDestroyed() || !object->ActiveInHierarchy()) return false;
+    const auto* group = object->GetComponent<platform::ui::CanvasGroup>();
+    return group == nullptr || group->alpha > 0.0f;
 }
 
 std::string Describe(glm::vec2 point) {

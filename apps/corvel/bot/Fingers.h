@@ -39,7 +39,10 @@ struct ScreenRect {
 // object without one.
 std::optional<ScreenRect> ScreenRectOf(const platform::engine::GameObject& object);
 
-// "Label (x, y)" for the trace.
+// Whether the player sees the object: it exists, is active, and no canvas group on it fades it out.
+bool IsShown(const platform::engine::GameObject* object);
+
+// "(x, y)" for the trace.
 std::string Describe(glm::vec2 point);
 
 class Fingers {

@@ -20,7 +20,6 @@
 #include "platform/loop/MainLoop.h"
 #include "platform/npcai/NpcHealth.h"
 #include "platform/render/Camera.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UiTestDriver.h"
 
 namespace corvel::bot {
@@ -57,11 +56,6 @@ float Wrap(float degrees) {
     return degrees;
 }
 
-bool Shown(const eng::GameObject* object) {
-    if (object == nullptr || object->IsDestroyed() || !object->ActiveInHierarchy()) return false;
-    const auto* group = object->GetComponent<platform::ui::CanvasGroup>();
-    return group == nullptr || group->alpha > 0.0f;
-}
 
 std::string Rounded(float value) {
     return std::to_string(static_cast<int>(std::lround(value)));
@@ -115,7 +109,7 @@ LevelPilot::LevelPilot(eng::World& world, Fingers& fingers, Trace& trace)
 
 eng::GameObject* LevelPilot::RewardContinueButton(eng::World& world) {
     for (auto* view : world.FindObjectsOfType<Corvel::View::UI::RewardScreen::RewardScreenLayoutView>()) {
-        if (!view->IsOut() || !Shown(&view->GetGameObject())) continue;
+        if (!view->IsOut() || !IsShown(&view->GetGameObject())) continue;
         if (auto* button = view->_ContinueButton.Get()) return &button->GetGameObject();
     }
     return nullptr;
@@ -250,12 +244,12 @@ Task<LevelOutcome> LevelPilot::Play(double gameSeconds) {
         lastAlive = static_cast<int>(alive.size());
 
         // Fallen: the save-me window offers a second life for an advertisement.
-        if (Shown(saveMe)) {
+        if (IsShown(saveMe)) {
             if (firing) _fingers.Up(FireFinger, fireRect->Center()), firing = false;
             if (move.Down()) move.Lift();
             if (look.Down()) look.Lift();
             auto* watch = finder.Find("Windows/SaveMe/Watch");
-            if (watch != nullptr && Shown(watch)) {
+            if (watch != nullptr && IsShown(watch)) {
                 const auto rect = ScreenRectOf(*watch);
                 if (rect && _fingers.Reaches(*watch, rect->Center())) {
                     _trace.Say("has fallen; taps the save-me window's watch button at " + Describe(rect->Center()));

@@ -26,7 +26,6 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/loop/MainLoop.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiTestDriver.h"
 
@@ -55,12 +54,6 @@ std::string PathOf(const eng::GameObject& object) {
     return parent == nullptr ? object.Name() : parent->GetGameObject().Name() + "/" + object.Name();
 }
 
-// A window the player sees: active, and not faded out.
-bool Shown(const eng::GameObject* object) {
-    if (object == nullptr || object->IsDestroyed() || !object->ActiveInHierarchy()) return false;
-    const auto* group = object->GetComponent<platform::ui::CanvasGroup>();
-    return group == nullptr || group->alpha > 0.0f;
-}
 
 bool SameScene(const std::string& a, const std::string& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
@@ -215,9 +208,9 @@ Task<> RoadBot::ClaimDailyReward() {
     if (window == nullptr) throw RoadError("the game has no daily reward window");
     // The menu opens it by itself on the first menu of a run, once a day's reward is due.
     const double deadline = _world.Loop().RealTime() + 5.0;
-    while (!Shown(window) && _world.Loop().RealTime() < deadline)
+    while (!IsShown(window) && _world.Loop().RealTime() < deadline)
         co_await platform::async::NextFrame(_world.Loop());
-    if (!Shown(window)) {
+    if (!IsShown(window)) {
         _trace->Say("sees no daily reward window: today's reward was claimed already");
         _result.cubesAfterDailyReward = Cubes();
         co_return;
@@ -225,7 +218,7 @@ Task<> RoadBot::ClaimDailyReward() {
     const int before = Cubes();
     _trace->Say("sees the daily reward window");
     co_await Tap(finder.Find("Windows/DailyReward/Claim"), "the daily reward's claim button");
-    co_await Until([&] { return !Shown(window) && Cubes() != before; }, "the daily reward to be paid", _options.stepSeconds);
+    co_await Until([&] { return !IsShown(window) && Cubes() != before; }, "the daily reward to be paid", _options.stepSeconds);
     _result.cubesAfterDailyReward = Cubes();
     _trace->Say("claimed the daily reward: cubes " + std::to_string(before) + " -> " +
                 std::to_string(_result.cubesAfterDailyReward));
@@ -237,12 +230,12 @@ Task<> RoadBot::CloseOffers() {
     co_await Frames(40);
     for (auto* promo : _world.FindObjectsOfType<Corvel::View::UI::IAP::IAPWeaponPromoView>()) {
         eng::GameObject& window = promo->GetGameObject();
-        if (!Shown(&window)) continue;
+        if (!IsShown(&window)) continue;
         _trace->Say("sees the weapon promotion " + window.Name());
         co_await Tap(window.GetTransform().Find("Close") ? &window.GetTransform().Find("Close")->GetGameObject() : nullptr,
                      "the promotion's close button");
         eng::ObjectRef<eng::GameObject> ref(&window);
-        co_await Until([ref] { return !Shown(ref.Get()); }, "the promotion to close", _options.stepSeconds);
+        co_await Until([ref] { return !IsShown(ref.Get()); }, "the promotion to close", _options.stepSeconds);
     }
 }
 
