@@ -5,10 +5,12 @@
 #include <optional>
 
 #include "Fingers.h"
+#include "Root/Player/EnemyType.h"
 #include "Root/Player/LevelManager.h"
 #include "Root/Player/PlayerController.h"
 #include "Root/Player/PlayerHealth.h"
 #include "Root/Player/WeaponManager.h"
+#include "Root/SolvaneAI/Runtime/Components/AIHealth.h"
 #include "Trace.h"
 #include "View/UI/RewardScreen/RewardScreenLayoutView.h"
 #include "platform/async/Waits.h"
@@ -102,6 +104,30 @@ private:
     glm::vec2 _at{0.0f};
 };
 
+// An enemy as the pilot sees it: where it is and how healthy, whichever health it carries (the
+// NPC package's or the behaviour-tree enemies').
+struct Enemy {
+    eng::GameObject* object = nullptr;
+    bool alive = false;
+    double health = 0.0;
+};
+
+Enemy EnemyOf(::EnemyType& type) {
+    Enemy e;
+    e.object = &type.GetGameObject();
+    if (e.object->IsDestroyed() || !e.object->ActiveInHierarchy()) return e;
+    if (auto* npc = e.object->GetComponent<platform::npcai::NpcHealth>()) {
+        e.alive = !npc->IsDead();
+        e.health = npc->CurrentHealth();
+    } else if (auto* ai = e.object->GetComponent<SolvaneAI::Runtime::Components::AIHealth>()) {
+        e.alive = true;
+        e.health = ai->CurrentHitPoints() + 1000.0 * ai->Lives();
+    } else {
+        e.alive = true;
+    }
+    return e;
+}
+
 }  // namespace
 
 LevelPilot::LevelPilot(eng::World& world, Fingers& fingers, Trace& trace)
@@ -144,9 +170,11 @@ Task<LevelOutcome> LevelPilot::Play(double gameSeconds) {
     if (auto* stick = moveStick->GetComponent<platform::input::OnScreenStick>()) stickRange = stick->movementRange;
 
     auto enemies = [&] {
-        std::vector<platform::npcai::NpcHealth*> alive;
-        for (auto* npc : _world.FindObjectsOfType<platform::npcai::NpcHealth>())
-            if (!npc->IsDead()) alive.push_back(npc);
+        std::vector<Enemy> alive;
+        for (auto* type : _world.FindObjectsOfType<::EnemyType>()) {
+            const Enemy enemy = EnemyOf(*type);
+            if (enemy.alive) alive.push_back(enemy);
+        }
         return alive;
     };
     outcome.enemiesAtStart = static_cast<int>(enemies().size());
@@ -194,7 +222,7 @@ Task<LevelOutcome> LevelPilot::Play(double gameSeconds) {
     bool firing = false;
     int fireFrames = 0;
     bool walking = false;
-    const platform::npcai::NpcHealth* lastTarget = nullptr;
+    const eng::GameObject* lastTarget = nullptr;
     int lastAlive = outcome.enemiesAtStart;
     eng::GameObject* saveMe = finder.Find("Windows/SaveMe");
 
@@ -228,10 +256,12 @@ Task<LevelOutcome> LevelPilot::Play(double gameSeconds) {
                 hash.Add(static_cast<std::int64_t>(levelManager->enemiesDefeatedData.size()));
                 hash.Add(levelManager->cubes);
             }
-            for (auto* npc : _world.FindObjectsOfType<platform::npcai::NpcHealth>()) {
-                const glm::vec3 at = npc->GetTransform().Position();
+            for (auto* type : _world.FindObjectsOfType<::EnemyType>()) {
+                const Enemy enemy = EnemyOf(*type);
+                if (!enemy.alive) continue;
+                const glm::vec3 at = enemy.object->GetTransform().Position();
                 hash.AddQuantised(at.x, 0.01), hash.AddQuantised(at.y, 0.01), hash.AddQuantised(at.z, 0.01);
-                hash.Add(npc->CurrentHealth());
+                hash.AddQuantised(enemy.health, 0.01);
             }
             ++outcome.samples;
             nextSample += SampleSeconds;
@@ -271,17 +301,18 @@ Task<LevelOutcome> LevelPilot::Play(double gameSeconds) {
 
         // The nearest living enemy.
         const glm::vec3 eye = cam->Position();
-        platform::npcai::NpcHealth* target = nullptr;
+        eng::GameObject* target = nullptr;
+        double targetHealth = 0.0;
         float best = 0.0f;
-        for (auto* npc : alive) {
-            const float d = glm::length(npc->GetTransform().Position() - p->GetTransform().Position());
-            if (target == nullptr || d < best) target = npc, best = d;
+        for (const Enemy& enemy : alive) {
+            const float d = glm::length(enemy.object->GetTransform().Position() - p->GetTransform().Position());
+            if (target == nullptr || d < best) target = enemy.object, best = d, targetHealth = enemy.health;
         }
         if (target != lastTarget) {
             const glm::vec3 at = target->GetTransform().Position();
-            _trace.Say("targets " + target->GetGameObject().Name() + " at (" + Rounded(at.x) + ", " + Rounded(at.y) +
-                       ", " + Rounded(at.z) + "), " + Rounded(best) + " m away, health " +
-                       std::to_string(target->CurrentHealth()));
+            _trace.Say("targets " + target->Name() + " at (" + Rounded(at.x) + ", " + Rounded(at.y) + ", " +
+                       Rounded(at.z) + "), " + Rounded(best) + " m away, health " +
+                       Rounded(static_cast<float>(targetHealth)));
             lastTarget = target;
         }
         const glm::vec3 aim = target->GetTransform().Position() + glm::vec3{0.0f, AimHeight, 0.0f} - eye;
@@ -300,7 +331,7 @@ Task<LevelOutcome> LevelPilot::Play(double gameSeconds) {
         const bool shouldWalk = best > CloseEnough && std::abs(yawError) < 45.0f;
         if (shouldWalk) {
             move.Hold({0.0f, stickRange});
-            if (!walking) _trace.Say("walks toward " + target->GetGameObject().Name());
+            if (!walking) _trace.Say("walks toward " + target->Name());
             walking = true;
         } else if (move.Down()) {
             move.Lift();
