@@ -12,6 +12,7 @@
 #include "Root/Player/WeaponManager.h"
 #include "Root/SolvaneAI/Runtime/Components/AIHealth.h"
 #include "Trace.h"
+#include "View/MissionCompleteView.h"
 #include "View/UI/RewardScreen/RewardScreenLayoutView.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/GameObject.h"
@@ -134,6 +135,10 @@ LevelPilot::LevelPilot(eng::World& world, Fingers& fingers, Trace& trace)
     : _world(world), _fingers(fingers), _trace(trace) {}
 
 eng::GameObject* LevelPilot::RewardContinueButton(eng::World& world) {
+    for (auto* view : world.FindObjectsOfType<Corvel::View::MissionCompleteView>()) {
+        if (!IsShown(&view->GetGameObject())) continue;
+        if (auto* button = view->_continueButton.Get()) return &button->GetGameObject();
+    }
     for (auto* view : world.FindObjectsOfType<Corvel::View::UI::RewardScreen::RewardScreenLayoutView>()) {
         if (!view->IsOut() || !IsShown(&view->GetGameObject())) continue;
         if (auto* button = view->_ContinueButton.Get()) return &button->GetGameObject();
@@ -224,6 +229,7 @@ Task<LevelOutcome> LevelPilot::Play(double gameSeconds) {
     bool walking = false;
     const eng::GameObject* lastTarget = nullptr;
     int lastAlive = outcome.enemiesAtStart;
+    double nextSwitch = 0.0;
     eng::GameObject* saveMe = finder.Find("Windows/SaveMe");
 
     for (;;) {
@@ -359,6 +365,32 @@ Task<LevelOutcome> LevelPilot::Play(double gameSeconds) {
                 _fingers.Up(ButtonFinger, rect->Center());
                 ++outcome.reloads;
             }
+        }
+        // Out of rounds for this weapon: the next slot whose weapon has some (a melee weapon last).
+        if (weapons != nullptr && weapons->currentWeapon.ammo == 0 && !weapons->isReloading &&
+            weapons->currentWeapon.ammoType != Corvel::Shared::AmmoType::Melee &&
+            weapons->GetCurrentAmmo(weapons->currentWeapon.ammoType) == 0 && !_fingers.IsDown(ButtonFinger) &&
+            loop.GameTime() >= nextSwitch) {
+            int slot = -1;
+            for (int pass = 0; pass < 2 && slot < 0; ++pass)
+                for (int i = 0; i < static_cast<int>(weapons->staticWeapons.size()) && slot < 0; ++i) {
+                    if (i == weapons->activeSlot || i >= static_cast<int>(weapons->staticWeaponsActive.size()) ||
+                        !weapons->staticWeaponsActive[i])
+                        continue;
+                    const auto& w = weapons->staticWeapons[i];
+                    const bool melee = w.ammoType == Corvel::Shared::AmmoType::Melee;
+                    if (pass == 0 ? !melee && (w.ammo > 0 || weapons->GetCurrentAmmo(w.ammoType) > 0) : melee) slot = i;
+                }
+            eng::GameObject* button = slot < 0 ? nullptr : finder.FindByName("WeaponSlot" + std::to_string(slot));
+            if (const auto rect = button == nullptr ? std::nullopt : ScreenRectOf(*button)) {
+                _trace.Say(weapons->currentWeapon.id + " is out of rounds: taps weapon slot " + std::to_string(slot) + " (" +
+                           weapons->staticWeapons[slot].id + ") at " + Describe(rect->Center()));
+                _fingers.Down(ButtonFinger, rect->Center());
+                co_await platform::async::NextFrame(loop);
+                _fingers.Up(ButtonFinger, rect->Center());
+                ++outcome.switches;
+            }
+            nextSwitch = loop.GameTime() + 2.0;  // the change takes a moment
         }
         if (health != nullptr) outcome.health = health->health;
     }

@@ -3,8 +3,9 @@
 // The bot's hands in a level: a simple steering player. Each frame it reads where the player and the
 // living enemies are, turns toward the nearest enemy by dragging on the HUD's look area, walks toward
 // it with the move stick while it is far, and holds the fire button while the crosshair is on it;
-// it reloads with the reload button when the clip is empty and, if it falls, takes the save-me
-// window's offer. It plays until the level's reward screen shows (or the time runs out).
+// it reloads with the reload button when the clip is empty, changes to the next weapon slot with
+// rounds when the weapon has none left, and, if it falls, takes the save-me window's offer. It
+// plays until the level's reward screen shows (or the time runs out).
 //
 // While it plays it samples the level's state every SampleSeconds of game time (player position,
 // health, clip and inventory ammunition, kills, cubes, each enemy's position and health, quantised)
@@ -31,6 +32,7 @@ struct LevelOutcome {
     int enemiesAtStart = 0;
     int kills = 0;
     int reloads = 0;
+    int switches = 0;  // weapon changes
     int revives = 0;
     int health = 0;
     std::string stateHash;  // hex; empty when the level never started

@@ -5,7 +5,8 @@
 // dearest weapon its cubes pay for in the weapon store (saving up with the store's free-cubes
 // advertisements when they pay for none) and equips it, starts the first level of the
 // title's level order, plays it to the reward screen (LevelPilot), continues to the level selector,
-// goes home and quits with the footer's quit button.
+// goes home and quits (with the footer's quit button where the build shows one; a touch build has
+// none, and its player closes the app, which the bot does as the device would).
 //
 // It reads the game's state to decide (where a button is, what the balance is, which weapon a box
 // sells, where the enemies are) and acts only by touches (Fingers). Each step says what it sees and
