@@ -43,6 +43,15 @@
 #include "Root/Player/ObjectMissionDispatcher.h"
 #include "Root/Player/SpawnManager.h"
 #include "Root/Player/WeaponPopUp.h"
+#include "Root/Player/AmmoPickup.h"
+#include "Root/Player/HealthPickup.h"
+#include "Root/Player/InGameHUDManager.h"
+#include "Root/Player/LookTouchArea.h"
+#include "Root/Player/MissionGoalVisualFeedback.h"
+#include "Root/Player/ScoreController.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 #include "Root/Weather/ChangeMaterialShader.h"
 #include "Root/Weather/LevelEnviromentManager.h"
 #include "Root/Weather/WeatherController.h"
@@ -406,6 +415,65 @@ void RegisterLevelComponents(platform::engine::ComponentRegistry& r) {
         .Field("timeToResetSpawn", &P::SpawnManager::timeToResetSpawn)
         .Field("spawnFromSceneObjects", &P::SpawnManager::spawnFromSceneObjects)
         .Method("SpawningObjects", &P::SpawnManager::SpawningObjects);
+    using Hud = P::InGameHUDManager;
+    r.Register<Hud>("InGameHUDManager")
+        .Field("healthBar", &Hud::healthBar)
+        .Field("healthBarImage", &Hud::healthBarImage)
+        .Field("healthBarColors", &Hud::healthBarColors)
+        .Field("healthText", &Hud::healthText)
+        .Field("weaponSlotIcon", &Hud::weaponSlotIcon)
+        .Field("weaponSlotAmmo", &Hud::weaponSlotAmmo)
+        .Field("weaponSlotOutline", &Hud::weaponSlotOutline)
+        .Field("weaponSlotEmptyIcon", &Hud::weaponSlotEmptyIcon)
+        .Field("weaponSlotOutlineColors", &Hud::weaponSlotOutlineColors)
+        .Field("enemiesCounter", &Hud::enemiesCounter)
+        .Field("scoreCounter", &Hud::scoreCounter)
+        .Field("scoreFlyer", &Hud::scoreFlyer)
+        .Field("cubesCounter", &Hud::cubesCounter)
+        .Field("ammoPopup", &Hud::ammoPopup)
+        .Field("ammoCounterText", &Hud::ammoCounterText)
+        .Field("levelTimer", &Hud::levelTimer)
+        .Field("pauseTimer", &Hud::pauseTimer)
+        .Field("enemiesCounterPause", &Hud::enemiesCounterPause)
+        .Field("pauseMenu", &Hud::pauseMenu)
+        .Field("collectiblesCounter", &Hud::collectiblesCounter)
+        .Field("uiZoomButton", &Hud::uiZoomButton)
+        .Field("uiPauseButton", &Hud::uiPauseButton)
+        .Field("crouchButton", &Hud::crouchButton)
+        .Field("scoreFlyerSpeed", &Hud::scoreFlyerSpeed)
+        .Field("scoreFlyerInitialScale", &Hud::scoreFlyerInitialScale)
+        .Field("scoreFlyerColors", &Hud::scoreFlyerColors)
+        .Field("OnPausePopupCloseEvent", &Hud::OnPausePopupCloseEvent)
+        .Field("OnShowPathToTargetEvent", &Hud::OnShowPathToTargetEvent)
+        .Field("playerCrouchChangeEvent", &Hud::playerCrouchChangeEvent)
+        .Method("PauseGame", &Hud::PauseGame)
+        .Method("ResumeGame", &Hud::ResumeGame)
+        .Method("RestartLevel", &Hud::RestartLevel)
+        .Method("ReturnHome", &Hud::ReturnHome)
+        .Method("OpenSettings", &Hud::OpenSettings)
+        .Method("ShowAmmoAds", &Hud::ShowAmmoAds)
+        .Method("CloseAmmoPopup", &Hud::CloseAmmoPopup)
+        .Method("ChangeActiveWeapon", &Hud::ChangeActiveWeapon)
+        .Method("ShowPathTarget", &Hud::ShowPathTarget)
+        .Method("UpdateAmmoUIAndReload", &Hud::UpdateAmmoUIAndReload)
+        .Method("StartCountUp", &Hud::StartCountUp)
+        .Method("StartCountdown", &Hud::StartCountdown)
+        .Method("levelTimerInit", &Hud::levelTimerInit);
+    r.Register<P::LookTouchArea>("LookTouchArea")
+        .Field("stick", &P::LookTouchArea::stick)
+        .Field("backgroundImage", &P::LookTouchArea::backgroundImage);
+    r.Register<P::ScoreController>("ScoreController");
+    r.Register<P::AmmoPickup>("AmmoPickup")
+        .Field("_ammoType", &P::AmmoPickup::_ammoType)
+        .Field("ammo", &P::AmmoPickup::ammo)
+        .Method("SetType", &P::AmmoPickup::SetType);
+    r.Register<P::HealthPickup>("HealthPickup")
+        .Field("healthToAdd", &P::HealthPickup::healthToAdd)
+        .Method("SetType", &P::HealthPickup::SetType);
+    r.Register<P::MissionGoalVisualFeedback>("MissionGoalVisualFeedback")
+        .Field("target", &P::MissionGoalVisualFeedback::target)
+        .Field("timeShowingPath", &P::MissionGoalVisualFeedback::timeShowingPath)
+        .Method("EnablePath", &P::MissionGoalVisualFeedback::EnablePath);
 }
 
 }  // namespace Corvel::Root::Installers

@@ -1,7 +1,8 @@
 #pragma once
 
 // The payload of a weapon pickup: takes the weapon into the player's slots (dropping the one it
-// replaces when all six are full) and, when `_giveAmmo`, adds ammunition.
+// replaces when all six are full) and, when `_giveAmmo`, adds ammunition and refreshes the HUD's
+// slot counts (and its in-hand count when the weapon in hand takes that ammunition).
 
 #include "Domain/DataAccess/IInventoryDataAccess.h"
 #include "Root/Player/IPickup.h"
@@ -14,6 +15,7 @@
 namespace ZQ::Scripts::Root::Player {
 
 class WeaponManager;
+class InGameHUDManager;
 
 class WeaponPickup final : public platform::engine::Behaviour, public IPickup {
 public:
@@ -22,6 +24,7 @@ public:
     bool _giveAmmo = false;
     Corvel::Shared::AmmoType _ammoType = Corvel::Shared::AmmoType::Gun;
     int ammo = 30;
+    platform::engine::ObjectRef<InGameHUDManager> _inGameHUDManager;  // found at start
 
     void Configure(Corvel::Domain::DataAccess::IInventoryDataAccess& inventory) { _inventory = &inventory; }
     void Start() override;

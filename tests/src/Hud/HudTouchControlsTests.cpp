@@ -1,0 +1,141 @@
+// The HUD prefab on the content's test level, played through its touch controls only: a touch on
+// the fire button fires, a drag on the move stick walks, a drag on the look area turns, a tap on a
+// slot button switches the weapon, and the pause button and the pause menu's resume button stop
+// and restart game time.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "Domain/UseCases/SceneLoader/ISceneLoader.h"
+#include "Root/Player/InGameHUDManager.h"
+#include "Root/Player/JoystickRight.h"
+#include "Root/Player/LevelManager.h"
+#include "Root/Player/PlayerController.h"
+#include "Root/Player/WeaponManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiTestDriver.h"
+#include "src/Installers/MenuSession.h"
+
+namespace ZQ::Scripts::Root::Player {
+namespace {
+
+struct TouchLevel : Corvel::Root::Installers::testing::MenuSession {
+    PlayerController* controller = nullptr;
+    WeaponManager* wm = nullptr;
+    InGameHUDManager* hud = nullptr;
+    std::optional<platform::ui::UiTestDriver> touch;
+
+    void SetUp() override {
+        JoystickRight::ResetLookState();
+        MenuSession::SetUp();
+        App().Resolve<Corvel::Domain::UseCases::SceneLoader::ISceneLoader>()
+            .LoadLevelWithLoadingScreen("PlayerTestLevel", true)
+            .Forget();
+        ASSERT_TRUE(loop.RunUntil(
+            [&] {
+                session->WaitForWork();
+                return World().Scenes().ActiveSceneName() == "PlayerTestLevel";
+            },
+            30.0));
+        controller = World().FindObjectOfType<PlayerController>();
+        wm = World().FindObjectOfType<WeaponManager>();
+        hud = World().FindObjectOfType<InGameHUDManager>();
+        ASSERT_NE(controller, nullptr);
+        ASSERT_NE(wm, nullptr);
+        ASSERT_NE(hud, nullptr) << "the level holds the HUD prefab";
+        touch.emplace(World(), 0);
+        RunFor(1.5);
+        ASSERT_EQ(controller->playerMode, PlayerController::PlayerMode::Active);
+    }
+    void TearDown() override {
+        touch.reset();
+        MenuSession::TearDown();
+        JoystickRight::ResetLookState();
+    }
+    platform::engine::GameObject& Control(const char* name) {
+        platform::engine::GameObject* go = touch->FindByName(name);
+        EXPECT_NE(go, nullptr) << name;
+        return *go;
+    }
+    void AnswerSwaps(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0 + 0.5); ++i) {
+            wm->swapWeaponNow = true;
+            Step();
+        }
+    }
+};
+
+TEST_F(TouchLevel, EveryNamedControlIsInThePrefab) {
+    for (const char* name : {"MoveStick", "LookArea", "FireButton", "ReloadButton", "JumpButton", "CrouchButton",
+                             "AimButton", "PauseButton", "WeaponSlot0", "WeaponSlot1", "WeaponSlot2", "WeaponSlot3",
+                             "WeaponSlot4", "WeaponSlot5", "ResumeButton", "RestartButton", "HomeButton",
+                             "SettingsButton", "AmmoAdButton", "AmmoCloseButton", "PathButton", "Crosshair",
+                             "HeadShotBanner", "WeaponOfferPopUp"})
+        EXPECT_NE(touch->FindByName(name), nullptr) << name;
+}
+
+TEST_F(TouchLevel, ATouchOnTheFireButtonFires) {
+    ASSERT_EQ(wm->currentWeapon.id, "GunGlock");
+    const int clip = wm->currentWeapon.ammo;
+    auto& fire = Control("FireButton");
+    const glm::vec2 at = touch->ScreenCenter(fire);
+    touch->Press(at);
+    RunFor(0.3);
+    touch->Release(at);
+    Step(2);
+    EXPECT_LT(wm->currentWeapon.ammo, clip) << "a shot left the clip";
+}
+
+TEST_F(TouchLevel, ADragOnTheMoveStickWalks) {
+    const glm::vec3 start = controller->GetTransform().Position();
+    auto& stick = Control("MoveStick");
+    const glm::vec2 centre = touch->ScreenCenter(stick);
+    touch->Press(centre);
+    for (int i = 1; i <= 5; ++i) touch->MoveTo(centre + glm::vec2(0, 20.0f * i));  // full forward
+    RunFor(1.0);
+    touch->Release(centre + glm::vec2(0, 100));
+    Step(2);
+    const glm::vec3 moved = controller->GetTransform().Position() - start;
+    EXPECT_GT(moved.z, 5.0f) << "forward at walking speed for a second";
+    EXPECT_NEAR(moved.x, 0.0f, 0.5f);
+    const glm::vec3 stopped = controller->GetTransform().Position();
+    RunFor(0.5);
+    EXPECT_NEAR(glm::length(controller->GetTransform().Position() - stopped), 0.0f, 0.05f) << "the release stops";
+}
+
+TEST_F(TouchLevel, ADragOnTheLookAreaTurns) {
+    const float yaw = controller->GetTransform().EulerAngles().y;
+    auto& area = Control("LookArea");
+    touch->Drag(area, {0.3f, 0.5f}, {0.7f, 0.5f}, 20);
+    Step(3);
+    EXPECT_GT(JoystickRight::rotX, 5.0f) << "a drag to the right turns right";
+    const float turned = controller->GetTransform().EulerAngles().y - yaw;
+    EXPECT_NEAR(turned, JoystickRight::rotX, 0.5f) << "the body takes the yaw";
+}
+
+TEST_F(TouchLevel, ATapOnASlotButtonSwitchesTheWeapon) {
+    auto& slot = Control("WeaponSlot1");
+    auto* button = slot.GetComponent<platform::ui::Button>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->Interactable()) << "the slot received its weapon at start";
+    touch->Click(slot);
+    AnswerSwaps(0.3);
+    EXPECT_EQ(wm->currentWeapon.id, "AK47");
+    EXPECT_EQ(wm->activeSlot, 1);
+}
+
+TEST_F(TouchLevel, ThePauseButtonStopsGameTimeAndResumeStartsIt) {
+    touch->Click(Control("PauseButton"));
+    EXPECT_EQ(loop.TimeScale(), 0.0f);
+    auto& menu = Control("PauseMenu");
+    EXPECT_TRUE(menu.ActiveSelf());
+    touch->Click(Control("ResumeButton"));
+    EXPECT_EQ(loop.TimeScale(), 1.0f);
+    EXPECT_FALSE(menu.ActiveSelf());
+}
+
+}  // namespace
+}  // namespace ZQ::Scripts::Root::Player
