@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "Installers/GameSession.h"
+#include "Shared/RandomSeeds.h"
 #include "ScreenReporter.h"
 #include "bot/RoadBot.h"
 #include "platform/engine/World.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
     bool watch = false;
     std::string level;
     double step = platform::loop::MainLoop::DefaultStep;
+    std::optional<std::uint32_t> seed;
     app.add_option("--content", contentFolder, "The game's content folder")->capture_default_str();
     app.add_option("--data", dataFolder, "Where the game keeps its files (preferences, backend, logs)");
     app.add_option("--backend-port", backendPort,
@@ -67,7 +69,13 @@ int main(int argc, char** argv) {
     app.add_option("--step", step, "With --virtual-time: the seconds each frame advances")
         ->capture_default_str()
         ->check(CLI::Range(0.001, 0.1));
+    app.add_option("--seed", seed,
+                   "Seeds the game's random draws, so that a run replays alike (0: the device's entropy).\n"
+                   "Default: 1 while the bot plays, so that its road and state hash are the same on every\n"
+                   "run on virtual time; the device's entropy with --watch");
     CLI11_PARSE(app, argc, argv);
+    if (!seed && !watch) seed = 1;
+    if (seed && *seed != 0) Corvel::Shared::RandomSeeds::Fix(*seed);
 
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
