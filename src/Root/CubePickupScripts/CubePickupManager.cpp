@@ -43,11 +43,11 @@ platform::render::Color CubePickupManager::SampleColor(const std::shared_ptr<pla
     return texture->GetPixel(cellWidth * (c + 8 * b), cellHeight * (d + 8 * a));
 }
 
-void CubePickupManager::EnemyExplosion(const glm::vec3& pos, const std::shared_ptr<platform::render::Material>& mat) {
+void CubePickupManager::EnemyExplosion(glm::vec3 pos, std::shared_ptr<platform::render::Material> mat) {
     EnemyExplosionBoss(pos, mat, CubesPerEnemy);
 }
 
-void CubePickupManager::EnemyExplosionBoss(const glm::vec3& pos, const std::shared_ptr<platform::render::Material>& mat,
+void CubePickupManager::EnemyExplosionBoss(glm::vec3 pos, std::shared_ptr<platform::render::Material> mat,
                                            int cubes) {
     FindPlayer();
     if (_audioService != nullptr) _audioService->PlaySFX("BlockCrumble");

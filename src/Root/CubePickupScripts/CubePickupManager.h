@@ -12,6 +12,7 @@
 #include <glm/glm.hpp>
 
 #include "Domain/Services/Audio/IAudioService.h"
+#include "Root/Player/ICubePickupManager.h"
 #include "Shared/InjectionReferences.h"
 #include "platform/di/Inject.h"
 #include "platform/engine/Behaviour.h"
@@ -25,7 +26,7 @@ namespace ZQ::Scripts::Root::CubePickupScripts {
 
 class CubePickup;
 
-class CubePickupManager final : public platform::engine::Behaviour {
+class CubePickupManager final : public platform::engine::Behaviour, public Player::ICubePickupManager {
 public:
     platform::engine::ObjectRef<platform::engine::Transform> player;  // the player, found at start and at every burst
     platform::engine::Event<int> CubesCollectEvent;                    // 1 per collected cube
@@ -40,8 +41,8 @@ public:
     void Awake() override;
     void Start() override;
 
-    void EnemyExplosion(const glm::vec3& pos, const std::shared_ptr<platform::render::Material>& mat);
-    void EnemyExplosionBoss(const glm::vec3& pos, const std::shared_ptr<platform::render::Material>& mat, int cubes);
+    void EnemyExplosion(glm::vec3 pos, std::shared_ptr<platform::render::Material> mat) override;
+    void EnemyExplosionBoss(glm::vec3 pos, std::shared_ptr<platform::render::Material> mat, int cubes) override;
     void PlaySound();
 
     // A colour from a random cell of the material's main texture; white without one.

@@ -4,6 +4,7 @@
 // the level hub and, when the object carries an object dispatcher, hands the object over to the
 // mission runner. The hub counts every active collectible of the scene once.
 
+#include "Root/Player/IPickup.h"
 #include "Root/Player/LevelManager.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/ObjectRef.h"
@@ -12,7 +13,7 @@ namespace ZQ::Scripts::Root::Player {
 
 class ObjectMissionDispatcher;
 
-class CollectiblePickup final : public platform::engine::Behaviour {
+class CollectiblePickup final : public platform::engine::Behaviour, public IPickup {
 public:
     platform::engine::ObjectRef<LevelManager> _levelManager;  // found by type at start
     int collectibleXP = 1;
@@ -22,7 +23,7 @@ public:
 
     void Start() override;
     // The pickup's payload: scores the collectible and hands it over, then the object goes.
-    void SetType();
+    void SetType() override;
 };
 
 }  // namespace ZQ::Scripts::Root::Player

@@ -1,16 +1,13 @@
 #pragma once
 
-// Sent with the engine message "GetDamageMessage" to the player object by enemy attacks.
+// Sent with the engine message "GetDamageMessage" to the player object by enemy attacks. The
+// behaviour-tree enemies, the bosses and their hazards send the AI runtime's record, and a message
+// reaches its receiver only with exactly the receiver's type: the player takes that same record.
 
-namespace platform::engine {
-class Transform;
-}
+#include "Root/SolvaneAI/Runtime/Enums/DamageInfo.h"
 
 namespace ZQ::Scripts::Root::Player {
 
-struct DamageInfo {
-    int damage = 0;
-    platform::engine::Transform* attacker = nullptr;  // the attacking object; none is ignored
-};
+using DamageInfo = ::SolvaneAI::Runtime::DamageInfo;
 
 }  // namespace ZQ::Scripts::Root::Player

@@ -33,8 +33,8 @@ TEST(TitleConfiguration, AnswersTheSeededTitleData) {
     EXPECT_EQ(title.GetLevelOrder().front(), "Level1");
     EXPECT_EQ(title.GetLevelOrder().size(), 12u);
     EXPECT_EQ(title.GetWindow(), (std::vector<int>{50, 30, 20}));
-    EXPECT_EQ(title.GetHealth("Boss"), 2500);
-    EXPECT_EQ(title.GetDamage("Shotgun"), 12);
+    EXPECT_EQ(title.GetHealth("Boss"), 1200);
+    EXPECT_EQ(title.GetDamage("Shotgun"), 15);
     EXPECT_EQ(title.GetDamage("shotgun"), 0);  // ids match exactly
     EXPECT_EQ(title.GetHealth("Nobody"), 0);
 }

@@ -1,0 +1,172 @@
+// The first level on the whole game, played by a scripted player: it picks up the badge, brings
+// down the three behaviour-tree sentinels and the brute behind them, and the level hands over to
+// the reward screen with its scores; the screen counts them up on real time while the game stands
+// still, pays the cubes, saves the result, posts the score and continues to the level selector.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "CampaignSession.h"
+#include "Domain/DataAccess/ICurrencyDataAccess.h"
+#include "Root/Player/EnemyType.h"
+#include "Root/SolvaneAI/Runtime/BehaviorTreeRunner.h"
+#include "Root/SolvaneAI/Runtime/Components/AIHealth.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/npcai/NpcHealth.h"
+#include "platform/sdk/GameServices.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+namespace Corvel::Tests::Campaign {
+namespace {
+
+class KillAllLevel : public CampaignSession {
+protected:
+    void SetUp() override {
+        CampaignSession::SetUp();
+        Levels().SetCurrentLevel(0);
+        ASSERT_TRUE(Load("Level1"));
+        ASSERT_TRUE(RunUntilTrue([&] { return !LoadingShown(); }, 10.0));
+        FindPlayer();
+        RunFor(1.5);  // the pickups settle
+    }
+};
+
+TEST_F(KillAllLevel, AScriptedPlayerFinishesTheFirstLevelAndTheRewardScreenPaysSavesPostsAndContinues) {
+    const double start = loop.GameTime();
+    const int cubesBefore = Cubes();
+    EXPECT_EQ(hub->aliveEnemies, 4);
+    TakeRifle();
+
+    // the badge on the way
+    auto* badge = World().Find("Badge");
+    ASSERT_NE(badge, nullptr);
+    WalkTo(badge->GetTransform().Position());
+    RunFor(0.3);
+    EXPECT_EQ(hub->collectiblesGathered[1], 1);
+
+    // the sentinels run their own trees and shoot back while they see the player
+    for (const char* name : {"SentinelA", "SentinelB", "SentinelC"}) {
+        SCOPED_TRACE(name);
+        auto* sentinel = World().Find(name);
+        ASSERT_NE(sentinel, nullptr);
+        ASSERT_NE(sentinel->GetComponent<SolvaneAI::Runtime::BehaviorTreeRunner>()->GetTree(), nullptr);
+        ASSERT_TRUE(ShootDown(*sentinel));
+    }
+    EXPECT_LT(health->health, 100) << "the sentinels hit back";
+    EXPECT_TRUE(Stepped("Take down the sentinels"));
+    EXPECT_EQ(Cubes(), cubesBefore + 100) << "their side mission pays on the spot";
+    EXPECT_EQ(hub->aliveEnemies, 1);
+
+    auto* brute = World().Find("Brute");
+    ASSERT_NE(brute, nullptr);
+    ASSERT_TRUE(ShootDown(*brute, [](platform::engine::GameObject& go) {
+        return go.GetComponent<platform::npcai::NpcHealth>()->IsDead();
+    }));
+    Step(2);
+    EXPECT_EQ(hub->aliveEnemies, 0);
+    EXPECT_TRUE(hub->LevelWon());
+    EXPECT_GT(health->health, 0);
+    EXPECT_LT(loop.GameTime() - start, 120.0) << "a short first level";
+
+    // five seconds later the reward screen takes over and the game stands still
+    ASSERT_TRUE(RunUntilTrue([&] { return loop.TimeScale() == 0.0f; }, 6.0));
+    auto& screen = RewardScreen();
+    EXPECT_TRUE(screen.Visible->Value());
+    RunFor(2.0);  // 300 ms between the score lines, on real time
+    // The brute alone leaves a record (HP 150, x = 90): kills 1 x 60, no death 15, the badge 30;
+    // on Easy the difficulty adds 150 x 0.25.
+    EXPECT_EQ(screen.TotalKillScore->Value(), 60);
+    EXPECT_EQ(screen.HeadShotScore->Value(), 0);
+    EXPECT_EQ(screen.NoDeathScore->Value(), 15);
+    EXPECT_EQ(screen.CollectableScore->Value(), 30);
+    EXPECT_EQ(screen.DifficultyScore->Value(), 37);
+    EXPECT_EQ(screen.FinalScore->Value(), 142);
+
+    EXPECT_EQ(Cubes(), cubesBefore + 100 + hub->cubes) << "the side mission and the cubes picked up are paid";
+    EXPECT_EQ(Levels().GetLevelPoints(0), 142) << "the result is saved";
+    EXPECT_EQ(Levels().GetCurrentLevel(), 1) << "and the next level is current";
+    EXPECT_TRUE(Levels().IsLevelUnlocked(1));
+    const auto& calls = App().Resolve<platform::sdk::GameServices>().Calls();
+    bool posted = false;
+    for (const auto& call : calls.Records())
+        posted = posted || (call.Name == "GameServices.ReportScore" && call.Arguments.rfind("142,", 0) == 0);
+    EXPECT_TRUE(posted) << calls.Text();
+
+    // the level's reward screen shows the lines, and its continue button leaves for the level selector
+    auto* total = World().Find("TotalScore");
+    ASSERT_NE(total, nullptr);
+    EXPECT_TRUE(total->ActiveInHierarchy());
+    EXPECT_EQ(total->GetComponent<platform::ui::Text>()->GetText(), "142");
+    World().Find("RewardContinueButton")->GetComponent<platform::ui::Button>()->Press();
+    ASSERT_TRUE(RunUntilTrue(
+        [&] {
+            const std::string active = World().Scenes().ActiveSceneName();
+            return active == "LevelSelector_Tessik" || active == "LevelSelector_TESSIK";
+        },
+        30.0));
+    EXPECT_EQ(loop.TimeScale(), 1.0f);
+}
+
+// The other kill-all levels, each played on Easy by the same scripted player from its start: it
+// turns on every enemy the hub counts, nearest first, and shoots it down; the last one wins the
+// level. The enemies fight back, and the player has to live through it.
+class KillAllLevels : public CampaignSession, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(KillAllLevels, AScriptedPlayerClearsTheLevelAndLivesThroughIt) {
+    const std::string name = GetParam();
+    const std::vector<std::string> order = LevelOrder();
+    Levels().SetCurrentLevel(static_cast<int>(std::find(order.begin(), order.end(), name) - order.begin()));
+    ASSERT_TRUE(Load(name));
+    ASSERT_TRUE(RunUntilTrue([&] { return !LoadingShown(); }, 10.0));
+    FindPlayer();
+    RunFor(1.5);
+    TakeRifle();
+    const double start = loop.GameTime();
+    const int counted = hub->aliveEnemies;
+    int rounds = 0;
+    while (hub->aliveEnemies > 0 && rounds++ < 40) {
+        const glm::vec3 me = controller->GetTransform().Position();
+        platform::engine::GameObject* nearest = nullptr;
+        float best = 1e9f;
+        for (auto* marker : hub->enemiesRoot->GetGameObject().GetComponentsInChildren<EnemyType>()) {
+            auto& go = marker->GetGameObject();
+            if (go.IsDestroyed()) continue;
+            if (auto* npc = go.GetComponent<platform::npcai::NpcHealth>(); npc != nullptr && npc->IsDead()) continue;
+            const float d = glm::length(go.GetTransform().Position() - me);
+            if (d < best) {
+                best = d;
+                nearest = &go;
+            }
+        }
+        ASSERT_NE(nearest, nullptr);
+        // Within rifle reach of it, keeping the distance.
+        if (best > 14.0f) {
+            const glm::vec3 to = nearest->GetTransform().Position();
+            WalkTo(me + (to - me) * ((best - 12.0f) / best));
+        }
+        ASSERT_TRUE(ShootDown(*nearest, [](platform::engine::GameObject& go) {
+            auto* npc = go.GetComponent<platform::npcai::NpcHealth>();
+            return npc != nullptr && npc->IsDead();
+        }));
+        Step(2);
+        ASSERT_GT(health->health, 0) << "the player went down with " << hub->aliveEnemies << " of " << counted << " left";
+    }
+    EXPECT_EQ(hub->aliveEnemies, 0);
+    EXPECT_TRUE(hub->LevelWon());
+    EXPECT_EQ(hub->playerDeathCount, 0);
+    ASSERT_TRUE(RunUntilTrue([&] { return loop.TimeScale() == 0.0f; }, 6.0));
+    EXPECT_TRUE(RewardScreen().Visible->Value());
+    std::cout << name << ": " << counted << " enemies in " << (loop.GameTime() - start) << " s, health left "
+              << health->health << "\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaign, KillAllLevels,
+                         ::testing::Values("Level3", "Level5", "Level7", "Level9", "Level10", "Level11"));
+
+}  // namespace
+}  // namespace Corvel::Tests::Campaign
