@@ -17,6 +17,7 @@
 #include "platform/async/Waits.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/input/OnScreenStick.h"
@@ -160,6 +161,7 @@ Task<LevelOutcome> LevelPilot::Play(double gameSeconds) {
         player = _world.FindObjectOfType<pl::PlayerController>();
     }
     eng::ObjectRef<pl::PlayerController> playerRef(player);
+    const std::string scene = _world.Scenes().ActiveSceneName();
     auto* levelManager = _world.FindObjectOfType<pl::LevelManager>();
     eng::GameObject* moveStick = finder.FindByName("MoveStick");
     eng::GameObject* lookArea = finder.FindByName("LookArea");
@@ -238,6 +240,10 @@ Task<LevelOutcome> LevelPilot::Play(double gameSeconds) {
         const double now = loop.GameTime() - start;
         if (RewardContinueButton(_world) != nullptr) {
             outcome.completed = true;
+            break;
+        }
+        if (_world.Scenes().ActiveSceneName() != scene) {
+            _trace.Say("is out of the level: " + _world.Scenes().ActiveSceneName() + " is on screen");
             break;
         }
         if (now > gameSeconds) {
