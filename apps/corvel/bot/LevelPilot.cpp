@@ -61,6 +61,12 @@ float Wrap(float degrees) {
 }
 
 
+void AddPosition(StateHash& hash, glm::vec3 at) {
+    hash.AddQuantised(at.x, 0.01);
+    hash.AddQuantised(at.y, 0.01);
+    hash.AddQuantised(at.z, 0.01);
+}
+
 std::string Rounded(float value) {
     return std::to_string(static_cast<int>(std::lround(value)));
 }
@@ -230,9 +236,18 @@ Task<LevelOutcome> LevelPilot::Play(double gameSeconds) {
     int fireFrames = 0;
     bool walking = false;
     const eng::GameObject* lastTarget = nullptr;
+    const eng::GameObject* lastFiredAt = nullptr;
     int lastAlive = outcome.enemiesAtStart;
     double nextSwitch = 0.0;
     eng::GameObject* saveMe = finder.Find("Windows/SaveMe");
+    // Every finger off the screen: nothing to fight (or no way to).
+    auto release = [&] {
+        if (firing) _fingers.Up(FireFinger, fireRect->Center());
+        firing = false;
+        if (move.Down()) move.Lift();
+        walking = false;
+        if (look.Down()) look.Lift();
+    };
 
     for (;;) {
         co_await platform::async::NextFrame(loop);
@@ -259,7 +274,7 @@ Task<LevelOutcome> LevelPilot::Play(double gameSeconds) {
             hash.AddQuantised(now, 0.01);
             if (p != nullptr) {
                 const glm::vec3 at = p->GetTransform().Position();
-                hash.AddQuantised(at.x, 0.01), hash.AddQuantised(at.y, 0.01), hash.AddQuantised(at.z, 0.01);
+                AddPosition(hash, at);
             }
             hash.Add(health != nullptr ? health->health : -1);
             hash.Add(weapons != nullptr ? weapons->currentWeapon.ammo : -1);
@@ -272,7 +287,7 @@ Task<LevelOutcome> LevelPilot::Play(double gameSeconds) {
                 const Enemy enemy = EnemyOf(*type);
                 if (!enemy.alive) continue;
                 const glm::vec3 at = enemy.object->GetTransform().Position();
-                hash.AddQuantised(at.x, 0.01), hash.AddQuantised(at.y, 0.01), hash.AddQuantised(at.z, 0.01);
+                AddPosition(hash, at);
                 hash.AddQuantised(enemy.health, 0.01);
             }
             ++outcome.samples;
@@ -287,9 +302,7 @@ Task<LevelOutcome> LevelPilot::Play(double gameSeconds) {
 
         // Fallen: the save-me window offers a second life for an advertisement.
         if (IsShown(saveMe)) {
-            if (firing) _fingers.Up(FireFinger, fireRect->Center()), firing = false;
-            if (move.Down()) move.Lift();
-            if (look.Down()) look.Lift();
+            release();
             auto* watch = finder.Find("Windows/SaveMe/Watch");
             if (watch != nullptr && IsShown(watch)) {
                 const auto rect = ScreenRectOf(*watch);
@@ -306,8 +319,7 @@ Task<LevelOutcome> LevelPilot::Play(double gameSeconds) {
         }
         eng::Transform* cam = camera();
         if (p == nullptr || cam == nullptr || alive.empty()) {
-            if (firing) _fingers.Up(FireFinger, fireRect->Center()), firing = false;
-            if (move.Down()) move.Lift(), walking = false;
+            release();
             continue;
         }
 
@@ -318,7 +330,11 @@ Task<LevelOutcome> LevelPilot::Play(double gameSeconds) {
         float best = 0.0f;
         for (const Enemy& enemy : alive) {
             const float d = glm::length(enemy.object->GetTransform().Position() - p->GetTransform().Position());
-            if (target == nullptr || d < best) target = enemy.object, best = d, targetHealth = enemy.health;
+            if (target == nullptr || d < best) {
+                target = enemy.object;
+                best = d;
+                targetHealth = enemy.health;
+            }
         }
         if (target != lastTarget) {
             const glm::vec3 at = target->GetTransform().Position();
@@ -353,6 +369,10 @@ Task<LevelOutcome> LevelPilot::Play(double gameSeconds) {
         // Fire while on target; let go now and then, so single-shot weapons fire again.
         const bool onTarget = std::abs(yawError) < OnTargetYaw && std::abs(pitchError) < OnTargetPitch;
         if (onTarget && !firing) {
+            if (target != lastFiredAt)
+                _trace.Say("has " + target->Name() + " in the crosshair: holds the fire button at " +
+                           Describe(fireRect->Center()));
+            lastFiredAt = target;
             _fingers.Down(FireFinger, fireRect->Center());
             firing = true;
             fireFrames = 0;
