@@ -41,6 +41,7 @@ constexpr int ButtonFinger = 5;
 
 constexpr float AimHeight = 1.0f;       // metres above an enemy's origin: its chest
 constexpr float CloseEnough = 7.0f;     // metres: stop walking
+constexpr float FiringRange = 20.0f;    // metres: near enough to stop and shoot
 constexpr float OnTargetYaw = 3.0f;     // degrees
 constexpr float OnTargetPitch = 5.0f;   // degrees
 constexpr float LookReach = 220.0f;     // pixels a look finger travels before it lifts and lands again
@@ -237,6 +238,7 @@ Task<LevelOutcome> LevelPilot::Play(double gameSeconds) {
     bool walking = false;
     const eng::GameObject* lastTarget = nullptr;
     const eng::GameObject* lastFiredAt = nullptr;
+    const eng::GameObject* lastWalkedTo = nullptr;
     int lastAlive = outcome.enemiesAtStart;
     double nextSwitch = 0.0;
     eng::GameObject* saveMe = finder.Find("Windows/SaveMe");
@@ -312,7 +314,9 @@ Task<LevelOutcome> LevelPilot::Play(double gameSeconds) {
                     co_await platform::async::NextFrame(loop);
                     _fingers.Up(ButtonFinger, rect->Center());
                     ++outcome.revives;
-                    co_await platform::async::WaitFrames(30, loop);
+                    // The advertisement plays, then the window goes: one tap only.
+                    const double until = loop.RealTime() + 10.0;
+                    while (IsShown(saveMe) && loop.RealTime() < until) co_await platform::async::NextFrame(loop);
                 }
             }
             continue;
@@ -355,11 +359,14 @@ Task<LevelOutcome> LevelPilot::Play(double gameSeconds) {
             drag.y = std::clamp(0.7f * pitchError / degreesPerPixel.y, -MaxLookStep, MaxLookStep);
         if (drag != glm::vec2{0.0f} || look.Down()) look.By(drag);
 
-        // Walk toward it while it is far and roughly ahead.
-        const bool shouldWalk = best > CloseEnough && std::abs(yawError) < 45.0f;
+        // Walk toward it while it is far and roughly ahead, standing still to shoot (a moving
+        // shooter's rounds spread).
+        const bool onTarget = std::abs(yawError) < OnTargetYaw && std::abs(pitchError) < OnTargetPitch;
+        const bool shouldWalk = best > CloseEnough && std::abs(yawError) < 45.0f && !(onTarget && best < FiringRange);
         if (shouldWalk) {
             move.Hold({0.0f, stickRange});
-            if (!walking) _trace.Say("walks toward " + target->Name());
+            if (!walking && target != lastWalkedTo) _trace.Say("walks toward " + target->Name());
+            lastWalkedTo = target;
             walking = true;
         } else if (move.Down()) {
             move.Lift();
@@ -367,7 +374,6 @@ Task<LevelOutcome> LevelPilot::Play(double gameSeconds) {
         }
 
         // Fire while on target; let go now and then, so single-shot weapons fire again.
-        const bool onTarget = std::abs(yawError) < OnTargetYaw && std::abs(pitchError) < OnTargetPitch;
         if (onTarget && !firing) {
             if (target != lastFiredAt)
                 _trace.Say("has " + target->Name() + " in the crosshair: holds the fire button at " +
