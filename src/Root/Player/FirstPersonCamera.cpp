@@ -5,6 +5,7 @@
 
 #include "Root/Player/AnimationRig.h"
 #include "Root/Player/CinematicEventsManager.h"
+#include "Root/Player/InGameHUDManager.h"
 #include "Root/Player/JoystickRight.h"
 #include "Root/Player/LevelManager.h"
 #include "Root/Player/Markers.h"
@@ -63,6 +64,7 @@ void FirstPersonCamera::OnDisable() {
     if (_levelManager)
         _levelManager->playerHeadVisibilityByIDEvent.Remove(this, &FirstPersonCamera::SetPlayerHeadVisibility);
     if (auto* fpv = FpvSettings()) fpv->Priority = 9;
+    if (_inGameHudManager) _inGameHudManager->OnPausePopupCloseEvent.Remove(this, &FirstPersonCamera::SetFOV);
 }
 
 VirtualCameraBase* FirstPersonCamera::FpvSettings() {
@@ -125,6 +127,16 @@ void FirstPersonCamera::Initialization() {
         loadingScreenHidden = true;
     });
     _weaponManager = FindObjectOfType<WeaponManager>();
+    // Late step: the field of view follows the settings every time the pause menu closes.
+    StartRoutine([this]() -> platform::async::Task<> {
+        for (;;) {
+            _inGameHudManager = FindObjectOfType<InGameHUDManager>();
+            if (_inGameHudManager) break;
+            co_await platform::async::WaitForSeconds(0.05f);
+        }
+        _inGameHudManager->OnPausePopupCloseEvent.Add(this, &FirstPersonCamera::SetFOV);
+        SetFOV();
+    });
 }
 
 void FirstPersonCamera::SetFOV() {

@@ -25,6 +25,7 @@ namespace ZQ::Scripts::Root::Player {
 
 class PlayerController;
 class LevelManager;
+class InGameHUDManager;
 class WeaponManager;
 
 class FirstPersonCamera final : public platform::engine::Behaviour, public ICharacterCamera {
@@ -78,6 +79,7 @@ private:
 
     platform::engine::ObjectRef<PlayerController> _controller;
     platform::engine::ObjectRef<LevelManager> _levelManager;
+    platform::engine::ObjectRef<InGameHUDManager> _inGameHudManager;
     platform::engine::ObjectRef<WeaponManager> _weaponManager;
     platform::engine::ObjectRef<platform::render::Camera> main;
     platform::engine::ObjectRef<platform::render::VirtualCameraBase> vCamSettings;

@@ -3,11 +3,13 @@
 #include <cmath>
 #include <string>
 
+#include "Root/Player/InGameHUDManager.h"
 #include "Root/Player/Markers.h"
 #include "Root/Player/PlayerController.h"
 #include "Root/Player/PlayerHealth.h"
 #include "Root/Player/WeaponManager.h"
 #include "platform/animation/Animator.h"
+#include "platform/async/Waits.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -36,10 +38,19 @@ void FirstPersonMovement::GatherReferences() {
 void FirstPersonMovement::OnEnable() {
     GatherReferences();
     if (_playerController) _playerController->aimChangeEvent.Add(this, &FirstPersonMovement::AimChange);
+    StartRoutine([this]() -> platform::async::Task<> {
+        for (;;) {
+            _inGameHudManager = FindObjectOfType<InGameHUDManager>();
+            co_await platform::async::Delay(1000);
+            if (_inGameHudManager) break;
+        }
+        _inGameHudManager->playerCrouchChangeEvent.Add(this, &FirstPersonMovement::OnCrouch);
+    });
 }
 
 void FirstPersonMovement::OnDisable() {
     if (_playerController) _playerController->aimChangeEvent.Remove(this, &FirstPersonMovement::AimChange);
+    if (_inGameHudManager) _inGameHudManager->playerCrouchChangeEvent.Remove(this, &FirstPersonMovement::OnCrouch);
 }
 
 bool FirstPersonMovement::BaseStateIs(const char* name) const {
@@ -73,8 +84,11 @@ void FirstPersonMovement::Update() {
             _characterController->SetHeight(2);
             _characterController->SetCenter(glm::vec3(0.0f, 0.98f, 0.0f));
         }
-    } else if (isDirectCrouch && BaseStateIs("Idle")) {
-        CrouchPosture();
+        if (!isDirectCrouch && _inGameHudManager) _inGameHudManager->SetCrouchButton(false);
+    } else if (isDirectCrouch) {
+        if (BaseStateIs("Idle")) CrouchPosture();
+    } else if (_inGameHudManager) {
+        _inGameHudManager->SetCrouchButton(true);
     }
     if (isGrounded && velocity.y < 0) velocity.y = -2;
     float s = onRun ? runSpeed : speed;

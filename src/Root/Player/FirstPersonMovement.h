@@ -2,7 +2,8 @@
 
 // First-person walking (8 u/s), running (14, a toggle), aiming (a fifth of either), jumping,
 // crouching inside crouch areas and gravity, on the player's character controller. Running clears
-// the weapon manager's canChangeWeapon; standing still, crouching or aiming sets it again.
+// the weapon manager's canChangeWeapon; standing still, crouching or aiming sets it again. Without
+// direct crouching, the HUD's crouch button is shown inside a crouch area and hidden outside.
 // Added at run time: services come from the player controller.
 
 #include <glm/glm.hpp>
@@ -23,6 +24,7 @@ namespace ZQ::Scripts::Root::Player {
 
 class PlayerController;
 class WeaponManager;
+class InGameHUDManager;
 
 class FirstPersonMovement final : public platform::engine::Behaviour, public ICharacterMovement {
 public:
@@ -67,6 +69,7 @@ private:
     bool Waiting() const;
 
     platform::engine::ObjectRef<PlayerController> _playerController;
+    platform::engine::ObjectRef<InGameHUDManager> _inGameHudManager;
     platform::engine::ObjectRef<WeaponManager> _weaponManager;
     platform::engine::ObjectRef<platform::animation::Animator> _animator;
     platform::engine::ObjectRef<platform::physics::CharacterController> _characterController;

@@ -133,6 +133,12 @@ void InGameHUDManager::OnDisable() {
     RemoveListeners();
 }
 
+// The flyer's tweens run on the loop, not on this object: they must not outlive it.
+void InGameHUDManager::OnDestroy() {
+    _flyerTween.Kill();
+    _counterTween.Kill();
+}
+
 void InGameHUDManager::SetListeners() {
     if (_listening) return;
     if (auto* health = _playerHealth.Get()) {

@@ -123,6 +123,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void Start() override;
     void Update() override;
     void OnApplicationFocus(bool hasFocus) override;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "Root/Player/InGameHUDManager.h"
 #include "Root/Player/PlayerController.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/Application.h"
@@ -37,6 +38,16 @@ void JoystickRight::OnEnable() {
     StartRoutine([this]() -> platform::async::Task<> {
         co_await platform::async::WaitForSeconds(1.0f);
         for (;;) {
+            _inGameHudManager = FindObjectOfType<InGameHUDManager>();
+            co_await platform::async::WaitForSeconds(0.1f);
+            if (_inGameHudManager) break;
+        }
+        if (_debugService != nullptr) _debugService->Log("InGameHUDManager: " + _inGameHudManager->GetGameObject().Name());
+        _inGameHudManager->OnPausePopupCloseEvent.Add(this, &JoystickRight::SensitivityChange);
+    });
+    StartRoutine([this]() -> platform::async::Task<> {
+        co_await platform::async::WaitForSeconds(1.0f);
+        for (;;) {
             _playerController = GetComponent<PlayerController>();
             co_await platform::async::WaitForSeconds(0.1f);
             if (_playerController) break;
@@ -47,6 +58,7 @@ void JoystickRight::OnEnable() {
 }
 
 void JoystickRight::OnDisable() {
+    if (_inGameHudManager) _inGameHudManager->OnPausePopupCloseEvent.Remove(this, &JoystickRight::SensitivityChange);
     if (_playerController) {
         _playerController->aimAssistEvent.Remove(this, &JoystickRight::OnAimAssist);
         _playerController->aimChangeEvent.Remove(this, &JoystickRight::AimChange);

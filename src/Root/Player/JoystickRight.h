@@ -5,6 +5,7 @@
 // rotation fix sets rotX). Each drag step turns by 10 x f x (finger movement since the previous
 // step) / stickMovement degrees, f = aimSensitivity x aimAssistMultiplier x sensitivity x
 // (userSensitivity / 100 x 2); the first step of a drag only records. Positions are screen pixels.
+// The user's sensitivity is read at start and again whenever the HUD's pause menu closes.
 
 #include <glm/glm.hpp>
 
@@ -17,6 +18,7 @@
 namespace ZQ::Scripts::Root::Player {
 
 class PlayerController;
+class InGameHUDManager;
 
 class JoystickRight final : public platform::engine::Behaviour {
 public:
@@ -65,6 +67,7 @@ private:
     void CalcRotation();
 
     platform::engine::ObjectRef<PlayerController> _playerController;
+    platform::engine::ObjectRef<InGameHUDManager> _inGameHudManager;
     Corvel::Domain::DataAccess::ILocalDataAccess* _localDataAccess = nullptr;
     Corvel::Domain::Services::Debug::IDebugService* _debugService = nullptr;
 };

@@ -282,6 +282,15 @@ TEST_F(Hud, AnAdvertisementReportingAfterTheHudIsGoneChangesNothing) {
     EXPECT_NO_THROW(callback(RewardedAdStatus::Ok));
 }
 
+TEST_F(Hud, AScoreInFlightWhenTheHudGoesEndsWithIt) {
+    hud->ScoreAddEvent.Raise(30, glm::vec3(0), false);
+    w.RunFor(0.5);
+    w->Destroy(*canvas);
+    w.Step();
+    EXPECT_NO_THROW(w.RunFor(2.5));
+    EXPECT_EQ(s.audio.Count("coins"), 0) << "no count-up without the HUD";
+}
+
 // ---- timer and pause
 
 TEST_F(Hud, TheTimerCountsGameSecondsAndStandsStillWhilePaused) {
@@ -441,6 +450,40 @@ TEST_F(Hud, TheScoreFliesIntoTheCounterAndCountsUp) {
     w.RunFor(2.2);
     EXPECT_EQ(TextOf(hud->scoreCounter), "75") << "counted on from the shown value";
 }
+
+}  // namespace
+}  // namespace corvel::testing::hud
+
+namespace corvel::testing::hud {
+namespace {
+
+// The timed parts on a coarser frame: the same seconds, whatever the step.
+struct HudSteps : ::testing::TestWithParam<float> {};
+
+TEST_P(HudSteps, TheTimerAndTheFlyerKeepTheirSecondsAtAnyStep) {
+    HudWorld h(GetParam());
+    h.MakeDefault();
+    auto& w = h.w;
+    auto* hud = h.hud;
+    w.RunFor(1.1);
+    EXPECT_EQ(h.TextOf(hud->levelTimer), "00:00");
+    w.RunFor(1.0);
+    EXPECT_EQ(h.TextOf(hud->levelTimer), "00:01");
+    hud->PauseGame();
+    w.RunFor(3.0);
+    hud->ResumeGame();
+    w.RunFor(2.0);
+    EXPECT_EQ(h.TextOf(hud->levelTimer), "00:03");
+    hud->ScoreAddEvent.Raise(40, glm::vec3(0), false);
+    w.RunFor(1.4);
+    EXPECT_TRUE(hud->scoreFlyer->GetGameObject().ActiveSelf());
+    w.RunFor(0.2);
+    EXPECT_FALSE(hud->scoreFlyer->GetGameObject().ActiveSelf());
+    w.RunFor(0.6);
+    EXPECT_EQ(h.TextOf(hud->scoreCounter), "40");
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, HudSteps, ::testing::Values(0.02f, 0.05f));
 
 }  // namespace
 }  // namespace corvel::testing::hud

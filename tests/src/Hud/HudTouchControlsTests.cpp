@@ -7,7 +7,9 @@
 
 #include <cmath>
 
+#include "Domain/DataAccess/ILocalDataAccess.h"
 #include "Domain/UseCases/SceneLoader/ISceneLoader.h"
+#include "Root/Player/FirstPersonMovement.h"
 #include "Root/Player/InGameHUDManager.h"
 #include "Root/Player/JoystickRight.h"
 #include "Root/Player/LevelManager.h"
@@ -15,6 +17,7 @@
 #include "Root/Player/WeaponManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/render/VirtualCameraBase.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiTestDriver.h"
 #include "src/Installers/MenuSession.h"
@@ -79,6 +82,9 @@ TEST_F(TouchLevel, EveryNamedControlIsInThePrefab) {
                              "SettingsButton", "AmmoAdButton", "AmmoCloseButton", "PathButton", "Crosshair",
                              "HeadShotBanner", "WeaponOfferPopUp"})
         EXPECT_NE(touch->FindByName(name), nullptr) << name;
+    EXPECT_TRUE(World().FindObjectOfType<LevelManager>()->isMissionUIReady) << "the mission texts are on the HUD";
+    for (const char* text : {"MissionName", "MissionDescription", "MissionStep", "MissionCompleted", "KeyIcon"})
+        EXPECT_FALSE(Control(text).ActiveSelf()) << text << " hidden until the mission runner speaks";
 }
 
 TEST_F(TouchLevel, ATouchOnTheFireButtonFires) {
@@ -139,6 +145,66 @@ TEST_F(TouchLevel, ThePauseButtonStopsGameTimeAndResumeStartsIt) {
     touch->Click(Control("ResumeButton"));
     EXPECT_EQ(loop.TimeScale(), 1.0f);
     EXPECT_FALSE(menu.ActiveSelf());
+}
+
+TEST_F(TouchLevel, TheJumpAndReloadButtonsReachTheirActions) {
+    const float ground = controller->GetTransform().Position().y;
+    auto& jump = Control("JumpButton");
+    touch->Press(touch->ScreenCenter(jump));
+    RunFor(0.2);
+    touch->Release(touch->ScreenCenter(jump));
+    EXPECT_GT(controller->GetTransform().Position().y, ground + 0.3f) << "in the air";
+    RunFor(1.5);
+
+    auto& fire = Control("FireButton");
+    for (int i = 0; i < 2; ++i) {
+        touch->Press(touch->ScreenCenter(fire));
+        RunFor(0.3);
+        touch->Release(touch->ScreenCenter(fire));
+        RunFor(0.3);
+    }
+    ASSERT_LT(wm->currentWeapon.ammo, wm->currentWeapon.clipSize);
+    auto& reload = Control("ReloadButton");
+    touch->Press(touch->ScreenCenter(reload));
+    Step(3);
+    touch->Release(touch->ScreenCenter(reload));
+    Step(2);
+    EXPECT_TRUE(wm->isReloading);
+}
+
+TEST_F(TouchLevel, ClosingThePauseMenuRereadsTheLookSensitivity) {
+    RunFor(1.0);  // the look stick has found the HUD
+    auto* stick = World().FindObjectOfType<JoystickRight>();
+    ASSERT_NE(stick, nullptr);
+    App().Resolve<Corvel::Domain::DataAccess::ILocalDataAccess>().SetAimSensitivity(90);
+    touch->Click(Control("PauseButton"));
+    touch->Click(Control("ResumeButton"));
+    EXPECT_FLOAT_EQ(stick->userSensitivity, 90.0f);
+}
+
+TEST_F(TouchLevel, ThePlayersMovementAndCameraFollowTheHud) {
+    RunFor(1.0);  // both have found the HUD
+    auto* movement = dynamic_cast<FirstPersonMovement*>(controller->movement);
+    ASSERT_NE(movement, nullptr);
+    auto& crouch = Control("CrouchButton");
+    EXPECT_FALSE(crouch.ActiveSelf()) << "hidden by the start sequence";
+    movement->isDirectCrouch = false;
+    const glm::vec3 start = controller->GetTransform().Position();
+    controller->GetTransform().SetPosition({12, 0.05f, 0});  // the crouch area
+    RunFor(0.2);
+    EXPECT_TRUE(crouch.ActiveSelf()) << "offered inside a crouch area";
+    controller->GetTransform().SetPosition(start);
+    RunFor(0.2);
+    EXPECT_FALSE(crouch.ActiveSelf());
+
+    App().Resolve<Corvel::Domain::DataAccess::ILocalDataAccess>().SetFov(85);
+    touch->Click(Control("PauseButton"));
+    touch->Click(Control("ResumeButton"));
+    auto* fpv = World().FindWithTag("FPVCam");
+    ASSERT_NE(fpv, nullptr);
+    auto* camera = fpv->GetComponent<platform::render::VirtualCameraBase>();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_FLOAT_EQ(camera->Lens.FieldOfView, 85.0f) << "the settings' field of view after the pause";
 }
 
 }  // namespace
