@@ -44,6 +44,7 @@
 #include "platform/nav/NavComponents.h"
 #include "platform/npcai/NpcComponents.h"
 #include "platform/particles/ParticleComponents.h"
+#include "platform/physics/ParticleCollisionProbe.h"
 #include "platform/physics/Registration.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/ui/UiComponents.h"
@@ -244,6 +245,8 @@ void RegisterGameTypes(platform::engine::World& world) {
     RegisterProgressionComponents(world.Registry());
     RegisterMonetizationComponents(world.Registry());
     RegisterAssetTypes(world.Assets());
+    // Particle hits (fire, hazards, flames on the player) are rays on the world's physics scene.
+    platform::physics::ParticleCollisionProbe::Attach(world);
 }
 
 }  // namespace Corvel::Root::Installers

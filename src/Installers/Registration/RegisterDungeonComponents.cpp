@@ -57,7 +57,7 @@ void RegisterEnemyGlue(platform::engine::ComponentRegistry& r) {
         .Field("_renderer", &EnemyDeathCount::_renderer)
         .Field("neck", &EnemyDeathCount::neck)
         .Field("weapon", &EnemyDeathCount::weapon)
-        .Field("DeathTrigger", &EnemyDeathCount::DeathTrigger)
+        .Field("DeathTrigger", &EnemyDeathCount::_deathTrigger)
         .Method("CountDeath", &EnemyDeathCount::CountDeath);
     r.Register<EnemyDeathCountGen>("EnemyDeathCountGen")
         .Field("_renderer", &EnemyDeathCountGen::_renderer)

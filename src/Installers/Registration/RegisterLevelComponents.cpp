@@ -6,6 +6,7 @@
 #include "Root/CubePickupScripts/CubePickup.h"
 #include "Root/CubePickupScripts/CubePickupManager.h"
 #include "Root/Message/MessageManager.h"
+#include "Root/Message/NPCLookAtPlayer.h"
 #include "Root/Missions/MissionHandler.h"
 #include "Root/Player/CollectiblePickup.h"
 #include "Root/Player/DestroyAfterSeconds.h"
@@ -52,6 +53,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "Root/Player/CrosshairHelper.h"
+#include "Root/Player/EnviromentInteractions.h"
+#include "Root/Player/HeadShotHelper.h"
 #include "Root/Weather/ChangeMaterialShader.h"
 #include "Root/Weather/LevelEnviromentManager.h"
 #include "Root/Weather/WeatherController.h"
@@ -474,6 +478,20 @@ void RegisterLevelComponents(platform::engine::ComponentRegistry& r) {
         .Field("target", &P::MissionGoalVisualFeedback::target)
         .Field("timeShowingPath", &P::MissionGoalVisualFeedback::timeShowingPath)
         .Method("EnablePath", &P::MissionGoalVisualFeedback::EnablePath);
+
+    r.Register<P::CrosshairHelper>("CrosshairHelper")
+        .Field("crosshair", &P::CrosshairHelper::crosshair)
+        .Field("colors", &P::CrosshairHelper::colors);
+    r.Register<P::HeadShotHelper>("HeadShotHelper")
+        .Field("text", &P::HeadShotHelper::text)
+        .Method("ShowText", &P::HeadShotHelper::ShowText);
+    r.Register<P::EnviromentInteractions>("EnviromentInteractions")
+        .Field("particleSystem", &P::EnviromentInteractions::particleSystem)
+        .Field("useFullCollisions", &P::EnviromentInteractions::useFullCollisions)
+        .Field("desiredProbability", &P::EnviromentInteractions::desiredProbability);
+    r.Register<ZQ::Scripts::Root::Message::NPCLookAtPlayer>("NPCLookAtPlayer")
+        .Field("aimController", &ZQ::Scripts::Root::Message::NPCLookAtPlayer::aimController)
+        .Field("multiAim", &ZQ::Scripts::Root::Message::NPCLookAtPlayer::multiAim);
 }
 
 }  // namespace Corvel::Root::Installers

@@ -48,8 +48,7 @@ void CubePickupManager::EnemyExplosion(glm::vec3 pos, std::shared_ptr<platform::
     EnemyExplosionBoss(pos, mat, CubesPerEnemy);
 }
 
-void CubePickupManager::EnemyExplosionBoss(glm::vec3 pos, std::shared_ptr<platform::render::Material> mat,
-                                           int cubes) {
+void CubePickupManager::EnemyExplosionBoss(glm::vec3 pos, std::shared_ptr<platform::render::Material> mat, int cubes) {
     FindPlayer();
     if (_audioService != nullptr) _audioService->PlaySFX("BlockCrumble");
     int activated = 0;

@@ -42,6 +42,7 @@ public:
     void Awake() override;
     void Start() override;
 
+    // Dying enemies find the manager in the scene through its pickup interface.
     void EnemyExplosion(glm::vec3 pos, std::shared_ptr<platform::render::Material> mat) override;
     void EnemyExplosionBoss(glm::vec3 pos, std::shared_ptr<platform::render::Material> mat, int cubes) override;
     void PlaySound();

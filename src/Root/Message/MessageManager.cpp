@@ -6,6 +6,7 @@
 #include "Domain/Services/MissionSystem/ActivateMission.h"
 #include "Domain/Services/MissionSystem/GiveKeyToPlayer.h"
 #include "Root/Player/LevelManager.h"
+#include "Root/Player/PlayerController.h"
 #include "platform/animation/StringToHash.h"
 #include "platform/engine/World.h"
 #include "platform/input/InputSystem.h"
@@ -51,6 +52,7 @@ void MessageActivator::OnTriggerEnter(platform::physics::Collider& other) {
 
 void MessageManager::Start() {
     _levelManager = platform::engine::ObjectRef<Player::LevelManager>(FindObjectOfType<Player::LevelManager>());
+    _player = platform::engine::ObjectRef<Player::PlayerController>(FindObjectOfType<Player::PlayerController>());
     if (auto* reveal = _messageText.Get()) {
         reveal->textShowedEvent.Add(this, &MessageManager::OnLineShown);
         reveal->emotionReachedEvent.Add(this, &MessageManager::OnEmotion);
@@ -94,6 +96,7 @@ void MessageManager::StartDialogue(MessageActivator& activator) {
     if (auto* title = _messageTitle.Get()) title->SetText(activator._npcName);
     _currentMessageActivator = platform::engine::ObjectRef<MessageActivator>(&activator);
     SetRandomTalk();
+    if (auto* player = _player.Get()) player->DisablePlayerActions();
     _dialogueIndex = 0;
     inDialogue = true;
     _nextDialogue = false;
@@ -148,6 +151,7 @@ void MessageManager::Update() {
 
 void MessageManager::ResetState() {
     SetTalk(false, false);
+    if (auto* player = _player.Get()) player->EnablePlayerActions();
     if (auto* ui = _messageUI.Get()) ui->SetActive(false);
     if (auto* reveal = _messageText.Get()) reveal->ClearText();
     inDialogue = false;

@@ -4,7 +4,7 @@
 // after a tap (Space or the primary pointer) once the previous one is fully revealed; taps during a
 // reveal do nothing. The tap after the last line closes the dialogue, sends ActivateMission or
 // GiveKeyToPlayer with the NPC's id on the hub's signal bus, and removes the NPC's activator, so an
-// NPC talks once. Main thread only.
+// NPC talks once. The player's "Player" controls are off while a dialogue is open. Main thread only.
 
 #include "Root/Message/MessageActivator.h"
 #include "platform/engine/Behaviour.h"
@@ -15,6 +15,7 @@
 
 namespace ZQ::Scripts::Root::Player {
 class LevelManager;
+class PlayerController;
 }
 
 namespace ZQ::Scripts::Root::Message {
@@ -32,6 +33,7 @@ public:
     int _dialogueIndex = 0;
     platform::engine::ObjectRef<Player::LevelManager> _levelManager;
     bool _nextDialogue = false;
+    platform::engine::ObjectRef<Player::PlayerController> _player;  // found by type
 
     void Start() override;
     void Update() override;

@@ -5,6 +5,7 @@
 // the door's id was spent, or with a denial. After a request from its trigger the door ignores the
 // player for 2000 ms of game time. The door plays its animator's "Open" and "Close" on commands.
 
+#include "Root/Player/IDoorMissionDispatcher.h"
 #include "platform/animation/Animator.h"
 #include "platform/async/Task.h"
 #include "platform/engine/Behaviour.h"
@@ -16,7 +17,9 @@ namespace ZQ::Scripts::Root::Player {
 
 class LevelManager;
 
-class DoorMissionDispatcher final : public platform::engine::Behaviour, public platform::physics::ITriggerReceiver {
+class DoorMissionDispatcher final : public platform::engine::Behaviour,
+                                    public platform::physics::ITriggerReceiver,
+                                    public IDoorMissionDispatcher {
 public:
     int doorID = 0;  // authored; door commands and keys match on it
     platform::engine::ObjectRef<platform::animation::Animator> _animator;
@@ -33,7 +36,8 @@ public:
     // A request from the trigger: the collider goes off for 2000 ms.
     void SetAction();
     // The same request without touching the collider (a floor button).
-    void SetManualAction();
+    void SetManualAction() override;
+    int DoorID() const override { return doorID; }
     // Plays the door: true opens, false closes; a door already there does nothing.
     void Action(bool getStatus);
 

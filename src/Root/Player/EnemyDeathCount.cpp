@@ -36,7 +36,7 @@ platform::async::Task<> RunDeath(platform::engine::ObjectRef<EnemyDeathCount> se
         me->Log().LogWarning("EnemyDeathCount: no cube pickup manager in the scene, '" + me->Name() + "' drops none");
     }
     if (auto* body = me->_renderer.Get()) body->SetEnabled(false);
-    me->DeathTrigger.Raise();
+    me->_deathTrigger.Raise();
     if ((me = self.Get()) == nullptr) co_return;  // a listener may have removed the enemy
     if (auto* n = me->neck.Get()) n->SetActive(false);
     if (auto* w = me->weapon.Get()) w->SetActive(false);

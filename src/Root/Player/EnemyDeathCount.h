@@ -10,6 +10,7 @@
 
 #include <vector>
 
+#include "Root/BossSystem/IDeathTrigger.h"
 #include "Root/Player/ICubePickupManager.h"
 #include "Root/Player/IEnemyDeathCount.h"
 #include "Root/Player/ILevelManager.h"
@@ -23,7 +24,9 @@
 #include "platform/render/MinimapEntity.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 
-class EnemyDeathCount final : public platform::engine::Behaviour, public IEnemyDeathCount {
+class EnemyDeathCount final : public platform::engine::Behaviour,
+                              public IEnemyDeathCount,
+                              public BossFight::BossSystem::IDeathTrigger {
 public:
     platform::engine::ObjectRef<platform::render::SkinnedMeshRenderer> _renderer;  // authored
     platform::engine::ObjectRef<platform::engine::GameObject> neck;                // authored, may be empty
@@ -31,13 +34,15 @@ public:
     platform::engine::ObjectRef<platform::render::MinimapEntity> _miniMapEntity;   // its own, at start
     std::vector<platform::engine::ObjectRef<platform::physics::Collider>> allColliders;    // at start
     std::vector<platform::engine::ObjectRef<platform::physics::Rigidbody>> allRigidbodies;  // at start
-    platform::engine::Event<> DeathTrigger;  // raised at death
+    platform::engine::Event<> _deathTrigger;  // raised at death (the scene field "DeathTrigger")
     platform::engine::ObjectRef<ZQ::Scripts::Root::Player::ICubePickupManager> _pickupManager;  // at start
 
     void Start() override;
     void OnDestroy() override;
 
     void CountDeath() override;
+    // A boss's summoned add reports its death to the summoning mechanic through it.
+    platform::engine::Event<>& DeathTrigger() override { return _deathTrigger; }
 
 private:
     platform::engine::ObjectRef<platform::npcai::NpcEvents> _events;

@@ -179,6 +179,14 @@ void PlayerController::SetCharacterType(bool removeFirst) {
     }
 }
 
+void PlayerController::EnablePlayerActions() {
+    if (playerInput) playerInput->Player().Enable();
+}
+
+void PlayerController::DisablePlayerActions() {
+    if (playerInput) playerInput->Player().Disable();
+}
+
 void PlayerController::SetPlayerInput() {
     playerInput = std::make_unique<PlayerInput>(GetWorld().Module<platform::input::InputSystem>());
     PlayerInput::PlayerActions p = playerInput->Player();

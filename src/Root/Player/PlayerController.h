@@ -18,6 +18,7 @@
 #include "Domain/Services/Debug/IDebugService.h"
 #include "Domain/Services/WindowService/IHideView.h"
 #include "Domain/UseCases/Analytics/IAnalyticsService.h"
+#include "Root/BossSystem/IPlayerActionSwitch.h"
 #include "Root/Player/CharacterInterfaces.h"
 #include "Shared/InjectionReferences.h"
 #include "platform/di/Inject.h"
@@ -51,7 +52,7 @@ struct CameraActiveModes {
     bool TopDown = false;
 };
 
-class PlayerController final : public platform::engine::Behaviour {
+class PlayerController final : public platform::engine::Behaviour, public BossFight::BossSystem::IPlayerActionSwitch {
 public:
     enum class CharacterType : int { FirstPerson = 0, ThirdPerson = 1, TopDown = 2 };
     enum class PlayerMode : int { Active = 0, OnWait = 1 };
@@ -95,6 +96,11 @@ public:
     void OnDisable() override;
 
     PlayerInput* GetPlayerInput() const { return playerInput.get(); }
+
+    // The "Player" action map on and off (a boss cut scene holds the player still). Before the
+    // map exists there is nothing to switch.
+    void EnablePlayerActions() override;
+    void DisablePlayerActions() override;
 
     void AimChange(bool isAiming, bool weaponHaveScope) { aimChangeEvent.Raise(isAiming, weaponHaveScope); }
     // Raises fireChangeEvent only while Active.

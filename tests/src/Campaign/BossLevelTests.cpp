@@ -11,6 +11,7 @@
 #include "CampaignSession.h"
 #include "Root/BossSystem/Boss.h"
 #include "Root/DungeonStuff/BossController.h"
+#include "platform/engine/SceneManager.h"
 #include "Root/SolvaneAI/Runtime/Components/AIHealth.h"
 
 namespace Corvel::Tests::Campaign {
@@ -64,8 +65,10 @@ TEST_P(BossLevel, TheBossWakesFightsAndItsDeathWinsTheLevel) {
     // It comes for the player; once it has arrived the player steps into the band in front of it
     // where its blows land, and it lands something.
     bool hit = false;
+    const std::string scene = World().Scenes().ActiveSceneName();
     EXPECT_TRUE(RunUntilTrue(
         [&] {
+            if (World().Scenes().ActiveSceneName() != scene) return true;  // reported below
             hit = hit || health->health < 100;
             health->health = 100;
             const glm::vec3 at = boss->GetTransform().Position();
@@ -78,6 +81,8 @@ TEST_P(BossLevel, TheBossWakesFightsAndItsDeathWinsTheLevel) {
             return hit;
         },
         40.0));
+    ASSERT_EQ(World().Scenes().ActiveSceneName(), scene) << "the player is still in the level";
+    ASSERT_TRUE(hit);
 
     for (const std::string& name : c.escorts) {
         auto* escort = World().Find(name);

@@ -19,6 +19,7 @@
 #include "Domain/UseCases/SceneLoader/ISceneLoader.h"
 #include "InterfacesAdapters/Loading/LevelLoadingViewModel.h"
 #include "InterfacesAdapters/RewardScreen/RewardScreenViewModel.h"
+#include "Root/BossSystem/BossMechanics/MoveSphere.h"
 #include "Root/Player/JoystickRight.h"
 #include "Root/Player/LevelManager.h"
 #include "Root/Player/PlayerController.h"
@@ -38,6 +39,8 @@ class CampaignSession : public Root::Installers::testing::MenuSession {
 protected:
     void SetUp() override {
         P::JoystickRight::ResetLookState();
+        // The boss spheres share their target; a world of an earlier test leaves it behind.
+        ::BossSystem::BossMechanics::MoveSphere::Player = {};
         MenuSession::SetUp();
         namespace ed = Domain::Services::EventDispatcher;
         App().Resolve<ed::IEventDispatcherService>().Subscribe<Domain::Services::MissionSystem::MissionStep>(

@@ -7,12 +7,15 @@
 
 #include <algorithm>
 #include <iostream>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "CampaignSession.h"
 #include "Domain/DataAccess/ICurrencyDataAccess.h"
+#include "Root/CubePickupScripts/CubePickupManager.h"
 #include "Root/Player/EnemyType.h"
+#include "Shared/SolvaneLevelDifficulty.h"
 #include "Root/SolvaneAI/Runtime/BehaviorTreeRunner.h"
 #include "Root/SolvaneAI/Runtime/Components/AIHealth.h"
 #include "platform/engine/SceneManager.h"
@@ -24,11 +27,19 @@
 namespace Corvel::Tests::Campaign {
 namespace {
 
-class KillAllLevel : public CampaignSession {
+// The difficulty the player picked, and what its difficulty points make of the level's 150 HP.
+struct Difficulty {
+    Shared::SolvaneLevelDifficulty difficulty;
+    int difficultyScore;
+};
+void PrintTo(const Difficulty& d, std::ostream* os) { *os << static_cast<int>(d.difficulty); }
+
+class KillAllLevel : public CampaignSession, public ::testing::WithParamInterface<Difficulty> {
 protected:
     void SetUp() override {
         CampaignSession::SetUp();
         Levels().SetCurrentLevel(0);
+        Levels().SetCurrentLevelDifficulty(GetParam().difficulty);
         ASSERT_TRUE(Load("Level1"));
         ASSERT_TRUE(RunUntilTrue([&] { return !LoadingShown(); }, 10.0));
         FindPlayer();
@@ -36,7 +47,9 @@ protected:
     }
 };
 
-TEST_F(KillAllLevel, AScriptedPlayerFinishesTheFirstLevelAndTheRewardScreenPaysSavesPostsAndContinues) {
+TEST_P(KillAllLevel, AScriptedPlayerFinishesTheFirstLevelAndTheRewardScreenPaysSavesPostsAndContinues) {
+    const int difficultyScore = GetParam().difficultyScore;
+    const int total = difficultyScore + 30 + 15 + 60;
     const double start = loop.GameTime();
     const int cubesBefore = Cubes();
     EXPECT_EQ(hub->aliveEnemies, 4);
@@ -50,13 +63,22 @@ TEST_F(KillAllLevel, AScriptedPlayerFinishesTheFirstLevelAndTheRewardScreenPaysS
     EXPECT_EQ(hub->collectiblesGathered[1], 1);
 
     // the sentinels run their own trees and shoot back while they see the player
+    // (the cube bursts scatter the same way on every run)
+    World().FindObjectOfType<ZQ::Scripts::Root::CubePickupScripts::CubePickupManager>()->Random().seed(5);
+    const glm::vec3 post = controller->GetTransform().Position();
     for (const char* name : {"SentinelA", "SentinelB", "SentinelC"}) {
         SCOPED_TRACE(name);
         auto* sentinel = World().Find(name);
         ASSERT_NE(sentinel, nullptr);
         ASSERT_NE(sentinel->GetComponent<SolvaneAI::Runtime::BehaviorTreeRunner>()->GetTree(), nullptr);
+        const glm::vec3 at = sentinel->GetTransform().Position();
         ASSERT_TRUE(ShootDown(*sentinel));
+        // over to where it fell, for its cubes, and back
+        WalkTo(at);
+        RunFor(1.0);
+        WalkTo(post);
     }
+    EXPECT_GT(hub->cubes, 0) << "the HUD counts the cubes the player collects";
     EXPECT_LT(health->health, 100) << "the sentinels hit back";
     EXPECT_TRUE(Stepped("Take down the sentinels"));
     EXPECT_EQ(Cubes(), cubesBefore + 100) << "their side mission pays on the spot";
@@ -79,29 +101,30 @@ TEST_F(KillAllLevel, AScriptedPlayerFinishesTheFirstLevelAndTheRewardScreenPaysS
     EXPECT_TRUE(screen.Visible->Value());
     RunFor(2.0);  // 300 ms between the score lines, on real time
     // The brute alone leaves a record (HP 150, x = 90): kills 1 x 60, no death 15, the badge 30;
-    // on Easy the difficulty adds 150 x 0.25.
+    // the difficulty adds 150 x 0.25, 0.5 or 1.
     EXPECT_EQ(screen.TotalKillScore->Value(), 60);
     EXPECT_EQ(screen.HeadShotScore->Value(), 0);
     EXPECT_EQ(screen.NoDeathScore->Value(), 15);
     EXPECT_EQ(screen.CollectableScore->Value(), 30);
-    EXPECT_EQ(screen.DifficultyScore->Value(), 37);
-    EXPECT_EQ(screen.FinalScore->Value(), 142);
+    EXPECT_EQ(screen.DifficultyScore->Value(), difficultyScore);
+    EXPECT_EQ(screen.FinalScore->Value(), total);
 
     EXPECT_EQ(Cubes(), cubesBefore + 100 + hub->cubes) << "the side mission and the cubes picked up are paid";
-    EXPECT_EQ(Levels().GetLevelPoints(0), 142) << "the result is saved";
+    EXPECT_EQ(Levels().GetLevelPoints(0, GetParam().difficulty), total) << "the result is saved";
     EXPECT_EQ(Levels().GetCurrentLevel(), 1) << "and the next level is current";
     EXPECT_TRUE(Levels().IsLevelUnlocked(1));
     const auto& calls = App().Resolve<platform::sdk::GameServices>().Calls();
     bool posted = false;
     for (const auto& call : calls.Records())
-        posted = posted || (call.Name == "GameServices.ReportScore" && call.Arguments.rfind("142,", 0) == 0);
+        posted = posted || (call.Name == "GameServices.ReportScore" &&
+                            call.Arguments.rfind(std::to_string(total) + ",", 0) == 0);
     EXPECT_TRUE(posted) << calls.Text();
 
     // the level's reward screen shows the lines, and its continue button leaves for the level selector
-    auto* total = World().Find("TotalScore");
-    ASSERT_NE(total, nullptr);
-    EXPECT_TRUE(total->ActiveInHierarchy());
-    EXPECT_EQ(total->GetComponent<platform::ui::Text>()->GetText(), "142");
+    auto* totalLine = World().Find("TotalScore");
+    ASSERT_NE(totalLine, nullptr);
+    EXPECT_TRUE(totalLine->ActiveInHierarchy());
+    EXPECT_EQ(totalLine->GetComponent<platform::ui::Text>()->GetText(), std::to_string(total));
     World().Find("RewardContinueButton")->GetComponent<platform::ui::Button>()->Press();
     ASSERT_TRUE(RunUntilTrue(
         [&] {
@@ -111,6 +134,11 @@ TEST_F(KillAllLevel, AScriptedPlayerFinishesTheFirstLevelAndTheRewardScreenPaysS
         30.0));
     EXPECT_EQ(loop.TimeScale(), 1.0f);
 }
+
+INSTANTIATE_TEST_SUITE_P(Difficulties, KillAllLevel,
+                         ::testing::Values(Difficulty{Shared::SolvaneLevelDifficulty::Easy, 37},
+                                           Difficulty{Shared::SolvaneLevelDifficulty::Normal, 75},
+                                           Difficulty{Shared::SolvaneLevelDifficulty::Hard, 150}));
 
 // The other kill-all levels, each played on Easy by the same scripted player from its start: it
 // turns on every enemy the hub counts, nearest first, and shoots it down; the last one wins the

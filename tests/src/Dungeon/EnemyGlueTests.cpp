@@ -249,7 +249,7 @@ void MakeDying(GlueWorld& w, Dying& d, const glm::vec3& at) {
     d.count->_renderer = d.e.body;
     d.count->neck = d.neck;
     d.count->weapon = d.weapon;
-    d.count->DeathTrigger.Add([&d] { ++d.deathTriggers; });
+    d.count->DeathTrigger().Add([&d] { ++d.deathTriggers; });
 }
 
 TEST(EnemyDeathCount, ThePackagesDeathCountsDownBurstsCubesHidesTheBodyAndFreezesItTwoSecondsLater) {
