@@ -1,6 +1,8 @@
 // corvel: the game. Headless for now: it runs the game on its content and prints what a player
-// would see (scenes, screens and windows shown and hidden, the loading progress), until it is
-// interrupted (Ctrl-C ends it cleanly, saving what the game saves on quit) or, with --stop-after,
+// would see (scenes, screens and windows shown and hidden, the loading progress). By default a bot
+// plays the main road through the touch screen, saying what it sees and touches, and the program
+// ends when the bot has quit the game; with --watch nobody plays, and the menu runs until it is
+// interrupted (Ctrl-C ends it cleanly, saving what the game saves on quit). --stop-after ends either
 // once a named screen or scene has been shown.
 
 #include <CLI/CLI.hpp>
@@ -15,7 +17,9 @@
 #include <thread>
 
 #include "Installers/GameSession.h"
+#include "Shared/RandomSeeds.h"
 #include "ScreenReporter.h"
+#include "bot/RoadBot.h"
 #include "platform/engine/World.h"
 #include "platform/loop/MainLoop.h"
 
@@ -34,13 +38,22 @@ int main(int argc, char** argv) {
         "corvel: a single-player 3D touch shooter, run headless: it prints what a player would see.\n\n"
         "By default the backend service runs inside the game, on a data folder under the game's\n"
         "data folder ($XDG_DATA_HOME/Corvel/Corvel, else ~/.local/share/Corvel/Corvel); delete that\n"
-        "folder to start again as a new player. Ctrl-C ends the game, saving what it saves on quit."};
+        "folder to start again as a new player. Ctrl-C ends the game, saving what it saves on quit.\n\n"
+        "Unless --watch is given, a bot plays the main road as a new player would, through the touch\n"
+        "screen only: the start-up, the daily reward, a weapon bought and equipped in the weapon store,\n"
+        "the first level played to its reward screen, the level selector, and the quit button. Each of\n"
+        "its steps is a line starting with \"bot:\"; at the end it prints the level run's state hash.\n"
+        "Exit status 0 when the road was played to its end, 1 when it stopped or the game did not start."};
     std::string contentFolder = CORVEL_CONTENT_DIR;
     std::string dataFolder;
     std::optional<int> backendPort;
     std::string stopAfter;
     bool virtualTime = false;
     double seconds = 0.0;
+    bool watch = false;
+    std::string level;
+    double step = platform::loop::MainLoop::DefaultStep;
+    std::optional<std::uint32_t> seed;
     app.add_option("--content", contentFolder, "The game's content folder")->capture_default_str();
     app.add_option("--data", dataFolder, "Where the game keeps its files (preferences, backend, logs)");
     app.add_option("--backend-port", backendPort,
@@ -50,7 +63,19 @@ int main(int argc, char** argv) {
     app.add_flag("--virtual-time", virtualTime, "Run on virtual time, as fast as the machine goes");
     app.add_option("--seconds", seconds, "End after this many seconds of the run (0: no limit)")
         ->check(CLI::NonNegativeNumber);
+    app.add_flag("--watch", watch, "Nobody plays: show the start-up and the menu until Ctrl-C (or --stop-after, --seconds)");
+    app.add_option("--level", level, "The level the bot expects to play (default: the first of the title's level order, where a new\n"
+                   "player's play button leads)");
+    app.add_option("--step", step, "With --virtual-time: the seconds each frame advances")
+        ->capture_default_str()
+        ->check(CLI::Range(0.001, 0.1));
+    app.add_option("--seed", seed,
+                   "Seeds the game's random draws, so that a run replays alike (0: the device's entropy).\n"
+                   "Default: 1 while the bot plays, so that its road and state hash are the same on every\n"
+                   "run on virtual time; the device's entropy with --watch");
     CLI11_PARSE(app, argc, argv);
+    if (!seed && !watch) seed = 1;
+    if (seed && *seed != 0) Corvel::Shared::RandomSeeds::Fix(*seed);
 
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
@@ -65,6 +90,13 @@ int main(int argc, char** argv) {
         Corvel::Root::Installers::GameSession session(loop, std::move(options));
         std::printf("corvel: data folder %s\n", session.DataFolder().string().c_str());
         ScreenReporter reporter(stdout);
+        std::optional<corvel::bot::RoadBot> bot;
+        if (!watch) {
+            corvel::bot::RoadOptions road;
+            road.level = level;
+            bot.emplace(session.World(), stdout, road);
+            bot->Start();
+        }
 
         using Clock = std::chrono::steady_clock;
         auto last = Clock::now();
@@ -72,7 +104,7 @@ int main(int argc, char** argv) {
         while (!stopRequested) {
             if (virtualTime) {
                 session.WaitForWork();
-                loop.Step(platform::loop::MainLoop::DefaultStep);
+                loop.Step(static_cast<float>(step));
             } else {
                 const int rate = loop.TargetFrameRate() > 0 ? loop.TargetFrameRate() : 60;
                 const auto frame = std::chrono::microseconds(1'000'000 / rate);
@@ -96,6 +128,23 @@ int main(int argc, char** argv) {
                 }
             }
             if (seconds > 0.0 && loop.RealTime() >= seconds) break;
+            if (loop.QuitRequested()) break;
+            if (bot && bot->Done()) break;
+        }
+        if (bot) {
+            const corvel::bot::RoadResult& r = bot->Result();
+            if (!r.levelRun.stateHash.empty())
+                std::printf("corvel: state hash %s (%s, %d samples, step %.4f s)\n", r.levelRun.stateHash.c_str(),
+                            r.level.c_str(), r.levelRun.samples, step);
+            if (bot->Succeeded()) {
+                std::printf("corvel: the bot played the road to its end\n");
+            } else if (bot->Done()) {
+                std::fprintf(stderr, "corvel: the bot's road stopped: %s\n", bot->Failure().c_str());
+                status = 1;
+            } else {
+                // Cut short by the run's own limits (Ctrl-C, --seconds, --stop-after): not a failure.
+                std::printf("corvel: the bot's road was cut short during %s\n", r.reached.c_str());
+            }
         }
         std::printf("corvel: ending; saving\n");
     } catch (const std::exception& e) {

@@ -1,16 +1,18 @@
 #pragma once
 
-// The device's random numbers: a generator seeded once from the system's entropy source.
+// The device's random numbers: a generator seeded once, from the system's entropy source unless a
+// replay fixed the seeds (RandomSeeds).
 
 #include <random>
 
 #include "Shared/IRandom.h"
+#include "Shared/RandomSeeds.h"
 
 namespace Corvel::Shared {
 
 class SystemRandom final : public IRandom {
 public:
-    SystemRandom() : _generator(std::random_device{}()) {}
+    SystemRandom() : _generator(Shared::RandomSeeds::Next()) {}
 
     int Range(int minInclusive, int maxExclusive) override {
         if (maxExclusive <= minInclusive) return minInclusive;

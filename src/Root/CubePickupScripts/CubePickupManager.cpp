@@ -5,6 +5,7 @@
 #include "platform/loop/MainLoop.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Texture.h"
+#include "Shared/RandomSeeds.h"
 
 namespace ZQ::Scripts::Root::CubePickupScripts {
 
@@ -82,7 +83,7 @@ void CubePickup::ActivateCube(const glm::vec3& position, const platform::render:
     if (!player && owner != nullptr) player = owner->player;
     if (material) material->SetColor("_BaseColor", color);
 
-    std::mt19937 fallback{std::random_device{}()};
+    std::mt19937 fallback{Corvel::Shared::RandomSeeds::Next()};
     std::mt19937& random = owner != nullptr ? owner->Random() : fallback;
     auto whole = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
     auto real = [&](float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); };

@@ -21,6 +21,7 @@
 #include "platform/engine/ObjectTemplate.h"
 #include "platform/render/Color.h"
 #include "platform/render/Material.h"
+#include "Shared/RandomSeeds.h"
 
 namespace ZQ::Scripts::Root::CubePickupScripts {
 
@@ -52,7 +53,7 @@ public:
 
 private:
     void FindPlayer();
-    std::mt19937 _random{std::random_device{}()};
+    std::mt19937 _random{Corvel::Shared::RandomSeeds::Next()};
 };
 
 }  // namespace ZQ::Scripts::Root::CubePickupScripts

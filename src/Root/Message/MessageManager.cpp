@@ -14,6 +14,7 @@
 #include "platform/input/Mouse.h"
 #include "platform/input/Touchscreen.h"
 #include "platform/physics/Collider.h"
+#include "Shared/RandomSeeds.h"
 
 namespace ZQ::Scripts::Root::Message {
 
@@ -21,7 +22,7 @@ namespace ms = Corvel::Domain::Services::MissionSystem;
 
 namespace {
 std::mt19937& Random() {
-    static std::mt19937 engine{std::random_device{}()};
+    static std::mt19937 engine{Corvel::Shared::RandomSeeds::Next()};
     return engine;
 }
 int Draw(int count) { return std::uniform_int_distribution<int>(0, count - 1)(Random()); }

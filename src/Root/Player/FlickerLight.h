@@ -10,6 +10,7 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "Shared/RandomSeeds.h"
 
 namespace ZQ::Scripts::Root::Player {
 
@@ -27,7 +28,7 @@ public:
     void LightFlickering();
 
 private:
-    std::mt19937 _random{std::random_device{}()};
+    std::mt19937 _random{Corvel::Shared::RandomSeeds::Next()};
 };
 
 }  // namespace ZQ::Scripts::Root::Player

@@ -8,6 +8,7 @@
 #include "Root/Player/MissionSceneObject.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/World.h"
+#include "Shared/RandomSeeds.h"
 
 namespace ZQ::Scripts::Root::Player {
 
@@ -70,7 +71,7 @@ void MissionObjectInteractablesSwarmTrigger::TriggerInteractables() {
     StartRoutine([this]() -> platform::async::Task<> {
         for (const auto& c : _interactableObjectsCols)
             if (auto* collider = c.Get()) collider->SetEnabled(true);
-        static std::mt19937 random{std::random_device{}()};
+        static std::mt19937 random{Corvel::Shared::RandomSeeds::Next()};
         const auto bodies = _interactableObjectsRb;
         for (const auto& b : bodies) {
             const float r = std::uniform_real_distribution<float>(0.1f, 0.2f)(random);

@@ -21,6 +21,7 @@
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
+#include "Shared/RandomSeeds.h"
 
 namespace ZQ::Scripts::Root::Player {
 
@@ -74,7 +75,7 @@ void ThrowableController::OnCollisionEnter(const platform::physics::Collision& c
 }
 
 bool ThrowableController::CheckProbability(float probability) {
-    static std::mt19937 engine{std::random_device{}()};
+    static std::mt19937 engine{Corvel::Shared::RandomSeeds::Next()};
     std::uniform_real_distribution<float> draw(0.0f, 1.0f);
     return draw(engine) < probability;
 }

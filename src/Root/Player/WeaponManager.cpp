@@ -39,6 +39,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsScene.h"
 #include "platform/physics/Rigidbody.h"
+#include "Shared/RandomSeeds.h"
 
 namespace ZQ::Scripts::Root::Player {
 
@@ -470,7 +471,7 @@ bool WeaponManager::CheckProbability(int probability, platform::engine::EngineLo
         if (log != nullptr) log->LogError("Probability must be between 0 and 100.");
         return false;
     }
-    static std::mt19937 engine{std::random_device{}()};
+    static std::mt19937 engine{Corvel::Shared::RandomSeeds::Next()};
     std::uniform_int_distribution<int> draw(0, 100);
     return draw(engine) < probability;
 }

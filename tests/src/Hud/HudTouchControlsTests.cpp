@@ -35,6 +35,10 @@ struct TouchLevel : Corvel::Root::Installers::testing::MenuSession {
     void SetUp() override {
         JoystickRight::ResetLookState();
         MenuSession::SetUp();
+        // The first menu of a run opens its windows (the daily reward, the promotion); a player
+        // closes them before playing, and they would lie over the HUD.
+        Windows().CloseAllWindow();
+        RunFor(0.6);
         App().Resolve<Corvel::Domain::UseCases::SceneLoader::ISceneLoader>()
             .LoadLevelWithLoadingScreen("PlayerTestLevel", true)
             .Forget();

@@ -8,6 +8,7 @@
 #include "platform/engine/World.h"
 #include "platform/physics/PhysicsScene.h"
 #include "platform/physics/Rigidbody.h"
+#include "Shared/RandomSeeds.h"
 
 namespace ZQ::Scripts::Root::Player {
 
@@ -97,7 +98,7 @@ void AnimationTriggerMissiles::TriggerMissiles() {
     bool any = false;
     for (const auto& m : missiles) any = any || m.Get() != nullptr;
     if (!any) return;
-    static std::mt19937 random{std::random_device{}()};
+    static std::mt19937 random{Corvel::Shared::RandomSeeds::Next()};
     std::uniform_int_distribution<std::size_t> draw(0, missiles.size() - 1);
     for (;;) {
         if (MissileController* missile = missiles[draw(random)].Get()) {
