@@ -12,6 +12,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/EngineLog.h"
 #include "platform/engine/World.h"
+#include "platform/input/UIInputModule.h"
 #include "platform/loop/CalendarClock.h"
 #include "platform/sdk/AdMediationSdk.h"
 #include "platform/sdk/AnalyticsSdk.h"
@@ -98,6 +99,10 @@ GameHost::GameHost(platform::engine::World& world, GameHostOptions options) : _p
 
     SystemUtilities::CheckInternet::Setup(*p.web, world.App(), world.Log(), ProbeAddresses());
     App::Services::IAP::StoreIAPManager::Instance().UseStore(*p.purchasing, world.Log(), world.App().Identifier());
+
+    // Touches reach the UI as they do on a device: whoever feeds the touch screen (a window, the bot)
+    // presses the buttons under the finger.
+    world.Module<platform::input::UIInputModule>();
 
     HostServices& host = world.Module<HostServices>();
     host.client = p.client.get();

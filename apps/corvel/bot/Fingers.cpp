@@ -6,7 +6,6 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/input/InputSystem.h"
-#include "platform/input/UIInputModule.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
@@ -35,9 +34,7 @@ std::string Describe(glm::vec2 point) {
 }
 
 Fingers::Fingers(platform::engine::World& world)
-    : _world(world), _screen(world.Module<platform::input::InputSystem>().GetTouchscreen()) {
-    world.Module<platform::input::UIInputModule>();
-}
+    : _world(world), _screen(world.Module<platform::input::InputSystem>().GetTouchscreen()) {}
 
 void Fingers::Down(int finger, glm::vec2 point) {
     _screen.QueueBegin(finger, point);
