@@ -1,0 +1,212 @@
+// The whole game headless, on virtual time, on the embedded backend.
+//
+// BM_BusiestLevelFrame: one 1/60 s frame of the campaign's busiest level ("Level11", ten enemies
+// as shipped) with 40 more behaviour-tree sentinels placed round the player, so 50 enemies see,
+// chase and shoot at him, while 200 of his rifle's projectiles fly and the HUD mirrors it all. The
+// player's health is made large and refilled between frames, so no volley is fatal and the revive
+// offer never stops the fight. Beside it (range 0) the same level as shipped, the player standing:
+// the ratio shows what the crowd costs.
+// BM_BusiestLevelLoad: that level loaded through the scene loader with the loading screen, from the
+// level itself, until the player takes over (the loading screen's own waits are virtual seconds,
+// reported beside the figure; the time is the work of the frames they span).
+// BM_MainRoad: the bot's road from a fresh data folder (start-up, daily reward, the weapon store,
+// the first level played to the reward screen, the level selector, quit), as fast as it goes.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+
+#include "Domain/UseCases/SceneLoader/ISceneLoader.h"
+#include "Installers/GameSession.h"
+#include "bot/RoadBot.h"
+#include "Root/Player/JoystickRight.h"
+#include "Root/Player/LevelManager.h"
+#include "Root/Player/PlayerController.h"
+#include "Root/Player/PlayerHealth.h"
+#include "Root/Player/ProjectilePoolManager.h"
+#include "Root/Player/Projectiles.h"
+#include "Root/Player/WeaponManager.h"
+#include "Shared/GameDefault.h"
+#include "Shared/RandomSeeds.h"
+#include "View/UI/Footer/FooterView.h"
+#include "common/TempDir.h"
+#include "platform/di/Container.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
+#include "platform/loop/MainLoop.h"
+
+namespace {
+
+using namespace ZQ::Scripts::Root::Player;
+
+constexpr const char* Busiest = "Level11";
+
+// What one run of the game in this process leaves behind for the next.
+void ForgetTheLastRun() {
+    Corvel::Shared::GameDefault::GameStatus = 0;
+    Corvel::View::UI::Footer::FooterView::GlobalIAPPromo = false;
+    Corvel::View::UI::Footer::FooterViewSimple::GlobalIAPPromo = false;
+    Corvel::View::UI::Footer::FooterViewSimple::GlobalDailyReward = false;
+    JoystickRight::ResetLookState();
+}
+
+struct Game {
+    corvel::testing::TempDir data{"corvel-main-road-bench"};
+    platform::loop::MainLoop loop;
+    std::optional<Corvel::Root::Installers::GameSession> session;
+
+    Game() {
+        ForgetTheLastRun();
+        Corvel::Shared::RandomSeeds::Fix(1);
+        session.emplace(loop, Corvel::Root::Installers::GameSessionOptions{CORVEL_CONTENT_DIR, data.Path(), std::nullopt,
+                                                                           "0.1.100"});
+    }
+    ~Game() {
+        session.reset();
+        Corvel::Shared::RandomSeeds::Unfix();
+        ForgetTheLastRun();
+    }
+    platform::engine::World& World() { return session->World(); }
+    void Step() {
+        session->WaitForWork();
+        loop.Step(1.0 / 60.0);
+    }
+    void Until(const std::function<bool()>& done, const char* what) {
+        if (!loop.RunUntil(
+                [&] {
+                    session->WaitForWork();
+                    return done();
+                },
+                120.0))
+            throw std::runtime_error(what);
+    }
+    void ToMenu() {
+        Until([&] { return Corvel::Shared::GameDefault::GameStatus == 1 && World().Scenes().ActiveSceneName() == "Main"; },
+              "the menu did not come up");
+    }
+    // Loads the level with the loading screen and waits until its player has taken over.
+    void Load(const char* level) {
+        World()
+            .Scenes()
+            .ApplicationContainer()
+            ->Resolve<Corvel::Domain::UseCases::SceneLoader::ISceneLoader>()
+            .LoadLevelWithLoadingScreen(level, true)
+            .Forget();
+        const LevelManager* before = World().FindObjectOfType<LevelManager>();
+        Until(
+            [&] {
+                if (World().Scenes().ActiveSceneName() != level) return false;
+                auto* hub = World().FindObjectOfType<LevelManager>();
+                return hub != nullptr && hub != before && hub->playerIsReady;
+            },
+            "the level did not come up");
+    }
+};
+
+void BM_BusiestLevelFrame(benchmark::State& state) {
+    const bool crowd = state.range(0) != 0;
+    Game game;
+    game.ToMenu();
+    game.Load(Busiest);
+    auto& world = game.World();
+    auto* controller = world.FindObjectOfType<PlayerController>();
+    auto* wm = world.FindObjectOfType<WeaponManager>();
+    auto* health = world.FindObjectOfType<PlayerHealth>();
+    if (controller == nullptr || wm == nullptr || health == nullptr) {
+        state.SkipWithError("the level has no player");
+        return;
+    }
+    const glm::vec3 centre = controller->GetTransform().Position();
+    health->maxHealth = 1000000;  // no volley in a frame is fatal
+    health->health = health->maxHealth;
+    const auto frame = [&] {
+        health->health = health->maxHealth;
+        game.Step();
+    };
+    if (crowd) {
+        const auto sentinel = world.Scenes().GetPrefab("EnemySentinel");
+        for (int i = 0; i < 40; ++i) {
+            const float angle = static_cast<float>(i) * 0.15707963f;  // a ring round the player
+            const glm::vec3 at = centre + glm::vec3(std::cos(angle) * 14.0f, 0.0f, std::sin(angle) * 14.0f);
+            auto& enemy = world.Instantiate(sentinel, at, glm::quat(1, 0, 0, 0));
+            enemy.GetTransform().LookAt(centre);
+        }
+        wm->SetWeaponSlot(1);  // the automatic rifle
+        for (int i = 0; i < 30; ++i) {
+            wm->swapWeaponNow = true;
+            frame();
+        }
+        auto* pool = world.FindObjectOfType<ProjectilePoolManager>();
+        for (int i = 0; i < 200; ++i) {
+            pool->projectileMode = ProjectileType::Bullet;
+            pool->currentDamage = 30;
+            ProjectileController* p = pool->Pool()->Get();
+            p->GetTransform().SetPosition(centre + glm::vec3(static_cast<float>(i % 20) - 10.0f,
+                                                             8.0f + static_cast<float>(i / 20), 0.0f));
+            p->speed = {0, 0, 1};
+            p->life = 1.0e6f;  // they outlive the run
+            p->SetProjectileLife();
+        }
+        controller->FireChange(true, false);
+    }
+    for (int i = 0; i < 60; ++i) frame();
+    for (auto _ : state) {
+        state.PauseTiming();
+        health->health = health->maxHealth;
+        if (world.Scenes().ActiveSceneName() != Busiest || controller->GetGameObject().IsDestroyed()) {
+            state.SkipWithError("the level ended under the benchmark");
+            break;
+        }
+        if (crowd && !wm->isFiring) {
+            wm->currentWeapon.ammo = wm->currentWeapon.clipSize;
+            wm->Inventory()->AddAmmo(Corvel::Shared::AmmoType::Rifle, 30);
+            controller->FireChange(true, false);
+        }
+        state.ResumeTiming();
+        game.Step();
+    }
+    if (auto* hub = world.FindObjectOfType<LevelManager>()) state.counters["enemies"] = hub->aliveEnemies;
+    if (auto* pools = world.FindObjectOfType<ProjectilePoolManager>())
+        state.counters["projectiles_in_flight"] =
+            static_cast<double>(pools->Pool()->CountAll() - pools->Pool()->CountInactive());
+}
+BENCHMARK(BM_BusiestLevelFrame)->ArgName("crowd")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+void BM_BusiestLevelLoad(benchmark::State& state) {
+    Game game;
+    game.ToMenu();
+    game.Load(Busiest);
+    const double start = game.loop.RealTime();
+    for (auto _ : state) game.Load(Busiest);
+    state.counters["virtual_seconds_per_load"] =
+        (game.loop.RealTime() - start) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_BusiestLevelLoad)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_MainRoad(benchmark::State& state) {
+    double gameSeconds = 0.0;
+    for (auto _ : state) {
+        Game game;
+        std::FILE* quiet = std::fopen("/dev/null", "w");
+        corvel::bot::RoadBot bot(game.World(), quiet);
+        bot.Start();
+        while (!bot.Done() && !game.loop.QuitRequested()) game.Step();
+        const bool succeeded = bot.Succeeded();
+        gameSeconds = game.loop.RealTime();
+        if (quiet != nullptr) std::fclose(quiet);
+        if (!succeeded) {
+            state.SkipWithError("the bot's road stopped");
+            break;
+        }
+    }
+    state.counters["virtual_seconds"] = gameSeconds;
+}
+BENCHMARK(BM_MainRoad)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
