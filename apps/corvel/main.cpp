@@ -41,8 +41,9 @@ int main(int argc, char** argv) {
         "folder to start again as a new player. Ctrl-C ends the game, saving what it saves on quit.\n\n"
         "Unless --watch is given, a bot plays the main road as a new player would, through the touch\n"
         "screen only: the start-up, the daily reward, a weapon bought and equipped in the weapon store,\n"
-        "the first level played to its reward screen, the level selector, and the quit button. Each of\n"
-        "its steps is a line starting with \"bot:\"; at the end it prints the level run's state hash.\n"
+        "the first level played to its reward screen, the level selector, home, and quitting the game.\n"
+        "Each of its steps is a line starting with \"bot:\"; at the end it prints the level run's state\n"
+        "hash.\n"
         "Exit status 0 when the road was played to its end, 1 when it stopped or the game did not start."};
     std::string contentFolder = CORVEL_CONTENT_DIR;
     std::string dataFolder;
