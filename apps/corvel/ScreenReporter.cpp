@@ -6,17 +6,23 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Canvas.h"
+#include "View/View.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
 namespace {
 
-// The screens: the direct children of a canvas root.
+// The screens: the direct children of a canvas root, or the root itself where the canvas is one
+// view (the level selector), whose children are its widgets.
 template <class F>
 void ForEachScreen(platform::engine::World& world, F&& f) {
     for (platform::ui::Canvas* canvas : world.FindObjectsOfType<platform::ui::Canvas>(true)) {
         if (canvas->GetTransform().Parent() != nullptr) continue;
+        if (canvas->GetGameObject().GetComponent<Corvel::View::View>() != nullptr) {
+            f(canvas->GetGameObject());
+            continue;
+        }
         for (platform::engine::Transform* child : canvas->GetTransform().Children()) f(child->GetGameObject());
     }
 }
