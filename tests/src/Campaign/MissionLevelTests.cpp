@@ -1,7 +1,8 @@
 // The mission level on the whole game, played by a scripted player through every step of its quest
 // line: the raiders the runner places, the key it gives, the yard gate opened by walking into it,
 // the generator parts, the gate closed behind, the Warden; then the hand-over to the reward screen
-// with the scores of the three defeated enemies and both parts.
+// with the scores of the three defeated enemies and both parts. On the way the HUD's path button
+// draws the walkable way to the current goal.
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,10 @@
 #include "Root/Player/CollectiblePickup.h"
 #include "Root/Player/DoorMissionDispatcher.h"
 #include "Root/Player/EnemyType.h"
+#include "Root/Player/InGameHUDManager.h"
+#include "Root/Player/MissionGoalVisualFeedback.h"
 #include "platform/npcai/NpcHealth.h"
+#include "platform/render/LineRenderer.h"
 
 namespace Corvel::Tests::Campaign {
 namespace {
@@ -54,8 +58,25 @@ TEST_F(MissionLevel, AScriptedPlayerRunsTheQuestLineToTheRewardScreen) {
     EXPECT_EQ(steps.front(), "Take down the raiders");
     ASSERT_EQ(Placed().size(), 2u) << "the runner asked for two raiders";
 
+    // The HUD's path button draws the way to the raiders for three seconds.
+    auto* goal = World().FindObjectOfType<P::MissionGoalVisualFeedback>();
+    ASSERT_NE(goal, nullptr);
+    auto* line = goal->GetGameObject().GetComponentInChildren<platform::render::LineRenderer>(true);
+    ASSERT_NE(line, nullptr);
+    World().FindObjectOfType<P::InGameHUDManager>()->ShowPathTarget();
+    Step();
+    ASSERT_GE(line->PositionCount(), 2);
+    EXPECT_LT(glm::distance(line->GetPosition(line->PositionCount() - 1), glm::vec3(4, 0, 12)), 1.0f)
+        << "it ends at the raiders";
+    RunFor(3.1);
+    EXPECT_EQ(line->PositionCount(), 0);
+
     ASSERT_TRUE(KillPlaced());
     ASSERT_TRUE(RunUntilTrue([&] { return StepIs("Open the yard gate"); }, 2.0));
+    // The key sends the line to the gate.
+    ASSERT_GE(line->PositionCount(), 2);
+    EXPECT_LT(glm::distance(line->GetPosition(line->PositionCount() - 1), glm::vec3(0, 0, 8)), 1.5f)
+        << "it ends at the gate";
 
     auto* gate = World().FindObjectOfType<P::DoorMissionDispatcher>();
     ASSERT_NE(gate, nullptr);
