@@ -60,21 +60,6 @@ protected:
     bool LoadingShown() {
         return App().Resolve<InterfacesAdapters::Loading::LevelLoadingViewModel>().Visible->Value();
     }
-    // Loads `scene` as the level selector does (the level takes the loading screen down itself) and
-    // runs until it is active.
-    bool Load(const std::string& scene, bool autoHide = false, double limit = 30.0) {
-        App().Resolve<Domain::UseCases::SceneLoader::ISceneLoader>().LoadLevelWithLoadingScreen(scene, autoHide).Forget();
-        return RunUntilTrue([&] { return World().Scenes().ActiveSceneName() == scene; }, limit);
-    }
-    template <typename F>
-    bool RunUntilTrue(F&& done, double limit) {
-        return loop.RunUntil(
-            [&] {
-                session->WaitForWork();
-                return done();
-            },
-            limit);
-    }
     // The player of the active level, once it has taken its weapons.
     void FindPlayer() {
         controller = World().FindObjectOfType<P::PlayerController>();

@@ -39,15 +39,7 @@ struct TouchLevel : Corvel::Root::Installers::testing::MenuSession {
         // closes them before playing, and they would lie over the HUD.
         Windows().CloseAllWindow();
         RunFor(0.6);
-        App().Resolve<Corvel::Domain::UseCases::SceneLoader::ISceneLoader>()
-            .LoadLevelWithLoadingScreen("PlayerTestLevel", true)
-            .Forget();
-        ASSERT_TRUE(loop.RunUntil(
-            [&] {
-                session->WaitForWork();
-                return World().Scenes().ActiveSceneName() == "PlayerTestLevel";
-            },
-            30.0));
+        ASSERT_TRUE(Load("PlayerTestLevel", true));
         controller = World().FindObjectOfType<PlayerController>();
         wm = World().FindObjectOfType<WeaponManager>();
         hud = World().FindObjectOfType<InGameHUDManager>();

@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 
 #include "Domain/DataAccess/ICurrencyDataAccess.h"
 #include "Domain/Services/WindowService/IWindowService.h"
+#include "Domain/UseCases/SceneLoader/ISceneLoader.h"
 #include "Installers/GameSession.h"
 #include "Shared/GameDefault.h"
 #include "Shared/InjectionReferences.h"
@@ -55,6 +57,21 @@ protected:
         }
     }
     void RunFor(double seconds) { Step(static_cast<int>(seconds * 60.0 + 0.5)); }
+    template <typename F>
+    bool RunUntilTrue(F&& done, double limit) {
+        return loop.RunUntil(
+            [&] {
+                session->WaitForWork();
+                return done();
+            },
+            limit);
+    }
+    // Loads `scene` through the scene loader with the loading screen (a level takes it down itself
+    // unless `autoHide`) and runs until it is active.
+    bool Load(const std::string& scene, bool autoHide = false, double limit = 30.0) {
+        App().Resolve<Domain::UseCases::SceneLoader::ISceneLoader>().LoadLevelWithLoadingScreen(scene, autoHide).Forget();
+        return RunUntilTrue([&] { return World().Scenes().ActiveSceneName() == scene; }, limit);
+    }
 
     corvel::testing::TempDir data;
     // The local calendar the game reads (lives, daily rewards): it stands still unless moved.

@@ -39,15 +39,7 @@ struct Level : Corvel::Root::Installers::testing::MenuSession {
     void SetUp() override {
         JoystickRight::ResetLookState();
         MenuSession::SetUp();
-        App().Resolve<Corvel::Domain::UseCases::SceneLoader::ISceneLoader>()
-            .LoadLevelWithLoadingScreen("PlayerTestLevel", true)
-            .Forget();
-        ASSERT_TRUE(loop.RunUntil(
-            [&] {
-                session->WaitForWork();
-                return World().Scenes().ActiveSceneName() == "PlayerTestLevel";
-            },
-            30.0));
+        ASSERT_TRUE(Load("PlayerTestLevel", true));
         controller = World().FindObjectOfType<PlayerController>();
         wm = World().FindObjectOfType<WeaponManager>();
         health = World().FindObjectOfType<PlayerHealth>();
