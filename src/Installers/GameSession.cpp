@@ -52,6 +52,21 @@ GameSession::GameSession(platform::loop::MainLoop& loop, GameSessionOptions opti
 
 GameSession::~GameSession() {
     _pending.reset();
+    if (_world != nullptr) {
+        // The level goes first, while the backend and the loop are still there: what its objects
+        // store on the way out (a quest line's removal, the ammunition) is answered before the
+        // world ends, instead of waiting for a callback that would never run.
+        try {
+            _world->SwapActiveScene(_world->MakeScene("", ""));
+            for (int i = 0; i < 8; ++i) {
+                _host->WaitForWork();
+                _world->Loop().Step(0.0);
+            }
+            _host->WaitForWork();
+        } catch (const std::exception& e) {
+            _world->Log().LogError(std::string("Ending the run: ") + e.what());
+        }
+    }
     _world.reset();
     _host.reset();
 }
