@@ -97,9 +97,12 @@ void CubePickup::ActivateCube(const glm::vec3& position, const platform::render:
     GetGameObject().SetActive(true);
     if (auto* body = rigidbody.Get()) {
         body->SetVelocity(glm::vec3(0.0f));
-        body->AddForce(glm::vec3(static_cast<float>(whole(-m_OutwardForce, m_OutwardForce - 1)),
-                                 static_cast<float>(whole(m_UpForce, m_UpForce + 99)),
-                                 static_cast<float>(whole(-m_OutwardForce, m_OutwardForce - 1))));
+        // Drawn one by one: the order of arguments in a call is the compiler's, and a replay must
+        // draw alike whichever compiler built it.
+        const float outwardX = static_cast<float>(whole(-m_OutwardForce, m_OutwardForce - 1));
+        const float up = static_cast<float>(whole(m_UpForce, m_UpForce + 99));
+        const float outwardZ = static_cast<float>(whole(-m_OutwardForce, m_OutwardForce - 1));
+        body->AddForce(glm::vec3(outwardX, up, outwardZ));
         if (auto* p = player.Get()) body->SetVelocity(body->Velocity() + p->Forward() * forwardSpeed);
     }
 }
