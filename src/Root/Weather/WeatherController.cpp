@@ -109,7 +109,8 @@ void WeatherController::TweenSkyDomeOffset(const WeatherValues& weather) {
 void WeatherController::TweenAmbienLightColor(const WeatherValues& weather) {
     auto& settings = GetWorld().Module<platform::render::RenderSettings>();
     platform::tween::To<glm::vec4>(settings.ambientLight, weather.AmbientColor(), weather.SkydomeOffsetAnimationTime(),
-                                   [&settings](const glm::vec4& c) { settings.ambientLight = c; });
+                                   [&settings](const glm::vec4& c) { settings.ambientLight = c; })
+        .SetOwner(_worldTweens);
 }
 
 void WeatherController::TweenSfxVolume(const WeatherValues& weather, bool instant) {
@@ -157,7 +158,8 @@ void WeatherController::SetSnow(bool value, float animationTime, bool instant) {
         return;
     }
     platform::tween::To<float>(globals.GetGlobalFloat("_Snow_Amount"), target, animationTime,
-                               [&globals](const float& v) { globals.SetGlobalFloat("_Snow_Amount", v); });
+                               [&globals](const float& v) { globals.SetGlobalFloat("_Snow_Amount", v); })
+        .SetOwner(_worldTweens);
 }
 
 void WeatherController::SetUpFog(const WeatherValues& weather, bool instant) {
@@ -171,7 +173,8 @@ void WeatherController::SetUpFog(const WeatherValues& weather, bool instant) {
             settings.fogDensity = weather.FogDensity();
         } else {
             platform::tween::To<float>(settings.fogDensity, weather.FogDensity(), weather.FogAnimationTime(),
-                                       [&settings](const float& d) { settings.fogDensity = d; });
+                                       [&settings](const float& d) { settings.fogDensity = d; })
+                .SetOwner(_worldTweens);
         }
         return;
     }
@@ -182,7 +185,8 @@ void WeatherController::SetUpFog(const WeatherValues& weather, bool instant) {
     }
     platform::tween::To<float>(settings.fogDensity, 0.0f, weather.FogAnimationTime(),
                                [&settings](const float& d) { settings.fogDensity = d; })
-        .OnComplete([&settings] { settings.fog = false; });
+        .OnComplete([&settings] { settings.fog = false; })
+        .SetOwner(_worldTweens);
 }
 
 void FollowPlayer::Configure(platform::engine::Transform& player, const glm::vec3& offset) {

@@ -17,6 +17,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/render/Material.h"
+#include "platform/tween/TweenOwner.h"
 
 namespace ZQ::Scripts::Root::Weather {
 
@@ -54,6 +55,9 @@ public:
 private:
     void OnSignal(const Corvel::Domain::Services::EventDispatcher::ISignal& signal);
     bool _subscribed = false;
+    // The fades that write into the world's render state (snow, ambient light, fog) end with the
+    // controller, so none writes on after its level has gone.
+    platform::tween::TweenOwner _worldTweens;
 };
 
 // Keeps a weather effect at a fixed offset from the player, after every physics step.

@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "CampaignSession.h"
+#include "Domain/DataAccess/IUserDataAccess.h"
+#include "Root/Missions/MissionHandler.h"
+#include "Shared/GameDefault.h"
 #include "Domain/Services/EventDispatcher/IEventDispatcherService.h"
 #include "Domain/Services/MissionSystem/MissionStep.h"
 #include "Root/Player/CollectiblePickup.h"
@@ -120,6 +123,32 @@ TEST_F(MissionLevel, AScriptedPlayerRunsTheQuestLineToTheRewardScreen) {
     EXPECT_EQ(screen.DifficultyScore->Value(), 100);
     EXPECT_EQ(screen.FinalScore->Value(), 379);
     EXPECT_EQ(Levels().GetLevelPoints(1), 379);
+}
+
+// A run that ends inside the level (the player quits the game there) still removes the quest line
+// it saved: the removal is answered before the world ends, so the next start finds no line.
+TEST_F(MissionLevel, QuittingTheGameInsideTheLevelRemovesItsSavedQuestLine) {
+    TakeRifle();
+    ASSERT_TRUE(KillPlaced());
+    ASSERT_TRUE(RunUntilTrue([&] { return StepIs("Open the yard gate"); }, 2.0));
+    auto* runner = World().FindObjectOfType<ZQ::Scripts::Root::Missions::MissionHandler>();
+    ASSERT_NE(runner, nullptr);
+    runner->SaveProgress();  // as a scene event would
+    RunFor(0.5);
+    ASSERT_TRUE(App().Resolve<Domain::DataAccess::IUserDataAccess>().GetQuestLine(2).has_value())
+        << "the progress is saved";
+
+    controller = nullptr;
+    wm = nullptr;
+    hub = nullptr;
+    session.reset();
+    Shared::GameDefault::GameStatus = 0;
+    session.emplace(loop, Root::Installers::GameSessionOptions{CORVEL_CONTENT_DIR, data.Path(), std::nullopt, "0.1.100",
+                                                               &calendar});
+    ASSERT_TRUE(RunUntilTrue(
+        [&] { return Shared::GameDefault::GameStatus == 1 && World().Scenes().ActiveSceneName() == "Main"; }, 60.0));
+    EXPECT_FALSE(App().Resolve<Domain::DataAccess::IUserDataAccess>().GetQuestLine(2).has_value())
+        << "the line was removed when the level ended with the run";
 }
 
 }  // namespace
