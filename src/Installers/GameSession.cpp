@@ -58,6 +58,8 @@ GameSession::~GameSession() {
         // world ends, instead of waiting for a callback that would never run.
         try {
             _world->SwapActiveScene(_world->MakeScene("", ""));
+            // Frames with no time passing: each runs the answers to the requests of the one before,
+            // so a save that chains a second request still lands; a few are plenty.
             for (int i = 0; i < 8; ++i) {
                 _host->WaitForWork();
                 _world->Loop().Step(0.0);

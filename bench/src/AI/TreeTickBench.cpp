@@ -255,14 +255,6 @@ public:
     void UpdateMe() override {}
     int ticks = 0;
 };
-class Idle final : public UIScripts::Utils::IState {
-public:
-    void Tick() override { ++ticks; }
-    void OnEnter() override { ticks = 0; }
-    void OnExit() override {}
-    void UpdateMe() override {}
-    int ticks = 0;
-};
 class Shielded final : public UIScripts::Utils::IState {
 public:
     void Tick() override {}
@@ -273,7 +265,7 @@ public:
 
 void BM_StateMachineTick(benchmark::State& state) {
     UIScripts::Utils::StateMachine machine;
-    Idle idle;
+    CountingState idle;
     CountingState attack;
     Shielded shield;
     bool shielded = false;
