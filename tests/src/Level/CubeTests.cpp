@@ -8,6 +8,7 @@
 #include "LevelDoubles.h"
 #include "Root/CubePickupScripts/CubePickup.h"
 #include "Root/CubePickupScripts/CubePickupManager.h"
+#include "Shared/RandomSeeds.h"
 #include "engine_testkit/TestWorld.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Registration.h"
@@ -22,6 +23,11 @@ using ::testing::ElementsAre;
 
 class CubeTest : public ::testing::Test {
 protected:
+    // A burst's forces are random draws, and a strong outward draw can carry a cube out of the
+    // player's reach before it is grabbed: the draws are fixed so that every run sees one burst.
+    CubeTest() { Corvel::Shared::RandomSeeds::Fix(7); }
+    ~CubeTest() override { Corvel::Shared::RandomSeeds::Unfix(); }
+
     AudioLog audio;
     platform::engine::testing::TestWorld w{
         {.setup = [](platform::engine::World& world) {
