@@ -224,10 +224,16 @@ TEST_F(Purchases, APurchaseHandedOverAgainWithNoneInFlightSendsNoAnalyticsEvent)
     ASSERT_TRUE(bought.IsCompleted());
     ASSERT_EQ(PurchaseEvents(), 1u);
 
-    StoreIAPManager::Instance().ProcessPurchase(*store.GetProduct("iap_cubes3k"));
+    // Handed over with a receipt that reads, as the store hands over a purchase left pending.
+    platform::sdk::Product again = *store.GetProduct("iap_cubes3k");
+    again.TransactionId = "earlier-run";
+    again.Receipt = R"({"Store": "GooglePlay", "TransactionID": "earlier-run", )"
+                    R"("Payload": "{\"json\": \"{}\", \"signature\": \"signature-earlier-run\"}"})";
+    StoreIAPManager::Instance().ProcessPurchase(again);
     loop.RunFor(0.2);
     EXPECT_EQ(PurchaseEvents(), 1u);
     EXPECT_EQ(goods.granted, (std::vector<std::string>{"iap_cubes3k", "iap_cubes3k"}));
+    EXPECT_THAT(log.All(), ::testing::Not(::testing::HasSubstr("could not be read"))) << "the receipt reads";
 }
 
 TEST_F(Purchases, APurchaseIsConfirmedToTheStoreOnlyOnceItsGoodsAreGranted) {
