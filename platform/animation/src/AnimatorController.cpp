@@ -9,6 +9,8 @@
 
 #include "platform/animation/AnimatorControllerError.h"
 #include "platform/animation/StringToHash.h"
+#include "platform/json/JsonError.h"
+#include "platform/json/Tree.h"
 
 namespace platform::animation {
 
@@ -312,13 +314,10 @@ private:
 
 std::shared_ptr<const AnimatorController> AnimatorController::FromJsonText(std::string_view text,
                                                                            std::string file) {
-    if (const auto nul = text.find('\0'); nul != std::string_view::npos)
-        throw AnimatorControllerError(file, "",
-                                      "not valid JSON: a NUL byte at offset " + std::to_string(nul));
     Json doc;
     try {
-        doc = Json::parse(text.begin(), text.end());
-    } catch (const Json::exception& e) {
+        doc = json::ParseOrderedTree(text);
+    } catch (const json::JsonError& e) {
         throw AnimatorControllerError(file, "", std::string("not valid JSON: ") + e.what());
     }
     return ControllerReader(std::move(file)).Read(doc);

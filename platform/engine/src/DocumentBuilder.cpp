@@ -9,15 +9,15 @@
 #include "platform/engine/Prefab.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/World.h"
+#include "platform/json/JsonError.h"
+#include "platform/json/Tree.h"
 
 namespace platform::engine::detail {
 
 Json ParseContentDocument(const std::string& text, const std::string& file) {
-    if (const auto nul = text.find('\0'); nul != std::string::npos)
-        throw ContentError(file, "", "", "", "not valid JSON: a NUL byte at offset " + std::to_string(nul));
     try {
-        return Json::parse(text);
-    } catch (const Json::parse_error& e) {
+        return json::ParseOrderedTree(text);
+    } catch (const json::JsonError& e) {
         throw ContentError(file, "", "", "", std::string("not valid JSON: ") + e.what());
     }
 }

@@ -30,8 +30,8 @@ class World;
 
 namespace platform::engine::detail {
 
-// A content file's text as a JSON document, or a ContentError naming `file` when it is not one. A
-// NUL byte is refused: the JSON library would take it for the end of the text.
+// A content file's text as a JSON document, or a ContentError naming `file` when it is not one (the
+// platform parser's rules: a NUL byte anywhere is refused).
 Json ParseContentDocument(const std::string& text, const std::string& file);
 
 class DocumentBuilder {

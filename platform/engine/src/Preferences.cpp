@@ -8,6 +8,8 @@
 
 #include "AtomicFile.h"
 #include "platform/engine/EngineLog.h"
+#include "platform/json/JsonError.h"
+#include "platform/json/Tree.h"
 
 namespace platform::engine {
 
@@ -100,11 +102,17 @@ Preferences::ReadOutcome Preferences::ReadStore(Values& values) {
                "); it is left as it is and not overwritten");
         return ReadOutcome::Unreadable;
     }
-    const Json doc = Json::parse(text, nullptr, false);
-    if (text.find('\0') != std::string::npos) {
-        problem = "the file holds a NUL byte";
-    } else if (doc.is_discarded()) {
-        problem = text.empty() ? "the file is empty" : "the file is not valid JSON";
+    Json doc;
+    bool valid = true;
+    try {
+        doc = json::ParseOrderedTree(text);
+    } catch (const json::JsonError&) {
+        valid = false;
+    }
+    if (!valid) {
+        problem = text.empty()                           ? "the file is empty"
+                  : text.find('\0') != std::string::npos ? "the file holds a NUL byte"
+                                                         : "the file is not valid JSON";
     } else if (!doc.is_object() || !doc.contains("values") || !doc["values"].is_object()) {
         problem = "the file is not a preferences store";
     } else {

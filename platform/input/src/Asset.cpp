@@ -8,6 +8,8 @@
 #include "Core.h"
 #include "platform/input/InputErrors.h"
 #include "platform/input/InputSystem.h"
+#include "platform/json/JsonError.h"
+#include "platform/json/Tree.h"
 
 namespace platform::input {
 
@@ -287,10 +289,9 @@ std::unique_ptr<InputActionAsset> InputActionAsset::FromJson(std::string_view te
     const detail::Core& core = *system.CoreState();
     nlohmann::json root;
     try {
-        root = nlohmann::json::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::parse_error& e) {
-        throw InputAssetError("action asset: the text is not valid JSON (near byte " +
-                              std::to_string(e.byte) + ")");
+        root = json::ParseTree(text);
+    } catch (const json::JsonError& e) {
+        throw InputAssetError(std::string("action asset: the text is not valid JSON: ") + e.what());
     }
     if (!root.is_object()) Fail("action asset", "the text must hold a JSON object");
 

@@ -8,6 +8,8 @@
 #include "platform/async/OperationCanceledException.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/World.h"
+#include "platform/json/JsonError.h"
+#include "platform/json/Tree.h"
 #include "platform/localization/LocalizationError.h"
 
 namespace platform::localization {
@@ -26,9 +28,11 @@ bool ReadFile(const std::filesystem::path& file, std::string& text) {
 }
 
 Json Parse(const std::string& text, const std::string& where) {
-    Json root = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (root.is_discarded()) throw LocalizationError(where + ": not valid JSON");
-    return root;
+    try {
+        return json::ParseTree(text);
+    } catch (const json::JsonError& error) {
+        throw LocalizationError(where + ": not valid JSON: " + error.what());
+    }
 }
 
 bool IsBlank(std::string_view s) {

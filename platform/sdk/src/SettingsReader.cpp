@@ -4,6 +4,8 @@
 #include <limits>
 #include <sstream>
 
+#include "platform/json/JsonError.h"
+#include "platform/json/Tree.h"
 #include "platform/sdk/SdkSettingsError.h"
 
 namespace platform::sdk::detail {
@@ -20,8 +22,12 @@ SettingsReader SettingsReader::FromFile(const std::string& path) {
 }
 
 SettingsReader SettingsReader::FromText(const std::string& text, const std::string& source) {
-    json root = json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (root.is_discarded()) throw SdkSettingsError(source, "the settings are not valid JSON");
+    json root;
+    try {
+        root = platform::json::ParseTree(text);
+    } catch (const platform::json::JsonError& error) {
+        throw SdkSettingsError(source, std::string("the settings are not valid JSON: ") + error.what());
+    }
     if (!root.is_object()) throw SdkSettingsError(source, "the settings must be one JSON object");
     return SettingsReader(std::move(root), source);
 }

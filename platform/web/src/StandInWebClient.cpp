@@ -7,6 +7,8 @@
 
 #include "platform/async/Waits.h"
 #include "platform/engine/Application.h"
+#include "platform/json/JsonError.h"
+#include "platform/json/Tree.h"
 #include "platform/loop/MainLoop.h"
 
 namespace platform::web {
@@ -135,8 +137,12 @@ void StandInWebClient::LoadTable(const std::filesystem::path& file) {
 }
 
 void StandInWebClient::LoadTableText(const std::string& text, const std::string& source) {
-    Json root = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (root.is_discarded()) throw WebTableError(source + ": not valid JSON");
+    Json root;
+    try {
+        root = json::ParseTree(text);
+    } catch (const json::JsonError& error) {
+        throw WebTableError(source + ": not valid JSON: " + error.what());
+    }
     if (!root.is_object()) throw WebTableError(source + ": the table must be a JSON object");
     for (auto it = root.begin(); it != root.end(); ++it)
         if (it.key() != "answers") throw WebTableError(source + ": unknown member \"" + it.key() + "\"");

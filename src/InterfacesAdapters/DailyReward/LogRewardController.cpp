@@ -55,26 +55,43 @@ platform::async::Task<> LogRewardController::GiveTodayReward() {
         ~ClaimEnd() { claiming = false; }
     } end{_claiming};
     try {
-        const int day = _localDataAccess.GetDailyRewardDay(DailyRewardId);
-        const auto days = _viewModel.ItemList->Value();
-        if (!days || days->empty()) {
-            _debugService.LogError("The daily reward has no configured days");
-            co_return;
+        if (!_openClaim) {
+            const std::string today = DateKey(_calendar.Now());
+            if (_preferences.GetString(DayPreference) == today) co_return;  // this date's reward is claimed
+            const int day = _localDataAccess.GetDailyRewardDay(DailyRewardId);
+            const auto days = _viewModel.ItemList->Value();
+            if (!days || days->empty()) {
+                _debugService.LogError("The daily reward has no configured days");
+                co_return;
+            }
+            const auto position =
+                static_cast<std::size_t>(StripPosition(day, static_cast<int>(days->size())));
+            _openClaim = OpenClaim{day, (*days)[position], today};
         }
-        const Shared::RewardItem item = (*days)[static_cast<std::size_t>(StripPosition(day, static_cast<int>(days->size())))];
+        const int day = _openClaim->day;
+        const Shared::RewardItem item = _openClaim->item;
 
-        // Stored first: whatever happens to the grants below, this day counts as claimed.
-        _localDataAccess.SetDailyRewardDay(DailyRewardId, day + 1);
-        _preferences.SetString(DayPreference, DateKey(_calendar.Now()));
-        platform::async::Task<> flush = _localDataAccess.Flush();
-        co_await std::move(flush);
-        if (!_preferences.Save()) _debugService.LogError("The daily reward's day could not be written to the device");
-
-        if (item.Gold.amount >= 1) _rewardService.RewardCurrency({{item.Gold.CurrencyType, item.Gold.amount}}).Forget();
+        if (!_openClaim->stored) {
+            // Stored first: whatever happens to the grants below, this day counts as claimed.
+            _localDataAccess.SetDailyRewardDay(DailyRewardId, day + 1);
+            _preferences.SetString(DayPreference, _openClaim->dateKey);
+            platform::async::Task<> flush = _localDataAccess.Flush();
+            co_await std::move(flush);
+            _openClaim->stored = true;
+            if (!_preferences.Save())
+                _debugService.LogError("The daily reward's day could not be written to the device");
+        }
+        if (!_openClaim->currencyPaid) {
+            _openClaim->currencyPaid = true;
+            if (item.Gold.amount >= 1)
+                _rewardService.RewardCurrency({{item.Gold.CurrencyType, item.Gold.amount}}).Forget();
+        }
         if (!item.Gun.empty()) {
             platform::async::Task<> grant = _rewardService.RewardWeapon({item.Gun});
             co_await std::move(grant);
         }
+        _openClaim.reset();  // the day is paid in full
+
         if (day == ReminderClaim) _notificationService.CreateNotification();
         if (day >= WeekClaim) {
             platform::async::Task<> sent = _analyticsService.SendEvent("DailyReward Day7", "Got", 1);

@@ -1,14 +1,20 @@
 #pragma once
 
 // Claims the daily login reward (the window's claim button). One claim runs at a time: a press
-// while a claim is still running is ignored. The claim first stores the advanced day index and
-// today's date key (preference "Day") and waits for the store to be written, and only then pays the
-// day's currency and grants its weapon, so a failed or interrupted grant can never pay the same day
-// twice. After the last configured day the strip starts again at its first day. The second claim
+// while a claim is still running is ignored. A claim on a date whose key is already stored in the
+// preference "Day" pays nothing: that date's reward is claimed. Otherwise the claim first stores the
+// advanced day index and today's date key and waits for the store to be written, and only then pays
+// the day's currency and grants its weapon, so a failed or interrupted grant can never pay the same
+// day twice. After the last configured day the strip starts again at its first day. The second claim
 // schedules the reminder notification; the seventh and later send "DailyReward Day7". The claim
-// ends by closing the window. A failure ends the claim at that step and reaches the log. Main
-// thread only.
+// ends by closing the window. A failure ends the claim at that step and reaches the log.
+//
+// A claim that failed stays open for this run: the next press finishes that same day's reward from
+// the step that failed (the store, or the weapon grant; a currency already paid is not paid again)
+// and never moves on to the next day's. Main thread only.
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "Domain/DataAccess/ILocalDataAccess.h"
@@ -42,6 +48,16 @@ public:
     bool IsClaiming() const { return _claiming; }
 
 private:
+    // A claim begun and not yet finished: its day index, that day's reward and the date it was
+    // made on, and how far it went.
+    struct OpenClaim {
+        int day = 0;
+        Shared::RewardItem item;
+        std::string dateKey;
+        bool stored = false;        // the advanced index and the date key are written
+        bool currencyPaid = false;  // the day's currency was handed to the reward service
+    };
+
     void OnClaim();
     platform::async::Task<> GiveTodayReward();
 
@@ -56,7 +72,8 @@ private:
     Domain::Services::Debug::IDebugService& _debugService;
     std::vector<platform::reactive::Disposable> _disposables;
     bool _claiming = false;
-    platform::async::Task<> _claim;  // the running claim; stops with this controller
+    std::optional<OpenClaim> _openClaim;  // a claim that failed, finished by the next press
+    platform::async::Task<> _claim;       // the running claim; stops with this controller
 };
 
 }  // namespace Corvel::InterfacesAdapters::DailyReward

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "Root/SolvaneAI/Runtime/BehaviorTreeReader.h"
 #include "Root/SolvaneAI/Runtime/Nodes/DecoratorNodes/Cooldown.h"
 #include "Root/SolvaneAI/Runtime/Variables/FloatVariable.h"
@@ -54,11 +57,15 @@ TEST(TreeReader, RefusesBrokenFilesNamingTheProblem) {
     const std::string deep = DeepChain(1200);
     struct Case {
         const char* name;
-        const char* json;
+        std::string json;
         const char* fragment;
     };
+    const std::string good = Good;
+    const std::string nulAfterGood = "a NUL byte at offset " + std::to_string(good.size());
     const std::vector<Case> cases{
         {"not json", "{", "not a JSON document"},
+        // The JSON library alone would stop at the NUL and read the good tree before it.
+        {"nul then more text", good + std::string(1, '\0') + good, nulAfterGood.c_str()},
         {"unknown kind", R"({"rootNode": "r", "_nodes": [{"type": "Fly", "_guid": "r"}]})",
          "unknown kind 'Fly'"},
         {"unknown field",
@@ -86,7 +93,7 @@ TEST(TreeReader, RefusesBrokenFilesNamingTheProblem) {
          R"({"rootNode": "r", "_nodes": [{"type": "Root", "_guid": "r", "_childNode": "w"}, {"type": "WaitTime", "_guid": "w"},
              {"type": "Inverter", "_guid": "a", "_childNode": "b"}, {"type": "Inverter", "_guid": "b", "_childNode": "a"}]})",
          "its own descendant"},
-        {"too deep", deep.c_str(), "deeper than 1000"},
+        {"too deep", deep, "deeper than 1000"},
         {"repeated key",
          R"({"rootNode": "r", "_nodes": [{"type": "Root", "_guid": "r", "_childNode": "w"}, {"type": "WaitTime", "_guid": "w"}],
              "_blackboard": {"_variables": [{"type": "IntVariable", "key": "N"}, {"type": "IntVariable", "key": "N"}]}})",

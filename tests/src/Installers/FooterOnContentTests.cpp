@@ -10,7 +10,9 @@
 
 #include "Domain/DataAccess/ILocalDataAccess.h"
 #include "Domain/Services/WindowService/IWindowService.h"
+#include "InterfacesAdapters/DailyReward/LogRewardViewModel.h"
 #include "InterfacesAdapters/Footer/FooterController.h"
+#include "InterfacesAdapters/IAP/IAPWeaponPromotionModel.h"
 #include "InterfacesAdapters/NoLivesPlay/NoLivesPlayPresenter.h"
 #include "InterfacesAdapters/WeaponStore/WeaponStorePresenter.h"
 #include "MenuSession.h"
@@ -134,6 +136,39 @@ TEST_F(Footer, AMenuLoadThatAskedForTheWeaponStoreOpensItAfterHalfASecond) {
     RunFor(0.6);
     EXPECT_TRUE(StoreOpen());
     EXPECT_EQ(Shared::GameDefault::ShouldOpenWindow, Shared::ForceLoad::None);
+}
+
+// The run's first menu opens the weapon promotion and the daily reward; a later load of the menu
+// in the same run opens neither.
+class FooterFirstMenu : public testing::MenuSession {
+protected:
+    void SetUp() override {
+        View::UI::Footer::FooterViewSimple::GlobalIAPPromo = false;
+        View::UI::Footer::FooterViewSimple::GlobalDailyReward = false;
+        MenuSession::SetUp();
+    }
+    bool PromotionShown() {
+        return App().Resolve<InterfacesAdapters::IAP::IAPWeaponPromotionModel>().Visible->Value().first;
+    }
+    bool DailyRewardShown() {
+        return App().Resolve<InterfacesAdapters::DailyReward::LogRewardViewModel>().Visible->Value();
+    }
+};
+
+TEST_F(FooterFirstMenu, OpensThePromotionAndTheDailyRewardOncePerRunNotAtEveryMenuLoad) {
+    RunFor(0.6);
+    EXPECT_TRUE(PromotionShown());
+    EXPECT_TRUE(DailyRewardShown());
+    Windows().CloseAllWindow();
+    ASSERT_FALSE(PromotionShown());
+    ASSERT_FALSE(DailyRewardShown());
+
+    for (int load = 0; load < 2; ++load) {
+        ASSERT_TRUE(Load("Main", true));
+        RunFor(0.6);
+        EXPECT_FALSE(PromotionShown()) << "menu load " << load + 2;
+        EXPECT_FALSE(DailyRewardShown()) << "menu load " << load + 2;
+    }
 }
 
 }  // namespace

@@ -222,6 +222,22 @@ TEST_F(MissionRunnerTest, KeysAndDoors) {
     EXPECT_THAT(out.Take(), IsEmpty()) << "without a key the close is denied (no one listens)";
 }
 
+TEST_F(MissionRunnerTest, AGrantedCloseOfTheStepsDoorCompletesASingleLineCloseStep) {
+    s.levelData.missions =
+        std::vector<Mission>{MakeMission("M1", {Step(MissionIDs::Close, 7), Step(MissionIDs::Open, 8)})};
+    Runner(false);
+    StartUp();
+    EXPECT_THAT(out.Take(), ElementsAre("data Text Not Found", "step Close the Door", "open 7"))
+        << "the door to close starts open";
+    s.bus.Dispatch(ms::GiveKeyToPlayer(5));
+    s.bus.Dispatch(ms::TryCloseDoor(5));
+    EXPECT_THAT(out.Take(), ElementsAre("close 5")) << "another door closes and the step waits";
+    s.bus.Dispatch(ms::GiveKeyToPlayer(7));
+    s.bus.Dispatch(ms::TryCloseDoor(7));
+    EXPECT_THAT(out.Take(), ElementsAre("close 7", "step Open The Door", "close 8"))
+        << "the close completes the step and the next one starts within the same dispatch";
+}
+
 TEST_F(MissionRunnerTest, RewardsAndInstantSteps) {
     auto banana = Give(GiveRewardIDs::Banana, 9, 1);
     s.levelData.missions = std::vector<Mission>{MakeMission(

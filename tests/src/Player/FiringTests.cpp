@@ -106,6 +106,74 @@ TEST_P(Firing, ABeamHeldForASecondDrainsFourUnitsAndLeavesTheClip) {
     EXPECT_EQ(Inventory(AmmoType::Special), 16) << "the drain ends with the release";
 }
 
+// A release: a flame weapon stops its fire loop and turns its flames off; a flame or beam weapon
+// destroys every effect object tagged "SpecialWeaponFX" that it left in the scene; other weapons
+// leave such objects alone.
+TEST_P(Firing, AReleaseOfAFlameOrBeamWeaponDestroysItsEffectsAndAFlameStopsItsLoop) {
+    struct Case {
+        const char* id;
+        ProjectileType type;
+        bool destroysEffects;
+        std::vector<std::string> stoppedLoops;
+    };
+    for (const Case& c : {Case{"FlamethrowerTovik", ProjectileType::Fire, true, {"flamethrower_fire"}},
+                          Case{"LaserPlasmaCannon", ProjectileType::LaserBeam, true, {}},
+                          Case{"AK47", ProjectileType::Bullet, false, {}}}) {
+        SCOPED_TRACE(c.id);
+        s.audio.stoppedLoops.clear();
+        auto& origin = w.Create("FireOrigin");
+        auto& flame = w.Create("Flame", &origin.GetTransform());
+        wm->weaponFireOrigin = &origin.GetTransform();
+        s.inventory.ammo[AmmoType::Special] = 20;
+        s.inventory.ammo[AmmoType::Rifle] = 20;
+        Hold(*wm,
+             Row(c.id, c.type == ProjectileType::Bullet ? AmmoType::Rifle : AmmoType::Special, 20, c.type),
+             20, 0.1f);
+        wm->FireChange(true, false);
+        std::vector<platform::engine::ObjectRef<platform::engine::GameObject>> effects;
+        for (int i = 0; i < 2; ++i) {
+            auto& fx = w.Create("Effect");
+            fx.SetTag("SpecialWeaponFX");
+            effects.emplace_back(&fx);
+        }
+        auto& other = w.Create("Untagged");
+        w.Step();
+
+        wm->FireChange(false, false);
+        w.Step();
+        for (const auto& fx : effects)
+            EXPECT_EQ(!fx, c.destroysEffects);
+        EXPECT_FALSE(other.IsDestroyed());
+        EXPECT_EQ(s.audio.stoppedLoops, c.stoppedLoops);
+        EXPECT_EQ(flame.ActiveSelf(), c.type != ProjectileType::Fire)
+            << "a flame weapon turns its flames off";
+        for (const auto& fx : effects)
+            if (fx) w->Destroy(*fx.Get());
+        w->Destroy(other);
+        w->Destroy(origin);
+        w.RunFor(0.2);  // the fire loop's wait ends before the next weapon
+    }
+}
+
+// With no fuel left the flames under the fire origin go out, checked every 0.3 s rather than every
+// frame; while fuel is left they stay.
+TEST_P(Firing, AFlameWeaponWithoutFuelPutsItsFlamesOutAtTheNextCheckEveryThirdOfASecond) {
+    auto& origin = w.Create("FireOrigin");
+    auto& flame = w.Create("Flame", &origin.GetTransform());
+    wm->weaponFireOrigin = &origin.GetTransform();
+    Hold(*wm, Row("FlamethrowerTovik", AmmoType::Special, 20, ProjectileType::Fire), 20, 0.1f);
+    s.inventory.ammo[AmmoType::Special] = 1;
+    w.RunFor(1.0);
+    EXPECT_TRUE(flame.ActiveSelf()) << "fuel is left";
+
+    s.inventory.ammo[AmmoType::Special] = 0;
+    wm->updateTimerCounter = 0;  // a check has just run
+    w.RunFor(0.25);
+    EXPECT_TRUE(flame.ActiveSelf()) << "no check has run since the fuel ran out";
+    w.RunFor(0.1);
+    EXPECT_FALSE(flame.ActiveSelf());
+}
+
 TEST_P(Firing, AClipOfOneReloadsAfterEveryShot) {
     s.inventory.ammo[AmmoType::Sniper] = 5;
     Hold(*wm, Row("Winchester70", AmmoType::Sniper, 1), 1, 0.5f);

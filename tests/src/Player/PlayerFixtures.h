@@ -36,10 +36,14 @@ class SoundLog final : public Corvel::Domain::Services::Audio::IAudioService {
 public:
     std::vector<std::string> sfx;
     int loopsStopped = 0;
+    std::vector<std::string> stoppedLoops;  // the keys, in order
     void PlayMusic(const std::string&) override {}
     void PlaySFX(const std::string& key) override { sfx.push_back(key); }
     void PlaySFXLoop(const std::string&) override {}
-    void StopSFXLoop(const std::string&) override { ++loopsStopped; }
+    void StopSFXLoop(const std::string& key) override {
+        ++loopsStopped;
+        stoppedLoops.push_back(key);
+    }
     void MuteSFX(bool) override {}
     void MuteMusic(bool) override {}
     void GetSFXStatus(bool&) override {}

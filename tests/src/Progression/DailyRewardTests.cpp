@@ -1,5 +1,6 @@
 // The daily login reward: the strip, once-a-day opening by the date key, the claim's order (day and
-// date stored and flushed before any grant), a claim while one runs, and the strip past its end.
+// date stored and flushed before any grant), a claim while one runs, a failed claim finished by the
+// next press, and the strip past its end.
 
 #include <gtest/gtest.h>
 
@@ -132,6 +133,16 @@ TEST_F(DailyReward, ClaimsAcrossDaysScheduleTheReminderOnTheSecondAndReportTheSe
                                                          {CurrencyName::Cube, 700}, {CurrencyName::Cube, 100}}));
 }
 
+TEST_F(DailyReward, TheReminderIsCreatedByTheSecondDaysClaimAndNoOther) {
+    const std::vector<int> after{0, 1, 1, 1, 1};  // created notifications after each claim
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        calendar.Set(DateTime(2026, 2, 1 + static_cast<int>(i), 9));
+        OpenAndClaim();
+        loop.RunFrames(1);
+        EXPECT_EQ(notifications.created, after[i]) << "after the claim of index " << i;
+    }
+}
+
 TEST_F(DailyReward, AFailedWeaponGrantHasAlreadyStoredTheDaySoItNeverPaysTwice) {
     local.dailyRewardDays["DailyReward"] = 3;  // the LaserGun day
     rewards.failWeapon = true;
@@ -158,7 +169,11 @@ TEST_F(DailyReward, APressWhileAClaimRunsIsIgnored) {
     EXPECT_FALSE(controller.IsClaiming());
     EXPECT_EQ(rewards.weapons.size(), 1u);
     EXPECT_EQ(StoredDay(), 4);
-    Claim();  // a later press claims again (the window would be shut; the rule is the day's)
+    Claim();  // a later press on the same date finds the date's reward claimed
+    loop.RunFrames(1);
+    EXPECT_EQ(StoredDay(), 4);
+    calendar.Set(DateTime(2026, 1, 10, 9));
+    Claim();
     loop.RunFrames(1);
     EXPECT_EQ(StoredDay(), 5);
 }
@@ -170,6 +185,72 @@ TEST_F(DailyReward, AFailedFlushStopsTheClaimBeforeAnythingIsPaid) {
     EXPECT_TRUE(rewards.currencies.empty());
     EXPECT_TRUE(viewModel.Visible->Value());
     EXPECT_FALSE(controller.IsClaiming());
+}
+
+// A claim that fails at one step: the window stays open, and the next press on the same date
+// finishes that same day's reward (never the next day's), paying each part of it once; a press after
+// that pays nothing more that date.
+struct FailedClaim {
+    const char* name;
+    bool failStore;                                     // the day store cannot be written
+    bool failWeapon;                                    // the weapon grant is refused
+    std::vector<std::vector<std::string>> weaponCalls;  // every grant asked for, refused ones too
+};
+
+void PrintTo(const FailedClaim& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class DailyRewardFailedClaim : public DailyReward, public ::testing::WithParamInterface<FailedClaim> {};
+
+TEST_P(DailyRewardFailedClaim, IsRetriedForTheSameDaysRewardOnlyAndThenPaysNothingMore) {
+    const FailedClaim& c = GetParam();
+    viewModel.ItemList->SetValue(std::make_shared<const std::vector<Shared::RewardItem>>(
+        std::vector<Shared::RewardItem>{Day(100), Day(50, "LaserGun"), Day(500, "Rifle")}));
+    local.dailyRewardDays["DailyReward"] = 1;
+    local.failFlush = c.failStore;
+    rewards.failWeapon = c.failWeapon;
+    OpenAndClaim();
+    loop.RunFrames(1);
+    EXPECT_TRUE(viewModel.Visible->Value()) << "the claim ended at its failure: the window stays open";
+    EXPECT_EQ(notifications.created, 0);
+
+    local.failFlush = false;
+    rewards.failWeapon = false;
+    Claim();
+    loop.RunFrames(1);
+    EXPECT_EQ(StoredDay(), 2);
+    EXPECT_EQ(preferences.GetString("Day"), "9-1-2026");
+    EXPECT_EQ(rewards.currencies, (std::vector<std::pair<CurrencyName, int>>{{CurrencyName::Cube, 50}}));
+    EXPECT_EQ(rewards.weapons, c.weaponCalls);
+    EXPECT_EQ(notifications.created, 1);  // the finished second day's claim
+    EXPECT_FALSE(viewModel.Visible->Value());
+
+    Claim();
+    loop.RunFrames(1);
+    EXPECT_EQ(StoredDay(), 2);
+    EXPECT_EQ(rewards.currencies.size(), 1u);
+    EXPECT_EQ(rewards.weapons, c.weaponCalls);
+    EXPECT_EQ(notifications.created, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, DailyRewardFailedClaim,
+    ::testing::Values(FailedClaim{"WeaponGrant", false, true, {{"LaserGun"}, {"LaserGun"}}},
+                      FailedClaim{"DayStore", true, false, {{"LaserGun"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DailyReward, AClaimOnAnAlreadyClaimedDatePaysNothing) {
+    preferences.SetString("Day", "9-1-2026");
+    local.dailyRewardDays["DailyReward"] = 2;
+    Claim();
+    loop.RunFrames(1);
+    EXPECT_EQ(StoredDay(), 2);
+    EXPECT_TRUE(rewards.currencies.empty());
+    calendar.Set(DateTime(2026, 1, 10, 9));
+    Claim();
+    loop.RunFrames(1);
+    EXPECT_EQ(StoredDay(), 3);
 }
 
 }  // namespace

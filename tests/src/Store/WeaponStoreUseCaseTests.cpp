@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -100,6 +101,7 @@ protected:
     RecordingBoxes boxes;
     std::vector<int> sorted;
     std::vector<ws::SendProcessedDataWeaponPopUp> published;
+    std::vector<ws::VisibleWeaponBox> shown;  // recorded by the tests that subscribe
     ws::WeaponStoreUseCase useCase{weapons, boxes,   Inventory(), Bus(),
                                    wallet,  rewards, purchases,   world.Debug()};
 };
@@ -244,6 +246,29 @@ TEST_F(Store, EquippingFromTheGridMovesAWeaponOutOfItsOldSlotAndDropsASecondEqui
     EXPECT_EQ(Inventory().GetEquippedUserWeapons()[5], "5") << "a weapon not owned changes nothing";
     world.Await(useCase.EquipWeaponUnlimited({5, "GunGlock"}));
     EXPECT_EQ(Inventory().GetEquippedUserWeapons()[5], "GunGlock") << "and the next equip works";
+}
+
+// The pop-up's equip puts the chosen weapon in the slot; the weapon it replaces is back in the store,
+// so its store box shows again, and the newly equipped one's box hides.
+TEST_F(Store, EquippingFromThePopUpShowsTheReplacedWeaponsStoreBoxAgain) {
+    world.Await(realRewards.RewardWeapon({"M4"}));
+    Bus().Subscribe<ws::VisibleWeaponBox>(Corvel::Domain::Services::EventDispatcher::SignalDelegate(
+        std::function<void(const Corvel::Domain::Services::EventDispatcher::ISignal&)>(
+            [this](const auto& s) { shown.push_back(static_cast<const ws::VisibleWeaponBox&>(s)); })));
+    const Box glock = StoreBox("GunGlock");
+    const Box m4 = StoreBox("M4");
+    ASSERT_TRUE(glock && m4);
+
+    world.Await(useCase.EquipWeapon({0, "M4"}));
+    EXPECT_EQ(Inventory().GetEquippedUserWeapons()[0], "M4");
+    const auto last = [&](int id) {
+        std::optional<bool> visible;
+        for (const auto& v : shown)
+            if (v.InstanceID == id) visible = v.Visible;
+        return visible;
+    };
+    EXPECT_EQ(last(glock->InstanceID), std::optional<bool>(true)) << "the replaced weapon's box shows again";
+    EXPECT_EQ(last(m4->InstanceID), std::optional<bool>(false));
 }
 
 // The reward service, which the store uses for every grant: a refused addition does not stop the

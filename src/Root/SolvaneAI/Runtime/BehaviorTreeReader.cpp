@@ -45,6 +45,8 @@
 #include "Root/SolvaneAI/Runtime/Variables/ObjectVariable.h"
 #include "Root/SolvaneAI/Runtime/Variables/StringVariable.h"
 #include "Root/SolvaneAI/Runtime/Variables/Vector3Variable.h"
+#include "platform/json/JsonError.h"
+#include "platform/json/Tree.h"
 
 namespace SolvaneAI::Runtime {
 
@@ -180,8 +182,8 @@ std::shared_ptr<BehaviorTree> BehaviorTreeReader::FromJsonText(const std::string
                                                                const std::string& file) {
     Json doc;
     try {
-        doc = Json::parse(text);
-    } catch (const nlohmann::json::exception& e) {
+        doc = platform::json::ParseOrderedTree(text);
+    } catch (const platform::json::JsonError& e) {
         throw TreeFileError(file + ": not a JSON document (" + e.what() + ")");
     }
     if (!doc.is_object()) throw TreeFileError(file + ": a tree file is a JSON object");

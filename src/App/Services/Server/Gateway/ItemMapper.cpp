@@ -10,6 +10,7 @@
 #include "Shared/Exceptions.h"
 #include "Shared/Helpers.h"
 #include "platform/json/JsonError.h"
+#include "platform/json/Tree.h"
 
 namespace Corvel::App::Services::Server::Gateway {
 
@@ -58,10 +59,10 @@ std::string ItemMapper::MyDictionaryToJson(const std::map<std::string, std::stri
     using Json = nlohmann::ordered_json;
     std::string joined;
     for (const auto& [key, text] : map) {
-        // The JSON library would take a NUL byte for the end of the text.
-        Json value = text.find('\0') == std::string::npos ? Json::parse(text, nullptr, false)
-                                                          : Json(Json::value_t::discarded);
-        if (value.is_discarded()) {
+        Json value;
+        try {
+            value = platform::json::ParseOrderedTree(text);
+        } catch (const platform::json::JsonError&) {
             throw platform::json::JsonError("the custom data \"" + key + "\" is not JSON: " + text);
         }
         if (key == "level" && !IsWholeInt32(value)) {

@@ -215,6 +215,27 @@ TEST_F(Purchases, APurchaseHandedOverAgainWithNoneInFlightAnswersNobody) {
     EXPECT_EQ(goods.granted, std::vector<std::string>{"iap_cubes3k"}) << "its goods are granted all the same";
 }
 
+// Analytics hear of a purchase the player made in this run, once: a product the store hands over
+// again when no purchase is in flight (even the one just bought) is granted without an event.
+TEST_F(Purchases, APurchaseHandedOverAgainWithNoneInFlightSendsNoAnalyticsEvent) {
+    Start();
+    auto bought = service.PurchaseProduct("iap_cubes3k");
+    Run(bought);
+    ASSERT_TRUE(bought.IsCompleted());
+    ASSERT_EQ(PurchaseEvents(), 1u);
+
+    // Handed over with a receipt that reads, as the store hands over a purchase left pending.
+    platform::sdk::Product again = *store.GetProduct("iap_cubes3k");
+    again.TransactionId = "earlier-run";
+    again.Receipt = R"({"Store": "GooglePlay", "TransactionID": "earlier-run", )"
+                    R"("Payload": "{\"json\": \"{}\", \"signature\": \"signature-earlier-run\"}"})";
+    StoreIAPManager::Instance().ProcessPurchase(again);
+    loop.RunFor(0.2);
+    EXPECT_EQ(PurchaseEvents(), 1u);
+    EXPECT_EQ(goods.granted, (std::vector<std::string>{"iap_cubes3k", "iap_cubes3k"}));
+    EXPECT_THAT(log.All(), ::testing::Not(::testing::HasSubstr("could not be read"))) << "the receipt reads";
+}
+
 TEST_F(Purchases, APurchaseIsConfirmedToTheStoreOnlyOnceItsGoodsAreGranted) {
     Start();
     auto bought = service.PurchaseProduct("iap_cubes3k");
