@@ -105,7 +105,8 @@ struct Store {
           updater(m.Bus(), presenters),
           rewards(m.Wallet(), m.Weapons()),
           useCase(m.Weapons(), service, m.world.Resolve<dd::IInventoryDataAccess>(), m.Bus(), m.Wallet(),
-                  rewards, purchases, m.world.Debug()) {
+                  rewards, purchases, m.world.Debug(),
+                  m.world.Resolve<Corvel::Domain::Services::Reward::IEconomyJournal>()) {
         placed = model.SetOnColumn->Subscribe([this](const auto& data) { objects.push_back(data.first); });
         slots = model.SetOnInventory->Subscribe(
             [this](platform::engine::GameObject* o) { objects.push_back(o); });

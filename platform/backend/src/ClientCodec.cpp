@@ -138,6 +138,12 @@ Json ToJson(const std::map<std::string, std::string>& map) {
     return out;
 }
 
+// A request without an id is sent exactly as before ids existed.
+std::string WithRequestId(Json body, const std::string& requestId) {
+    if (!requestId.empty()) body["RequestId"] = requestId;
+    return detail::Dump(body);
+}
+
 }  // namespace
 
 WireResponse ErrorAnswer(ErrorCode code, const std::string& message) {
@@ -173,7 +179,7 @@ std::string Encode(const GetCatalogRequest& r) {
     return detail::Dump({{"CatalogVersion", r.CatalogVersion}});
 }
 std::string Encode(const CurrencyChangeRequest& r) {
-    return detail::Dump({{"VirtualCurrency", r.VirtualCurrency}, {"Amount", r.Amount}});
+    return WithRequestId({{"VirtualCurrency", r.VirtualCurrency}, {"Amount", r.Amount}}, r.RequestId);
 }
 std::string Encode(const GetLeaderboardRequest& r) {
     return detail::Dump({{"StatisticName", r.StatisticName},
@@ -194,7 +200,8 @@ std::string Encode(const GrantItemsRequest& r) {
                           {"Annotation", grant.Annotation},
                           {"Data", ToJson(grant.Data)}});
     }
-    return detail::Dump({{"CatalogVersion", r.CatalogVersion}, {"ItemGrants", std::move(grants)}});
+    return WithRequestId({{"CatalogVersion", r.CatalogVersion}, {"ItemGrants", std::move(grants)}},
+                         r.RequestId);
 }
 std::string Encode(const RevokeItemsRequest& r) {
     Json items = Json::array();
@@ -206,8 +213,9 @@ std::string Encode(const GetPlayerInventoryRequest& r) {
     return detail::Dump({{"PlayerId", r.PlayerId}});
 }
 std::string Encode(const UpdateItemDataRequest& r) {
-    return detail::Dump(
-        {{"PlayerId", r.PlayerId}, {"ItemInstanceId", r.ItemInstanceId}, {"Data", ToJson(r.Data)}});
+    return WithRequestId(
+        {{"PlayerId", r.PlayerId}, {"ItemInstanceId", r.ItemInstanceId}, {"Data", ToJson(r.Data)}},
+        r.RequestId);
 }
 
 // ---- answers

@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "AppliedRequests.h"
 #include "ServiceImpl.h"
 
 namespace platform::backend {
@@ -92,34 +93,42 @@ std::int64_t Service::Impl::BalanceOf(const std::string& playerId, const std::st
 }
 
 Json Service::Impl::AddCurrency(Call& call) {
-    const auto code = detail::RequireString(call.Body, "VirtualCurrency", detail::limits::CurrencyCode);
-    const auto amount = detail::RequireInteger(call.Body, "Amount", 0, MaxBalance, ErrorCode::InvalidAmount);
-    const auto balance = BalanceOf(call.PlayerId, code);
-    if (balance + amount > MaxBalance)
-        Refuse(ErrorCode::BalanceOverflow, "the balance would exceed 2147483647");
-    db->Prepare("UPDATE balances SET balance = balance + ?3 WHERE player_id = ?1 AND code = ?2")
-        .Bind(1, call.PlayerId)
-        .Bind(2, code)
-        .Bind(3, amount)
-        .Run();
-    return Json{{"VirtualCurrency", code}, {"Balance", balance + amount}, {"BalanceChange", amount}};
+    return detail::AtMostOnce(*db, call.PlayerId, "AddCurrency", call.Body, [&] {
+        const auto code = detail::RequireString(call.Body, "VirtualCurrency", detail::limits::CurrencyCode);
+        const auto amount =
+            detail::RequireInteger(call.Body, "Amount", 0, MaxBalance, ErrorCode::InvalidAmount);
+        const auto balance = BalanceOf(call.PlayerId, code);
+        if (balance + amount > MaxBalance)
+            Refuse(ErrorCode::BalanceOverflow, "the balance would exceed 2147483647");
+        db->Prepare("UPDATE balances SET balance = balance + ?3 WHERE player_id = ?1 AND code = ?2")
+            .Bind(1, call.PlayerId)
+            .Bind(2, code)
+            .Bind(3, amount)
+            .Run();
+        return Json{{"VirtualCurrency", code}, {"Balance", balance + amount}, {"BalanceChange", amount}};
+    });
 }
 
 Json Service::Impl::SubtractCurrency(Call& call) {
-    const auto code = detail::RequireString(call.Body, "VirtualCurrency", detail::limits::CurrencyCode);
-    const auto amount = detail::RequireInteger(call.Body, "Amount", 0, MaxBalance, ErrorCode::InvalidAmount);
-    const auto balance = BalanceOf(call.PlayerId, code);
-    if (balance < amount) Refuse(ErrorCode::InsufficientFunds, "the balance of " + code + " is too low");
-    // The guard in the statement keeps the balance from going below zero even if the check above
-    // were ever bypassed; the table's CHECK is the last line.
-    db->Prepare(
-          "UPDATE balances SET balance = balance - ?3 WHERE player_id = ?1 AND code = ?2 AND balance >= ?3")
-        .Bind(1, call.PlayerId)
-        .Bind(2, code)
-        .Bind(3, amount)
-        .Run();
-    if (db->Changes() != 1) Refuse(ErrorCode::InsufficientFunds, "the balance of " + code + " is too low");
-    return Json{{"VirtualCurrency", code}, {"Balance", balance - amount}, {"BalanceChange", -amount}};
+    return detail::AtMostOnce(*db, call.PlayerId, "SubtractCurrency", call.Body, [&] {
+        const auto code = detail::RequireString(call.Body, "VirtualCurrency", detail::limits::CurrencyCode);
+        const auto amount =
+            detail::RequireInteger(call.Body, "Amount", 0, MaxBalance, ErrorCode::InvalidAmount);
+        const auto balance = BalanceOf(call.PlayerId, code);
+        if (balance < amount) Refuse(ErrorCode::InsufficientFunds, "the balance of " + code + " is too low");
+        // The guard in the statement keeps the balance from going below zero even if the check above
+        // were ever bypassed; the table's CHECK is the last line.
+        db->Prepare(
+              "UPDATE balances SET balance = balance - ?3 WHERE player_id = ?1 AND code = ?2 AND balance >= "
+              "?3")
+            .Bind(1, call.PlayerId)
+            .Bind(2, code)
+            .Bind(3, amount)
+            .Run();
+        if (db->Changes() != 1)
+            Refuse(ErrorCode::InsufficientFunds, "the balance of " + code + " is too low");
+        return Json{{"VirtualCurrency", code}, {"Balance", balance - amount}, {"BalanceChange", -amount}};
+    });
 }
 
 }  // namespace platform::backend

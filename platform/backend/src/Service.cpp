@@ -55,6 +55,12 @@ CREATE TABLE statistics(
     seq INTEGER NOT NULL, PRIMARY KEY(player_id, name)) WITHOUT ROWID;
 CREATE INDEX statistics_rank ON statistics(name, value DESC, seq);
 )sql",
+    // 2: the answers of changes made with a request id, so that a repeat is not applied again
+    R"sql(
+CREATE TABLE applied_requests(
+    player_id TEXT NOT NULL, request_id TEXT NOT NULL, operation TEXT NOT NULL, answer TEXT NOT NULL,
+    applied_at TEXT NOT NULL, PRIMARY KEY(player_id, request_id)) WITHOUT ROWID;
+)sql",
 };
 constexpr int MigrationCount = static_cast<int>(sizeof Migrations / sizeof Migrations[0]);
 static_assert(MigrationCount == Service::SchemaVersion, "every schema version needs its migration");

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "App/Services/Server/Gateway/CurrencyMapper.h"
+#include "Domain/DataAccess/BackendNoAnswer.h"
 #include "Domain/UseCases/Currency/UpdateCurrency.h"
 
 namespace Corvel::App::DataAccess {
@@ -43,8 +44,13 @@ Task<> CurrencyRepository::PreLoadData() {
 }
 
 Task<> CurrencyRepository::AddCurrency(Shared::CurrencyName currencyName, int amount) {
-    Task<gw::CurrencyData> add =
-        _currencyGateway.AddCurrencyToUser(gw::CurrencyMapper::ParseCurrencyName(currencyName), amount);
+    return AddCurrencyOnce(currencyName, amount, {});
+}
+
+Task<> CurrencyRepository::AddCurrencyOnce(Shared::CurrencyName currencyName, int amount,
+                                           std::string requestId) {
+    Task<gw::CurrencyData> add = _currencyGateway.AddCurrencyToUser(
+        gw::CurrencyMapper::ParseCurrencyName(currencyName), amount, std::move(requestId));
     const gw::CurrencyData answer = co_await std::move(add);
     const Shared::CurrencyName answered = gw::CurrencyMapper::ParseCurrencyName(answer.Name);
     for (auto& currency : _currencies)
@@ -53,10 +59,32 @@ Task<> CurrencyRepository::AddCurrency(Shared::CurrencyName currencyName, int am
 }
 
 Task<bool> CurrencyRepository::RemoveCurrency(Entities::Currency currency, int amount) {
+    Task<bool> remove = RemoveCurrencyOnce(currency, amount, {});
+    try {
+        co_return co_await std::move(remove);
+    } catch (const Domain::DataAccess::BackendNoAnswer&) {
+    }
+    co_return false;
+}
+
+Task<bool> CurrencyRepository::RemoveCurrencyOnce(Entities::Currency currency, int amount,
+                                                  std::string requestId) {
     if (amount == 0) co_return true;
-    Task<std::pair<bool, std::optional<gw::CurrencyData>>> remove =
-        _currencyGateway.RemoveCurrencyFromUser(gw::CurrencyMapper::ParseCurrencyName(currency.Id), amount);
-    const auto [ok, answer] = co_await std::move(remove);
+    Task<std::pair<bool, std::optional<gw::CurrencyData>>> remove = _currencyGateway.RemoveCurrencyFromUser(
+        gw::CurrencyMapper::ParseCurrencyName(currency.Id), amount, std::move(requestId));
+    std::pair<bool, std::optional<gw::CurrencyData>> result{false, std::nullopt};
+    std::exception_ptr noAnswer;
+    try {
+        result = co_await std::move(remove);
+    } catch (const Domain::DataAccess::BackendNoAnswer&) {
+        noAnswer = std::current_exception();
+    }
+    if (noAnswer) {
+        // The balances shown stay the cached ones; the caller learns that nobody answered.
+        _eventDispatcherService.Dispatch(Domain::UseCases::Currency::UpdateCurrency());
+        std::rethrow_exception(noAnswer);
+    }
+    const auto& [ok, answer] = result;
     if (ok && answer) {
         if (Entities::Currency* cached = Find(gw::CurrencyMapper::ParseCurrencyName(answer->Name)))
             cached->Amount = answer->Amount;

@@ -6,7 +6,9 @@
 // sum), and UpdateCurrency is dispatched: after every successful addition, and after every
 // subtraction attempt, refused or not. The repository does not compare balances with amounts
 // itself: the backend refuses an overdraft, and the callers check the cached balance first.
-// Overlapping changes are not ordered: each applies its own answer when it arrives. Main thread only.
+// Overlapping changes are not ordered: each applies its own answer when it arrives. The changes with
+// a request id fault with BackendNoAnswer when no answer came; without one, a subtraction that got
+// no answer answers false and an addition faults. Main thread only.
 
 #include <vector>
 
@@ -43,6 +45,10 @@ public:
     std::optional<Entities::Currency> GetCurrency(Shared::CurrencyName currencyName) const override;
     platform::async::Task<> AddCurrency(Shared::CurrencyName currencyName, int amount) override;
     platform::async::Task<bool> RemoveCurrency(Entities::Currency currency, int amount) override;
+    platform::async::Task<> AddCurrencyOnce(Shared::CurrencyName currencyName, int amount,
+                                            std::string requestId) override;
+    platform::async::Task<bool> RemoveCurrencyOnce(Entities::Currency currency, int amount,
+                                                   std::string requestId) override;
 
     platform::async::Task<> PreLoadData() override;
 

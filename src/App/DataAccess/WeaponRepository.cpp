@@ -6,6 +6,7 @@
 
 #include "App/DataAccess/KeyValueDataFile.h"
 #include "App/Services/Server/Gateway/ItemMapper.h"
+#include "Domain/DataAccess/BackendNoAnswer.h"
 #include "Shared/Exceptions.h"
 #include "Shared/GameDefault.h"
 #include "Shared/Helpers.h"
@@ -145,6 +146,11 @@ Task<> WeaponRepository::LoadUserWeapons() {
 }
 
 Task<WeaponRepository::UserWeaponList> WeaponRepository::AddWeaponsToUser(std::vector<WeaponToAdd> weapons) {
+    return AddWeaponsToUserOnce(std::move(weapons), {});
+}
+
+Task<WeaponRepository::UserWeaponList> WeaponRepository::AddWeaponsToUserOnce(
+    std::vector<WeaponToAdd> weapons, std::string requestId) {
     const std::string playerId = _userDataAccess.GetUserId();
     std::vector<be::ItemGrant> entries;
     entries.reserve(weapons.size());
@@ -154,12 +160,17 @@ Task<WeaponRepository::UserWeaponList> WeaponRepository::AddWeaponsToUser(std::v
     }
     _debugService.Log(Helpers::Green("Items to grant: " + std::to_string(entries.size())));
     Task<std::vector<gw::InventoryItem>> grant =
-        _inventoryGateway.GrantWeaponsToUser(CatalogId, std::move(entries));
+        _inventoryGateway.GrantWeaponsToUser(CatalogId, std::move(entries), std::move(requestId));
     const std::vector<gw::InventoryItem> granted = co_await std::move(grant);
     if (!granted.empty())
         _debugService.Log(granted.front().GetCustomData<Entities::WeaponState>().ToString());
-    for (const auto& item : granted)
-        _userWeapons.push_back(ToUserWeapon(item));
+    for (const auto& item : granted) {
+        // A repeated grant answers the instances of its first time, which a later read may hold.
+        const bool held = std::any_of(_userWeapons.begin(), _userWeapons.end(), [&](const auto& owned) {
+            return owned->InstanceId == item.InstanceId;
+        });
+        if (!held) _userWeapons.push_back(ToUserWeapon(item));
+    }
     for (const auto& weapon : _userWeapons)
         _debugService.Log(Helpers::Green(weapon->WeaponId()));
     co_return _userWeapons;
@@ -199,6 +210,15 @@ std::shared_ptr<UserWeapon> WeaponRepository::GetWeapon(std::string_view id) {
 }
 
 Task<bool> WeaponRepository::UpdateWeapon(const UserWeapon& userWeapon) {
+    Task<bool> update = UpdateWeaponOnce(userWeapon, {});
+    try {
+        co_return co_await std::move(update);
+    } catch (const Domain::DataAccess::BackendNoAnswer&) {
+    }
+    co_return false;
+}
+
+Task<bool> WeaponRepository::UpdateWeaponOnce(const UserWeapon& userWeapon, std::string requestId) {
     std::shared_ptr<UserWeapon> owned;
     for (const auto& weapon : _userWeapons) {
         if (weapon->WeaponId() == userWeapon.WeaponId()) {
@@ -208,7 +228,8 @@ Task<bool> WeaponRepository::UpdateWeapon(const UserWeapon& userWeapon) {
     }
     if (!owned) throw Shared::KeyNotFoundException(userWeapon.WeaponId());
     // The owned object carries the new state (the store changes it in place before calling).
-    Task<bool> update = _inventoryGateway.UpdateItem(_userDataAccess.GetUserId(), *owned);
+    Task<bool> update =
+        _inventoryGateway.UpdateItem(_userDataAccess.GetUserId(), *owned, std::move(requestId));
     co_return co_await std::move(update);
 }
 

@@ -15,7 +15,8 @@
 // the version stays, so the next start rebuilds it.
 //
 // Owned weapons are shared objects (see IWeaponDataAccess). Backend failures of the inventory read,
-// a grant or a revoke fault the task and leave the lists unchanged. Main thread only.
+// a grant or a revoke fault the task and leave the lists unchanged. A grant answered again for its
+// request id adds only the instances the list does not hold yet. Main thread only.
 
 #include <memory>
 #include <string>
@@ -82,6 +83,10 @@ public:
     std::shared_ptr<Entities::UserWeapon> GetUserWeapon(std::string_view id) override;
     std::shared_ptr<Entities::UserWeapon> GetWeapon(std::string_view id) override;
     platform::async::Task<bool> UpdateWeapon(const Entities::UserWeapon& userWeapon) override;
+    platform::async::Task<UserWeaponList> AddWeaponsToUserOnce(
+        std::vector<Domain::DataAccess::WeaponToAdd> weapons, std::string requestId) override;
+    platform::async::Task<bool> UpdateWeaponOnce(const Entities::UserWeapon& userWeapon,
+                                                 std::string requestId) override;
     std::vector<std::string> GetModifiersId() const override { return _modifierIds; }
     Entities::WeaponProcessor::WeaponModifierHolder GetWeaponModifier(std::string_view id) const override;
 

@@ -29,6 +29,14 @@ public:
     virtual platform::async::Task<> AddCurrency(Shared::CurrencyName currencyName, int amount) = 0;
     // True when the backend accepted the subtraction; an amount of 0 answers true at once.
     virtual platform::async::Task<bool> RemoveCurrency(Entities::Currency currency, int amount) = 0;
+
+    // The same changes carrying a request id: the backend applies an id at most once, so a change
+    // that got no answer may be sent again with its id. When no answer came the task faults with
+    // BackendNoAnswer (the change may have been made); a refusal is as above. An empty id sends none.
+    virtual platform::async::Task<> AddCurrencyOnce(Shared::CurrencyName currencyName, int amount,
+                                                    std::string requestId) = 0;
+    virtual platform::async::Task<bool> RemoveCurrencyOnce(Entities::Currency currency, int amount,
+                                                           std::string requestId) = 0;
 };
 
 }  // namespace Corvel::Domain::DataAccess

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Domain/DataAccess/WeaponToAdd.h"
@@ -48,6 +49,21 @@ public:
     // The modifier ids (the names of the modifier assets), in library order.
     virtual std::vector<std::string> GetModifiersId() const = 0;
     virtual Entities::WeaponProcessor::WeaponModifierHolder GetWeaponModifier(std::string_view id) const = 0;
+
+    // The grant and the update carrying a request id, applied at most once by the backend: a repeat
+    // of an id answers as the first time, and a weapon granted then is not added to the owned list
+    // twice. When no answer came the task faults with BackendNoAnswer. Stand-ins that keep no
+    // backend may keep these defaults, which send no id.
+    virtual platform::async::Task<UserWeaponList> AddWeaponsToUserOnce(std::vector<WeaponToAdd> weapons,
+                                                                       std::string requestId) {
+        (void)requestId;
+        return AddWeaponsToUser(std::move(weapons));
+    }
+    virtual platform::async::Task<bool> UpdateWeaponOnce(const Entities::UserWeapon& userWeapon,
+                                                         std::string requestId) {
+        (void)requestId;
+        return UpdateWeapon(userWeapon);
+    }
 };
 
 }  // namespace Corvel::Domain::DataAccess

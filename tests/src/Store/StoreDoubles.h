@@ -95,6 +95,15 @@ public:
         if (refuseRemovalOf && currency.Id == *refuseRemovalOf) return Refused();
         return _inner.RemoveCurrency(currency, amount);
     }
+    Task<> AddCurrencyOnce(CurrencyName name, int amount, std::string requestId) override {
+        if (refuseAdditionOf && name == *refuseAdditionOf) return RefusedAddition();
+        return _inner.AddCurrencyOnce(name, amount, std::move(requestId));
+    }
+    Task<bool> RemoveCurrencyOnce(Corvel::Entities::Currency currency, int amount,
+                                  std::string requestId) override {
+        if (refuseRemovalOf && currency.Id == *refuseRemovalOf) return Refused();
+        return _inner.RemoveCurrencyOnce(currency, amount, std::move(requestId));
+    }
     std::optional<CurrencyName> refuseRemovalOf;
     std::optional<CurrencyName> refuseAdditionOf;
     std::optional<CurrencyName> missing;  // a balance the wallet does not hold
@@ -119,6 +128,10 @@ public:
     platform::async::Task<> RewardCurrency(std::vector<std::pair<CurrencyName, int>> pairs) override {
         return _inner.RewardCurrency(std::move(pairs));
     }
+    Task<> RewardWeaponOnce(std::vector<std::string> ids, std::string requestId) override {
+        if (failGrant) return Failed();
+        return _inner.RewardWeaponOnce(std::move(ids), std::move(requestId));
+    }
     bool failGrant = false;
 
 private:
@@ -141,6 +154,10 @@ public:
     Task<UserWeaponList> AddWeaponsToUser(std::vector<dd::WeaponToAdd> w) override {
         return _inner.AddWeaponsToUser(std::move(w));
     }
+    Task<UserWeaponList> AddWeaponsToUserOnce(std::vector<dd::WeaponToAdd> w,
+                                              std::string requestId) override {
+        return _inner.AddWeaponsToUserOnce(std::move(w), std::move(requestId));
+    }
     Task<> RemoveWeaponsToUser(UserWeaponList w) override { return _inner.RemoveWeaponsToUser(std::move(w)); }
     std::vector<std::string> GetInitialWeaponsId() const override { return _inner.GetInitialWeaponsId(); }
     const UserWeaponList& GetAllUserWeapons() const override { return _inner.GetAllUserWeapons(); }
@@ -151,6 +168,10 @@ public:
     Task<bool> UpdateWeapon(const UserWeapon& w) override {
         if (refuseUpdate) return Refused();
         return _inner.UpdateWeapon(w);
+    }
+    Task<bool> UpdateWeaponOnce(const UserWeapon& w, std::string requestId) override {
+        if (refuseUpdate) return Refused();
+        return _inner.UpdateWeaponOnce(w, std::move(requestId));
     }
     std::vector<std::string> GetModifiersId() const override { return _inner.GetModifiersId(); }
     Corvel::Entities::WeaponProcessor::WeaponModifierHolder GetWeaponModifier(

@@ -13,12 +13,15 @@
 
 #include "DataAccessWorld.h"
 #include "Domain/DataAccess/ICurrencyDataAccess.h"
+#include "Domain/DataAccess/IEconomyJournalDataAccess.h"
 #include "Domain/DataAccess/IInventoryDataAccess.h"
 #include "Domain/DataAccess/ILocalDataAccess.h"
 #include "Domain/DataAccess/ITitleDataAccess.h"
+#include "Domain/DataAccess/IUserDataAccess.h"
 #include "Domain/DataAccess/IWeaponDataAccess.h"
 #include "Domain/DataAccess/IWeaponStoreDataAccess.h"
 #include "Domain/Services/EventDispatcher/IEventDispatcherService.h"
+#include "Domain/Services/Reward/EconomyJournal.h"
 #include "Domain/Services/Reward/RewardService.h"
 #include "Domain/UseCases/IAP/IIAPService.h"
 #include "Domain/UseCases/WeaponStore/OpenWeaponPopUp.h"
@@ -97,13 +100,22 @@ protected:
     Wallet wallet{RealWallet()};
     Weapons weapons{RealWeapons()};
     Rewards rewards{realRewards};
+    // On the same doubles as the store, so that a refusal they are told to give reaches it.
+    Corvel::Domain::Services::Reward::EconomyJournal journal{
+        world.Resolve<dd::IEconomyJournalDataAccess>(),
+        wallet,
+        weapons,
+        world.Resolve<dd::IUserDataAccess>(),
+        world.Resolve<Corvel::Domain::Services::PreLoader::IPreLoaderService>(Refs::Currency),
+        Bus(),
+        world.Debug()};
     NoPurchases purchases;
     RecordingBoxes boxes;
     std::vector<int> sorted;
     std::vector<ws::SendProcessedDataWeaponPopUp> published;
     std::vector<ws::VisibleWeaponBox> shown;  // recorded by the tests that subscribe
-    ws::WeaponStoreUseCase useCase{weapons, boxes,   Inventory(), Bus(),
-                                   wallet,  rewards, purchases,   world.Debug()};
+    ws::WeaponStoreUseCase useCase{weapons, boxes,     Inventory(),   Bus(),  wallet,
+                                   rewards, purchases, world.Debug(), journal};
 };
 
 TEST_F(Store, OpeningBuildsOneBoxPerStoreWeaponBySortedPriceSixSlotsAndOneSortSignalPerBox) {

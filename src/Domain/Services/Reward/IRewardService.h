@@ -21,7 +21,16 @@ public:
     // Adds the amounts one after another, in order; a failed addition is reported (the loop's
     // error report) and the pairs after it are still added. The task completes when all are done;
     // a caller that does not wait for it lets it run on (Forget).
-    virtual platform::async::Task<> RewardCurrency(std::vector<std::pair<Shared::CurrencyName, int>> currencyId) = 0;
+    virtual platform::async::Task<> RewardCurrency(
+        std::vector<std::pair<Shared::CurrencyName, int>> currencyId) = 0;
+    // RewardWeapon carrying a request id, so that the backend grants it at most once however often
+    // it is sent; faults with BackendNoAnswer when no answer came. Stand-ins that keep no backend
+    // may keep this default, which sends no id.
+    virtual platform::async::Task<> RewardWeaponOnce(std::vector<std::string> weaponId,
+                                                     std::string requestId) {
+        (void)requestId;
+        return RewardWeapon(std::move(weaponId));
+    }
 };
 
 }  // namespace Corvel::Domain::Services::Reward

@@ -41,6 +41,7 @@ platform::async::Task<> UserInitializationUseCase::Initialize() {
     else
         co_await _userDataAccess.CreateQuestList();
     _audioService.SetDefaults();
+    co_await _economyJournal.Recover();
 }
 
 }  // namespace Corvel::Domain::UseCases::UserInitialization

@@ -8,7 +8,9 @@
 // player record is created. A returning player on a new device (no stored field of view, or no
 // equipped-slot record) gets the same loadout repair without the record; a returning player's data
 // is then loaded. Both continue with the quest list (loaded, or created when absent) and apply the
-// stored audio switches. A failing step faults the task; nothing already written is undone.
+// stored audio switches. Last, the purchases, upgrades and rewards that a previous run left
+// unfinished are finished or given back (the economy journal), before the store can open. A
+// failing step faults the task; nothing already written is undone.
 
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "Domain/DataAccess/IWeaponDataAccess.h"
 #include "Domain/Services/Audio/IAudioService.h"
 #include "Domain/Services/Debug/IDebugService.h"
+#include "Domain/Services/Reward/IEconomyJournal.h"
 #include "Domain/Services/Serializer/ISerializer.h"
 #include "Domain/UseCases/UserInitialization/IUserInitialization.h"
 #include "Shared/InjectionReferences.h"
@@ -28,20 +31,19 @@ namespace Corvel::Domain::UseCases::UserInitialization {
 
 class UserInitializationUseCase final : public IUserInitialization {
 public:
-    UserInitializationUseCase(DataAccess::IUserDataAccess& userDataAccess,
-                              DataAccess::ILocalDataAccess& localDataAccess,
-                              Services::Audio::IAudioService& audioService,
-                              DataAccess::IWeaponDataAccess& weaponDataAccess,
-                              Services::Debug::IDebugService& debugService,
-                              Services::Serializer::ISerializer& serializer,
-                              DataAccess::ITitleDataAccess& titleDataAccess)
+    UserInitializationUseCase(
+        DataAccess::IUserDataAccess& userDataAccess, DataAccess::ILocalDataAccess& localDataAccess,
+        Services::Audio::IAudioService& audioService, DataAccess::IWeaponDataAccess& weaponDataAccess,
+        Services::Debug::IDebugService& debugService, Services::Serializer::ISerializer& serializer,
+        DataAccess::ITitleDataAccess& titleDataAccess, Services::Reward::IEconomyJournal& economyJournal)
         : _userDataAccess(userDataAccess),
           _localDataAccess(localDataAccess),
           _audioService(audioService),
           _weaponDataAccess(weaponDataAccess),
           _debugService(debugService),
           _serializer(serializer),
-          _titleDataAccess(titleDataAccess) {}
+          _titleDataAccess(titleDataAccess),
+          _economyJournal(economyJournal) {}
 
     platform::async::Task<> Initialize() override;
 
@@ -57,6 +59,7 @@ private:
     Services::Debug::IDebugService& _debugService;
     [[maybe_unused]] Services::Serializer::ISerializer& _serializer;  // received, not used by the set-up
     DataAccess::ITitleDataAccess& _titleDataAccess;
+    Services::Reward::IEconomyJournal& _economyJournal;
     std::vector<std::string> _initialWeapons;  // only while a set-up runs
 };
 
@@ -68,9 +71,10 @@ struct platform::di::Inject<Corvel::Domain::UseCases::UserInitialization::UserIn
         Corvel::Domain::DataAccess::IUserDataAccess, Corvel::Domain::DataAccess::ILocalDataAccess,
         platform::di::Id<Corvel::Domain::Services::Audio::IAudioService,
                          Corvel::Shared::InjectionReferences::AudioService>,
-        platform::di::Id<Corvel::Domain::DataAccess::IWeaponDataAccess, Corvel::Shared::InjectionReferences::Weapon>,
+        platform::di::Id<Corvel::Domain::DataAccess::IWeaponDataAccess,
+                         Corvel::Shared::InjectionReferences::Weapon>,
         Corvel::Domain::Services::Debug::IDebugService,
         platform::di::Id<Corvel::Domain::Services::Serializer::ISerializer,
                          Corvel::Shared::InjectionReferences::EngineJson>,
-        Corvel::Domain::DataAccess::ITitleDataAccess>;
+        Corvel::Domain::DataAccess::ITitleDataAccess, Corvel::Domain::Services::Reward::IEconomyJournal>;
 };

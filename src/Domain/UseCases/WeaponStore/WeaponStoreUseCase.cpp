@@ -17,6 +17,8 @@
 namespace Corvel::Domain::UseCases::WeaponStore {
 
 using Services::EventDispatcher::SignalDelegate;
+using Services::Reward::OutcomeOf;
+using Services::Reward::StepOutcome;
 using Shared::CurrencyName;
 using Shared::Helpers;
 
@@ -40,7 +42,8 @@ WeaponStoreUseCase::WeaponStoreUseCase(
     DataAccess::IInventoryDataAccess& inventoryDataAccess,
     Services::EventDispatcher::IEventDispatcherService& eventDispatcherService,
     DataAccess::ICurrencyDataAccess& currencyDataAccess, Services::Reward::IRewardService& rewardService,
-    IAP::IIAPService& iapService, Services::Debug::IDebugService& debugService)
+    IAP::IIAPService& iapService, Services::Debug::IDebugService& debugService,
+    Services::Reward::IEconomyJournal& journal)
     : _weaponDataAccess(weaponDataAccess),
       _weaponStoreDataAccess(weaponStoreDataAccess),
       _inventoryDataAccess(inventoryDataAccess),
@@ -48,7 +51,8 @@ WeaponStoreUseCase::WeaponStoreUseCase(
       _currencyDataAccess(currencyDataAccess),
       _rewardService(rewardService),
       _iapService(iapService),
-      _debugService(debugService) {
+      _debugService(debugService),
+      _journal(journal) {
     _eventDispatcherService.Subscribe<OpenWeaponPopUp>(
         SignalDelegate(this, &WeaponStoreUseCase::OnOpenWeaponPopUp));
     _eventDispatcherService.Subscribe<WeaponStore::AddWeaponToStore>(
@@ -197,20 +201,6 @@ platform::async::Task<> WeaponStoreUseCase::AddToStore(std::string weaponItem) {
     }
 }
 
-platform::async::Task<> WeaponStoreUseCase::GiveBack(CurrencyName currency, int amount) {
-    if (amount <= 0) co_return;
-    std::exception_ptr failure;
-    try {
-        co_await _currencyDataAccess.AddCurrency(currency, amount);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure)
-        _debugService.LogError(Helpers::Red("Could not give back " + std::to_string(amount) + " " +
-                                            std::to_string(static_cast<int>(currency)) + ": " +
-                                            ErrorText(failure)));
-}
-
 platform::async::Task<bool> WeaponStoreUseCase::BuyWeapon(std::string id, CurrencyName currencyType) {
     const Entities::WeaponItem* weapon = nullptr;
     for (const Entities::WeaponItem& w : _weaponDataAccess.GetAllWeapons())
@@ -232,21 +222,34 @@ platform::async::Task<bool> WeaponStoreUseCase::BuyWeapon(std::string id, Curren
         const int price = weapon->Attributes.pricew;
         const std::optional<Entities::Currency> balance = _currencyDataAccess.GetCurrency(currencyType);
         if (!balance || balance->Amount < price) co_return false;
-        const bool paid = co_await _currencyDataAccess.RemoveCurrency(*balance, price);
-        if (!paid) co_return false;
+        const std::optional<DataAccess::EconomyJournalEntry> entry =
+            _journal.OpenPurchase(weaponId, currencyType, price);
+        if (!entry) co_return false;
+        const StepOutcome paid = co_await _journal.Charge(entry->Id, 0);
+        if (paid == StepOutcome::Refused) _journal.Drop(entry->Id);
+        if (paid != StepOutcome::Done) co_return false;
         _debugService.Log(std::string("Weapon Purchased"));
         _debugService.Log("Weapon Id: " + weaponId);
         try {
             std::vector<std::string> ids{weaponId};
-            co_await _rewardService.RewardWeapon(std::move(ids));
+            co_await _rewardService.RewardWeaponOnce(std::move(ids), entry->FinishRequestId);
         } catch (...) {
             grantFailure = std::current_exception();
         }
-        if (grantFailure) {
-            _debugService.LogError(Helpers::Red("Weapon not granted, price given back: " + weaponId + ": " +
-                                                ErrorText(grantFailure)));
-            co_await GiveBack(currencyType, price);
-            co_return false;
+        switch (OutcomeOf(grantFailure)) {
+            case StepOutcome::Done:
+                _journal.Close(entry->Id);
+                break;
+            case StepOutcome::Refused:
+                _debugService.LogError(Helpers::Red("Weapon not granted, price given back: " + weaponId +
+                                                    ": " + ErrorText(grantFailure)));
+                co_await _journal.Refund(entry->Id);
+                co_return false;
+            case StepOutcome::NoAnswer:
+                _debugService.LogError(
+                    Helpers::Red("Weapon grant got no answer; finished at the next start: " + weaponId +
+                                 ": " + ErrorText(grantFailure)));
+                co_return false;
         }
     }
     if (const Box box = FirstStoreBox(id); box && _weaponDataAccess.UserWeaponContains(id))
@@ -269,23 +272,23 @@ platform::async::Task<bool> WeaponStoreUseCase::UpgradeWeapon(std::string id) {
         co_return false;
     _debugService.Log(std::string("WeaponStoreUseCase UpgradeWeapon userWeapon: Can Afford"));
 
-    const bool cubesPaid = co_await _currencyDataAccess.RemoveCurrency(*cubes, cubeCost);
-    if (!cubesPaid) co_return false;
-    const std::optional<Entities::Currency> shardsNow = _currencyDataAccess.GetCurrency(shardCurrency);
-    bool shardsPaid = false;
-    if (shardsNow) shardsPaid = co_await _currencyDataAccess.RemoveCurrency(*shardsNow, shardCost);
-    if (!shardsPaid) {
-        co_await GiveBack(CurrencyName::Cube, cubeCost);
-        co_return false;
-    }
-
     const int previousLevel = weapon->GetLevel();
+    const std::optional<DataAccess::EconomyJournalEntry> entry =
+        _journal.OpenUpgrade(id, previousLevel + 1, cubeCost, shardCurrency, shardCost);
+    if (!entry) co_return false;
+    const StepOutcome cubesPaid = co_await _journal.Charge(entry->Id, 0);
+    if (cubesPaid == StepOutcome::Refused) _journal.Drop(entry->Id);
+    if (cubesPaid != StepOutcome::Done) co_return false;
+    const StepOutcome shardsPaid = co_await _journal.Charge(entry->Id, 1);
+    if (shardsPaid == StepOutcome::Refused) co_await _journal.Refund(entry->Id);
+    if (shardsPaid != StepOutcome::Done) co_return false;
+
     weapon->Upgrade();
     _debugService.Log(std::string("WeaponStoreUseCase UpgradeWeapon userWeapon: Upgrade"));
     bool stored = false;
     std::exception_ptr updateFailure;
     try {
-        stored = co_await _weaponDataAccess.UpdateWeapon(*weapon);
+        stored = co_await _weaponDataAccess.UpdateWeaponOnce(*weapon, entry->FinishRequestId);
     } catch (...) {
         updateFailure = std::current_exception();
     }
@@ -294,11 +297,15 @@ platform::async::Task<bool> WeaponStoreUseCase::UpgradeWeapon(std::string id) {
     if (!stored) {
         if (updateFailure)
             _debugService.LogError(Helpers::Red("Upgrade not stored: " + ErrorText(updateFailure)));
+        if (OutcomeOf(updateFailure) == StepOutcome::NoAnswer) {
+            // Paid for: the raised level stays, and the next start stores it.
+            co_return false;
+        }
         weapon->WeaponState().SetLevel(previousLevel);
-        co_await GiveBack(CurrencyName::Cube, cubeCost);
-        co_await GiveBack(shardCurrency, shardCost);
+        co_await _journal.Refund(entry->Id);
         co_return false;
     }
+    _journal.Close(entry->Id);
 
     if (const Box box = FirstStoreBox(id)) {
         _debugService.Log("WeaponStoreUseCase UpgradeWeapon weaponBox: " + std::to_string(box->InstanceID) +

@@ -9,9 +9,12 @@
 // slots, boxes) are the ones the main loop changes, so no step reads them from a worker; the order
 // of signals and answers is the one the steps are written in.
 //
-// Money: the player never pays for nothing. A purchase whose grant fails gives the price back and
-// answers false; an upgrade takes the shards only after the cubes, gives the cubes back when the
-// shards are refused, and restores the level and gives both back when storing it fails.
+// Money: the player never pays for nothing, and nothing is taken or granted twice. Every purchase
+// and upgrade is recorded in the economy journal before anything is taken, and each of its requests
+// carries its own request id. A step the backend refuses ends the operation with false and gives
+// back what was taken (a purchase whose grant is refused, an upgrade whose shards or stored level are
+// refused; the level is then restored). A step that gets no answer also answers false, and the
+// journal finishes the operation at the next start (or gives it back if the backend then refuses).
 
 #include <memory>
 #include <string>
@@ -24,6 +27,7 @@
 #include "Domain/DataAccess/IWeaponStoreDataAccess.h"
 #include "Domain/Services/Debug/IDebugService.h"
 #include "Domain/Services/EventDispatcher/IEventDispatcherService.h"
+#include "Domain/Services/Reward/IEconomyJournal.h"
 #include "Domain/Services/Reward/IRewardService.h"
 #include "Domain/UseCases/IAP/IIAPService.h"
 #include "Domain/UseCases/WeaponStore/IWeaponStoreServices.h"
@@ -50,7 +54,8 @@ public:
                        Services::EventDispatcher::IEventDispatcherService& eventDispatcherService,
                        DataAccess::ICurrencyDataAccess& currencyDataAccess,
                        Services::Reward::IRewardService& rewardService, IAP::IIAPService& iapService,
-                       Services::Debug::IDebugService& debugService);
+                       Services::Debug::IDebugService& debugService,
+                       Services::Reward::IEconomyJournal& journal);
     ~WeaponStoreUseCase() override;
 
     // Starts the store's build (after the start-up has finished) and returns at once.
@@ -76,8 +81,6 @@ private:
     platform::async::Task<> EquipWeaponUnlimitedSteps(int slot, std::string weaponId);
     platform::async::Task<> AddToStore(std::string weaponItem);
     void ChangeEquipState(const std::string& id, bool state);
-    // Gives an amount back to the wallet; a refusal is logged (the amount is then lost to the log).
-    platform::async::Task<> GiveBack(Shared::CurrencyName currency, int amount);
 
     void OnOpenWeaponPopUp(const Services::EventDispatcher::ISignal& signal);
     void OnAddWeaponToStore(const Services::EventDispatcher::ISignal& signal);
@@ -94,6 +97,7 @@ private:
     Services::Reward::IRewardService& _rewardService;
     IAP::IIAPService& _iapService;
     Services::Debug::IDebugService& _debugService;
+    Services::Reward::IEconomyJournal& _journal;
     bool _isEquipingInProcess = false;
     bool _subscribed = false;
     std::unique_ptr<platform::async::Task<>> _start;
@@ -111,5 +115,5 @@ struct platform::di::Inject<Corvel::Domain::UseCases::WeaponStore::WeaponStoreUs
         Corvel::Domain::Services::EventDispatcher::IEventDispatcherService,
         platform::di::Id<Corvel::Domain::DataAccess::ICurrencyDataAccess, Refs::Currency>,
         Corvel::Domain::Services::Reward::IRewardService, Corvel::Domain::UseCases::IAP::IIAPService,
-        Corvel::Domain::Services::Debug::IDebugService>;
+        Corvel::Domain::Services::Debug::IDebugService, Corvel::Domain::Services::Reward::IEconomyJournal>;
 };

@@ -7,6 +7,7 @@
 #include "App/DataAccess/AnalyticConfigurationProvider.h"
 #include "App/DataAccess/CurrencyRepository.h"
 #include "App/DataAccess/DailyMissionsProgressRepository.h"
+#include "App/DataAccess/EconomyJournalFile.h"
 #include "App/DataAccess/IAPConfigurationProvider.h"
 #include "App/DataAccess/IconRepository.h"
 #include "App/DataAccess/InventoryRepository.h"
@@ -38,6 +39,7 @@
 #include "App/Services/Server/Playfab/PlayFabGooglePlay.h"
 #include "App/Services/Server/Playfab/PlayFabSetUserDataService.h"
 #include "App/Services/Server/Playfab/PlayFabUserInventoryService.h"
+#include "Domain/Services/Reward/EconomyJournal.h"
 #include "Domain/UseCases/VersionChecker/VersionCheckUseCase.h"
 #include "Shared/InjectionReferences.h"
 #include "SystemUtilities/InjectionHelper.h"
@@ -122,6 +124,9 @@ void DataAccessTestInstaller::InstallBindings(platform::di::Container& c) {
         .WithId(Refs::Currency)
         .To<da::CurrencyRepository>();
     c.Bind<dd::IInventoryDataAccess>().To<da::InventoryRepository>();
+    c.Bind<dd::IEconomyJournalDataAccess>().To<da::EconomyJournalFile>();
+    c.Bind<Corvel::Domain::Services::Reward::IEconomyJournal>()
+        .To<Corvel::Domain::Services::Reward::EconomyJournal>();
 
     // LevelInstaller.
     c.BindInstance(*i.levelSelector);

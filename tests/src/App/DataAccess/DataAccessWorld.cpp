@@ -50,11 +50,29 @@ std::string RecordingDebugService::Text() const {
 // ---- CountingTransport
 
 be::WireResponse CountingTransport::Send(const be::WireRequest& request) {
+    Fault fault = Fault::None;
     {
         std::lock_guard lock(_mutex);
         _operations.push_back(request.Operation);
+        if (_fault) fault = _fault(request);
     }
-    return _inner.Send(request);
+    const auto lost = [] {
+        const be::ErrorCode code = be::ErrorCode::ServiceUnreachable;
+        const nlohmann::json body{{"error",
+                                   {{"code", static_cast<int>(code)},
+                                    {"name", std::string(be::ErrorName(code))},
+                                    {"message", "the connection to the backend was lost"}}}};
+        return be::WireResponse{be::HttpStatusFor(code), body.dump()};
+    };
+    if (fault == Fault::Drop) return lost();
+    be::WireResponse response = _inner.Send(request);
+    if (fault == Fault::LoseAnswer) return lost();
+    return response;
+}
+
+void CountingTransport::SetFault(FaultRule rule) {
+    std::lock_guard lock(_mutex);
+    _fault = std::move(rule);
 }
 
 int CountingTransport::Count(const std::string& operation) const {

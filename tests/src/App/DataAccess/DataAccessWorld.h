@@ -52,10 +52,17 @@ private:
 };
 
 // The in-process transport, counting the operations it carries (called on the client's worker).
+// A fault, when set, makes a request go undelivered (Drop) or delivered with its answer lost
+// (LoseAnswer); either answers as a transport that lost the connection does.
 class CountingTransport final : public platform::backend::ITransport {
 public:
+    enum class Fault { None, Drop, LoseAnswer };
+    using FaultRule = std::function<Fault(const platform::backend::WireRequest&)>;
+
     explicit CountingTransport(platform::backend::ITransport& inner) : _inner(inner) {}
     platform::backend::WireResponse Send(const platform::backend::WireRequest& request) override;
+    // Asked for every request before it is sent; empty: no faults.
+    void SetFault(FaultRule rule);
     // How many requests of the operation were sent ("Client/GetCatalog", ...); all of them for "".
     int Count(const std::string& operation = {}) const;
     void Reset();
@@ -64,6 +71,7 @@ private:
     platform::backend::ITransport& _inner;
     mutable std::mutex _mutex;
     std::vector<std::string> _operations;
+    FaultRule _fault;
 };
 
 // Accepts one auth code, for one game-services account.

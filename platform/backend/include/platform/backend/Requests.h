@@ -5,6 +5,14 @@
 // beyond them): ids up to 128 bytes, data keys up to 128 bytes and 64 per update, data values up
 // to 100 KiB, custom-data keys up to 64 bytes, values up to 4 KiB, 16 per item, 64 items per grant
 // or revoke, leaderboard pages of 1 to 100 rows.
+//
+// Request ids. A currency change, an item grant and an item-data update may carry a RequestId (1 to
+// 128 bytes; empty: none, as before). The service applies a request with an id at most once per
+// player: the id is stored with the answer in the change's own transaction, and a repeat of the id
+// answers that recorded answer (the balance of then, the instances granted then) without changing
+// anything. A refused request is not recorded, so its id may be sent again and is then applied if
+// the service now accepts it. An id already used for another operation is refused (InvalidRequest).
+// A client that got no answer sends the same request with the same id again.
 
 #include <cstdint>
 #include <map>
@@ -51,6 +59,7 @@ struct GetCatalogRequest {
 struct CurrencyChangeRequest {
     std::string VirtualCurrency;  // code, e.g. "GD"
     std::int32_t Amount = 0;      // 0 or more
+    std::string RequestId = {};   // optional; see "Request ids"
 };
 
 struct GetLeaderboardRequest {
@@ -85,6 +94,7 @@ struct ItemGrant {
 struct GrantItemsRequest {
     std::string CatalogVersion;
     std::vector<ItemGrant> ItemGrants;
+    std::string RequestId = {};  // optional; see "Request ids"
 };
 
 struct RevokeItem {
@@ -106,6 +116,7 @@ struct UpdateItemDataRequest {
     std::string PlayerId;
     std::string ItemInstanceId;
     std::map<std::string, std::string> Data;
+    std::string RequestId = {};  // optional; see "Request ids"
 };
 
 }  // namespace platform::backend

@@ -53,7 +53,7 @@ public:
 
 class Service {
 public:
-    static constexpr int SchemaVersion = 1;
+    static constexpr int SchemaVersion = 2;
     static constexpr const char* DatabaseFileName = "backend.db";
 
     // Opens (or creates), migrates and, on the first start, seeds. Throws ServiceStartError.

@@ -20,9 +20,12 @@ public:
     virtual ~ICurrencyGateway() = default;
 
     virtual platform::async::Task<std::vector<CurrencyData>> GetUserCurrency(std::string userId) = 0;
-    virtual platform::async::Task<CurrencyData> AddCurrencyToUser(std::string currencyId, int amount) = 0;
+    // A request id has the backend apply the change at most once; no answer faults with
+    // BackendNoAnswer (both changes).
+    virtual platform::async::Task<CurrencyData> AddCurrencyToUser(std::string currencyId, int amount,
+                                                                  std::string requestId = {}) = 0;
     virtual platform::async::Task<std::pair<bool, std::optional<CurrencyData>>> RemoveCurrencyFromUser(
-        std::string currencyId, int amount) = 0;
+        std::string currencyId, int amount, std::string requestId = {}) = 0;
 };
 
 // What a refused addition faults its task with.

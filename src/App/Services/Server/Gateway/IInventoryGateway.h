@@ -20,13 +20,15 @@ public:
     virtual ~IInventoryGateway() = default;
 
     virtual platform::async::Task<std::vector<InventoryItem>> GrantWeaponsToUser(
-        std::string catalogId, std::vector<platform::backend::ItemGrant> grants) = 0;
+        std::string catalogId, std::vector<platform::backend::ItemGrant> grants,
+        std::string requestId = {}) = 0;
     virtual platform::async::Task<std::vector<InventoryItem>> GetUserInventory(std::string userId) = 0;
     virtual platform::async::Task<> RevokeUserItem(
         std::vector<platform::backend::RevokeItem> itemsToRevoke) = 0;
-    // True when the backend stored the item's new custom data.
-    virtual platform::async::Task<bool> UpdateItem(std::string userId,
-                                                   const Entities::IInventoryItem& item) = 0;
+    // True when the backend stored the item's new custom data. With a request id the backend applies
+    // a grant or an update at most once; no answer faults either with BackendNoAnswer.
+    virtual platform::async::Task<bool> UpdateItem(std::string userId, const Entities::IInventoryItem& item,
+                                                   std::string requestId = {}) = 0;
 };
 
 }  // namespace Corvel::App::Services::Server::Gateway

@@ -19,9 +19,11 @@ Task<std::vector<CurrencyData>> PlayFabCurrencyGateway::GetUserCurrency(std::str
     co_return currencies;
 }
 
-Task<CurrencyData> PlayFabCurrencyGateway::AddCurrencyToUser(std::string currencyId, int amount) {
+Task<CurrencyData> PlayFabCurrencyGateway::AddCurrencyToUser(std::string currencyId, int amount,
+                                                             std::string requestId) {
     const std::string code = currencyId;
-    Task<Playfab::CurrencyResult> add = _grantCurrencyService.TryAddCurrency(std::move(currencyId), amount);
+    Task<Playfab::CurrencyResult> add =
+        _grantCurrencyService.TryAddCurrency(std::move(currencyId), amount, std::move(requestId));
     const Playfab::CurrencyResult result = co_await std::move(add);
     if (!result.Ok)
         throw CurrencyChangeRefused("Adding " + std::to_string(amount) + " " + code + " was refused");
@@ -29,9 +31,9 @@ Task<CurrencyData> PlayFabCurrencyGateway::AddCurrencyToUser(std::string currenc
 }
 
 Task<std::pair<bool, std::optional<CurrencyData>>> PlayFabCurrencyGateway::RemoveCurrencyFromUser(
-    std::string currencyId, int amount) {
+    std::string currencyId, int amount, std::string requestId) {
     Task<Playfab::CurrencyResult> remove =
-        _removeCurrencyService.TryRemoveCurrency(std::move(currencyId), amount);
+        _removeCurrencyService.TryRemoveCurrency(std::move(currencyId), amount, std::move(requestId));
     const Playfab::CurrencyResult result = co_await std::move(remove);
     if (!result.Ok) co_return std::pair<bool, std::optional<CurrencyData>>(false, std::nullopt);
     co_return std::pair<bool, std::optional<CurrencyData>>(

@@ -20,9 +20,10 @@ public:
           _grantCurrencyService(grantCurrencyService) {}
 
     platform::async::Task<std::vector<CurrencyData>> GetUserCurrency(std::string userId) override;
-    platform::async::Task<CurrencyData> AddCurrencyToUser(std::string currencyId, int amount) override;
+    platform::async::Task<CurrencyData> AddCurrencyToUser(std::string currencyId, int amount,
+                                                          std::string requestId = {}) override;
     platform::async::Task<std::pair<bool, std::optional<CurrencyData>>> RemoveCurrencyFromUser(
-        std::string currencyId, int amount) override;
+        std::string currencyId, int amount, std::string requestId = {}) override;
 
 private:
     Playfab::IGetCurrencyService& _getCurrencyService;

@@ -11,9 +11,9 @@ namespace be = platform::backend;
 using platform::async::Task;
 
 Task<std::vector<InventoryItem>> PlayFabInventoryGateway::GrantWeaponsToUser(
-    std::string catalogId, std::vector<be::ItemGrant> grants) {
+    std::string catalogId, std::vector<be::ItemGrant> grants, std::string requestId) {
     Task<std::vector<be::GrantedItem>> grant =
-        _grantItemsService.GrantItemsToUsers(std::move(catalogId), std::move(grants));
+        _grantItemsService.GrantItemsToUsers(std::move(catalogId), std::move(grants), std::move(requestId));
     const std::vector<be::GrantedItem> granted = co_await std::move(grant);
     std::vector<InventoryItem> items;
     items.reserve(granted.size());
@@ -38,8 +38,9 @@ Task<> PlayFabInventoryGateway::RevokeUserItem(std::vector<be::RevokeItem> items
     co_await std::move(revoke);  // the caller removes the weapons from its own list either way
 }
 
-Task<bool> PlayFabInventoryGateway::UpdateItem(std::string userId, const Entities::IInventoryItem& item) {
-    return _updateItemsService.UpdateItemToUser(std::move(userId), item);
+Task<bool> PlayFabInventoryGateway::UpdateItem(std::string userId, const Entities::IInventoryItem& item,
+                                               std::string requestId) {
+    return _updateItemsService.UpdateItemToUser(std::move(userId), item, std::move(requestId));
 }
 
 }  // namespace Corvel::App::Services::Server::Gateway

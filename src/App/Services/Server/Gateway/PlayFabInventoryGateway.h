@@ -26,10 +26,12 @@ public:
           _debugService(debugService) {}
 
     platform::async::Task<std::vector<InventoryItem>> GrantWeaponsToUser(
-        std::string catalogId, std::vector<platform::backend::ItemGrant> grants) override;
+        std::string catalogId, std::vector<platform::backend::ItemGrant> grants,
+        std::string requestId = {}) override;
     platform::async::Task<std::vector<InventoryItem>> GetUserInventory(std::string userId) override;
     platform::async::Task<> RevokeUserItem(std::vector<platform::backend::RevokeItem> itemsToRevoke) override;
-    platform::async::Task<bool> UpdateItem(std::string userId, const Entities::IInventoryItem& item) override;
+    platform::async::Task<bool> UpdateItem(std::string userId, const Entities::IInventoryItem& item,
+                                           std::string requestId = {}) override;
 
 private:
     Playfab::IGrantItemService& _grantItemsService;

@@ -1,7 +1,9 @@
 #pragma once
 
-// Subtracts from one virtual currency of the logged-in player. Never faults: a refusal for lack of
-// funds answers (false, "InsufficientFunds", 0), any other refusal (false, "", 0). Main thread only.
+// Subtracts from one virtual currency of the logged-in player. A refusal for lack of funds answers
+// (false, "InsufficientFunds", 0), any other refusal (false, "", 0); when no answer came the task
+// faults with BackendNoAnswer. A request id, when given, has the backend apply the subtraction at
+// most once. Main thread only.
 
 #include <string>
 
@@ -14,7 +16,8 @@ class IRemoveCurrencyService {
 public:
     virtual ~IRemoveCurrencyService() = default;
 
-    virtual platform::async::Task<CurrencyResult> TryRemoveCurrency(std::string currency, int amount) = 0;
+    virtual platform::async::Task<CurrencyResult> TryRemoveCurrency(std::string currency, int amount,
+                                                                    std::string requestId = {}) = 0;
 };
 
 }  // namespace Corvel::App::Services::Server::Playfab

@@ -28,8 +28,10 @@ public:
         : _debugService(debugService), _client(client) {}
 
     platform::async::Task<std::map<std::string, std::int32_t>> GetUserCurrency(std::string userId) override;
-    platform::async::Task<CurrencyResult> TryAddCurrency(std::string currency, int amount) override;
-    platform::async::Task<CurrencyResult> TryRemoveCurrency(std::string currency, int amount) override;
+    platform::async::Task<CurrencyResult> TryAddCurrency(std::string currency, int amount,
+                                                         std::string requestId = {}) override;
+    platform::async::Task<CurrencyResult> TryRemoveCurrency(std::string currency, int amount,
+                                                            std::string requestId = {}) override;
 
 private:
     Domain::Services::Debug::IDebugService& _debugService;

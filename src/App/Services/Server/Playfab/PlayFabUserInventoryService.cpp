@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "App/Services/Server/Playfab/NoAnswer.h"
 #include "Shared/Helpers.h"
 
 namespace Corvel::App::Services::Server::Playfab {
@@ -12,14 +13,22 @@ using platform::async::Task;
 using Shared::Helpers;
 
 Task<std::vector<be::GrantedItem>> PlayFabUserInventoryService::GrantItemsToUsers(
-    std::string catalogId, std::vector<be::ItemGrant> itemGrant) {
+    std::string catalogId, std::vector<be::ItemGrant> itemGrant, std::string requestId) {
     be::GrantItemsRequest request;
     request.CatalogVersion = std::move(catalogId);
     request.ItemGrants = std::move(itemGrant);
+    request.RequestId = std::move(requestId);
     Task<be::GrantItemsResult> call = _client.GrantItems(request);
-    be::GrantItemsResult result = co_await std::move(call);
+    std::optional<be::GrantItemsResult> result;
+    std::exception_ptr failure;
+    try {
+        result = co_await std::move(call);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) RethrowAsSeenByTheDomain(failure);
     _debugService.Log(Helpers::Green("Grant items"));
-    co_return std::move(result.ItemGrantResults);
+    co_return std::move(result->ItemGrantResults);
 }
 
 Task<bool> PlayFabUserInventoryService::RevokeItemsToUsers(std::vector<be::RevokeItem> itemsToRevoke) {
@@ -45,24 +54,32 @@ Task<std::vector<be::ItemInstance>> PlayFabUserInventoryService::GetUserInventor
 }
 
 Task<bool> PlayFabUserInventoryService::UpdateItemToUser(std::string userId,
-                                                         const Entities::IInventoryItem& itemToUpdate) {
+                                                         const Entities::IInventoryItem& itemToUpdate,
+                                                         std::string requestId) {
     // The item is read now: the caller's object may change or go before the backend answers.
     be::UpdateItemDataRequest request;
     request.PlayerId = std::move(userId);
     request.ItemInstanceId = itemToUpdate.GetItemInstanceID();
     request.Data = itemToUpdate.GetCustomData();
+    request.RequestId = std::move(requestId);
     return Update(std::move(request));
 }
 
 Task<bool> PlayFabUserInventoryService::Update(be::UpdateItemDataRequest request) {
     Task<> call = _client.UpdateItemData(request);
+    std::exception_ptr noAnswer;
     try {
         co_await std::move(call);
         _debugService.Log(Helpers::Green("updated item"));
         co_return true;
+    } catch (const be::BackendError& error) {
+        _debugService.LogError(Helpers::Red(error.what()));
+        if (GotNoAnswer(error)) noAnswer = std::current_exception();
     } catch (const std::exception& error) {
         _debugService.LogError(Helpers::Red(error.what()));
+        noAnswer = std::current_exception();
     }
+    if (noAnswer) RethrowAsSeenByTheDomain(noAnswer);
     co_return false;
 }
 

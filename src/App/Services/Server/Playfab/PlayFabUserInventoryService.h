@@ -29,13 +29,15 @@ public:
         : _debugService(debugService), _client(client) {}
 
     platform::async::Task<std::vector<platform::backend::GrantedItem>> GrantItemsToUsers(
-        std::string catalogId, std::vector<platform::backend::ItemGrant> itemGrant) override;
+        std::string catalogId, std::vector<platform::backend::ItemGrant> itemGrant,
+        std::string requestId = {}) override;
     platform::async::Task<bool> RevokeItemsToUsers(
         std::vector<platform::backend::RevokeItem> itemsToRevoke) override;
     platform::async::Task<std::vector<platform::backend::ItemInstance>> GetUserInventory(
         std::string userId) override;
     platform::async::Task<bool> UpdateItemToUser(std::string userId,
-                                                 const Entities::IInventoryItem& itemToUpdate) override;
+                                                 const Entities::IInventoryItem& itemToUpdate,
+                                                 std::string requestId = {}) override;
 
 private:
     platform::async::Task<bool> Update(platform::backend::UpdateItemDataRequest request);
