@@ -55,8 +55,8 @@ std::unique_ptr<platform::core::FolderLock> LockDataFolder(const std::filesystem
 // progress (or account) without a word, so the start-up ends here instead.
 void CheckLocalStorage(platform::engine::World& world, const std::filesystem::path& folder) {
     if (::access(folder.c_str(), W_OK) != 0) {
-        throw GameStartError("the data folder " + folder.string() +
-                             " cannot be written: " + std::strerror(errno));
+        const int code = errno;
+        throw GameStartError("the data folder " + folder.string() + " cannot be written: " + std::strerror(code));
     }
     const auto& prefs = world.Prefs();
     if (!prefs.StoreProblem().empty()) throw GameStartError(prefs.StoreProblem());
@@ -85,8 +85,7 @@ GameSession::GameSession(platform::loop::MainLoop& loop, GameSessionOptions opti
     CheckLocalStorage(*_world, _dataFolder);
     // A machine that runs the game headless is taken to be on a local network; the connection
     // probes still decide whether the internet answers.
-    _world->App().SetInternetReachability(
-        platform::engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    _world->App().SetInternetReachability(platform::engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     RegisterGameTypes(*_world);
     try {
         _host = std::make_unique<GameHost>(*_world, GameHostOptions{options.contentRoot, _dataFolder,

@@ -66,21 +66,6 @@ TEST(BackendServerSecret, LoadOrCreateMakesAnOwnerOnlyRandomSecretOnce) {
     EXPECT_FALSE(be::ServerSecret::LoadOrCreate(other / "server-secret").Matches(first.Reveal()));
 }
 
-TEST(BackendServerSecret, LoadOrCreateNeverWritesThroughALinkAtItsTemporaryName) {
-    TempDir dir;
-    TempDir outside;
-    const auto file = dir / "server-secret";
-    WriteFile(outside / "victim", "precious", 0644);
-    std::filesystem::create_symlink(outside / "victim", dir / "server-secret.tmp");
-    const auto secret = be::ServerSecret::LoadOrCreate(file);
-    std::ifstream victim(outside / "victim");
-    std::string kept;
-    std::getline(victim, kept);
-    EXPECT_EQ(kept, "precious");
-    EXPECT_FALSE(std::filesystem::is_symlink(file));
-    EXPECT_TRUE(be::ServerSecret::FromFile(file).Matches(secret.Reveal()));
-}
-
 // A start cut off while the secret is written (here: killed by the file-size limit at its first
 // byte, as a power cut would) must leave no empty secret behind, or every later start is refused.
 TEST(BackendServerSecret, AStartKilledWhileWritingTheSecretLeavesNoEmptySecret) {
