@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -44,7 +45,9 @@ int main(int argc, char** argv) {
         "the first level played to its reward screen, the level selector, home, and quitting the game.\n"
         "Each of its steps is a line starting with \"bot:\"; at the end it prints the level run's state\n"
         "hash.\n"
-        "Exit status 0 when the road was played to its end, 1 when it stopped or the game did not start."};
+        "Exit status 0 when the road was played to its end, 1 when it stopped or the game did not start\n"
+        "(among others: another game is using the data folder, or a file of it cannot be read or written;\n"
+        "one line on standard error says which)."};
     std::string contentFolder = CORVEL_CONTENT_DIR;
     std::string dataFolder;
     std::optional<int> backendPort;
@@ -88,7 +91,15 @@ int main(int argc, char** argv) {
         options.contentRoot = contentFolder;
         options.dataFolder = dataFolder;
         options.backendPort = backendPort;
-        Corvel::Root::Installers::GameSession session(loop, std::move(options));
+        std::unique_ptr<Corvel::Root::Installers::GameSession> made;
+        try {
+            made = std::make_unique<Corvel::Root::Installers::GameSession>(loop, std::move(options));
+        } catch (const std::exception& e) {
+            // Storage the game cannot use, a data folder another game holds, settings it cannot read.
+            std::fprintf(stderr, "corvel: the game could not start: %s\n", e.what());
+            return 1;
+        }
+        Corvel::Root::Installers::GameSession& session = *made;
         std::printf("corvel: data folder %s\n", session.DataFolder().string().c_str());
         ScreenReporter reporter(stdout);
         std::optional<corvel::bot::RoadBot> bot;

@@ -6,24 +6,40 @@
 // loop (on the wall clock, or on virtual time in tests and fast runs); the world ends with the
 // session (preferences saved, every object destroyed), then the program's parts.
 //
-// Throws what the world, the host or the first scene's request throw when they cannot start.
+// The data folder belongs to one session at a time, across processes: it is locked (see
+// platform/core/FolderLock.h) before anything in it is read, for the session's whole life.
+//
+// Throws GameStartError, one line naming the file and the cause, when the game cannot start on its
+// data folder: another game holds it, it cannot be written, the preferences store or the device
+// identifier exists but cannot be read, or the backend cannot open its files; what the host or the
+// first scene's request throw for other faults (bad settings files).
 
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "Installers/GameHost.h"
 
+namespace platform::core {
+class FolderLock;
+}
 namespace platform::engine {
 class World;
 }
 namespace platform::loop {
 class MainLoop;
 class ICalendarClock;
-}
+}  // namespace platform::loop
 
 namespace Corvel::Root::Installers {
+
+// The game cannot start on its data folder (see above).
+class GameStartError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 struct GameSessionOptions {
     std::filesystem::path contentRoot;
@@ -51,6 +67,7 @@ public:
     std::string FirstSceneError() const;
 
 private:
+    std::unique_ptr<platform::core::FolderLock> _lock;  // first in, last out: held while the rest lives
     std::filesystem::path _dataFolder;
     std::unique_ptr<platform::engine::World> _world;
     std::unique_ptr<GameHost> _host;

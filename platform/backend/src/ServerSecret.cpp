@@ -8,10 +8,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "Common.h"
+#include "platform/core/AtomicFile.h"
 
 namespace platform::backend {
 
@@ -92,24 +91,14 @@ ServerSecret ServerSecret::FromFile(const std::filesystem::path& file) {
 
 ServerSecret ServerSecret::LoadOrCreate(const std::filesystem::path& file) {
     std::error_code ec;
-    if (std::filesystem::exists(file, ec)) return FromFile(file);
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    std::string value = detail::RandomHex(32);
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0) {
-        // Another process may have created it a moment ago.
-        if (errno == EEXIST) return FromFile(file);
-        throw SecretError("cannot create the file " + file.string() + ": " + std::strerror(errno));
-    }
-    const std::string line = value + "\n";
-    const bool written = ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
-    const bool synced = ::fsync(fd) == 0;
-    ::close(fd);
-    if (!written || !synced) {
-        std::filesystem::remove(file, ec);
-        throw SecretError("cannot write the file " + file.string());
-    }
-    return ServerSecret(std::move(value));
+    if (std::filesystem::exists(std::filesystem::symlink_status(file, ec))) return FromFile(file);
+    // The secret appears at its name only once it is whole and on disk: a power cut while it is
+    // written leaves no secret (made again at the next start), never an empty one that stops it.
+    std::string error;
+    const auto outcome = core::CreateFileAtomically(file, detail::RandomHex(32) + "\n", error, 0600);
+    if (outcome == core::CreateOutcome::Failed) throw SecretError("cannot create the secret file: " + error);
+    // Whoever created it first (this process or another one a moment ago), the file is the secret.
+    return FromFile(file);
 }
 
 ServerSecret ServerSecret::FromValue(std::string value) {

@@ -105,22 +105,45 @@ Service::Impl::Impl(ServiceOptions opts) : options(std::move(opts)) {
     const auto file = options.DataFolder / DatabaseFileName;
     try {
         db = std::make_unique<detail::Database>(file);
-        db->Exec("PRAGMA busy_timeout = 5000");
+        constexpr int BusyTimeoutMs = 5000;
+        db->Exec("PRAGMA busy_timeout = " + std::to_string(BusyTimeoutMs));
         // Reading the schema version is the first real read: a file that is not a database fails here.
-        const auto version = db->ScalarInt("PRAGMA user_version");
-        db->Exec("PRAGMA journal_mode = WAL");
+        db->ScalarInt("PRAGMA user_version");
+        // Another service making the same new file at this moment holds it.
+        db->ExecWaitingWhileBusy("PRAGMA journal_mode = WAL", BusyTimeoutMs);
         db->Exec("PRAGMA synchronous = FULL");
         db->Exec("PRAGMA foreign_keys = ON");
+        if (db->ReadOnly()) {
+            throw ServiceStartError("the database " + file.string() +
+                                    " is read-only: the service needs to write it");
+        }
+        {
+            // Damaged pages past the first still open and answer the first reads; they are found here,
+            // at the start, and not by some player's request halfway through a run.
+            auto& check = db->Prepare("PRAGMA quick_check(1)");
+            std::string verdict = check.Step() ? check.ColumnText(0) : "no answer to the check";
+            db->ResetAll();
+            if (verdict != "ok") {
+                // The check's findings come as lines; the error is one.
+                for (auto& c : verdict)
+                    if (c == '\n' || c == '\r') c = ' ';
+                throw ServiceStartError("the database " + file.string() + " is damaged (" + verdict + ")");
+            }
+        }
+        // The version is read again under the write lock, and the schema made in the same
+        // transaction: a second service opening the same new file at the same moment waits here, then
+        // finds the schema made instead of making it twice.
+        detail::Transaction tx(*db);
+        const auto version = db->ScalarInt("PRAGMA user_version");
         if (version > SchemaVersion) {
             throw ServiceStartError("the database " + file.string() + " has schema version " +
                                     std::to_string(version) + ", newer than this service's " +
                                     std::to_string(SchemaVersion));
         }
         if (version < SchemaVersion) {
-            // Read the seed first so that a fault in it leaves the database untouched.
+            // A fault in the seed rolls the transaction back, leaving the database untouched.
             std::optional<detail::SeedContent> seed;
             if (version == 0) seed = detail::LoadSeedContent(options.ContentFolder);
-            detail::Transaction tx(*db);
             for (auto v = version; v < SchemaVersion; ++v)
                 db->Exec(Migrations[v]);
             if (seed) detail::WriteSeed(*db, *seed);
@@ -130,6 +153,9 @@ Service::Impl::Impl(ServiceOptions opts) : options(std::move(opts)) {
             Log(LogLevel::Info, "backend: database " + file.string() + " at schema version " +
                                     std::to_string(SchemaVersion) +
                                     (seed ? ", seeded from " + options.ContentFolder.string() : ""));
+        } else {
+            db->ResetAll();
+            tx.Commit();
         }
         auto& statement = db->Prepare("SELECT value FROM meta WHERE key = 'title_id'");
         if (!statement.Step()) throw ServiceStartError("the database " + file.string() + " has no title id");

@@ -100,6 +100,19 @@ void Database::Exec(const std::string& sql) {
     }
 }
 
+void Database::ExecWaitingWhileBusy(const std::string& sql, int timeoutMs) {
+    constexpr int PauseMs = 5;
+    for (int waited = 0;; waited += PauseMs) {
+        try {
+            Exec(sql);
+            return;
+        } catch (const SqliteError& e) {
+            if ((e.Code() & 0xff) != SQLITE_BUSY || waited >= timeoutMs) throw;
+        }
+        sqlite3_sleep(PauseMs);
+    }
+}
+
 Statement& Database::Prepare(const std::string& sql) {
     auto it = _statements.find(sql);
     if (it == _statements.end()) {

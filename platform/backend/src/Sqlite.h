@@ -64,6 +64,10 @@ public:
     Database& operator=(const Database&) = delete;
 
     void Exec(const std::string& sql);
+    // Exec for a statement that SQLite answers "busy" at once, without waiting for the busy
+    // timeout, while another connection holds the file (a change of journal mode): tried again
+    // every few milliseconds until `timeoutMs` have passed.
+    void ExecWaitingWhileBusy(const std::string& sql, int timeoutMs);
     // A cached statement for this SQL text, reset and ready to bind. The reference stays valid
     // until the database is closed; do not use one statement for two queries at once.
     Statement& Prepare(const std::string& sql);
@@ -71,6 +75,9 @@ public:
     std::int64_t Changes() const;
     // Resets every cached statement, so none holds a read open past the end of a request.
     void ResetAll();
+
+    // The file was opened for reading only (its permissions, or a read-only file system).
+    bool ReadOnly() const { return sqlite3_db_readonly(_db, "main") == 1; }
 
     sqlite3* Handle() const { return _db; }
 

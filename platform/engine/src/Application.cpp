@@ -105,26 +105,44 @@ const std::string& Application::DeviceUniqueIdentifier() {
     if (!_deviceId.empty()) return _deviceId;
     const auto file = PersistentDataPath() / "device-id";
     std::error_code ec;
-    if (std::filesystem::exists(file, ec)) {
+    const auto status = std::filesystem::symlink_status(file, ec);
+    if (ec && ec != std::errc::no_such_file_or_directory) {
+        // Not knowing whether the identifier exists is no reason to draw another.
+        throw DeviceIdentifierError("the device identifier file " + file.string() + " cannot be reached (" +
+                                    ec.message() + "); it is left as it is");
+    }
+    if (std::filesystem::exists(status)) {
         std::string text;
         std::string error;
-        if (detail::ReadWholeFile(file, text, error)) {
-            while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '))
-                text.pop_back();
-            if (IsDeviceId(text)) {
-                _deviceId = text;
-                return _deviceId;
-            }
-            _world->Log().LogError("Device identifier file " + file.string() +
-                                   " is corrupt; a new identifier replaces it");
-        } else {
-            _world->Log().LogError("Device identifier file: " + error + "; a new identifier replaces it");
+        if (!detail::ReadWholeFile(file, text, error)) {
+            // The player's account hangs on this file: one that may be whole is never replaced.
+            throw DeviceIdentifierError("the device identifier file " + file.string() + " cannot be read (" +
+                                        error + "); it is left as it is");
         }
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '))
+            text.pop_back();
+        if (IsDeviceId(text)) {
+            _deviceId = text;
+            return _deviceId;
+        }
+        const auto aside = detail::FreeSiblingName(file, "corrupt");
+        std::filesystem::rename(file, aside, ec);
+        if (ec) {
+            throw DeviceIdentifierError("the device identifier file " + file.string() +
+                                        " is corrupt and could not be moved aside (" + ec.message() + ")");
+        }
+        _world->Log().LogError(
+            "Device identifier file " + file.string() + " is corrupt (" +
+            (text.empty() ? std::string("it is empty") : std::string("not 32 hex digits")) +
+            "); moved it to " + aside.string() + " and drew a new identifier");
     }
-    _deviceId = RandomDeviceId();
+    std::string id = RandomDeviceId();
     std::string error;
-    if (!detail::WriteFileAtomically(file, _deviceId + "\n", error))
-        _world->Log().LogError("Device identifier could not be stored: " + error);
+    if (!detail::WriteFileAtomically(file, id + "\n", error)) {
+        // An identifier that is not kept would make the player a new account at the next start.
+        throw DeviceIdentifierError("the device identifier could not be stored: " + error);
+    }
+    _deviceId = std::move(id);
     return _deviceId;
 }
 

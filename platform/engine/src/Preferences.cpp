@@ -90,16 +90,18 @@ Preferences::ReadOutcome Preferences::ReadStore(Values& values) {
     if (ec) {
         // Not even knowing whether the store exists (a folder without permission) is no reason to
         // take it for absent and write over it later.
-        Report("Preferences file " + _file.string() + " cannot be reached (" + ec.message() +
-               "); it is left as it is and not overwritten");
+        _problem = "the preferences file " + _file.string() + " cannot be reached (" + ec.message() +
+                   "); it is left as it is and not overwritten";
+        Report(_problem);
         return ReadOutcome::Unreadable;
     }
     if (!exists) return ReadOutcome::Absent;
     if (std::string error; !detail::ReadWholeFile(_file, text, error)) {
         // A store that cannot be opened or read (no file descriptors left, no permission, an I/O
         // error) may be whole: it is kept untouched, and saves wait until it can be read.
-        Report("Preferences file " + _file.string() + " cannot be read (" + error +
-               "); it is left as it is and not overwritten");
+        _problem = "the preferences file " + _file.string() + " cannot be read (" + error +
+                   "); it is left as it is and not overwritten";
+        Report(_problem);
         return ReadOutcome::Unreadable;
     }
     Json doc;
@@ -178,6 +180,7 @@ bool Preferences::RetryUnreadableStore() {
     _touched.clear();
     _clearedWhileUnreadable = false;
     _unreadable = false;
+    _problem.clear();
     return true;
 }
 
@@ -278,6 +281,11 @@ bool Preferences::Save() {
     }
     _dirty = false;
     return true;
+}
+
+std::string Preferences::StoreProblem() const {
+    std::lock_guard lock(_mutex);
+    return _problem;
 }
 
 bool Preferences::HasUnsavedChanges() const {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "SettingsReader.h"
+#include "platform/core/AtomicFile.h"
 
 namespace platform::sdk {
 
@@ -184,20 +184,11 @@ void PurchasingStore::Save() {
                                {"deferred", TransactionsJson(_account->Deferred)},
                                {"owned", _account->Owned},
                                {"nextTransaction", _account->NextTransaction}};
-    const std::string side = _settings.AccountFile + ".new";
-    {
-        std::ofstream out(side, std::ios::binary | std::ios::trunc);
-        out << document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-        out.flush();
-        if (!out) {
-            _accountWriteError = "the store account cannot be written to " + side;
-            return;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(side, _settings.AccountFile, error);
-    _accountWriteError =
-        error ? "the store account cannot be moved into " + _settings.AccountFile : std::string();
+    const std::string text = document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    std::string error;
+    _accountWriteError = core::WriteFileAtomically(_settings.AccountFile, text, error)
+                             ? std::string()
+                             : "the store account cannot be written: " + error;
 }
 
 const StoreProduct* PurchasingStore::Row(const std::string& productId) const {

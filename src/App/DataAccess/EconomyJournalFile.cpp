@@ -6,15 +6,9 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/core/AtomicFile.h"
 #include "platform/json/Document.h"
 #include "platform/json/JsonError.h"
-
-// The engine's crash-safe file helpers (platform/engine/src/AtomicFile.cpp).
-namespace platform::engine::detail {
-bool WriteFileAtomically(const std::filesystem::path& file, std::string_view contents, std::string& error);
-bool ReadWholeFile(const std::filesystem::path& file, std::string& contents, std::string& error);
-std::filesystem::path FreeSiblingName(const std::filesystem::path& file, const std::string& suffix);
-}  // namespace platform::engine::detail
 
 namespace Corvel::App::DataAccess {
 
@@ -136,7 +130,7 @@ std::vector<EconomyJournalEntry> EconomyJournalFile::Load() {
     if (!std::filesystem::exists(_file, ec)) return {};
     std::string text;
     std::string error;
-    if (!platform::engine::detail::ReadWholeFile(_file, text, error)) {
+    if (!platform::core::ReadWholeFile(_file, text, error)) {
         // Left where it is: a later start may read it.
         _engineLog.LogError("economy journal: " + error +
                             "; unfinished purchases wait for a start that can read it");
@@ -145,7 +139,7 @@ std::vector<EconomyJournalEntry> EconomyJournalFile::Load() {
     try {
         return Parse(text);
     } catch (const std::exception& e) {
-        const std::filesystem::path aside = platform::engine::detail::FreeSiblingName(_file, "damaged");
+        const std::filesystem::path aside = platform::core::FreeSiblingName(_file, "damaged");
         std::filesystem::rename(_file, aside, ec);
         _engineLog.LogError(
             "economy journal: " + _file.string() + " cannot be read (" + e.what() + "); kept as " +
@@ -169,7 +163,7 @@ void EconomyJournalFile::Save(const std::vector<EconomyJournalEntry>& entries) {
     }
     const std::string text = nlohmann::json{{"entries", std::move(list)}}.dump(1) + "\n";
     std::string error;
-    if (!platform::engine::detail::WriteFileAtomically(_file, text, error))
+    if (!platform::core::WriteFileAtomically(_file, text, error))
         throw std::runtime_error("economy journal " + _file.string() + " not stored: " + error);
 }
 

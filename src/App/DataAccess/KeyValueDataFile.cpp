@@ -1,14 +1,13 @@
 #include "App/DataAccess/KeyValueDataFile.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 #include <system_error>
+
+#include "platform/core/AtomicFile.h"
 
 namespace Corvel::App::DataAccess {
 
@@ -18,47 +17,6 @@ namespace {
 
 std::string ErrnoText(const std::string& what, const fs::path& path) {
     return what + " " + path.string() + ": " + std::strerror(errno);
-}
-
-// Writes `contents` to a temporary file beside `file`, flushes it, renames it over `file` and
-// flushes the folder. Leaves `file` as it was on failure.
-bool WriteAtomically(const fs::path& file, const std::string& contents, std::string& error) {
-    const fs::path temporary = file.string() + ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = ErrnoText("cannot create", temporary);
-        return false;
-    }
-    std::size_t written = 0;
-    while (written < contents.size()) {
-        const ssize_t n = ::write(fd, contents.data() + written, contents.size() - written);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            error = ErrnoText("cannot write", temporary);
-            ::close(fd);
-            ::unlink(temporary.c_str());
-            return false;
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd) != 0) {
-        error = ErrnoText("cannot flush", temporary);
-        ::close(fd);
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    ::close(fd);
-    if (::rename(temporary.c_str(), file.c_str()) != 0) {
-        error = ErrnoText("cannot replace", file);
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    const int folder = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
-    }
-    return true;
 }
 
 }  // namespace
@@ -72,7 +30,7 @@ KeyValueDataFile::KeyValueDataFile(fs::path folder, std::string name, std::strin
         return;
     }
     if (!fs::exists(_file, ec)) {
-        if (!WriteAtomically(_file, "", _error)) return;
+        if (!platform::core::WriteFileAtomically(_file, "", _error)) return;
     }
     Load();
 }
@@ -109,7 +67,7 @@ bool KeyValueDataFile::Save() {
         contents += key + ": " + EncodeValue(value);
     }
     std::string error;
-    if (!WriteAtomically(_file, contents, error)) {
+    if (!platform::core::WriteFileAtomically(_file, contents, error)) {
         _error = error;
         return false;
     }

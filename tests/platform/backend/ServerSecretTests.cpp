@@ -1,9 +1,12 @@
 // Where the server secret may come from, and what is refused.
 
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <optional>
 
@@ -61,6 +64,31 @@ TEST(BackendServerSecret, LoadOrCreateMakesAnOwnerOnlyRandomSecretOnce) {
     EXPECT_TRUE(be::ServerSecret::LoadOrCreate(file).Matches(first.Reveal()));
     TempDir other;
     EXPECT_FALSE(be::ServerSecret::LoadOrCreate(other / "server-secret").Matches(first.Reveal()));
+}
+
+// A start cut off while the secret is written (here: killed by the file-size limit at its first
+// byte, as a power cut would) must leave no empty secret behind, or every later start is refused.
+TEST(BackendServerSecret, AStartKilledWhileWritingTheSecretLeavesNoEmptySecret) {
+    // The child is forked (the default death-test style), so it writes where the parent looks.
+    TempDir dir;
+    const auto file = dir / "server-secret";
+    const auto createUnderNoFileSizeAllowance = [&file] {
+        rlimit noCore{};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        rlimit size{};
+        ::getrlimit(RLIMIT_FSIZE, &size);
+        size.rlim_cur = 0;
+        ::setrlimit(RLIMIT_FSIZE, &size);
+        std::signal(SIGXFSZ, SIG_DFL);
+        be::ServerSecret::LoadOrCreate(file);
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(createUnderNoFileSizeAllowance(), ::testing::KilledBySignal(SIGXFSZ), "");
+    std::error_code ec;
+    EXPECT_FALSE(std::filesystem::exists(file, ec) && std::filesystem::file_size(file, ec) == 0)
+        << "an empty secret was left at " << file;
+    const auto secret = be::ServerSecret::LoadOrCreate(file);
+    EXPECT_GE(secret.Reveal().size(), be::ServerSecret::MinimumLength);
 }
 
 TEST(BackendServerSecret, TheEnvironmentVariableHasNoDefault) {

@@ -1,8 +1,11 @@
 // The database file: schema versions, seeding, and files the service must refuse without harm.
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <fstream>
+#include <latch>
+#include <thread>
 
 #include "BackendTestSupport.h"
 
@@ -93,10 +96,32 @@ TEST(BackendStorage, FilesTheServiceCannotUseAreRefusedAndLeftAlone) {
              Query(d / "data" / "backend.db", "PRAGMA user_version = 99");
          },
          "schema version 99"},
+        // The first page (the schema) is whole, so the file opens and its first reads answer.
+        {"damaged pages",
+         [](const TempDir& d) {
+             { be::Service made(OptionsIn(d)); }
+             std::fstream file(d / "data" / "backend.db", std::ios::in | std::ios::out | std::ios::binary);
+             file.seekp(3 * 4096);
+             const std::string junk(8 * 4096, '\x5a');
+             file.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+         },
+         "damaged"},
+        {"read-only",
+         [](const TempDir& d) {
+             { be::Service made(OptionsIn(d)); }
+             std::filesystem::permissions(d / "data" / "backend.db", std::filesystem::perms::owner_read |
+                                                                         std::filesystem::perms::group_read);
+         },
+         "read-only"},
     };
     for (const auto& c : cases) {
         TempDir dir;
         c.prepare(dir);
+        if (std::string(c.what) == "read-only" &&
+            ::access((dir / "data" / "backend.db").c_str(), W_OK) == 0) {
+            // Permissions do not hold back this user (root): the file is writable after all.
+            continue;
+        }
         const auto before = std::filesystem::file_size(dir / "data" / "backend.db");
         try {
             be::Service service(OptionsIn(dir));
@@ -134,6 +159,40 @@ TEST(BackendStorage, StoredCustomDataHoldingANulByteReadsAsMalformed) {
     ASSERT_EQ(inventory.Data()["Inventory"].size(), 2u);
     for (const auto& item : inventory.Data()["Inventory"])
         EXPECT_EQ(item["CustomData"], Json::object()) << item["ItemId"];
+}
+
+// Two games (or backend processes) starting for the first time on one folder at the same moment: each
+// service has its own connection, as separate processes would.
+TEST(BackendStorage, ServicesOpeningOneNewFileAtOnceAllStartOnOneSeededSchema) {
+    constexpr int Services = 4;
+    for (int round = 0; round < 8; ++round) {
+        TempDir dir;
+        std::latch go(Services);
+        std::vector<std::string> errors(Services);
+        std::vector<std::string> titles(Services);
+        std::vector<std::thread> threads;
+        for (int i = 0; i < Services; ++i) {
+            threads.emplace_back([&, i] {
+                go.arrive_and_wait();
+                try {
+                    be::Service service(OptionsIn(dir));
+                    titles[i] = service.TitleId();
+                } catch (const std::exception& e) {
+                    errors[i] = e.what();
+                }
+            });
+        }
+        for (auto& t : threads)
+            t.join();
+        for (int i = 0; i < Services; ++i) {
+            EXPECT_EQ(errors[i], "") << "round " << round << ", service " << i;
+            EXPECT_EQ(titles[i], "C0RVE1") << "round " << round << ", service " << i;
+        }
+        EXPECT_EQ(
+            Query(dir / "data" / "backend.db", "SELECT COUNT(*) FROM catalog_items WHERE catalog = 'GUNS'"),
+            "17\n")
+            << "seeded once";
+    }
 }
 
 TEST(BackendStorage, FaultySeedContentStopsTheFirstStartAndLeavesNoHalfSeededDatabase) {

@@ -3,12 +3,15 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "common/TempDir.h"
 #include "engine_testkit/Journal.h"
@@ -79,17 +82,96 @@ TEST(EngineApplicationDevice, IdentifierIsDrawnOnceAndKept) {
     w.Restart();
     EXPECT_EQ(w->App().DeviceUniqueIdentifier(), id);
 
-    std::ofstream(w.DataPath() / "data" / "device-id") << "not-an-id";
-    w.Restart();
-    const std::string replaced = w->App().DeviceUniqueIdentifier();
-    EXPECT_NE(replaced, id);
-    EXPECT_EQ(replaced.size(), 32u);
-    EXPECT_TRUE(w.Log().Contains("Device identifier file", EngineLog::Level::Error));
-    w.Restart();
-    EXPECT_EQ(w->App().DeviceUniqueIdentifier(), replaced);
-
     TestWorld other;
-    EXPECT_NE(other->App().DeviceUniqueIdentifier(), replaced) << "another device";
+    EXPECT_NE(other->App().DeviceUniqueIdentifier(), id) << "another device";
+}
+
+std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// An identifier that was read but is not one is kept beside it, then replaced; each one kept has
+// its own name.
+TEST(EngineApplicationDevice, AnEmptyOrGarbledIdentifierIsMovedAsideBeforeANewOneIsDrawn) {
+    TestWorld w;
+    const auto file = w.DataPath() / "data" / "device-id";
+    const std::string first = w->App().DeviceUniqueIdentifier();
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"not-an-id\n", "device-id.corrupt"},
+        {"", "device-id.corrupt.1"},
+        {first.substr(0, 31) + "G\n", "device-id.corrupt.2"},
+    };
+    std::string last = first;
+    for (const auto& [text, aside] : cases) {
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+        w.Restart();
+        const std::string replaced = w->App().DeviceUniqueIdentifier();
+        EXPECT_NE(replaced, last);
+        EXPECT_EQ(replaced.size(), 32u);
+        EXPECT_EQ(ReadText(w.DataPath() / "data" / aside), text) << "what was there is kept";
+        EXPECT_TRUE(w.Log().Contains("moved it to " + (w.DataPath() / "data" / aside).string(),
+                                     EngineLog::Level::Error))
+            << aside;
+        w.Restart();
+        EXPECT_EQ(w->App().DeviceUniqueIdentifier(), replaced);
+        last = replaced;
+    }
+}
+
+// The player's account hangs on the identifier: one that may be whole but cannot be read now is
+// never replaced by another.
+TEST(EngineApplicationDevice, AnIdentifierThatCannotBeReadStopsAndIsLeftAsItIs) {
+    struct Case {
+        const char* what;
+        void (*damage)(const std::filesystem::path& file);
+    };
+    const Case cases[] = {
+        {"a folder in its place",
+         [](const std::filesystem::path& file) {
+             std::filesystem::remove(file);
+             std::filesystem::create_directory(file);
+         }},
+        {"no permission to read it",
+         [](const std::filesystem::path& file) {
+             std::filesystem::permissions(file, std::filesystem::perms::none);
+         }},
+    };
+    for (const auto& c : cases) {
+        TestWorld w;
+        const auto file = w.DataPath() / "data" / "device-id";
+        const std::string id = w->App().DeviceUniqueIdentifier();
+        c.damage(file);
+        if (std::filesystem::is_regular_file(file) && ::access(file.c_str(), R_OK) == 0) {
+            std::filesystem::permissions(file, std::filesystem::perms::owner_all);
+            continue;  // permissions do not hold back this user (root)
+        }
+        w.Restart();
+        try {
+            w->App().DeviceUniqueIdentifier();
+            ADD_FAILURE() << c.what << ": a new identifier was drawn";
+        } catch (const DeviceIdentifierError& e) {
+            EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos)
+                << c.what << ": " << e.what();
+        }
+        std::filesystem::permissions(file, std::filesystem::perms::owner_all);
+        if (std::filesystem::is_regular_file(file)) {
+            EXPECT_EQ(ReadText(file), id + "\n") << c.what;
+        } else {
+            EXPECT_TRUE(std::filesystem::is_directory(file)) << c.what;
+        }
+    }
+}
+
+TEST(EngineApplicationDevice, TheIdentifierIsNeverWrittenThroughALinkAtItsTemporaryName) {
+    TestWorld w;
+    corvel::testing::TempDir outside{"corvel-outside"};
+    std::ofstream(outside / "victim") << "precious";
+    std::filesystem::create_directories(w.DataPath() / "data");
+    std::filesystem::create_symlink(outside / "victim", w.DataPath() / "data" / "device-id.tmp");
+    const std::string id = w->App().DeviceUniqueIdentifier();
+    EXPECT_EQ(ReadText(outside / "victim"), "precious");
+    EXPECT_EQ(ReadText(w.DataPath() / "data" / "device-id"), id + "\n");
 }
 
 TEST(EngineApplicationDevice, LinksAreRecordedCursorAndFrameRateAreKept) {

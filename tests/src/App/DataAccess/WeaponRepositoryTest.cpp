@@ -268,6 +268,21 @@ TEST(WeaponCacheText, ValueRulesRoundTrip) {
     EXPECT_EQ(ReadFile(dir.Path() / "Data" / "weaponsFile.SolAsset"), "weaponData: ");
 }
 
+// A link planted at the cache's temporary name, pointing out of the data folder, is removed, not
+// written through.
+TEST(WeaponCacheText, ALinkAtTheTemporaryNameLeavesItsTargetUntouched) {
+    corvel::testing::TempDir dir;
+    corvel::testing::TempDir outside;
+    const auto file = dir.Path() / "Data" / "weaponsFile.SolAsset";
+    KeyValueDataFile data(dir.Path() / "Data", "weaponsFile", ".SolAsset");
+    WriteFile(outside / "victim", "precious");
+    std::filesystem::create_symlink(outside / "victim", file.string() + ".tmp");
+    ASSERT_TRUE(data.SetString("weaponData", "[1]")) << data.Error();
+    EXPECT_EQ(ReadFile(outside / "victim"), "precious");
+    EXPECT_EQ(ReadFile(file), "weaponData: [1]");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(file.string() + ".tmp")));
+}
+
 TEST(WeaponCacheText, ALineBreakCannotSmuggleASecondKeyIn) {
     corvel::testing::TempDir dir;
     const auto file = dir.Path() / "Data" / "weaponsFile.SolAsset";

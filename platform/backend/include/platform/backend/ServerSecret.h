@@ -37,7 +37,8 @@ public:
     // (0600 or 0400). Surrounding white space is dropped.
     static ServerSecret FromFile(const std::filesystem::path& file);
     // FromFile when the file exists; otherwise creates it (mode 0600, folder created too) holding
-    // a fresh random secret. The embedded service keeps its secret this way, in its data folder.
+    // a fresh random secret, given its name only once it is whole and on disk (a crash leaves no
+    // file, never an empty one). The embedded service keeps its secret this way, in its data folder.
     static ServerSecret LoadOrCreate(const std::filesystem::path& file);
     // A secret given by a program (tests, tools). Throws SecretError when too short or too long.
     static ServerSecret FromValue(std::string value);

@@ -44,7 +44,7 @@ struct ServiceOptions {
     std::size_t MaxRequestBytes = 1024 * 1024;  // larger bodies are refused unread
 };
 
-// The service could not start: unreadable or corrupt database, a database of a newer schema,
+// The service could not start: unreadable, read-only or damaged database, a database of a newer schema,
 // missing or malformed seed content. The message says which file and why.
 class ServiceStartError : public std::runtime_error {
 public:
@@ -56,7 +56,9 @@ public:
     static constexpr int SchemaVersion = 2;
     static constexpr const char* DatabaseFileName = "backend.db";
 
-    // Opens (or creates), migrates and, on the first start, seeds. Throws ServiceStartError.
+    // Opens (or creates), checks the file's pages, migrates and, on the first start, seeds; the
+    // schema version is read and the schema made in one write transaction, so services opening one
+    // new file at the same moment all start on the one schema. Throws ServiceStartError.
     explicit Service(ServiceOptions options);
     ~Service();
     Service(const Service&) = delete;

@@ -8,7 +8,10 @@
 //   (~/.local/share/<company>/<product> without XDG_DATA_HOME). Created on first use.
 // - DeviceUniqueIdentifier: 32 lower-case hex digits, drawn at random the first time and stored in
 //   <persistent>/device-id (written atomically); the same on every later run. A stored value that is
-//   not 32 hex digits is reported and replaced.
+//   not 32 hex digits (or empty) is moved aside to "device-id.corrupt" (then ".corrupt.1", ...),
+//   reported with where it went, and replaced. A file that exists but cannot be read (no
+//   permission, an I/O error, a folder in its place), or a new identifier that cannot be stored,
+//   throws DeviceIdentifierError and leaves the file as it is: the player's account hangs on it.
 // - Device facts, each with a setter for the platform runner or a test (defaults for a headless
 //   run on a desktop):
 //   screen size in pixels (1920 x 1080; both must be positive), system language (English),
@@ -26,6 +29,7 @@
 // Loop thread only.
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,6 +39,12 @@
 namespace platform::engine {
 
 class World;
+
+// The device identifier cannot be read or stored (see DeviceUniqueIdentifier).
+class DeviceIdentifierError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 enum class CursorLockMode { None, Locked, Confined };
 
@@ -73,6 +83,7 @@ public:
     const std::string& Version() const;
     const std::string& ProductName() const;
     const std::string& CompanyName() const;
+    // Throws DeviceIdentifierError (see above).
     const std::string& DeviceUniqueIdentifier();
 
     int ScreenWidth() const { return _screenWidth; }

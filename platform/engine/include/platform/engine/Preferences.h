@@ -58,6 +58,9 @@ public:
 
     const std::filesystem::path& FilePath() const { return _file; }
     bool HasUnsavedChanges() const;
+    // While the store exists but cannot be read (see above): one line naming the file and the
+    // cause; "" otherwise. A program that cannot go on without its store stops on it.
+    std::string StoreProblem() const;
     std::size_t Count() const;
 
     static bool IsValidProfileName(std::string_view profile);
@@ -86,6 +89,7 @@ private:
     bool _unreadable = false;
     std::set<std::string, std::less<>> _touched;  // keys changed while _unreadable
     bool _clearedWhileUnreadable = false;
+    std::string _problem;  // set while _unreadable
 };
 
 }  // namespace platform::engine

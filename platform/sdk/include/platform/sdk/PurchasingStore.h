@@ -74,7 +74,7 @@ struct PurchasingSettings {
     // 0: only SettleDeferredPurchases() settles it.
     int SettleDeferredAfterMilliseconds = 0;
     // Where the store account is kept between runs (JSON); empty: in memory only. Written after
-    // every change (to a side file, then renamed over the old one).
+    // every change, crash-safe (platform/core/AtomicFile.h: a flushed side file renamed over it).
     std::string AccountFile;
 
     // The file's members: "delivery", "outcomes" (see OutcomeScript.h), "store" ("primary",
