@@ -8,11 +8,35 @@
 
 namespace platform::backend {
 
+namespace {
+
+// What went wrong, in our own words, for the line the game prints.
+std::string Cause(httplib::Error error, const HttpTransportOptions& options) {
+    switch (error) {
+        case httplib::Error::Connection:
+            return "no connection could be made (nothing listens on the port, or it refused)";
+        case httplib::Error::ConnectionTimeout:
+            return "no connection within " + std::to_string(options.ConnectTimeout.count()) + " ms";
+        case httplib::Error::Read:
+            return "the connection closed before the answer, or no answer came within " +
+                   std::to_string(options.ReadTimeout.count()) + " ms";
+        case httplib::Error::Write:
+            return "the request could not be written within " + std::to_string(options.WriteTimeout.count()) +
+                   " ms";
+        default:
+            return "the HTTP exchange failed (error " + std::to_string(static_cast<int>(error)) + ")";
+    }
+}
+
+}  // namespace
+
 struct HttpTransport::Impl {
     std::mutex mutex;
     httplib::Client client;
+    HttpTransportOptions options;
+    int port;
 
-    Impl(int port, const HttpTransportOptions& options) : client("127.0.0.1", port) {
+    Impl(int p, const HttpTransportOptions& o) : client("127.0.0.1", p), options(o), port(p) {
         client.set_keep_alive(true);
         client.set_tcp_nodelay(true);
         client.set_connection_timeout(options.ConnectTimeout);
@@ -37,8 +61,7 @@ WireResponse HttpTransport::Send(const WireRequest& request) {
     auto result = _impl->client.Post(path, headers, body, "application/json");
     if (!result) {
         const ErrorCode code = ErrorCode::ServiceUnreachable;
-        const std::string message =
-            "the backend service could not be reached: " + httplib::to_string(result.error());
+        const std::string message = Cause(result.error(), _impl->options);
         return WireResponse{
             HttpStatusFor(code),
             detail::Dump(detail::Json{
@@ -46,6 +69,10 @@ WireResponse HttpTransport::Send(const WireRequest& request) {
                  {{"code", static_cast<int>(code)}, {"name", ErrorName(code)}, {"message", message}}}})};
     }
     return WireResponse{result->status, result->body};
+}
+
+std::string HttpTransport::Describe() const {
+    return "the backend at 127.0.0.1:" + std::to_string(_impl->port);
 }
 
 }  // namespace platform::backend
