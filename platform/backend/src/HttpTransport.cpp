@@ -1,7 +1,10 @@
 #include "platform/backend/HttpTransport.h"
 
 #include <httplib.h>
+#include <pthread.h>
+#include <signal.h>
 
+#include <ctime>
 #include <mutex>
 
 #include "Common.h"
@@ -27,6 +30,40 @@ std::string Cause(httplib::Error error, const HttpTransportOptions& options) {
             return "the HTTP exchange failed (error " + std::to_string(static_cast<int>(error)) + ")";
     }
 }
+
+// The HTTP library writes without sparing the process SIGPIPE, so a backend that closed the
+// connection under a request (it died, or turned the connection away) would end the whole game.
+// The signal is held back on this thread for the exchange, and one it raised is taken away before
+// the thread lets the signal through again.
+class PipeSignalHold {
+public:
+    PipeSignalHold() {
+        sigemptyset(&_pipe);
+        sigaddset(&_pipe, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &_pipe, &_previous);
+        _pendingBefore = Pending();
+    }
+    ~PipeSignalHold() {
+        if (!_pendingBefore && Pending()) {
+            const timespec now{0, 0};
+            sigtimedwait(&_pipe, nullptr, &now);
+        }
+        pthread_sigmask(SIG_SETMASK, &_previous, nullptr);
+    }
+    PipeSignalHold(const PipeSignalHold&) = delete;
+    PipeSignalHold& operator=(const PipeSignalHold&) = delete;
+
+private:
+    static bool Pending() {
+        sigset_t pending;
+        sigemptyset(&pending);
+        return sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1;
+    }
+
+    sigset_t _pipe{};
+    sigset_t _previous{};
+    bool _pendingBefore = false;
+};
 
 }  // namespace
 
@@ -58,6 +95,7 @@ WireResponse HttpTransport::Send(const WireRequest& request) {
     const std::string& body = request.Body.empty() ? std::string("{}") : request.Body;
 
     std::lock_guard lock(_impl->mutex);
+    const PipeSignalHold hold;
     auto result = _impl->client.Post(path, headers, body, "application/json");
     if (!result) {
         const ErrorCode code = ErrorCode::ServiceUnreachable;
