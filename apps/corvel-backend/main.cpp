@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
     std::string secretFile;
     int port = 47400;
     int threads = backend::HttpServerOptions{}.Threads;
+    std::size_t maxConnections = backend::HttpServerOptions{}.MaxConnections;
     app.add_option("--data", dataFolder, "Data folder; holds backend.db (created when missing)")->required();
     app.add_option("--content", contentFolder, "Seed content, read on the first start only")
         ->capture_default_str();
@@ -44,10 +45,17 @@ int main(int argc, char** argv) {
                    "best; any number of connections may be open, and those that idle or trickle hold none")
         ->capture_default_str()
         ->check(CLI::Range(1, 64));
+    app.add_option("--max-connections", maxConnections,
+                   "Connections open at once; one more is answered 503 and closed at once. Never more than\n"
+                   "the open-file limit (raised to the hard limit at start) allows")
+        ->capture_default_str()
+        ->check(CLI::Range(std::size_t{1}, std::size_t{1} << 20));
     CLI11_PARSE(app, argc, argv);
 
     auto logger = spdlog::stderr_color_mt("backend");
     spdlog::set_default_logger(logger);
+    // Every connection holds a descriptor: the soft limit would cap them long before the option.
+    const std::size_t openFiles = backend::RaiseOpenFileLimit();
 
     // Block the stop signals before any thread starts, so that only the wait below receives them.
     sigset_t stopSignals;
@@ -71,11 +79,14 @@ int main(int argc, char** argv) {
         backend::HttpServerOptions httpOptions;
         httpOptions.Port = port;
         httpOptions.Threads = threads;
+        httpOptions.MaxConnections = maxConnections;
         backend::HttpServer server(service, httpOptions);
         const int boundPort = server.Start();
         std::printf("listening on 127.0.0.1:%d\n", boundPort);
         std::fflush(stdout);
         spdlog::info("backend: serving {} on 127.0.0.1:{}", service.DatabasePath().string(), boundPort);
+        spdlog::info("backend: at most {} connections at once (open-file limit {})", server.ConnectionCap(),
+                     openFiles);
 
         int received = 0;
         sigwait(&stopSignals, &received);

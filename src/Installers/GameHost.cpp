@@ -1,5 +1,7 @@
 #include "Installers/GameHost.h"
 
+#include <cstdio>
+
 #include "App/Services/IAP/StoreIAPManager.h"
 #include "App/Services/Server/Playfab/LocalGameServicesSignIn.h"
 #include "App/Services/Server/Playfab/PlayFabSettings.h"
@@ -62,8 +64,12 @@ GameHost::GameHost(platform::engine::World& world, GameHostOptions options) : _p
     std::filesystem::create_directories(options.dataFolder);
 
     be::ITransport* transport = nullptr;
+    // What the client says of a backend it cannot reach goes to the console.
+    be::BackendClientOptions clientOptions;
+    clientOptions.Log = [](const std::string& line) { std::fprintf(stderr, "corvel: %s\n", line.c_str()); };
     if (options.backendPort) {
-        p.http = std::make_unique<be::HttpTransport>(*options.backendPort);
+        p.http = std::make_unique<be::HttpTransport>(*options.backendPort,
+                                                     be::HttpTransportOptions::Within(clientOptions.Timeout));
         transport = p.http.get();
     } else {
         be::EmbeddedBackendOptions backend;
@@ -73,7 +79,7 @@ GameHost::GameHost(platform::engine::World& world, GameHostOptions options) : _p
         p.embedded = std::make_unique<be::EmbeddedBackend>(std::move(backend));
         transport = &p.embedded->Transport();
     }
-    p.client = std::make_unique<be::BackendClient>(*transport, loop);
+    p.client = std::make_unique<be::BackendClient>(*transport, loop, std::move(clientOptions));
     p.backendSettings.TitleId = "C0RVE1";
     if (p.embedded) p.backendSettings.TitleId = p.embedded->GetService().TitleId();
     pf::LocalGameServicesSettings signIn;

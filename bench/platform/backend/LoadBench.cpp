@@ -6,10 +6,12 @@
 // one-minute run, --load_seconds=60). Reports the latency of single requests (p50, p99, max) and
 // the requests per second of all eight together; `errors` counts answers that were not 200.
 //
-// ServedBesideSlowConnections: 200 connections are held open, half idle after connecting and half
-// sending a request one byte every 2 s, while a normal client connects afresh and reads title data.
-// Reports its time (p50, max) beside the same request with nothing else open (the reference, in the
-// same run) and the ratio of the two medians.
+// ServedBesideSlowConnections: 200 or 1100 connections are held open, half idle after connecting
+// and half sending a request one byte every 2 s, each opened again at once when the server closes
+// it, while a normal client reads title data (connecting afresh for each request; or, under a
+// connection cap below the slow ones, on its keep-alive connection). Reports its time (p50, p99,
+// max) beside the same request with nothing else open (the reference, in the same run), the ratio
+// of the two medians, its failed requests and how often the slow ones were reopened.
 //
 //   build/default/bench/platform/backend/platform_backend_bench --benchmark_filter=MixedLoad
 //       --load_seconds=60   (one line)
@@ -17,15 +19,16 @@
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
-#include <condition_variable>
 #include <latch>
-#include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -109,90 +112,140 @@ void MixedLoad(benchmark::State& state) {
 }
 
 // Holds connections that never finish a request: half connect and stay silent, half send a request
-// one byte every 2 s. Ends its dripping promptly when destroyed.
+// one byte every 2 s. One the server closes (its idle or request time-out, or the cap) is opened
+// again at once, as a flood would. Ends promptly when destroyed.
 class SlowConnections {
 public:
-    SlowConnections(int port, int count) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(static_cast<std::uint16_t>(port));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        for (int i = 0; i < count; ++i) {
-            const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-            if (fd < 0) throw std::runtime_error("socket() failed");
-            _sockets.push_back(fd);
-            if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
-                throw std::runtime_error("cannot connect to the server");
-        }
-        _dripper = std::thread([this] { Drip(); });
+    SlowConnections(int port, int count) : _at(static_cast<std::size_t>(count), 0) {
+        _address.sin_family = AF_INET;
+        _address.sin_port = htons(static_cast<std::uint16_t>(port));
+        _address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        for (int i = 0; i < count; ++i)
+            _sockets.push_back(Open());
+        _worker = std::thread([this] { Run(); });
     }
     ~SlowConnections() {
-        {
-            std::lock_guard lock(_mutex);
-            _stop = true;
-        }
-        _wake.notify_all();
-        if (_dripper.joinable()) _dripper.join();
+        _stop = true;
+        if (_worker.joinable()) _worker.join();
         for (const int fd : _sockets)
-            ::close(fd);
+            if (fd >= 0) ::close(fd);
     }
     SlowConnections(const SlowConnections&) = delete;
     SlowConnections& operator=(const SlowConnections&) = delete;
 
+    long Reopened() const { return _reopened.load(); }
+
 private:
-    void Drip() {
+    int Open() {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0) throw std::runtime_error("socket() failed: raise the open-file limit");
+        if (::connect(fd, reinterpret_cast<const sockaddr*>(&_address), sizeof _address) != 0) {
+            ::close(fd);
+            throw std::runtime_error("cannot connect to the server");
+        }
+        return fd;
+    }
+
+    void Run() {
         const std::string request =
             "POST /Client/GetTitleData HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 2\r\n\r\n{}";
-        std::unique_lock lock(_mutex);
-        for (std::size_t at = 0; !_stop; at = (at + 1) % request.size()) {
-            for (std::size_t i = 1; i < _sockets.size(); i += 2)
-                ::send(_sockets[i], request.data() + at, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
-            _wake.wait_for(lock, std::chrono::seconds(2), [this] { return _stop; });
+        auto nextDrip = Clock::now();
+        std::vector<pollfd> polled(_sockets.size());
+        while (!_stop) {
+            if (Clock::now() >= nextDrip) {
+                for (std::size_t i = 1; i < _sockets.size(); i += 2) {
+                    ::send(_sockets[i], request.data() + _at[i], 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+                    _at[i] = (_at[i] + 1) % request.size();
+                }
+                nextDrip += std::chrono::seconds(2);
+            }
+            for (std::size_t i = 0; i < _sockets.size(); ++i)
+                polled[i] = pollfd{_sockets[i], POLLIN, 0};
+            if (::poll(polled.data(), polled.size(), 50) <= 0) continue;
+            for (std::size_t i = 0; i < _sockets.size(); ++i) {
+                if (polled[i].revents == 0) continue;
+                char sink[1024];
+                const ssize_t got = ::recv(_sockets[i], sink, sizeof sink, MSG_DONTWAIT);
+                if (got > 0 || (got < 0 && (errno == EAGAIN || errno == EINTR))) continue;
+                ::close(_sockets[i]);  // closed by the server: straight back
+                _sockets[i] = Open();
+                _at[i] = 0;
+                _reopened.fetch_add(1);
+            }
         }
     }
 
+    sockaddr_in _address{};
     std::vector<int> _sockets;
-    std::mutex _mutex;
-    std::condition_variable _wake;
-    bool _stop = false;
-    std::thread _dripper;
+    std::vector<std::size_t> _at;  // the next byte each dripper sends
+    std::atomic<bool> _stop{false};
+    std::atomic<long> _reopened{0};
+    std::thread _worker;
 };
 
+// Arguments: slow connections; the server's connection cap (0: its default). Under the default cap
+// the normal client connects afresh for every request; under a cap below the slow ones it keeps
+// the keep-alive connection it opened before them, which the cap must not take away.
 void ServedBesideSlowConnections(benchmark::State& state) {
-    Backend backend;
+    be::RaiseOpenFileLimit();  // as corvel-backend does; the clients' sockets are in this process too
+    const auto slowCount = static_cast<int>(state.range(0));
+    be::HttpServerOptions options;
+    if (state.range(1) > 0) options.MaxConnections = static_cast<std::size_t>(state.range(1));
+    const bool keepAlive = state.range(1) > 0;
+    Backend backend(options);
     be::HttpTransport loginTransport(backend.port);
     const std::string ticket = Login(loginTransport, "slow-bench");
     const be::WireRequest read{be::ops::GetTitleData, ticket, {}, TitleDataBody};
-    auto fresh = [&] {
+    std::optional<be::HttpTransport> kept;
+    if (keepAlive) kept.emplace(backend.port);
+    auto once = [&] {
         const auto sent = Clock::now();
-        be::HttpTransport transport(backend.port);
-        const auto answer = transport.Send(read);
+        std::optional<be::HttpTransport> fresh;
+        if (!keepAlive) fresh.emplace(backend.port);
+        const auto answer = (keepAlive ? *kept : *fresh).Send(read);
         const double us = Micros(Clock::now() - sent);
         return answer.Status == 200 ? us : -1.0;
     };
 
     std::vector<double> reference;
     for (int i = 0; i < 200; ++i)
-        reference.push_back(fresh());
+        reference.push_back(once());
 
-    SlowConnections slow(backend.port, static_cast<int>(state.range(0)));
+    SlowConnections slow(backend.port, slowCount);
     std::vector<double> beside;
     long failed = 0;
     for (auto _ : state) {
-        const double us = fresh();
-        if (us < 0) ++failed;
+        const double us = once();
+        if (us < 0) {
+            ++failed;
+            continue;
+        }
         beside.push_back(us);
     }
     std::sort(reference.begin(), reference.end());
     std::sort(beside.begin(), beside.end());
     state.counters["reference_p50_us"] = Quantile(reference, 0.5);
     state.counters["p50_us"] = Quantile(beside, 0.5);
+    state.counters["p99_us"] = Quantile(beside, 0.99);
     state.counters["max_us"] = beside.empty() ? 0 : beside.back();
     state.counters["ratio"] = Quantile(beside, 0.5) / std::max(Quantile(reference, 0.5), 1.0);
     state.counters["errors"] = static_cast<double>(failed);
+    state.counters["slow_reopened"] = static_cast<double>(slow.Reopened());
 }
 
 }  // namespace
 
 BENCHMARK(MixedLoad)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(ServedBesideSlowConnections)->Arg(200)->Unit(benchmark::kMicrosecond)->UseRealTime();
+// 1100 slow connections for at least 12 s, so that the idle and request time-outs close some and
+// they come straight back.
+BENCHMARK(ServedBesideSlowConnections)->Args({200, 0})->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(ServedBesideSlowConnections)
+    ->Args({1100, 0})
+    ->MinTime(12)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+BENCHMARK(ServedBesideSlowConnections)
+    ->Args({1100, 1000})
+    ->MinTime(12)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();

@@ -1,5 +1,7 @@
 #include "AppliedRequests.h"
 
+#include "JsonText.h"
+
 namespace platform::backend::detail {
 
 namespace {
@@ -21,10 +23,10 @@ std::optional<Json> RecordedAnswer(Database& db, const std::string& playerId, co
     if (row.ColumnText(0) != operation)
         Refuse(ErrorCode::InvalidRequest, "the request id was already used for another operation");
     const std::string text = row.ColumnText(1);
-    Json answer = HoldsNul(text) ? Json() : Json::parse(text, nullptr, false);
-    if (answer.is_discarded() || !answer.is_object())
+    const std::optional<Json> answer = TryParseJsonText(text);
+    if (!answer || !answer->is_object())
         throw std::runtime_error("the recorded answer of a request id is not a JSON object");
-    return answer;
+    return *answer;
 }
 
 void RecordAnswer(Database& db, const std::string& playerId, const std::string& requestId,

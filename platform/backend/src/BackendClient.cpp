@@ -1,7 +1,11 @@
 #include "platform/backend/BackendClient.h"
 
+#include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "ClientCodec.h"
 #include "platform/async/TaskCompletionSource.h"
@@ -55,12 +59,98 @@ struct TaskOf<codec::Empty> {
 
 }  // namespace
 
-BackendClient::BackendClient(ITransport& transport, loop::MainLoop& loop)
-    : _transport(transport), _loop(loop) {
+namespace detail {
+
+struct PendingRequest {
+    std::string operation;
+    double deadline = 0;                           // on the loop's real-time clock
+    std::atomic<bool> expired{false};              // set on the loop; the worker then does not send it
+    bool settled = false;                          // loop thread: the task has its outcome
+    std::function<void(std::exception_ptr)> fail;  // loop thread
+};
+
+struct ClientLoopSide {
+    std::function<void(const std::string&)> log;
+    std::string where;
+    std::chrono::milliseconds timeout{};
+    bool unreachableSaid = false;  // loop thread
+
+    void Say(const std::string& line) const {
+        if (log) {
+            log(line);
+        } else {
+            std::fprintf(stderr, "%s\n", line.c_str());
+        }
+    }
+
+    // Every outcome that reaches its task passes here first, on the loop.
+    void Heard(const std::exception_ptr& error) {
+        const auto failure = Failure(error);
+        if (failure && (failure->Is(ErrorCode::ServiceUnreachable) || failure->Is(ErrorCode::TimedOut) ||
+                        failure->Is(ErrorCode::ServerBusy))) {
+            if (!unreachableSaid) Say("cannot reach " + where + ": " + failure->Message());
+            unreachableSaid = true;
+        } else if (!failure || !failure->NoAnswer()) {
+            unreachableSaid = false;  // the backend answered
+        }
+    }
+
+    // An outcome that came after its request's time-out: dropped; said when it is an answer, since
+    // the request may then have been carried out.
+    void Late(const PendingRequest& pending, const std::exception_ptr& error) {
+        const auto failure = Failure(error);
+        if (failure && failure->NoAnswer()) return;  // nothing came back: said already
+        unreachableSaid = false;
+        Say("the answer of " + where + " to " + pending.operation + " came after its time-out of " +
+            std::to_string(timeout.count()) + " ms and was dropped");
+    }
+
+private:
+    // The BackendError of a failure; nothing for no error or another exception.
+    static std::optional<BackendError> Failure(const std::exception_ptr& error) {
+        if (!error) return std::nullopt;
+        try {
+            std::rethrow_exception(error);
+        } catch (const BackendError& e) {
+            return e;
+        } catch (...) {
+        }
+        return std::nullopt;
+    }
+};
+
+}  // namespace detail
+
+namespace {
+
+using detail::ClientLoopSide;
+using detail::PendingRequest;
+
+// On the loop: the request's outcome reaches its task, unless its time-out came first.
+template <class Source, class R>
+void Deliver(ClientLoopSide& side, PendingRequest& pending, Source& source, Outcome<R>& outcome) {
+    if (pending.settled) return side.Late(pending, outcome.error);
+    pending.settled = true;
+    side.Heard(outcome.error);
+    Complete(source, outcome);
+}
+
+}  // namespace
+
+BackendClient::BackendClient(ITransport& transport, loop::MainLoop& loop, BackendClientOptions options)
+    : _transport(transport),
+      _loop(loop),
+      _options(std::move(options)),
+      _side(std::make_shared<ClientLoopSide>()) {
+    _side->log = _options.Log;
+    _side->where = _transport.Describe();
+    _side->timeout = _options.Timeout;
+    _deadlineCheck = _loop.Add(loop::Phase::Continuations, [this] { CheckDeadlines(); });
     _worker = std::thread([this] { Run(); });
 }
 
 BackendClient::~BackendClient() {
+    _loop.Remove(_deadlineCheck);
     {
         std::lock_guard lock(_mutex);
         _stopping = true;
@@ -70,12 +160,33 @@ BackendClient::~BackendClient() {
 }
 
 void BackendClient::Enqueue(Job job) {
+    job.pending->operation = job.request.Operation;
+    job.pending->deadline = _loop.RealTime() + std::chrono::duration<double>(_options.Timeout).count();
+    _deadlines.push_back(job.pending);
     {
         std::lock_guard lock(_mutex);
         _queue.push_back(std::move(job));
         ++_unanswered;
     }
     _wake.notify_one();
+}
+
+void BackendClient::CheckDeadlines() {
+    while (!_deadlines.empty()) {
+        const auto pending = _deadlines.front();
+        if (!pending->settled) {
+            if (_loop.RealTime() + loop::TimeEpsilon < pending->deadline) return;
+            pending->expired = true;
+            pending->settled = true;
+            const ErrorCode code = ErrorCode::TimedOut;
+            const auto error = std::make_exception_ptr(BackendError(
+                static_cast<int>(code), std::string(ErrorName(code)),
+                "no answer within " + std::to_string(_options.Timeout.count()) + " ms", HttpStatusFor(code)));
+            _side->Heard(error);
+            pending->fail(error);
+        }
+        _deadlines.pop_front();
+    }
 }
 
 void BackendClient::Run() {
@@ -87,6 +198,11 @@ void BackendClient::Run() {
             if (_queue.empty()) return;
             job = std::move(_queue.front());
             _queue.pop_front();
+            if (job.pending->expired) {
+                // Its task has failed already: sending it now would carry out what the game gave up.
+                if (--_unanswered == 0) _drained.notify_all();
+                continue;
+            }
             if (_stopping) {
                 lock.unlock();
                 // Not sent: answered with the closing error, still on the loop and still once.
@@ -123,37 +239,48 @@ auto BackendClient::Call(const char* operation, std::string body) {
     using Source = typename TaskOf<R>::Source;
     Source source;
     auto task = source.Task();
+    auto pending = std::make_shared<PendingRequest>();
+    pending->fail = [source](std::exception_ptr error) mutable { source.TrySetException(std::move(error)); };
     loop::MainLoop* loop = &_loop;
-    Enqueue(
-        Job{WireRequest{operation, {}, {}, std::move(body)}, [source, loop](WireResponse&& response) mutable {
-                auto outcome = std::make_shared<Outcome<R>>();
-                try {
-                    outcome->value.emplace(codec::Decode<R>(response));
-                } catch (...) {
-                    outcome->error = std::current_exception();
-                }
-                loop->Post([source, outcome]() mutable { Complete(source, *outcome); });
-            }});
+    Enqueue(Job{WireRequest{operation, {}, {}, std::move(body)}, pending,
+                [source, loop, side = _side, pending](WireResponse&& response) mutable {
+                    auto outcome = std::make_shared<Outcome<R>>();
+                    try {
+                        outcome->value.emplace(codec::Decode<R>(response));
+                    } catch (...) {
+                        outcome->error = std::current_exception();
+                    }
+                    loop->Post([source, outcome, side, pending]() mutable {
+                        Deliver(*side, *pending, source, *outcome);
+                    });
+                }});
     return task;
 }
 
 async::Task<LoginResult> BackendClient::CallLogin(const char* operation, std::string body) {
     async::TaskCompletionSource<LoginResult> source;
     auto task = source.Task();
-    Enqueue(
-        Job{WireRequest{operation, {}, {}, std::move(body)}, [this, source](WireResponse&& response) mutable {
-                auto outcome = std::make_shared<Outcome<LoginResult>>();
-                try {
-                    outcome->value.emplace(codec::Decode<LoginResult>(response));
-                    // Kept here, on the worker, so the very next queued request carries it.
-                    std::lock_guard lock(_mutex);
-                    _ticket = outcome->value->SessionTicket;
-                    _playerId = outcome->value->PlayerId;
-                } catch (...) {
-                    outcome->error = std::current_exception();
-                }
-                _loop.Post([source, outcome]() mutable { Complete(source, *outcome); });
-            }});
+    auto pending = std::make_shared<PendingRequest>();
+    pending->fail = [source](std::exception_ptr error) mutable { source.TrySetException(std::move(error)); };
+    Enqueue(Job{WireRequest{operation, {}, {}, std::move(body)}, pending,
+                [this, source, pending](WireResponse&& response) mutable {
+                    auto outcome = std::make_shared<Outcome<LoginResult>>();
+                    try {
+                        outcome->value.emplace(codec::Decode<LoginResult>(response));
+                        // Kept here, on the worker, so the very next queued request carries it;
+                        // not from a login the game has given up on.
+                        std::lock_guard lock(_mutex);
+                        if (!pending->expired) {
+                            _ticket = outcome->value->SessionTicket;
+                            _playerId = outcome->value->PlayerId;
+                        }
+                    } catch (...) {
+                        outcome->error = std::current_exception();
+                    }
+                    _loop.Post([source, outcome, side = _side, pending]() mutable {
+                        Deliver(*side, *pending, source, *outcome);
+                    });
+                }});
     return task;
 }
 

@@ -3,7 +3,9 @@
 #include <limits>
 
 #include "Common.h"
+#include "JsonText.h"
 #include "platform/backend/BackendError.h"
+#include "platform/json/JsonError.h"
 
 namespace platform::backend::codec {
 
@@ -19,9 +21,13 @@ namespace {
 
 // The "data" member of a successful answer; throws the refusal of any other.
 Json Data(const WireResponse& response) {
-    if (detail::HoldsNul(response.Body)) Malformed("is not a JSON object (it holds a NUL byte)");
-    Json body = Json::parse(response.Body, nullptr, false);
-    if (body.is_discarded() || !body.is_object()) Malformed("is not a JSON object");
+    Json body;
+    try {
+        body = detail::ParseJsonText(response.Body);
+    } catch (const json::JsonError& error) {
+        Malformed(std::string("is not JSON (") + error.what() + ")");
+    }
+    if (!body.is_object()) Malformed("is not a JSON object");
     if (const auto error = body.find("error"); error != body.end()) {
         if (!error->is_object()) Malformed("holds a malformed error");
         const auto field = [&](const char* name) -> const Json* {

@@ -1,6 +1,7 @@
 #include <limits>
 
 #include "AppliedRequests.h"
+#include "JsonText.h"
 #include "ServiceImpl.h"
 
 namespace platform::backend {
@@ -13,9 +14,8 @@ namespace {
 constexpr std::int64_t MaxBalance = std::numeric_limits<std::int32_t>::max();
 
 Json ParseStoredObject(const std::string& text) {
-    if (detail::HoldsNul(text)) return Json::object();
-    Json value = Json::parse(text, nullptr, false);
-    return value.is_object() ? value : Json::object();
+    auto value = detail::TryParseJsonText(text);
+    return value && value->is_object() ? std::move(*value) : Json::object();
 }
 
 }  // namespace

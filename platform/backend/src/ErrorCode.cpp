@@ -44,12 +44,16 @@ std::string_view ErrorName(ErrorCode code) {
             return "InsufficientFunds";
         case ErrorCode::InternalError:
             return "InternalError";
+        case ErrorCode::ServerBusy:
+            return "ServerBusy";
         case ErrorCode::ServiceUnreachable:
             return "ServiceUnreachable";
         case ErrorCode::ClientClosed:
             return "ClientClosed";
         case ErrorCode::MalformedAnswer:
             return "MalformedAnswer";
+        case ErrorCode::TimedOut:
+            return "TimedOut";
     }
     return "Unknown";
 }
@@ -77,6 +81,7 @@ int HttpStatusFor(ErrorCode code) {
             return 413;
         case ErrorCode::ServerSideUnavailable:
         case ErrorCode::GameServicesLoginUnavailable:
+        case ErrorCode::ServerBusy:
             return 503;
         case ErrorCode::InternalError:
             return 500;
@@ -84,6 +89,8 @@ int HttpStatusFor(ErrorCode code) {
         case ErrorCode::ClientClosed:
         case ErrorCode::MalformedAnswer:
             return 502;
+        case ErrorCode::TimedOut:
+            return 504;
         default:
             return 400;
     }

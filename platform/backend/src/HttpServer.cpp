@@ -1,5 +1,7 @@
 #include "platform/backend/HttpServer.h"
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
@@ -16,6 +18,7 @@
 #include <boost/beast/http/write.hpp>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <unordered_set>
 
@@ -75,6 +78,40 @@ const char* FramingFault(const http::request<http::string_body>& request, bool c
     return nullptr;
 }
 
+// The whole answer to a connection beyond the cap.
+const std::string& BusyAnswer() {
+    static const std::string answer = [] {
+        const std::string body = ErrorJson(
+            ErrorCode::ServerBusy, "the server holds as many connections as it may; try again shortly");
+        return "HTTP/1.1 503 Service Unavailable\r\nContent-Type: application/json\r\nContent-Length: " +
+               std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+    }();
+    return answer;
+}
+
+// Answers a connection beyond the cap and closes it, without waiting for anything: the answer fits
+// the empty send buffer of a new socket. What the client sent already is dropped first, so that
+// the close does not reset the connection under the answer.
+void TurnAway(tcp::socket socket) {
+    beast::error_code ec;
+    socket.non_blocking(true, ec);
+    char sink[4096];
+    for (int i = 0; i < 4 && !ec; ++i)
+        socket.read_some(asio::buffer(sink), ec);
+    socket.write_some(asio::buffer(BusyAnswer()), ec);
+    socket.shutdown(tcp::socket::shutdown_both, ec);
+    socket.close(ec);
+}
+
+// The cap in force: the option, within the descriptors the process may open.
+std::size_t EffectiveCap(std::size_t wanted) {
+    wanted = std::max<std::size_t>(wanted, 1);
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return wanted;
+    const auto room = limit.rlim_cur > DescriptorReserve + 1 ? limit.rlim_cur - DescriptorReserve : 1;
+    return std::min<std::size_t>(wanted, static_cast<std::size_t>(room));
+}
+
 bool IsParseError(const beast::error_code& ec) {
     return ec.category() == http::make_error_code(http::error::bad_method).category() &&
            ec != http::error::end_of_stream && ec != http::error::partial_message;
@@ -111,6 +148,7 @@ struct ServerCore {
     std::thread network;
     bool started = false;  // caller's thread
     bool stopped = false;  // caller's thread
+    std::size_t cap = 1;   // set by Start
     // Network thread only:
     bool stopping = false;
     std::unordered_set<Connection*> connections;
@@ -307,6 +345,10 @@ void ServerCore::Accept() {
             });
             return;
         }
+        if (connections.size() >= cap) {
+            TurnAway(std::move(socket));
+            return Accept();
+        }
         beast::error_code ignored;
         socket.set_option(tcp::no_delay(true), ignored);
         std::make_shared<Connection>(*this, std::move(socket))->Start();
@@ -344,11 +386,16 @@ int HttpServer::Start() {
                                            : "cannot bind 127.0.0.1:" + std::to_string(port));
     }
     _port = impl.acceptor.local_endpoint().port();
+    impl.cap = EffectiveCap(impl.options.MaxConnections);
     impl.started = true;
     impl.workers.emplace(static_cast<std::size_t>(impl.options.Threads > 0 ? impl.options.Threads : 1));
     impl.Accept();
     impl.network = std::thread([&impl] { impl.io.run(); });
     return _port;
+}
+
+std::size_t HttpServer::ConnectionCap() const {
+    return _impl->cap;
 }
 
 void HttpServer::Stop() {
@@ -368,6 +415,18 @@ void HttpServer::Stop() {
     impl.keepRunning.reset();
     impl.network.join();
     impl.workers->join();
+}
+
+std::size_t RaiseOpenFileLimit() {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0) return 0;
+    if (limit.rlim_cur != limit.rlim_max) {
+        rlimit raised = limit;
+        raised.rlim_cur = limit.rlim_max;
+        if (::setrlimit(RLIMIT_NOFILE, &raised) == 0) limit = raised;
+    }
+    return limit.rlim_cur == RLIM_INFINITY ? static_cast<std::size_t>(-1)
+                                           : static_cast<std::size_t>(limit.rlim_cur);
 }
 
 }  // namespace platform::backend

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "AppliedRequests.h"
+#include "JsonText.h"
 #include "ServiceImpl.h"
 
 namespace platform::backend {
@@ -35,7 +36,7 @@ void CheckGameCustomData(const std::map<std::string, std::string>& data) {
                 std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
             if (!digits) Refuse(ErrorCode::InvalidCustomData, "custom data 'level' must be decimal digits");
         } else if (key == "modifierID") {
-            if (detail::HoldsNul(value) || !Json::accept(value))
+            if (!detail::TryParseJsonText(value))
                 Refuse(ErrorCode::InvalidCustomData, "custom data 'modifierID' must be JSON text");
         } else {
             Refuse(ErrorCode::InvalidCustomData, "custom data may hold only 'level' and 'modifierID'");
@@ -178,7 +179,7 @@ Json Service::Impl::ServerUpdateItemData(Call& call) {
             stored = row.ColumnText(0);
         }
         // The given keys replace theirs; the item's other keys stay.
-        Json merged = detail::HoldsNul(stored) ? Json() : Json::parse(stored, nullptr, false);
+        Json merged = detail::TryParseJsonText(stored).value_or(Json());
         if (!merged.is_object()) merged = Json::object();
         for (const auto& [key, value] : update)
             merged[key] = value;

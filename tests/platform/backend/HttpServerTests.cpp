@@ -500,6 +500,64 @@ TEST_F(HttpServerTest, SlowAndIdleConnectionsHoldBackNobody) {
         EXPECT_TRUE(c->WaitClosed(1000ms));
 }
 
+// ---- the connection cap
+
+TEST_F(HttpServerTest, BeyondTheCapTheNewestConnectionIsAnsweredBusyAtOnceAndTheOpenOnesAreServed) {
+    be::HttpServerOptions options;
+    options.MaxConnections = 4;
+    options.IdleTimeout = 60s;
+    Serve(options);
+    EXPECT_EQ(_server->ConnectionCap(), 4u);
+    be::HttpTransport normal(_port);  // one keep-alive connection, opened by its first request
+    const auto session = LoginDevice(normal, "device-normal");
+    std::vector<std::unique_ptr<RawConnection>> silent;
+    for (int i = 0; i < 3; ++i)
+        silent.push_back(std::make_unique<RawConnection>(_port));
+    ASSERT_TRUE(Send(normal, ops::GetTitleData, Json{{"Keys", {"Version"}}}, session.ticket).Ok());
+
+    // One more: answered without waiting for its request, and closed; so is the one after it,
+    // whether it has sent its request or not.
+    for (const bool sendsFirst : {false, true}) {
+        RawConnection newest(_port);
+        if (sendsFirst) newest.Send(Post(ops::LoginWithDeviceId, LoginBody("device-turned-away")));
+        const auto answer = newest.Read(5000ms);
+        ASSERT_TRUE(answer.has_value()) << sendsFirst;
+        EXPECT_EQ(answer->status, 503);
+        EXPECT_EQ(answer->Code(), Code(ErrorCode::ServerBusy)) << answer->body.dump();
+        EXPECT_TRUE(answer->Closes());
+        EXPECT_TRUE(newest.WaitClosed(5000ms));
+    }
+    EXPECT_FALSE(AccountExists("device-turned-away"));
+    // The client's side of it: no verdict on the request.
+    be::HttpTransport another(_port);
+    const auto busy = Send(another, ops::LoginWithDeviceId, LoginBody("device-another"));
+    EXPECT_TRUE(busy.Code() == Code(ErrorCode::ServerBusy) ||
+                busy.Code() == Code(ErrorCode::ServiceUnreachable))
+        << busy.body.dump();
+
+    // The established ones are served all along, and a freed place takes a new connection.
+    ASSERT_TRUE(Send(normal, ops::GetInventory, Json::object(), session.ticket).Ok());
+    for (auto& c : silent)
+        EXPECT_TRUE(c->IsOpen());
+    silent.pop_back();
+    bool served = false;
+    const auto freed = Clock::now();
+    while (!served && Clock::now() - freed < 5s) {
+        be::HttpTransport later(_port);
+        served = Send(later, ops::LoginWithDeviceId, LoginBody("device-later")).Ok();
+    }
+    EXPECT_TRUE(served);
+}
+
+TEST_F(HttpServerTest, TheCapStaysWithinTheDescriptorsTheProcessMayOpen) {
+    rlimit limit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
+    be::HttpServerOptions options;
+    options.MaxConnections = static_cast<std::size_t>(limit.rlim_cur) + 1000;
+    Serve(options);
+    EXPECT_EQ(_server->ConnectionCap(), static_cast<std::size_t>(limit.rlim_cur) - be::DescriptorReserve);
+}
+
 // ---- start and stop
 
 // Holds every auth-code check until the test lets it go; says when one has begun.

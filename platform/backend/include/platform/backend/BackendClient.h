@@ -9,7 +9,17 @@
 // request, also when the answer is already there. A refused request faults its task with a
 // BackendError carrying the service's code and message; a transport failure with
 // ErrorCode::ServiceUnreachable; a request still queued when the client is destroyed with
-// ErrorCode::ClientClosed.
+// ErrorCode::ClientClosed. BackendError::NoAnswer() tells the last ones from refusals.
+//
+// Time-out. Every request has until Timeout after its call, on the loop's real-time clock (so a
+// time scale of 0 does not stop it, and tests run it on virtual time). When it passes first, the
+// task faults with ErrorCode::TimedOut; a request still queued then is never sent, and an answer
+// that comes later is dropped and said once on the log hook. The transport's own time-outs end
+// the worker's wait.
+//
+// Unreachable backend. When a request gets no answer (the transport failed or the time-out
+// passed), the log hook says once which backend cannot be reached and why: "cannot reach the
+// backend at 127.0.0.1:47400: <cause>". It says so again only after some request got an answer.
 //
 // Session. A successful login keeps the returned session ticket; every later request carries the
 // ticket of the latest login made before it was sent. Calls other than logins before any login are
@@ -22,10 +32,12 @@
 // some braced temporaries holding string literals in a co_await expression
 // (co_await client.AddCurrency({"GD", 1})) and miscompiles others into a crash.
 
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -39,9 +51,23 @@
 
 namespace platform::backend {
 
+namespace detail {
+struct PendingRequest;  // one request's state on the loop
+struct ClientLoopSide;  // what the loop's callbacks share, also after the client is gone
+}  // namespace detail
+
+struct BackendClientOptions {
+    // From the call to the answer, in real time.
+    std::chrono::milliseconds Timeout = DefaultRequestTimeout;
+    // Where the client's own lines go (the unreachable backend, late answers), on the loop's
+    // thread. Empty: standard error.
+    std::function<void(const std::string& line)> Log;
+};
+
 class BackendClient {
 public:
-    explicit BackendClient(ITransport& transport, loop::MainLoop& loop = loop::MainLoop::Current());
+    explicit BackendClient(ITransport& transport, loop::MainLoop& loop = loop::MainLoop::Current(),
+                           BackendClientOptions options = {});
     ~BackendClient();
     BackendClient(const BackendClient&) = delete;
     BackendClient& operator=(const BackendClient&) = delete;
@@ -85,6 +111,7 @@ public:
 private:
     struct Job {
         WireRequest request;
+        std::shared_ptr<detail::PendingRequest> pending;
         std::function<void(WireResponse&&)> onAnswer;  // runs on the worker, posts to the loop
     };
 
@@ -93,9 +120,15 @@ private:
     async::Task<LoginResult> CallLogin(const char* operation, std::string body);
     void Enqueue(Job job);
     void Run();
+    void CheckDeadlines();
 
     ITransport& _transport;
     loop::MainLoop& _loop;
+    BackendClientOptions _options;
+    std::shared_ptr<detail::ClientLoopSide> _side;
+    loop::PhaseHandle _deadlineCheck;
+    std::deque<std::shared_ptr<detail::PendingRequest>>
+        _deadlines;  // loop thread; in call order, so by deadline
 
     mutable std::mutex _mutex;
     std::condition_variable _wake;     // the worker waits for jobs

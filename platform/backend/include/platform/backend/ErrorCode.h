@@ -41,11 +41,13 @@ enum class ErrorCode : int {
 
     // Service side
     InternalError = 1500,  // storage failure; the request changed nothing
+    ServerBusy = 1501,     // the HTTP server holds as many connections as it may; the request was not read
 
     // Raised by the client itself, never sent by the service
     ServiceUnreachable = 1600,  // the transport could not deliver the request or read the answer
     ClientClosed = 1601,        // the client was destroyed before the request was sent
     MalformedAnswer = 1602,     // the answer was not the JSON the client expects
+    TimedOut = 1603,            // no answer came within the client's time-out
 };
 
 // The code's name as it travels on the wire ("InsufficientFunds"); "Unknown" for a number that

@@ -21,6 +21,12 @@
 // answer to the last is written, so pipelined ones are answered in order), for as long as the client
 // keeps using it: only IdleTimeout without a request under way closes it, or the client asking.
 //
+// Connection cap. At most MaxConnections are open at once, and never more than the process's
+// descriptor limit (its soft RLIMIT_NOFILE at Start) less DescriptorReserve, so that the cap, not
+// a failing accept, is what a flood meets. A connection beyond the cap is answered at once with
+// ServerBusy (503, in the service's error form, Connection: close) and closed, unread; the open
+// ones go on being served. RaiseOpenFileLimit lets a serving process hold as many as it may.
+//
 // Threading. Start returns once the port is bound; connections made from then on wait in the
 // kernel's listen queue (ListenBacklog deep) until taken, which is at once. One network thread does
 // all accepting, reading, parsing and writing, and never blocks: a connection that idles or
@@ -56,7 +62,15 @@ struct HttpServerOptions {
     std::chrono::milliseconds RequestTimeout{10000};
     // Writing one answer: a client that stops reading is dropped after this long.
     std::chrono::milliseconds WriteTimeout{5000};
+    // Connections open at once (at least 1); see the connection cap above.
+    std::size_t MaxConnections = 4096;
 };
+
+// Descriptors that the connection cap leaves to the rest of the process (the database, logs).
+inline constexpr std::size_t DescriptorReserve = 64;
+
+// Raises the soft limit of open descriptors to the hard one; answers the soft limit now in force.
+std::size_t RaiseOpenFileLimit();
 
 class HttpServer {
 public:
@@ -73,6 +87,8 @@ public:
     // Safe to call more than once, and without Start. Not from a request thread.
     void Stop();
     int Port() const { return _port; }
+    // The connection cap in force once started (see above).
+    std::size_t ConnectionCap() const;
 
 private:
     struct Impl;

@@ -4,6 +4,10 @@
 // are carried out one after another (the client's worker is the only caller). Requests are never
 // repeated on their own: a request whose answer is lost fails with ServiceUnreachable, since
 // repeating a currency change could apply it twice.
+//
+// Every step has its time-out, so that a backend that is gone or frozen never holds the caller for
+// good: making the connection, writing the request, and each wait for bytes of the answer. The
+// ServiceUnreachable message says which step failed, in words the game can print.
 
 #include <chrono>
 #include <memory>
@@ -13,9 +17,14 @@
 namespace platform::backend {
 
 struct HttpTransportOptions {
-    std::chrono::milliseconds ConnectTimeout{2000};
-    std::chrono::milliseconds ReadTimeout{10000};
-    std::chrono::milliseconds WriteTimeout{10000};
+    std::chrono::milliseconds ConnectTimeout = DefaultRequestTimeout;
+    std::chrono::milliseconds ReadTimeout = DefaultRequestTimeout;
+    std::chrono::milliseconds WriteTimeout = DefaultRequestTimeout;
+
+    // All three at one figure: the client's time-out, so the worker is free again when it passes.
+    static HttpTransportOptions Within(std::chrono::milliseconds timeout) {
+        return {timeout, timeout, timeout};
+    }
 };
 
 class HttpTransport final : public ITransport {
@@ -24,6 +33,7 @@ public:
     ~HttpTransport() override;
 
     WireResponse Send(const WireRequest& request) override;
+    std::string Describe() const override;  // "the backend at 127.0.0.1:PORT"
 
 private:
     struct Impl;

@@ -13,6 +13,7 @@ class InProcessTransport final : public ITransport {
 public:
     explicit InProcessTransport(Service& service) : _service(service) {}
     WireResponse Send(const WireRequest& request) override { return _service.Handle(request); }
+    std::string Describe() const override { return "the backend in this process"; }
 
 private:
     Service& _service;
