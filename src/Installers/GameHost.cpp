@@ -62,6 +62,7 @@ GameHost::GameHost(platform::engine::World& world, GameHostOptions options) : _p
     auto& loop = world.Loop();
     const auto sdkFile = [&](const char* name) { return (options.contentRoot / "sdk" / name).string(); };
     std::filesystem::create_directories(options.dataFolder);
+    world.Log().OpenFile(options.dataFolder / "corvel.log");
 
     be::ITransport* transport = nullptr;
     // What the client says of a backend it cannot reach goes to the console.
@@ -75,7 +76,13 @@ GameHost::GameHost(platform::engine::World& world, GameHostOptions options) : _p
         be::EmbeddedBackendOptions backend;
         backend.DataFolder = options.dataFolder / "backend";
         backend.ContentFolder = options.contentRoot / "backend";
-        backend.Log = [&world](be::LogLevel, const std::string& line) { world.Log().Log(line); };
+        backend.Log = [&world](be::LogLevel level, const std::string& line) {
+            using L = platform::engine::EngineLog::Level;
+            world.Log().Write(level == be::LogLevel::Error     ? L::Error
+                              : level == be::LogLevel::Warning ? L::Warning
+                                                               : L::Info,
+                              line);
+        };
         p.embedded = std::make_unique<be::EmbeddedBackend>(std::move(backend));
         transport = &p.embedded->Transport();
     }
@@ -93,6 +100,7 @@ GameHost::GameHost(platform::engine::World& world, GameHostOptions options) : _p
     auto analytics = sdk::AnalyticsSettings::Load(sdkFile("analytics.json"));
     analytics.OutputFile = (options.dataFolder / "analytics-events.jsonl").string();
     p.analytics = std::make_unique<sdk::AnalyticsSdk>(loop, std::move(analytics));
+    p.analytics->SetErrorSink([&world](const std::string& error) { world.Log().LogError(error); });
     auto purchasing = sdk::PurchasingSettings::Load(sdkFile("purchasing.json"));
     purchasing.AccountFile = (options.dataFolder / "store-account.json").string();
     p.purchasing = std::make_unique<sdk::PurchasingStore>(loop, std::move(purchasing));

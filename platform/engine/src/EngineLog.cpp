@@ -1,6 +1,8 @@
 #include "platform/engine/EngineLog.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace platform::engine {
 
@@ -18,12 +20,34 @@ const char* LevelName(EngineLog::Level level) {
     return "?";
 }
 
+namespace {
+constexpr std::size_t RememberedEchoes = 10000;
+}
+
 EngineLog::EngineLog(std::size_t capacity) : _capacity(capacity == 0 ? 1 : capacity) {}
+
+EngineLog::~EngineLog() {
+    if (_file != nullptr) std::fclose(_file);
+}
+
+void EngineLog::Echo(Level level, const std::string& text) {
+    if (level < _echo || level == Level::None) return;
+    if (_echoed.size() >= RememberedEchoes) _echoed.clear();
+    if (!_echoed.insert(std::string(LevelName(level)) + ' ' + text).second) return;
+    if (_console) {
+        _console(level, text);
+    } else {
+        std::fprintf(stderr, "[engine %s] %s\n", LevelName(level), text.c_str());
+    }
+    if (_file != nullptr) {
+        std::fprintf(_file, "[engine %s] %s\n", LevelName(level), text.c_str());
+        std::fflush(_file);
+    }
+}
 
 void EngineLog::Write(Level level, std::string text) {
     std::lock_guard lock(_mutex);
-    if (level >= _echo && level != Level::None)
-        std::fprintf(stderr, "[engine %s] %s\n", LevelName(level), text.c_str());
+    Echo(level, text);
     if (_entries.size() == _capacity) _entries.pop_front();
     _entries.push_back(Entry{level, std::move(text)});
 }
@@ -31,6 +55,24 @@ void EngineLog::Write(Level level, std::string text) {
 void EngineLog::SetEchoLevel(Level level) {
     std::lock_guard lock(_mutex);
     _echo = level;
+}
+
+void EngineLog::SetConsole(ConsoleSink sink) {
+    std::lock_guard lock(_mutex);
+    _console = std::move(sink);
+}
+
+bool EngineLog::OpenFile(const std::filesystem::path& file) {
+    std::string failure;
+    {
+        std::lock_guard lock(_mutex);
+        if (_file != nullptr) std::fclose(_file);
+        _file = std::fopen(file.c_str(), "a");
+        if (_file != nullptr) return true;
+        failure = "the log file " + file.string() + " cannot be opened: " + std::strerror(errno);
+    }
+    Write(Level::Warning, std::move(failure));
+    return false;
 }
 
 std::vector<EngineLog::Entry> EngineLog::Entries() const {

@@ -93,8 +93,7 @@ void AnalyticsSdk::Take(AnalyticsEvent event) {
     if (!_outOpened) {
         _outOpened = true;
         _out.open(_settings.OutputFile, std::ios::app | std::ios::binary);
-        if (!_out)
-            _writeError = "the analytics file " + _settings.OutputFile + " cannot be opened for writing";
+        if (!_out) Fail("the analytics file " + _settings.OutputFile + " cannot be opened for writing");
     }
     if (!_out.is_open()) return;
     nlohmann::ordered_json line;
@@ -107,7 +106,14 @@ void AnalyticsSdk::Take(AnalyticsEvent event) {
     // Texts from the game may hold bytes that are not UTF-8; they are replaced, never thrown over.
     _out << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
     _out.flush();
-    if (!_out) _writeError = "writing to the analytics file " + _settings.OutputFile + " failed";
+    if (!_out) Fail("writing to the analytics file " + _settings.OutputFile + " failed");
+}
+
+void AnalyticsSdk::Fail(std::string error) {
+    // A stream that failed stays failed: the same error would come with every later event.
+    if (error == _writeError) return;
+    _writeError = std::move(error);
+    if (_errorSink) _errorSink(_writeError);
 }
 
 void AnalyticsSdk::NewCustomEvent(const std::string& name) {

@@ -1,6 +1,7 @@
 #include "InterfacesAdapters/NoInternet/NoInternetController.h"
 
 #include "SystemUtilities/CheckInternet.h"
+#include "platform/async/Waits.h"
 #include "platform/engine/Application.h"
 
 namespace Corvel::InterfacesAdapters::NoInternet {
@@ -13,7 +14,7 @@ NoInternetController::NoInternetController(NoInternetViewModel& viewModel, const
     _disposables.push_back(_viewModel.Exit->Subscribe([this] { OnExit(); }));
 }
 
-platform::async::Task<> NoInternetController::Check() {
+platform::async::Task<> NoInternetController::Check(bool retried) {
     _internetData = co_await CheckInternet::CheckFallBack();
     using platform::engine::NetworkReachability;
     const NetworkReachability reachability = _device.InternetReachability();
@@ -22,16 +23,35 @@ platform::async::Task<> NoInternetController::Check() {
         reachability == NetworkReachability::ReachableViaLocalAreaNetwork)
         answer = CheckInternet::CheckIfOnline() || _internetData;
     _isInternetChecked = answer;
+    if (!retried) co_return;
+    std::vector<platform::async::TaskCompletionSource<>> waiters;
+    waiters.swap(_retryWaiters);
+    for (auto& waiter : waiters)
+        waiter.TrySetResult();
+}
+
+void NoInternetController::StartCheck(bool retried) {
+    _check = Check(retried);
+    _viewModel.Visible->SetValue(!_isInternetChecked);
 }
 
 bool NoInternetController::CheckIfInternet() {
-    _check = Check();
-    _viewModel.Visible->SetValue(!_isInternetChecked);
+    StartCheck(false);
     return _isInternetChecked;
 }
 
+platform::async::Task<> NoInternetController::RetryAfterNoConnection() {
+    _viewModel.Visible->SetValue(true);
+    platform::async::TaskCompletionSource<> retried;
+    _retryWaiters.push_back(retried);
+    co_await retried.Task();
+    // The check may end inside the press itself (no network at all): the waiter goes on from the
+    // loop, not from inside the check it would start again.
+    co_await platform::async::NextFrame();
+}
+
 void NoInternetController::OnRetry() {
-    (void)CheckIfInternet();
+    StartCheck(true);
 }
 
 void NoInternetController::OnExit() {

@@ -8,8 +8,12 @@
 // probes finish. The window's visibility is set to the negation of the answer. The check: the
 // asynchronous probe, then, on a device with a carrier or local network, the synchronous probe or
 // else the asynchronous probe's result; with no network, false.
-// Retry checks again; Exit hides the window when the device is online by either probe. Neither
-// restarts the start-up. The two command subscriptions end with Dispose.
+// Retry checks again; Exit hides the window when the device is online by either probe.
+// RetryAfterNoConnection shows the window and waits for the next Retry whose check then ends: that
+// is how a start-up that found no connection (or could not log in) runs again once the player
+// asks, instead of staying on the splash for good. The waiters are released in the frame after the
+// check ends, never inside the press. The two command subscriptions end with Dispose; waiters
+// still pending then are left pending (the container, and the start-up with it, are going).
 // Main thread only.
 
 #include <vector>
@@ -17,6 +21,7 @@
 #include "Domain/Services/InternetChecker/ICheckInternet.h"
 #include "InterfacesAdapters/NoInternet/NoInternetViewModel.h"
 #include "platform/async/Task.h"
+#include "platform/async/TaskCompletionSource.h"
 #include "platform/di/IDisposable.h"
 #include "platform/di/Inject.h"
 #include "platform/reactive/Disposable.h"
@@ -33,12 +38,15 @@ public:
     NoInternetController(NoInternetViewModel& viewModel, const platform::engine::Application& device);
 
     bool CheckIfInternet() override;
+    platform::async::Task<> RetryAfterNoConnection() override;
     void OnRetry();
     void OnExit();
     void Dispose() override;
 
 private:
-    platform::async::Task<> Check();
+    // `retried`: a Retry asked for it; its end releases the start-up's waiters.
+    platform::async::Task<> Check(bool retried);
+    void StartCheck(bool retried);
 
     NoInternetViewModel& _viewModel;
     const platform::engine::Application& _device;
@@ -46,6 +54,7 @@ private:
     bool _isInternetChecked = true;
     bool _internetData = false;
     platform::async::Task<> _check;  // the latest check; a new one replaces (and stops) it
+    std::vector<platform::async::TaskCompletionSource<>> _retryWaiters;
 };
 
 }  // namespace Corvel::InterfacesAdapters::NoInternet

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -98,6 +99,25 @@ TEST(AnalyticsSdk, AnUnwritableFileKeepsTheEventsInMemoryAndSaysWhy) {
     sdk.NewCustomEvent("bad\xff-bytes", "k=\x80");
     EXPECT_EQ(sdk.Events().size(), 1u);
     EXPECT_NE(sdk.WriteError().find("/nonexistent-folder/events.jsonl"), std::string::npos);
+}
+
+// The events file replaced by a folder: the error sink hears it once, not once per event.
+TEST(AnalyticsSdk, AnEventsFileThatIsAFolderIsToldToTheErrorSinkOnce) {
+    corvel::testing::TempDir dir("corvel-analytics");
+    std::filesystem::create_directories(dir / "events.jsonl");
+    loop::MainLoop loop;
+    AnalyticsSettings settings;
+    settings.OutputFile = (dir / "events.jsonl").string();
+    AnalyticsSdk sdk{loop, settings};
+    std::vector<std::string> told;
+    sdk.SetErrorSink([&](const std::string& error) { told.push_back(error); });
+    sdk.Initialize();
+    loop.Step(Frame);
+    for (int i = 0; i < 3; ++i)
+        sdk.NewProgressionEvent(ProgressionKind::Started, "Menus", "Level" + std::to_string(i));
+    EXPECT_EQ(sdk.Events().size(), 3u) << "kept in memory";
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find(settings.OutputFile), std::string::npos) << told[0];
 }
 
 TEST(AnalyticsSdk, TextThatIsNotUtf8IsWrittenWithoutThrowing) {

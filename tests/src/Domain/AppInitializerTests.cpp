@@ -1,6 +1,7 @@
 // The start-up sequence against doubles of every step: the order and time of each step on the real
-// clock, the roads that end it early (no connection, both logins failing, a step that throws) and
-// what it leaves behind (the flags, GameStatus).
+// clock, the roads that stop it (no connection and both logins failing wait for the no-internet
+// window's Retry, a step that throws ends it), a start-up run again by Retry, and what it leaves
+// behind (the flags, GameStatus).
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include "Domain/UseCases/AppInitialization/AppInitializationSequenceOver.h"
 #include "Domain/UseCases/AppInitialization/AppInitializer.h"
 #include "Shared/GameDefault.h"
+#include "platform/async/TaskCompletionSource.h"
 #include "platform/async/Waits.h"
 #include "platform/loop/MainLoop.h"
 #include "src/Doubles/InventoryDouble.h"
@@ -145,8 +147,19 @@ public:
     void Init(Entities::Analytics::AnalyticsConfiguration) override {}
     // internet
     bool CheckIfInternet() override { return _s.internet; }
+    platform::async::Task<> RetryAfterNoConnection() override {
+        ++windowShown;
+        platform::async::Task<> pressed = _retry.Task();
+        co_await pressed;
+    }
+    void PressRetry() {
+        platform::async::TaskCompletionSource<> pressed = _retry;
+        _retry = {};
+        pressed.TrySetResult();
+    }
 
     std::vector<std::string> events;
+    int windowShown = 0;  // times the start-up asked for the no-internet window
     std::vector<std::string> logLines;
 
 private:
@@ -159,6 +172,7 @@ private:
 
     Journal& _j;
     Steps& _s;
+    platform::async::TaskCompletionSource<> _retry;
     std::size_t _loginsUsed = 0;
     bool _nextInitializeIsIap = false;
 };
@@ -229,7 +243,7 @@ TEST_F(StartUpSequence, AFailedLoginFallsBackAndGoesOnAsAfterASuccess) {
     EXPECT_TRUE(a.IsInitialized());
 }
 
-TEST_F(StartUpSequence, RoadsThatEndItEarlyLeaveTheGameNotStarted) {
+TEST_F(StartUpSequence, RoadsThatStopItLeaveTheGameNotStarted) {
     struct Case {
         const char* name;
         Steps steps;
@@ -237,23 +251,26 @@ TEST_F(StartUpSequence, RoadsThatEndItEarlyLeaveTheGameNotStarted) {
         std::vector<std::string> events;
         const char* logged;
         bool reported;
+        int windowShown;  // waiting for Retry, or ended
     };
     const std::vector<Case> cases = {
-        {"no connection", Steps{false, {true}, 1000, false}, {}, {}, "Internet is not available", false},
+        {"no connection", Steps{false, {true}, 1000, false}, {}, {}, "Internet is not available", false, 1},
         {"both logins fail",
          Steps{true, {false, false}, 1000, false},
          {"0 login failed", "0 fallback login failed"},
          {"started Menus/AppInitialization/0", "started Menus/UserLogin/0", "failed Menus/UserLogin/0",
           "started Menus/UserLoginFallBack/0", "failed Menus/UserLoginFallBack/0"},
          "Login failed",
-         false},
+         false,
+         1},
         {"the preload throws",
          Steps{true, {true}, 1000, true},
          {"0 login ok", "0 splash started", "0 preload started", "3500 splash hidden", "3500 loading shown",
           "3500 purchases"},
          {"started Menus/AppInitialization/0", "started Menus/UserLogin/0", "completed Menus/UserLogin/0/0"},
          "Internet is available",
-         true},
+         true,
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -278,7 +295,47 @@ TEST_F(StartUpSequence, RoadsThatEndItEarlyLeaveTheGameNotStarted) {
             EXPECT_THAT(caseErrors, ElementsAre(HasSubstr("the title data is unreadable")));
         else
             EXPECT_THAT(caseErrors, IsEmpty());
+        EXPECT_EQ(doubles.windowShown, c.windowShown);
     }
+}
+
+// A player who starts offline, or whose backend does not answer, gets in once the network is back
+// and Retry is pressed: each press runs the start-up again from the connection check.
+TEST_F(StartUpSequence, RetryRunsTheStartUpAgainUntilItReachesTheMenu) {
+    steps.internet = false;
+    steps.logins = {false, false, true};
+    AppInitializer& a = Make();
+    a.Initialize();
+    loop.RunFor(1.0);
+    EXPECT_EQ(d.windowShown, 1);
+
+    d.PressRetry();  // still offline
+    loop.RunFor(1.0);
+    EXPECT_EQ(d.windowShown, 2) << "checked again, and waiting again";
+    EXPECT_THAT(d.events, IsEmpty());
+
+    steps.internet = true;  // the network is back, the backend not yet
+    d.PressRetry();
+    loop.RunFor(1.0);
+    EXPECT_EQ(d.windowShown, 3);
+    EXPECT_THAT(journal.entries, ElementsAre("2000 login failed", "2000 fallback login failed"));
+
+    d.PressRetry();
+    loop.RunFor(5.0);
+    EXPECT_EQ(d.windowShown, 3);
+    EXPECT_THAT(journal.entries,
+                ElementsAre("2000 login failed", "2000 fallback login failed", "3000 login ok",
+                            "3000 splash started", "3000 preload started", "4000 preload done",
+                            "6500 splash hidden", "6500 loading shown", "6500 purchases", "6650 user set-up",
+                            "6650 ammunition", "6650 weapons", "7150 load Main", "7250 loaded Main"));
+    EXPECT_THAT(d.events, ElementsAre("started Menus/AppInitialization/0", "started Menus/UserLogin/0",
+                                      "failed Menus/UserLogin/0", "started Menus/UserLoginFallBack/0",
+                                      "failed Menus/UserLoginFallBack/0", "started Menus/AppInitialization/0",
+                                      "started Menus/UserLogin/0", "completed Menus/UserLogin/0/0",
+                                      "completed Menus/AppInitialization/0/0"));
+    EXPECT_TRUE(a.IsInitialized());
+    EXPECT_EQ(Shared::GameDefault::GameStatus, 1);
+    EXPECT_THAT(errors, IsEmpty());
 }
 
 TEST_F(StartUpSequence, TheSequenceOverSignalSetsOnlyOneOfTheTwoFlags) {

@@ -1,11 +1,12 @@
 // Scene changes through the scene-loader use case on the engine's scene manager: what each loading
 // screen is told and when, activation held back until asked, the ammunition reset's place, and a
-// load the engine cannot make.
+// load the engine cannot make, which takes the game back to the menu scene.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -18,6 +19,7 @@
 #include "common/TempDir.h"
 #include "engine_testkit/TestWorld.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/EngineLog.h"
 #include "platform/engine/SceneManager.h"
 #include "src/Doubles/InventoryDouble.h"
 
@@ -177,15 +179,64 @@ TEST_F(SceneChanges, TheStartUpLoadLeavesActivationToItsScreen) {
     controller.Dispose();
 }
 
-TEST_F(SceneChanges, ASceneTheRegistryDoesNotKnowFaultsTheLoadAndRunsNothingAfterIt) {
-    (*world)->Loop().SetTimeScale(0.0f);
-    auto task = loader->LoadLevelWithLoadingScreen("../scenes/Level1", true);
-    ASSERT_TRUE(Run(task)) << "ends instead of waiting for ever";
-    EXPECT_TRUE(task.IsFaulted());
-    EXPECT_THROW(task.Result(), std::exception);
-    EXPECT_TRUE(levelScreen.shown) << "a screen shown before stays shown";
-    EXPECT_EQ((*world)->Loop().TimeScale(), 0.0f);
-    EXPECT_THAT(log, ElementsAre("shown"));
+// A change that cannot load ends the load: the player is taken back to the menu scene behind the
+// loading screen, which then goes, instead of waiting on it for ever; the error is logged once.
+TEST_F(SceneChanges, AChangeThatCannotLoadGoesBackToTheMenuAndHidesTheScreen) {
+    const char* broken = R"({"objects": [{"name": "X", "components": [{"type": "NoSuchComponent"}]}]})";
+    std::ofstream(content / "scenes" / "Broken.json") << broken;
+    (*world)->Scenes().RegisterScene("Broken", "scenes/Broken.json");
+    struct Case {
+        const char* name;
+        std::function<platform::async::Task<>()> change;
+        std::vector<std::string> log;
+        const char* error;
+    };
+    const std::vector<Case> cases = {
+        {"a scene the registry does not know",
+         [&] { return loader->LoadLevelWithLoadingScreen("../scenes/Level1", false); },
+         {"shown", "shown", "ammo reset in Level1", "hidden"},
+         "../scenes/Level1"},
+        {"a broken scene file",
+         [&] { return loader->LoadLevelWithLoadingScreen("Broken", true); },
+         {"shown", "shown", "ammo reset in Level1", "hidden"},
+         "NoSuchComponent"},
+        {"a reload of a scene whose file broke",
+         [&] {
+             std::ofstream(content / "scenes" / "Level1.json", std::ios::trunc) << broken;
+             return loader->ReloadCurrentScene(false, false);
+         },
+         {"ammo reset in Level1", "shown", "ammo reset in Level1", "hidden"},
+         "Scene 'Level1'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto to = loader->LoadLevelWithLoadingScreen("Level1", true);
+        ASSERT_TRUE(Run(to));
+        ASSERT_EQ(Active(), "Level1");
+        log.clear();
+        (*world)->Log().Clear();
+        (*world)->Loop().SetTimeScale(0.0f);
+
+        auto task = c.change();
+        ASSERT_TRUE(Run(task)) << "ends instead of waiting for ever";
+        EXPECT_FALSE(task.IsFaulted());
+        EXPECT_EQ(Active(), "Main");
+        EXPECT_FALSE(levelScreen.shown);
+        EXPECT_EQ(log, c.log);
+        EXPECT_EQ((*world)->Loop().TimeScale(), 1.0f);
+        EXPECT_EQ((*world)->Log().Count(platform::engine::EngineLog::Level::Error), 1u);
+        EXPECT_TRUE((*world)->Log().Contains(c.error, platform::engine::EngineLog::Level::Error));
+        EXPECT_TRUE((*world)->Loop().UnhandledErrors().empty());
+    }
+}
+
+TEST_F(SceneChanges, AMenuSceneThatCannotLoadHidesTheScreenAndEndsTheLoad) {
+    std::ofstream(content / "scenes" / "Main.json", std::ios::trunc) << "{";
+    auto task = loader->LoadLevelWithLoadingScreen("Main", true);
+    ASSERT_TRUE(Run(task));
+    EXPECT_FALSE(task.IsFaulted());
+    EXPECT_THAT(log, ElementsAre("shown", "hidden"));
+    EXPECT_EQ((*world)->Log().Count(platform::engine::EngineLog::Level::Error), 1u);
 }
 
 TEST(LoadingPresenter, LogsEachReportAndPassesItOn) {

@@ -19,6 +19,7 @@
 #include "Lines.h"
 #include "Shared/GlobalState.h"
 #include "engine_testkit/TestWorld.h"
+#include "platform/async/TaskCompletionSource.h"
 #include "platform/engine/Application.h"
 #include "platform/loop/CalendarClock.h"
 #include "platform/sdk/AdMediationSdk.h"
@@ -41,6 +42,9 @@ public:
     bool CheckIfInternet() override {
         ++checks;
         return online;
+    }
+    platform::async::Task<> RetryAfterNoConnection() override {
+        return platform::async::TaskCompletionSource<>().Task();
     }
     bool online = true;
     int checks = 0;

@@ -1,5 +1,7 @@
 #include "App/Services/Audio/AudioService.h"
 
+#include "Shared/Exceptions.h"
+
 namespace Corvel::App::Services::Audio {
 
 platform::async::Task<> AudioService::PreLoadData() {
@@ -9,20 +11,31 @@ platform::async::Task<> AudioService::PreLoadData() {
     _musicLibrary.CreateMapper();
 }
 
-AudioManager::Clip AudioService::SoundClip(const std::string& id) const {
-    return _sfxAudioLibrary.GetClip(id);
+template <class Library>
+bool AudioService::Find(const Library& library, const std::string& id, AudioManager::Clip& clip) {
+    try {
+        clip = library.GetClip(id);
+        return true;
+    } catch (const Shared::KeyNotFoundException&) {
+        // A name mistyped in a scene or a table would otherwise stop whatever asked for the sound.
+        if (_reportedKeys.insert(id).second)
+            _debugService.LogError("No sound is named \"" + id + "\": nothing is played");
+        return false;
+    }
 }
 
 void AudioService::PlaySFX(const std::string& id) {
     if (id.empty()) return;  // "no sound"
-    const AudioManager::Clip clip = SoundClip(id);
+    AudioManager::Clip clip;
+    if (!Find(_sfxAudioLibrary, id, clip)) return;
     _audioManager.LoadFX(clip, 3);
     _audioManager.PlayFX(clip);
 }
 
 void AudioService::PlaySFXLoop(const std::string& id) {
     if (id.empty()) return;
-    const AudioManager::Clip clip = SoundClip(id);
+    AudioManager::Clip clip;
+    if (!Find(_sfxAudioLibrary, id, clip)) return;
     _audioManager.LoadFX(clip, 3);
     _audioManager.PlayFXLoop(clip);
 }
@@ -32,7 +45,9 @@ void AudioService::StopSFXLoop(const std::string&) {
 }
 
 void AudioService::PlayMusic(const std::string& id) {
-    _audioManager.PlayMusic(_musicLibrary.GetClip(id), 1.0f, 1.0f, 0.0f, 128);
+    AudioManager::Clip clip;
+    if (!Find(_musicLibrary, id, clip)) return;
+    _audioManager.PlayMusic(clip, 1.0f, 1.0f, 0.0f, 128);
 }
 
 void AudioService::MuteSFX(bool status) {

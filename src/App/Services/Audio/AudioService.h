@@ -5,10 +5,15 @@
 // under InjectionReferences::AudioService as IAudioService and IPreLoaderService.
 //
 // Preload: every sound-effect clip is loaded (all at once), then every track, then the two tables
-// are built; a clip that fails to load, or two clips with one name, fail the preload. Playing
-// before the preload has completed raises, as an unknown key does (KeyNotFoundException).
+// are built; a clip that fails to load, or two clips with one name, fail the preload. A key that
+// names no clip of its library (or any key before the preload has completed) plays nothing and is
+// reported once per key through the log service's LogError; the caller goes on, whatever asked
+// for the sound. An empty effect key is "no sound" and is not reported.
 // Effects get a pool of 3 sources on first play; StopSFXLoop stops every effect source whatever
 // the key. Main thread only.
+
+#include <set>
+#include <string>
 
 #include "App/Services/Audio/AudioManager.h"
 #include "App/Services/Audio/MusicLibrary.h"
@@ -47,14 +52,18 @@ public:
     void SetDefaults() override;
 
 private:
-    AudioManager::Clip SoundClip(const std::string& id) const;
+    // Whether the library has the key (an unknown one is reported); `clip` is its clip, none when
+    // the asset under the key is not a clip.
+    template <class Library>
+    bool Find(const Library& library, const std::string& id, AudioManager::Clip& clip);
 
     SFXAudioLibrary& _sfxAudioLibrary;
     Domain::DataAccess::ILocalDataAccess& _localDataAccess;
     MusicLibrary& _musicLibrary;
     AudioManager& _audioManager;
-    [[maybe_unused]] Domain::Services::Debug::IDebugService& _debugService;
+    Domain::Services::Debug::IDebugService& _debugService;
     platform::engine::AssetSystem& _assets;
+    std::set<std::string> _reportedKeys;  // unknown keys already reported
 };
 
 }  // namespace Corvel::App::Services::Audio

@@ -55,4 +55,12 @@ void EngineSceneLoaderService::ActivateScene() {
     if (_loadSceneAsync) _loadSceneAsync->SetAllowSceneActivation(true);
 }
 
+platform::async::Task<> EngineSceneLoaderService::Activation() {
+    const std::shared_ptr<platform::engine::SceneLoadOperation> op =
+        _loadSceneAsync;  // kept while waited for
+    if (!op) co_return;
+    platform::async::Task<> completion = op->Completion();
+    co_await completion;
+}
+
 }  // namespace Corvel::App::Services::SceneLoader

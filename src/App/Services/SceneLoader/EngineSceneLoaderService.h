@@ -29,6 +29,7 @@ public:
     platform::async::Task<> LoadScene(std::string sceneName,
                                       Domain::Services::SceneLoader::ILoadProgress& progress) override;
     void ActivateScene() override;
+    platform::async::Task<> Activation() override;
 
 private:
     std::shared_ptr<platform::engine::SceneLoadOperation> Start(const std::string& sceneName);

@@ -60,6 +60,37 @@ void AppInitializer::Initialize() {
     _sequence = Run();
 }
 
+platform::async::Task<bool> AppInitializer::ConnectAndLogIn() {
+    platform::loop::MainLoop::Current().SetTargetFrameRate(120);
+    if (!_checkInternet.CheckIfInternet()) {
+        _debugService.Log(Helpers::Red("Internet is not available"));
+        co_return false;
+    }
+    _debugService.Log(Helpers::Green("Internet is available"));
+    co_await _analyticsService.SendLevelStartedEvent(Area, "AppInitialization", Easy);
+    co_await _analyticsService.SendLevelStartedEvent(Area, "UserLogin", Easy);
+    // The answers are bound first: g++ 12 frees a temporary awaited in a condition twice when the
+    // branch returns from the coroutine.
+    platform::async::Task<bool> login = _loginRequester.Login();
+    const bool loggedIn = co_await login;
+    if (loggedIn) {
+        co_await _analyticsService.SendLevelCompletedEvent(Area, "UserLogin", Easy, 0);
+        co_return true;
+    }
+    co_await _analyticsService.SendLevelFailedEvent(Area, "UserLogin", Easy);
+    _debugService.Log(Helpers::Red("Login failed"));
+    co_await _analyticsService.SendLevelStartedEvent(Area, "UserLoginFallBack", Easy);
+    platform::async::Task<bool> fallBack = _loginRequester.LoginFallBack();
+    const bool loggedInFallBack = co_await fallBack;
+    if (loggedInFallBack) {
+        co_await _analyticsService.SendLevelCompletedEvent(Area, "UserLoginFallBack", Easy, 0);
+        co_return true;
+    }
+    co_await _analyticsService.SendLevelFailedEvent(Area, "UserLoginFallBack", Easy);
+    _debugService.Log(Helpers::Red("Login failed"));
+    co_return false;
+}
+
 // The sequence is kept rather than forgotten, so that it stops if this object goes first; its
 // error is reported at once, as a fire-and-forget task's would be.
 platform::async::Task<> AppInitializer::Run() {
@@ -73,27 +104,13 @@ platform::async::Task<> AppInitializer::Run() {
 }
 
 platform::async::Task<> AppInitializer::Sequence() {
-    platform::loop::MainLoop::Current().SetTargetFrameRate(120);
-    if (!_checkInternet.CheckIfInternet()) {
-        _debugService.Log(Helpers::Red("Internet is not available"));
-        co_return;
-    }
-    _debugService.Log(Helpers::Green("Internet is available"));
-    co_await _analyticsService.SendLevelStartedEvent(Area, "AppInitialization", Easy);
-    co_await _analyticsService.SendLevelStartedEvent(Area, "UserLogin", Easy);
-    if (co_await _loginRequester.Login()) {
-        co_await _analyticsService.SendLevelCompletedEvent(Area, "UserLogin", Easy, 0);
-    } else {
-        co_await _analyticsService.SendLevelFailedEvent(Area, "UserLogin", Easy);
-        _debugService.Log(Helpers::Red("Login failed"));
-        co_await _analyticsService.SendLevelStartedEvent(Area, "UserLoginFallBack", Easy);
-        if (co_await _loginRequester.LoginFallBack()) {
-            co_await _analyticsService.SendLevelCompletedEvent(Area, "UserLoginFallBack", Easy, 0);
-        } else {
-            co_await _analyticsService.SendLevelFailedEvent(Area, "UserLoginFallBack", Easy);
-            _debugService.Log(Helpers::Red("Login failed"));
-            co_return;
-        }
+    // Without a connection, or without a backend to log in to, the player can only wait for the
+    // network: the no-internet window's Retry runs the start-up again from its connection check.
+    for (;;) {
+        platform::async::Task<bool> connected = ConnectAndLogIn();
+        if (co_await connected) break;
+        platform::async::Task<> retried = _checkInternet.RetryAfterNoConnection();
+        co_await retried;
     }
     platform::async::Task<> splash = _splashScreen.Hide();
     platform::async::Task<> preload = _preLoader.PreLoad();

@@ -4,9 +4,11 @@
 // application container; its start step (Initialize) starts the sequence as a fire-and-forget
 // routine on the main loop and returns at once.
 //
-//   target frame rate 120; internet check (no connection: logged, the sequence ends, the
-//   no-internet window stays); analytics "AppInitialization" and "UserLogin" started; login, else
-//   the fallback login (both failing: logged, the sequence ends); the splash's timed hide and the
+//   target frame rate 120; internet check (no connection: logged); analytics "AppInitialization"
+//   and "UserLogin" started; login, else the fallback login (both failing: logged). Without a
+//   connection or a login the no-internet window is shown and the sequence waits for its Retry,
+//   then runs again from the frame rate on; a login's answer does not say why it failed, so every
+//   failed login is taken for a backend out of reach. Then the splash's timed hide and the
 //   preload start together (the preload is kept, not awaited); after the splash: the loading
 //   screen, the purchase service, 150 ms, the preload's end, the user set-up, ammunition then
 //   weapons, 500 ms; "AppInitialization" completed; the menu scene "Main" loaded; then the flags
@@ -15,7 +17,8 @@
 // Analytics use the area "Menus", difficulty Easy and score 0. Waits run on real time, so the
 // sequence goes on while a pop-up holds the time scale at 0. An exception from any step ends the
 // routine and reaches the loop's unhandled-error report; the flags stay false and GameStatus 0.
-// Nothing is retried. Main thread only.
+// Nothing but the connection and the login is retried, and those only when the player asks.
+// Main thread only.
 
 #include <memory>
 
@@ -62,6 +65,8 @@ public:
 private:
     platform::async::Task<> Run();
     platform::async::Task<> Sequence();
+    // The connection check and the logins; false: the start-up cannot go on for now.
+    platform::async::Task<bool> ConnectAndLogIn();
 
     SceneLoader::ISceneLoader& _sceneLoader;
     UserInitialization::IUserInitialization& _userInitialization;

@@ -8,13 +8,20 @@
 //   ReloadCurrentScene: cursor unlocked and shown; screen shown if asked; ammunition reset (before
 //     the load here); load of the active scene (progress reported to the level screen even when
 //     it is not shown); time scale 1; activate; hidden 200 ms later only with both flags.
-// No error is caught: a load that fails ends the task, a screen shown before stays shown and the
-// steps after the load do not run.
+// A start-up load (Load) that fails ends its task with the error. A later change that fails goes
+// back to the menu scene (MenuScene, as LoadLevelWithLoadingScreen(MenuScene, true) would) instead
+// of leaving the player on the loading screen: a load that fails (a scene the registry lacks, a
+// broken scene file) ends the change there, the steps after it do not run and the task completes;
+// a switch that fails (found at the end of the frame that activates: a field value of the wrong
+// type, a constructor that throws) is watched after the change's task has gone on. The engine log
+// has the error, once. When the menu scene itself fails, the level loading screen is hidden and
+// the game stays where the failed load left it.
 //
 // Besides the screens, it takes the engine world for the cursor, the time scale and the active
 // scene's name. Main thread only.
 
 #include <string>
+#include <vector>
 
 #include "Domain/DataAccess/IInventoryDataAccess.h"
 #include "Domain/Services/SceneLoader/ILoadProgress.h"
@@ -33,6 +40,8 @@ namespace Corvel::Domain::UseCases::SceneLoader {
 
 class SceneLoaderUseCase final : public ISceneLoader {
 public:
+    static constexpr const char* MenuScene = "Main";
+
     SceneLoaderUseCase(Services::SceneLoader::ISceneLoadService& sceneLoadService,
                        Services::SceneLoader::ILoadProgress& loadProgress,
                        Services::WindowService::IHideView& hideView, Services::WindowService::IShowView& showView,
@@ -53,6 +62,13 @@ public:
 
 private:
     void FreeCursor();
+    // Whether the load reached its end; a failure other than a cancellation is answered false.
+    platform::async::Task<bool> Loaded(std::string sceneName);
+    // Lets the loaded scene switch in, at the end of this frame, and watches the switch: one that
+    // fails leaves the failed load. The change's own task goes on at once, as without a watch.
+    void ActivateWatched(const std::string& sceneName);
+    platform::async::Task<> WatchActivation(std::string sceneName);
+    platform::async::Task<> LeaveFailedLoad(const std::string& sceneName);
 
     Services::SceneLoader::ISceneLoadService& _sceneLoadService;
     Services::SceneLoader::ILoadProgress& _loadProgress;      // the start-up screen
@@ -61,6 +77,7 @@ private:
     Services::SceneLoader::ILoadProgress& _loadProgressView;  // the level loading screen
     DataAccess::IInventoryDataAccess& _inventoryDataAccess;
     platform::engine::World& _world;
+    std::vector<platform::async::Task<>> _watches;  // of switches not yet made; stop with this object
 };
 
 }  // namespace Corvel::Domain::UseCases::SceneLoader

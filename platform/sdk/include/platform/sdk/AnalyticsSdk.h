@@ -10,14 +10,16 @@
 // Every event that is taken goes to Events() and, when the settings name an output file, as one
 // JSON object per line to that file (appended, flushed per event):
 //   {"seq": n, "realTime": seconds, "type": "custom"|"ad"|"progression"|"purchase", "name": ..., ...}
-// A file that cannot be written does not stop anything: the events stay in memory and
-// WriteError() says what went wrong. Event calls never throw for their arguments.
+// A file that cannot be written does not stop anything: the events stay in memory, WriteError()
+// says what went wrong and the error sink (SetErrorSink) is told once per failure, not once per
+// event. Event calls never throw for their arguments.
 //
 // Threading: loop thread only; once the loop is gone nothing more is delivered. Calls are recorded in order
 // ("Analytics.<Call>(<arguments>)").
 
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -86,12 +88,15 @@ public:
     const std::vector<AnalyticsEvent>& Events() const { return _events; }
     std::size_t DroppedEvents() const { return _dropped; }
     const std::string& WriteError() const { return _writeError; }
+    // Told what went wrong when the events file cannot be opened or written (loop thread).
+    void SetErrorSink(std::function<void(const std::string&)> sink) { _errorSink = std::move(sink); }
     OutcomeScript& Script() { return _settings.Outcomes; }
     void SetDelivery(DeliveryTiming timing) { _settings.Delivery = timing; }
     const CallLog& Calls() const { return _calls; }
 
 private:
     void Take(AnalyticsEvent event);
+    void Fail(std::string error);
 
     AnalyticsSettings _settings;
     CallbackQueue _queue;
@@ -103,6 +108,7 @@ private:
     std::ofstream _out;
     bool _outOpened = false;
     std::string _writeError;
+    std::function<void(const std::string&)> _errorSink;
 };
 
 }  // namespace platform::sdk

@@ -17,13 +17,13 @@
 #include "App/Services/EventDispatcher/EventDispatcher.h"
 #include "Domain/Services/Input/ClickUp.h"
 #include "Domain/UseCases/Audio/PlayButtonAudioUseCase.h"
-#include "Shared/Exceptions.h"
 #include "common/TempDir.h"
 #include "src/Doubles/LocalSettingsDouble.h"
 #include "engine_testkit/TestWorld.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/AssetSystem.h"
+#include "platform/engine/EngineLog.h"
 
 namespace Corvel::App::Services::Audio {
 namespace {
@@ -130,7 +130,7 @@ TEST_F(Sound, ASecondManagerHandsOverItsTrackAndGoes) {
     }
 }
 
-TEST_F(Sound, KeysReachTheirClipsAfterThePreloadAndUnknownKeysRaise) {
+TEST_F(Sound, KeysReachTheirClipsAfterThePreload) {
     Preload();
     service->PlaySFX("pickup_ammo");
     service->PlaySFXLoop("Circle_of_Death_LOOP");
@@ -140,7 +140,6 @@ TEST_F(Sound, KeysReachTheirClipsAfterThePreloadAndUnknownKeysRaise) {
     EXPECT_THAT(Output().PlayedClips(),
                 ElementsAre("pickup_ammo", "Circle_of_Death_LOOP", "MenuTheme", "MenuTheme"))
         << "asking again for a track restarts it";
-    EXPECT_THROW(service->PlaySFX("NoSuchSound"), Shared::KeyNotFoundException);
 
     world->Step();
     service->StopSFXLoop("anything");
@@ -148,6 +147,30 @@ TEST_F(Sound, KeysReachTheirClipsAfterThePreloadAndUnknownKeysRaise) {
         for (const auto& source : pool->Sources())
             EXPECT_FALSE(source->IsPlaying()) << "every effect stops, whatever the key";
     EXPECT_TRUE(manager->MusicSource()->IsPlaying());
+}
+
+// A key the libraries do not hold plays nothing and is reported once per key; whoever asked goes
+// on, and the music that plays keeps playing.
+TEST_F(Sound, AnUnknownKeyPlaysNothingAndIsReportedOncePerKey) {
+    Preload();
+    std::vector<std::string> console;
+    (*world)->Log().SetEchoLevel(platform::engine::EngineLog::Level::Warning);
+    (*world)->Log().SetConsole(
+        [&](platform::engine::EngineLog::Level, const std::string& text) { console.push_back(text); });
+    Debug::DebugService reporting((*world)->Log());
+    AudioService audio(sfx, switches, music, *manager, reporting, (*world)->Assets());
+    audio.PlayMusic("MenuTheme");
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NO_THROW(audio.PlaySFX("NoSuchSound"));
+        EXPECT_NO_THROW(audio.PlaySFXLoop("NoSuchSound"));
+        EXPECT_NO_THROW(audio.PlayMusic("NoSuchTrack"));
+    }
+    audio.PlaySFX("pickup_ammo");
+    EXPECT_THAT(Output().PlayedClips(), ElementsAre("MenuTheme", "pickup_ammo"));
+    EXPECT_TRUE(manager->MusicSource()->IsPlaying());
+    EXPECT_THAT(console, ElementsAre("No sound is named \"NoSuchSound\": nothing is played",
+                                     "No sound is named \"NoSuchTrack\": nothing is played"));
+    EXPECT_EQ((*world)->Log().Count(platform::engine::EngineLog::Level::Error), 2u) << "reported once per key";
 }
 
 TEST_F(Sound, TheSwitchesAreStoredAndAppliedAsMutesOfTheOppositeSense) {
