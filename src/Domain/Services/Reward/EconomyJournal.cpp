@@ -8,6 +8,7 @@
 
 #include "Domain/Services/Reward/RewardService.h"
 #include "Domain/UseCases/Currency/UpdateCurrency.h"
+#include "Shared/ErrorText.h"
 #include "Shared/Exceptions.h"
 #include "Shared/Helpers.h"
 #include "platform/loop/MainLoop.h"
@@ -17,6 +18,7 @@ namespace Corvel::Domain::Services::Reward {
 using DataAccess::EconomyJournalEntry;
 using DataAccess::EconomyJournalStep;
 using platform::async::Task;
+using Shared::ErrorText;
 using Shared::Helpers;
 
 namespace {
@@ -32,16 +34,6 @@ std::string NewEntryId() {
             id.push_back(Digits[bits & 0xF]);
     }
     return id;
-}
-
-std::string ErrorText(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown error";
-    }
 }
 
 std::string Describe(const EconomyJournalEntry& entry) {

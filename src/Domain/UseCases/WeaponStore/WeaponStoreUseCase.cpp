@@ -10,6 +10,7 @@
 #include "Domain/UseCases/WeaponStore/VisibleWeaponBox.h"
 #include "Entities/WeaponProcessor/RarityProcessor.h"
 #include "Shared/CurrencyUtilities.h"
+#include "Shared/ErrorText.h"
 #include "Shared/GameDefault.h"
 #include "Shared/Helpers.h"
 #include "platform/async/Waits.h"
@@ -20,21 +21,8 @@ using Services::EventDispatcher::SignalDelegate;
 using Services::Reward::OutcomeOf;
 using Services::Reward::StepOutcome;
 using Shared::CurrencyName;
+using Shared::ErrorText;
 using Shared::Helpers;
-
-namespace {
-
-std::string ErrorText(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown error";
-    }
-}
-
-}  // namespace
 
 WeaponStoreUseCase::WeaponStoreUseCase(
     DataAccess::IWeaponDataAccess& weaponDataAccess,

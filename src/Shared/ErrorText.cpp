@@ -1,0 +1,16 @@
+#include "Shared/ErrorText.h"
+
+namespace Corvel::Shared {
+
+std::string ErrorText(const std::exception_ptr& error) {
+    if (!error) return "no error";
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown error";
+    }
+}
+
+}  // namespace Corvel::Shared
