@@ -8,6 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
@@ -304,6 +305,30 @@ void DrawListBuilder::BuildScene(engine::World& world, glm::ivec2 size, SceneDra
         if (!Visible(object, mask)) continue;
         if (object.GetComponentInChildren<render::Renderer>() != nullptr) continue;
         AddColliderShape(collider->Shape(), collider->GetTransform().LocalToWorldMatrix(), StaticColor, out);
+    }
+    // Particles: squares facing the camera, where their speed has carried them along the emitter's
+    // forward axis (stopping where they hit), in the colour of a renderer on the emitter.
+    const glm::vec3 right = glm::vec3(glm::inverse(out.view)[0]);
+    const glm::vec3 up = glm::vec3(glm::inverse(out.view)[1]);
+    for (particles::ParticleSystem* system : world.FindObjectsOfType<particles::ParticleSystem>()) {
+        const std::size_t count = system->ParticleCount();
+        if (count == 0 || !Visible(system->GetGameObject(), mask)) continue;
+        const render::Renderer* paint = system->GetGameObject().GetComponent<render::Renderer>();
+        const glm::vec4 color = paint != nullptr ? MainColorOf(*paint) : glm::vec4(1.0f);
+        const engine::Transform& t = system->GetTransform();
+        const glm::vec3 origin = t.Position();
+        const glm::vec3 forward = t.Forward();
+        const float half = ParticleSize * 0.5f * std::max(t.LossyScale().x, 0.01f);
+        for (std::size_t k = 0; k < count; ++k) {
+            float age = system->ParticleAge(k);
+            const float hit = system->ParticleHitTime(k);
+            if (hit >= 0.0f) age = std::min(age, hit);
+            const glm::vec3 c = origin + forward * (system->startSpeed * age);
+            const glm::vec3 a = c - right * half - up * half, b = c + right * half - up * half;
+            const glm::vec3 d = c - right * half + up * half, e = c + right * half + up * half;
+            for (const glm::vec3& p : {a, b, e, a, e, d})
+                out.particles.push_back({p, color});
+        }
     }
     for (render::LineRenderer* line : world.FindObjectsOfType<render::LineRenderer>()) {
         const auto& points = line->Positions();

@@ -6,9 +6,11 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "ScreenFixture.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/screen/DrawList.h"
 #include "platform/screen/GlyphAtlas.h"
 #include "platform/ui/Image.h"
@@ -122,6 +124,36 @@ TEST_F(DrawLists, ACameraOffItsTagOrARendererOffTheCullingMaskShowsNothing) {
     camera->GetGameObject().SetTag("Untagged");
     Build();
     EXPECT_FALSE(frame.scene.hasCamera);
+}
+
+TEST_F(DrawLists, LinesAreSegmentsAndParticlesSquaresAlongTheEmittersAxis) {
+    auto& line = w.Add<render::LineRenderer>("Path");
+    line.SetPositions({{0, 0, 2}, {0, 0, 4}, {2, 0, 4}});
+    line.startColor = {1, 0, 0, 1};
+    line.endColor = {0, 0, 1, 1};
+    engine::GameObject& emitter = w.Create("Sparks");
+    emitter.GetTransform().SetPosition({0.0f, 1.0f, 3.0f});
+    auto& sparks = emitter.AddComponent<particles::ParticleSystem>();
+    sparks.startSpeed = 2.0f;
+    sparks.emission.rateOverTime = 10.0f;
+    w.RunFor(0.5);
+    ASSERT_GT(sparks.ParticleCount(), 0u);
+
+    Build();
+    ASSERT_EQ(frame.scene.lines.size(), 4u);
+    EXPECT_EQ(frame.scene.lines[0].color, line.startColor);
+    EXPECT_EQ(frame.scene.lines[3].color, line.endColor);
+    EXPECT_EQ(frame.scene.lines[3].position, glm::vec3(2, 0, 4));
+    ASSERT_EQ(frame.scene.particles.size(), sparks.ParticleCount() * 6);
+    for (std::size_t k = 0; k < sparks.ParticleCount(); ++k) {
+        glm::vec3 centre(0.0f);
+        for (int v = 0; v < 6; ++v)
+            centre += frame.scene.particles[k * 6 + static_cast<std::size_t>(v)].position;
+        centre /= 6.0f;
+        const glm::vec3 expected = glm::vec3(0, 1, 3) + glm::vec3(0, 0, 2.0f * sparks.ParticleAge(k));
+        EXPECT_NEAR(centre.x, expected.x, 0.05f);
+        EXPECT_NEAR(centre.z, expected.z, 0.05f);
+    }
 }
 
 TEST_F(DrawLists, AMaskClipsWhatLiesBelowItAndNothingAfterIt) {

@@ -13,7 +13,9 @@
 // StaticColor. The colour is the first material's main colour; a material whose main colour was
 // never set shows white, the base colour of a lit surface. Instances are grouped by shape, opaque
 // and blended apart, so the number of draws does not grow with the number of objects.
-// Line renderers are line strips, particles camera-facing squares.
+// Line renderers are line strips, particles camera-facing squares (ParticleSize) where their speed
+// carries them along the emitter's forward axis, in the colour of a renderer on the emitter (white
+// without one).
 //
 // The light: the render settings' ambient light (times its intensity), up to MaxLights enabled
 // directional lights, the fog, and the sky: the sky material's main colour (a day blue when it has
@@ -116,6 +118,9 @@ struct FrameDraw {
 class DrawListBuilder {
 public:
     static constexpr glm::vec4 StaticColor{0.55f, 0.55f, 0.5f, 1.0f};
+    // Particles carry no size: each is a square this many world units across (times the
+    // emitter's scale).
+    static constexpr float ParticleSize = 0.15f;
 
     // Reads the world into `out` (cleared first) for a drawable of `size` pixels.
     void Build(engine::World& world, glm::ivec2 size, GlyphSource& glyphs, FrameDraw& out);
