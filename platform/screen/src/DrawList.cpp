@@ -216,6 +216,26 @@ void AddImage(const ui::Image& image, GlyphSource& glyphs, CanvasDraw& out) {
 
 }  // namespace
 
+DrawListBuilder::Kind DrawListBuilder::KindOf(engine::Component& component) {
+    auto [it, added] = _kinds.try_emplace(&component);
+    if (!added && it->second.id == component.GetInstanceID()) return it->second.kind;
+    Kind kind = Kind::Other;
+    if (dynamic_cast<render::Renderer*>(&component) != nullptr) {
+        kind = Kind::Renderer;
+    } else if (auto* collider = dynamic_cast<physics::Collider*>(&component)) {
+        // A character controller is the player's own body: the camera sits inside it.
+        if (dynamic_cast<physics::CharacterController*>(collider) == nullptr) kind = Kind::Collider;
+    } else if (dynamic_cast<render::Light*>(&component) != nullptr) {
+        kind = Kind::Light;
+    } else if (dynamic_cast<render::LineRenderer*>(&component) != nullptr) {
+        kind = Kind::Line;
+    } else if (dynamic_cast<particles::ParticleSystem*>(&component) != nullptr) {
+        kind = Kind::Particles;
+    }
+    it->second = Known{component.GetInstanceID(), kind};
+    return kind;
+}
+
 void FrameDraw::Clear() {
     size = glm::ivec2(0);
     scene.hasCamera = false;
@@ -278,39 +298,54 @@ void DrawListBuilder::BuildScene(engine::World& world, glm::ivec2 size, SceneDra
     if (out.fog) out.sky = glm::mix(out.sky, out.fogColor, 0.85f);
     const engine::LayerMask mask = camera->cullingMask;
 
-    for (render::Light* light : world.FindObjectsOfType<render::Light>()) {
-        if (light->type != render::LightType::Directional) continue;
-        if (static_cast<int>(out.lights.size()) >= SceneDraw::MaxLights) break;
+    for (auto& list : _byKind)
+        list.clear();
+    const std::vector<engine::Component*> components = world.FindObjectsOfType<engine::Component>();
+    if (_kinds.size() > components.size() * 2 + 1024) _kinds.clear();
+    for (engine::Component* c : components)
+        _byKind[static_cast<int>(KindOf(*c))].push_back(c);
+    auto each = [&](Kind kind, auto f) {
+        for (engine::Component* c : _byKind[static_cast<int>(kind)])
+            f(c);
+    };
+
+    each(Kind::Light, [&](engine::Component* c) {
+        auto* light = static_cast<render::Light*>(c);
+        if (light->type != render::LightType::Directional) return;
+        if (static_cast<int>(out.lights.size()) >= SceneDraw::MaxLights) return;
         out.lights.push_back(DirectionalLight{glm::normalize(light->GetTransform().Forward()),
                                               glm::vec3(light->color) * light->intensity});
-    }
+    });
 
-    for (render::Renderer* renderer : world.FindObjectsOfType<render::Renderer>()) {
+    _shown.clear();
+    for (engine::Component* component : _byKind[static_cast<int>(Kind::Renderer)]) {
+        auto* renderer = static_cast<render::Renderer*>(component);
         const engine::GameObject& object = renderer->GetGameObject();
         if (!Visible(object, mask)) continue;
         const glm::vec4 color = MainColorOf(*renderer);
         if (color.a <= 0.0f) continue;
         const physics::Collider* collider = object.GetComponentInParent<physics::Collider>();
         if (collider != nullptr) {
+            _shown.insert(collider);
             AddColliderShape(collider->Shape(), collider->GetTransform().LocalToWorldMatrix(), color, out);
         } else {
             const glm::mat4 m = renderer->GetTransform().LocalToWorldMatrix();
             if (Finite(m)) (color.a < 0.999f ? out.blended : out.opaque)[0].push_back(MeshInstance{m, color});
         }
     }
-    for (physics::Collider* collider : world.FindObjectsOfType<physics::Collider>()) {
-        if (collider->IsTrigger() || dynamic_cast<physics::CharacterController*>(collider) != nullptr)
-            continue;
+    for (engine::Component* component : _byKind[static_cast<int>(Kind::Collider)]) {
+        auto* collider = static_cast<physics::Collider*>(component);
+        if (collider->IsTrigger() || _shown.count(collider) != 0) continue;
         const engine::GameObject& object = collider->GetGameObject();
         if (!Visible(object, mask)) continue;
-        if (object.GetComponentInChildren<render::Renderer>() != nullptr) continue;
         AddColliderShape(collider->Shape(), collider->GetTransform().LocalToWorldMatrix(), StaticColor, out);
     }
     // Particles: squares facing the camera, where their speed has carried them along the emitter's
     // forward axis (stopping where they hit), in the colour of a renderer on the emitter.
     const glm::vec3 right = glm::vec3(glm::inverse(out.view)[0]);
     const glm::vec3 up = glm::vec3(glm::inverse(out.view)[1]);
-    for (particles::ParticleSystem* system : world.FindObjectsOfType<particles::ParticleSystem>()) {
+    for (engine::Component* component : _byKind[static_cast<int>(Kind::Particles)]) {
+        auto* system = static_cast<particles::ParticleSystem*>(component);
         const std::size_t count = system->ParticleCount();
         if (count == 0 || !Visible(system->GetGameObject(), mask)) continue;
         const render::Renderer* paint = system->GetGameObject().GetComponent<render::Renderer>();
@@ -330,7 +365,8 @@ void DrawListBuilder::BuildScene(engine::World& world, glm::ivec2 size, SceneDra
                 out.particles.push_back({p, color});
         }
     }
-    for (render::LineRenderer* line : world.FindObjectsOfType<render::LineRenderer>()) {
+    for (engine::Component* component : _byKind[static_cast<int>(Kind::Line)]) {
+        auto* line = static_cast<render::LineRenderer*>(component);
         const auto& points = line->Positions();
         if (points.size() < 2 || !Visible(line->GetGameObject(), mask)) continue;
         const engine::Transform& t = line->GetTransform();

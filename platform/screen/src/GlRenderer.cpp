@@ -26,7 +26,11 @@ out vec4 vColor;
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = transpose(inverse(mat3(aModel))) * aNormal;
+    // The models are rotations times scales: their inverse transpose is the model over the
+    // squared scales, far cheaper than an inverse for each vertex.
+    mat3 m = mat3(aModel);
+    vec3 scale2 = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
+    vNormal = m * (aNormal / max(scale2, vec3(1e-12)));
     vColor = aColor;
     gl_Position = uViewProjection * world;
 }

@@ -64,7 +64,7 @@ std::vector<ProfilePoint> Cap(float radius, float centreY, bool top, int steps) 
 
 MeshData MakeMesh(Shape shape) {
     MeshData m;
-    const int segments = 20;
+    const int segments = 12;
     switch (shape) {
         case Shape::Cube: {
             const float h = 0.5f;
@@ -77,15 +77,15 @@ MeshData MakeMesh(Shape shape) {
             break;
         }
         case Shape::Sphere: {
-            std::vector<ProfilePoint> p = Cap(0.5f, 0.0f, false, 8);
-            std::vector<ProfilePoint> top = Cap(0.5f, 0.0f, true, 8);
+            std::vector<ProfilePoint> p = Cap(0.5f, 0.0f, false, 4);
+            std::vector<ProfilePoint> top = Cap(0.5f, 0.0f, true, 4);
             p.insert(p.end(), top.begin() + 1, top.end());
             AddRevolution(m, p, segments);
             break;
         }
         case Shape::Capsule: {
-            std::vector<ProfilePoint> p = Cap(0.5f, -0.5f, false, 6);
-            std::vector<ProfilePoint> top = Cap(0.5f, 0.5f, true, 6);
+            std::vector<ProfilePoint> p = Cap(0.5f, -0.5f, false, 4);
+            std::vector<ProfilePoint> top = Cap(0.5f, 0.5f, true, 4);
             p.insert(p.end(), top.begin(), top.end());
             AddRevolution(m, p, segments);
             break;

@@ -36,12 +36,18 @@
 #include <array>
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace platform::engine {
+class Component;
 class World;
 class Transform;
 }  // namespace platform::engine
+namespace platform::physics {
+class Collider;
+}
 
 namespace platform::screen {
 
@@ -129,6 +135,18 @@ private:
     void BuildScene(engine::World& world, glm::ivec2 size, SceneDraw& out);
     void BuildCanvases(engine::World& world, glm::ivec2 size, GlyphSource& glyphs, CanvasDraw& out);
     void WalkUi(engine::Transform& t, GlyphSource& glyphs, CanvasDraw& out, int depth);
+
+    // What each component is to the drawing, found once per component (by its address and
+    // instance id, so a new component at a freed address is looked at again).
+    enum class Kind : std::uint8_t { Other, Renderer, Collider, Light, Line, Particles };
+    struct Known {
+        int id = 0;
+        Kind kind = Kind::Other;
+    };
+    Kind KindOf(engine::Component& component);
+    std::unordered_map<const engine::Component*, Known> _kinds;
+    std::array<std::vector<engine::Component*>, 6> _byKind;
+    std::unordered_set<const physics::Collider*> _shown;  // colliders a renderer takes its shape from
 
     struct Clip {
         bool on = false;
