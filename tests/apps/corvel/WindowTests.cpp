@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -65,6 +67,13 @@ int CountNear(const Picture& p, const ScreenRect& r, glm::ivec3 color, int toler
         for (int x = static_cast<int>(r.min.x); x < static_cast<int>(r.max.x); ++x)
             if (Distance(glm::ivec3(p.At(x, y)), color) <= tolerance) ++n;
     return n;
+}
+
+// With CORVEL_SCREEN_PICTURES set to a folder, the tests leave their pictures there (the README's
+// come from it).
+void Keep(const Picture& picture, const std::string& name) {
+    if (const char* folder = std::getenv("CORVEL_SCREEN_PICTURES"); folder != nullptr && *folder != '\0')
+        platform::screen::WritePng(picture, std::filesystem::path(folder) / name);
 }
 
 class GameInWindow : public ::testing::Test {
@@ -194,6 +203,7 @@ TEST_F(GameInWindow, TheMainMenusPictureShowsThePlayButtonItsLabelAndTheCurrency
     Open({1280, 720}, {Screenshot{"Main", data / "main.png"}});
     ASSERT_TRUE(RunUntil([&] { return MenuReady() && run->Screenshots()[0].written; }, 30.0));
     const Picture shot = platform::screen::ReadPng(data / "main.png");
+    Keep(shot, "menu.png");
     ASSERT_EQ(shot.width, 1280);
     ASSERT_EQ(shot.height, 720);
 
@@ -238,6 +248,7 @@ TEST_F(GameInWindow, Level1sPictureWithTheBotShowsTheGroundTheSkyAnEnemyTheCross
         << bot->Failure();
     RunFor(1.0);
     const Picture shot = Draw();
+    Keep(shot, "level1.png");
     platform::render::Camera* camera = platform::render::Camera::Main(World());
     ASSERT_NE(camera, nullptr);
     const eng::Transform& eye = camera->GetTransform();
