@@ -248,11 +248,14 @@ void FrameDraw::Clear() {
     scene.particles.clear();
     canvas.vertices.clear();
     canvas.batches.clear();
+    canvasSize = glm::vec2(0.0f);
 }
 
 void DrawListBuilder::Build(engine::World& world, glm::ivec2 size, GlyphSource& glyphs, FrameDraw& out) {
     out.Clear();
     out.size = size;
+    const ui::CanvasSystem* canvases = world.FindModule<ui::CanvasSystem>();
+    out.canvasSize = canvases != nullptr ? canvases->ScreenSize() : glm::vec2(size);
     BuildScene(world, size, out.scene);
     BuildCanvases(world, size, glyphs, out.canvas);
 }

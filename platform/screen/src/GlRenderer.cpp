@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <glm/gtc/type_ptr.hpp>
 #include <stdexcept>
@@ -265,7 +267,7 @@ int GlRenderer::Draw(const FrameDraw& frame, GlyphAtlas& atlas) {
     int calls = 0;
     if (frame.scene.hasCamera) calls += DrawScene(frame.scene);
     UploadAtlas(atlas);
-    calls += DrawCanvas(frame.canvas, frame.size);
+    calls += DrawCanvas(frame.canvas, frame.size, frame.canvasSize);
     glBindVertexArray(0);
     return calls;
 }
@@ -340,14 +342,15 @@ int GlRenderer::DrawScene(const SceneDraw& scene) {
     return calls;
 }
 
-int GlRenderer::DrawCanvas(const CanvasDraw& canvas, glm::ivec2 size) {
-    if (canvas.vertices.empty()) return 0;
+int GlRenderer::DrawCanvas(const CanvasDraw& canvas, glm::ivec2 size, glm::vec2 canvasSize) {
+    if (canvas.vertices.empty() || canvasSize.x <= 0.0f || canvasSize.y <= 0.0f) return 0;
+    const glm::vec2 scale = glm::vec2(size) / canvasSize;  // pixels a canvas unit
     int calls = 0;
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(_uiProgram);
-    glUniform2f(U(_uiProgram, "uScreen"), static_cast<float>(size.x), static_cast<float>(size.y));
+    glUniform2f(U(_uiProgram, "uScreen"), canvasSize.x, canvasSize.y);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, _atlasTexture);
     glUniform1i(U(_uiProgram, "uAtlas"), 0);
@@ -359,7 +362,9 @@ int GlRenderer::DrawCanvas(const CanvasDraw& canvas, glm::ivec2 size) {
         if (b.count == 0) continue;
         if (b.clipped) {
             glEnable(GL_SCISSOR_TEST);
-            glScissor(b.clip.x, b.clip.y, b.clip.z, b.clip.w);
+            const glm::ivec2 lo(glm::floor(glm::vec2(b.clip.x, b.clip.y) * scale));
+            const glm::ivec2 hi(glm::ceil(glm::vec2(b.clip.x + b.clip.z, b.clip.y + b.clip.w) * scale));
+            glScissor(lo.x, lo.y, std::max(hi.x - lo.x, 0), std::max(hi.y - lo.y, 0));
         } else {
             glDisable(GL_SCISSOR_TEST);
         }

@@ -34,7 +34,7 @@ private:
     };
     void UploadAtlas(GlyphAtlas& atlas);
     int DrawScene(const SceneDraw& scene);
-    int DrawCanvas(const CanvasDraw& canvas, glm::ivec2 size);
+    int DrawCanvas(const CanvasDraw& canvas, glm::ivec2 size, glm::vec2 canvasSize);
 
     unsigned _meshProgram = 0;
     unsigned _colorProgram = 0;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -165,14 +166,13 @@ struct Window::Impl {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
     }
 
-    // A window point (top-left origin, points) in drawable pixels with the origin at the bottom left.
-    glm::vec2 ToScreen(float x, float y) const {
-        int ww = 1, wh = 1, dw = 1, dh = 1;
+    // A window point (top-left origin, points) on the game's screen (origin at the bottom left).
+    glm::vec2 ToScreen(float x, float y, glm::ivec2 screen) const {
+        int ww = 1, wh = 1;
         SDL_GetWindowSize(window, &ww, &wh);
-        SDL_GL_GetDrawableSize(window, &dw, &dh);
-        const float sx = static_cast<float>(dw) / static_cast<float>(ww > 0 ? ww : 1);
-        const float sy = static_cast<float>(dh) / static_cast<float>(wh > 0 ? wh : 1);
-        return {x * sx, static_cast<float>(dh) - y * sy};
+        const float sx = static_cast<float>(screen.x) / static_cast<float>(ww > 0 ? ww : 1);
+        const float sy = static_cast<float>(screen.y) / static_cast<float>(wh > 0 ? wh : 1);
+        return {x * sx, static_cast<float>(screen.y) - y * sy};
     }
 };
 
@@ -227,12 +227,19 @@ glm::ivec2 Window::DrawableSize() const {
     return {w, h};
 }
 
+glm::ivec2 Window::ScreenSize() const {
+    const glm::ivec2 pixels = DrawableSize();
+    if (pixels.x <= 0 || pixels.y <= 0) return {0, 0};
+    const long width = std::lround(static_cast<double>(pixels.x) * ReferenceHeight / pixels.y);
+    return {static_cast<int>(std::max(1L, width)), ReferenceHeight};
+}
+
 void Window::SetSize(int width, int height) {
     SDL_SetWindowSize(_impl->window, width, height);
 }
 
 void Window::SyncScreenSize(engine::World& world) {
-    const glm::ivec2 size = DrawableSize();
+    const glm::ivec2 size = ScreenSize();
     if (size.x <= 0 || size.y <= 0) return;
     engine::Application& app = world.App();
     if (app.ScreenWidth() != size.x || app.ScreenHeight() != size.y) app.SetScreenSize(size.x, size.y);
@@ -261,7 +268,8 @@ void Window::FeedEvent(engine::World& world, const void* raw) {
             break;
         case SDL_MOUSEMOTION: {
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-            const glm::vec2 p = impl.ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+            const glm::vec2 p =
+                impl.ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), ScreenSize());
             input.GetMouse().QueuePosition(p);
             if (impl.mouseFingerDown) input.GetTouchscreen().QueueMove(MouseFinger, p);
             break;
@@ -270,7 +278,8 @@ void Window::FeedEvent(engine::World& world, const void* raw) {
         case SDL_MOUSEBUTTONUP: {
             if (e.button.which == SDL_TOUCH_MOUSEID) break;
             const bool down = e.type == SDL_MOUSEBUTTONDOWN;
-            const glm::vec2 p = impl.ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+            const glm::vec2 p =
+                impl.ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y), ScreenSize());
             input.GetMouse().QueuePosition(p);
             input::MouseButton button = input::MouseButton::Left;
             if (e.button.button == SDL_BUTTON_RIGHT)
@@ -297,7 +306,7 @@ void Window::FeedEvent(engine::World& world, const void* raw) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
-            const glm::ivec2 size = DrawableSize();
+            const glm::ivec2 size = ScreenSize();
             const glm::vec2 p{e.tfinger.x * static_cast<float>(size.x),
                               (1.0f - e.tfinger.y) * static_cast<float>(size.y)};
             auto it = impl.fingers.find(e.tfinger.fingerId);

@@ -132,6 +132,13 @@ protected:
         return p;
     }
     eng::GameObject* Find(const std::string& path) { return platform::ui::UiTestDriver(World()).Find(path); }
+    // Pixels of the window a unit of the game's screen (1080 high) takes.
+    float Scale() {
+        return static_cast<float>(run->GetWindow().DrawableSize().y) /
+               static_cast<float>(platform::screen::Window::ReferenceHeight);
+    }
+    ScreenRect Pixels(ScreenRect r) { return {r.min * Scale(), r.max * Scale()}; }
+    // Where a UI object lies on the game's screen.
     ScreenRect RectOf(const std::string& path) {
         eng::GameObject* object = Find(path);
         EXPECT_NE(object, nullptr) << path;
@@ -141,7 +148,7 @@ protected:
     // A click of the mouse's left button at a screen point (pixels, origin bottom left), put into
     // SDL's own event queue: the window takes it as a person's.
     void Click(glm::vec2 point) {
-        const glm::ivec2 size = run->GetWindow().DrawableSize();
+        const glm::ivec2 size = run->GetWindow().ScreenSize();
         int w = 0, h = 0;
         SDL_GetWindowSize(SDL_GL_GetCurrentWindow(), &w, &h);
         const int x = static_cast<int>(point.x * static_cast<float>(w) / static_cast<float>(size.x));
@@ -207,7 +214,7 @@ TEST_F(GameInWindow, TheMainMenusPictureShowsThePlayButtonItsLabelAndTheCurrency
     ASSERT_EQ(shot.width, 1280);
     ASSERT_EQ(shot.height, 720);
 
-    const ScreenRect play = RectOf("MainMenu/Footer/Play");
+    const ScreenRect play = Pixels(RectOf("MainMenu/Footer/Play"));
     const auto* image = Find("MainMenu/Footer/Play")->GetComponent<platform::ui::Image>();
     ASSERT_NE(image, nullptr);
     ASSERT_FLOAT_EQ(image->DisplayedColor().a, 1.0f);
@@ -231,14 +238,14 @@ TEST_F(GameInWindow, TheMainMenusPictureShowsThePlayButtonItsLabelAndTheCurrency
     for (eng::Transform* child : Find("MainMenu/CurrencyBar")->GetTransform().Children()) {
         const auto* balance = child->GetGameObject().GetComponent<platform::ui::Text>();
         if (balance == nullptr || balance->GetText().empty()) continue;
-        const ScreenRect r = bot::ScreenRectOf(child->GetGameObject()).value();
+        const ScreenRect r = Pixels(bot::ScreenRectOf(child->GetGameObject()).value());
         if (CountNear(shot, r, Bytes(balance->DisplayedColor()), 40) > 10) ++drawnBalances;
     }
     EXPECT_GE(drawnBalances, 1);
 }
 
 TEST_F(GameInWindow, Level1sPictureWithTheBotShowsTheGroundTheSkyAnEnemyTheCrosshairAndTheHud) {
-    Open({1920, 1080});
+    Open();
     bot::RoadOptions road;
     road.level = "Level1";
     road.quit = false;
@@ -255,7 +262,7 @@ TEST_F(GameInWindow, Level1sPictureWithTheBotShowsTheGroundTheSkyAnEnemyTheCross
     auto pixelAt = [&](glm::vec3 world) {
         const glm::vec3 p = camera->WorldToScreenPoint(world);
         EXPECT_GT(p.z, 0.0f);
-        return Rgb(shot, glm::vec2(p));
+        return Rgb(shot, glm::vec2(p) * Scale());
     };
 
     // The ground a few metres ahead, and the sky high above the horizon.
@@ -287,11 +294,13 @@ TEST_F(GameInWindow, Level1sPictureWithTheBotShowsTheGroundTheSkyAnEnemyTheCross
 
     // The crosshair: laid out at the screen's centre and drawn there.
     const ScreenRect crosshair = RectOf("LevelRig/HUD/Crosshair");
-    EXPECT_NEAR(crosshair.Center().x, 960.0f, 1.0f);
-    EXPECT_NEAR(crosshair.Center().y, 540.0f, 1.0f);
+    const glm::vec2 centre = glm::vec2(run->GetWindow().ScreenSize()) * 0.5f;
+    EXPECT_NEAR(crosshair.Center().x, centre.x, 1.0f);
+    EXPECT_NEAR(crosshair.Center().y, centre.y, 1.0f);
     const auto* mark = Find("LevelRig/HUD/Crosshair")->GetComponent<platform::ui::Image>();
     ASSERT_FLOAT_EQ(mark->DisplayedColor().a, 1.0f);
-    EXPECT_LE(Distance(Rgb(shot, {960.0f, 540.0f}), Bytes(mark->DisplayedColor())), 3);
+    EXPECT_LE(Distance(Rgb(shot, glm::vec2(shot.width, shot.height) * 0.5f), Bytes(mark->DisplayedColor())),
+              3);
 
     // The HUD's buttons, each where the layout puts it: see-through, each shows its colour over the
     // ground or the sky behind it (both one flat colour in this light).
@@ -302,7 +311,7 @@ TEST_F(GameInWindow, Level1sPictureWithTheBotShowsTheGroundTheSkyAnEnemyTheCross
         ASSERT_NE(button, nullptr) << name;
         ASSERT_TRUE(button->ActiveInHierarchy()) << name;
         const glm::vec4 color = button->GetComponent<platform::ui::Image>()->DisplayedColor();
-        const glm::ivec3 inside = Rgb(shot, RectOf(name).At({0.85f, 0.85f}));
+        const glm::ivec3 inside = Rgb(shot, Pixels(RectOf(name)).At({0.85f, 0.85f}));
         auto over = [&](glm::ivec3 behind) {
             return Bytes(glm::mix(glm::vec4(glm::vec3(behind) / 255.0f, 1.0f), color, color.a));
         };
@@ -337,21 +346,23 @@ TEST_P(ResizedWindow, ReLaysTheMenuWithTheFooterAlongTheBottom) {
     Resize(size);
     RunFor(0.2);
     ASSERT_EQ(run->GetWindow().DrawableSize(), size);
-    EXPECT_EQ(World().App().ScreenWidth(), size.x);
-    EXPECT_EQ(World().App().ScreenHeight(), size.y);
+    const glm::ivec2 screen = run->GetWindow().ScreenSize();
+    EXPECT_EQ(screen.y, 1080);
+    EXPECT_EQ(World().App().ScreenWidth(), screen.x);
+    EXPECT_EQ(World().App().ScreenHeight(), screen.y);
     const Picture shot = Draw();
     ASSERT_EQ(shot.width, size.x);
     ASSERT_EQ(shot.height, size.y);
     const ScreenRect play = RectOf("MainMenu/Footer/Play");
     const ScreenRect footer = RectOf("MainMenu/Footer");
     // Anchored at the bottom's centre, whatever the size.
-    EXPECT_NEAR(footer.Center().x, static_cast<float>(size.x) * 0.5f, 1.0f);
+    EXPECT_NEAR(footer.Center().x, static_cast<float>(screen.x) * 0.5f, 1.0f);
     EXPECT_GE(footer.min.y, 0.0f);
     EXPECT_LT(footer.max.y, 150.0f);
     EXPECT_LT(play.max.y, 150.0f);
     const glm::vec4 color =
         Find("MainMenu/Footer/Play")->GetComponent<platform::ui::Image>()->DisplayedColor();
-    EXPECT_LE(Distance(Rgb(shot, play.At({0.05f, 0.1f})), Bytes(color)), 3);
+    EXPECT_LE(Distance(Rgb(shot, Pixels(play).At({0.05f, 0.1f})), Bytes(color)), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ResizedWindow,

@@ -81,17 +81,21 @@ TEST_F(WindowOnDisplay, DrawsTheWorldFromTheMainCameraAndTheCanvasOverIt) {
     const Picture p = Frame();
     ASSERT_EQ(p.width, 1280);
     ASSERT_EQ(p.height, 720);
+    // The game's screen is 1080 high: this window shows it at two thirds.
+    ASSERT_EQ(w->Module<ui::CanvasSystem>().ScreenSize(), glm::vec2(1920, 1080));
     EXPECT_EQ(Rgb(p, 640, 360), glm::ivec3(255, 0, 0)) << "the sphere ahead, lit by a white ambient light";
     const glm::ivec3 sky = Rgb(p, 5, 715);
     EXPECT_NE(sky, glm::ivec3(255, 0, 0));
     EXPECT_EQ(Rgb(p, 640, 620), sky) << "above the sphere";
-    // The panel (x 140..340, y 110..210) in its colour, with the label's yellow letters on it.
-    EXPECT_EQ(Rgb(p, 145, 115), glm::ivec3(0, 0, 255));
+    // The panel (screen x 460..660, y 290..390: pixels x 307..440, y 193..260) in its colour, with
+    // the label's yellow letters on it.
+    EXPECT_EQ(Rgb(p, 310, 197), glm::ivec3(0, 0, 255));
+    EXPECT_NE(Rgb(p, 302, 197), glm::ivec3(0, 0, 255));
     int yellow = 0;
-    for (int y = 110; y < 210; ++y)
-        for (int x = 140; x < 340; ++x)
+    for (int y = 194; y < 260; ++y)
+        for (int x = 307; x < 440; ++x)
             yellow += Rgb(p, x, y) == glm::ivec3(255, 255, 0) ? 1 : 0;
-    EXPECT_GT(yellow, 100);
+    EXPECT_GT(yellow, 50);
 
     // Written as a PNG and read back alike.
     corvel::testing::TempDir dir;
@@ -107,13 +111,13 @@ TEST_F(WindowOnDisplay, TheMousesLeftButtonIsOneFingerOnTheTouchScreen) {
     Frame();
     input::Touchscreen& touch = Input().GetTouchscreen();
     EXPECT_TRUE(touch.PrimaryTouch().IsInProgress());
-    EXPECT_EQ(touch.PrimaryTouch().Position().ReadVector2(), glm::vec2(100, 100))
-        << "screen pixels from the bottom";
+    EXPECT_EQ(touch.PrimaryTouch().Position().ReadVector2(), glm::vec2(150, 150))
+        << "on the game's 1080-high screen, from the bottom";
     EXPECT_TRUE(Input().GetMouse().LeftButton().IsPressed());
 
     Mouse(SDL_MOUSEMOTION, 300, 520);
     Frame();
-    EXPECT_EQ(touch.PrimaryTouch().Position().ReadVector2(), glm::vec2(300, 200)) << "a drag";
+    EXPECT_EQ(touch.PrimaryTouch().Position().ReadVector2(), glm::vec2(450, 300)) << "a drag";
     Mouse(SDL_MOUSEBUTTONUP, 300, 520);
     Frame();
     EXPECT_FALSE(touch.PrimaryTouch().IsInProgress());
@@ -146,9 +150,9 @@ TEST_F(WindowOnDisplay, TheGamesScreenSizeFollowsTheWindowAndClosingIsAskedOnce)
         SDL_Delay(10), SDL_PumpEvents();
     const Picture p = Frame();
     EXPECT_EQ(p.width, 1000);
-    EXPECT_EQ(w->App().ScreenWidth(), 1000);
-    EXPECT_EQ(w->App().ScreenHeight(), 1000);
-    EXPECT_EQ(w->Module<ui::CanvasSystem>().ScreenSize(), glm::vec2(1000, 1000));
+    EXPECT_EQ(w->App().ScreenWidth(), 1080);
+    EXPECT_EQ(w->App().ScreenHeight(), 1080);
+    EXPECT_EQ(w->Module<ui::CanvasSystem>().ScreenSize(), glm::vec2(1080, 1080));
 
     EXPECT_FALSE(window->CloseRequested());
     SDL_Event quit{};

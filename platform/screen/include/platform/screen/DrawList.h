@@ -28,7 +28,8 @@
 // to their fill amount (horizontal and vertical fills; radial fills show whole); texts glyph by
 // glyph from a GlyphSource, line by line as the Text's own layout breaks them, each line placed by
 // the text's alignment; masks (and scroll rects) clip what lies below them to their rectangle.
-// Canvas units are screen pixels (the window's drawable size), origin at the bottom left.
+// Canvas units are the canvases' screen size (CanvasSystem) spread over the drawable, origin at the
+// bottom left.
 //
 // Cost: one walk over the renderers, colliders and canvases; no allocation once the lists have
 // grown to a frame's size. Loop thread only.
@@ -104,7 +105,7 @@ struct UiVertex {
 // A run of triangles drawn under one clip rectangle.
 struct UiBatch {
     bool clipped = false;
-    glm::ivec4 clip{0};  // x, y, width, height in pixels, origin bottom left
+    glm::ivec4 clip{0};  // x, y, width, height in canvas units, origin bottom left
     std::uint32_t first = 0;
     std::uint32_t count = 0;
 };
@@ -115,7 +116,8 @@ struct CanvasDraw {
 };
 
 struct FrameDraw {
-    glm::ivec2 size{0};
+    glm::ivec2 size{0};          // pixels
+    glm::vec2 canvasSize{0.0f};  // the canvases' screen size: canvas units across the drawable
     SceneDraw scene;
     CanvasDraw canvas;
     void Clear();

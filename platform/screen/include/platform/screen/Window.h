@@ -12,8 +12,12 @@
 //     Escape is also the gamepad's East button, the device's back button;
 //   - closing the window (or SDL's quit) sets CloseRequested: the caller ends the run as it ends
 //     on Ctrl-C.
-// The screen size the game reads (Application::ScreenWidth/Height and the canvases' screen size)
-// follows the window's drawable size in pixels, from the first PollEvents on.
+// The game's screen. The content is laid out for a screen ReferenceHeight units high (as a canvas
+// scaler that matches the height does it): the screen the game reads (Application::ScreenWidth/
+// Height, the canvases' screen size, touch and mouse positions) is ReferenceHeight high and as wide
+// as the window's shape makes it, from the first PollEvents on; the window shows it scaled to its
+// drawable pixels. A 1920 x 1080 window is one unit a pixel; 1280 x 720 shows the same layout at
+// two thirds; 1000 x 1000 gives a screen of 1080 x 1080.
 //
 // Frames: PollEvents before the loop's step, Draw after it (after LateUpdate), then Present, which
 // waits for the display's refresh when vsync is on. Loop thread only (the thread that opened it).
@@ -67,6 +71,9 @@ public:
     // Resizes the window as a person dragging its border would (SDL then sends the change).
     void SetSize(int width, int height);
     glm::ivec2 DrawableSize() const;
+    static constexpr int ReferenceHeight = 1080;
+    // The game's screen size for the current window (see above).
+    glm::ivec2 ScreenSize() const;
     const FrameStats& Stats() const { return _stats; }
 
     struct Impl;
