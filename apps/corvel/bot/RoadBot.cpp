@@ -27,6 +27,7 @@
 #include "platform/engine/World.h"
 #include "platform/loop/MainLoop.h"
 #include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiTestDriver.h"
 
 namespace corvel::bot {
@@ -375,10 +376,17 @@ Task<> RoadBot::PlayLevel() {
 Task<> RoadBot::ContinueToLevelSelector() {
     Begin("reward screen");
     platform::ui::UiTestDriver finder(_world);
+    // What the reward screen pays: its total, and the balance it leaves when the player goes on.
+    std::string total = "?";
+    if (auto* text = finder.Find<platform::ui::Text>("LevelRig/RewardScreen/MissionComplete/TotalScore"))
+        total = text->GetText();
+    const int before = Cubes();
     eng::GameObject* next = LevelPilot::RewardContinueButton(_world);
     co_await Tap(next, "the reward screen's continue button");
     co_await Until([&] { return SameScene(_world.Scenes().ActiveSceneName(), LevelSelectorScene); },
                    "the level selector", _options.stepSeconds);
+    _trace->Say("the reward screen showed a total of " + total + "; cubes " + std::to_string(before) + " -> " +
+                std::to_string(Cubes()));
     _trace->Say("sees the level selector");
 }
 

@@ -163,7 +163,9 @@ struct Window::Impl {
             SDL_GameControllerClose(pad);
         if (context != nullptr) SDL_GL_DeleteContext(context);
         if (window != nullptr) SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
+        // SDL's video stays up for the rest of the process: the display libraries it loaded stay
+        // loaded (what they keep is theirs until exit, and a leak checker can still name them),
+        // and a later window opens on the same connection.
     }
 
     // A window point (top-left origin, points) on the game's screen (origin at the bottom left).
