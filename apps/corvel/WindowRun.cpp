@@ -32,7 +32,7 @@ std::unique_ptr<WindowRun> WindowRun::Open(std::vector<Screenshot> screenshots, 
     std::string whyNot;
     std::unique_ptr<platform::screen::Window> window = platform::screen::Window::Open({}, whyNot);
     if (!window) {
-        std::fprintf(out, "corvel: %s: running headless, the bot plays\n", whyNot.c_str());
+        std::fprintf(out, "corvel: %s: running headless\n", whyNot.c_str());
         std::fflush(out);
         return nullptr;
     }

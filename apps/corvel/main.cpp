@@ -39,7 +39,8 @@ extern "C" void OnStopSignal(int) {
 
 int main(int argc, char** argv) {
     CLI::App app{
-        "corvel: a single-player 3D touch shooter, run headless: it prints what a player would see.\n\n"
+        "corvel: a single-player 3D touch shooter. Where there is a display it opens a window and a person\n"
+        "plays (--bot: the bot plays); without one, or with --headless, it prints what a player would see.\n\n"
         "By default the backend service runs inside the game, on a data folder under the game's\n"
         "data folder ($XDG_DATA_HOME/Corvel/Corvel, else ~/.local/share/Corvel/Corvel); delete that\n"
         "folder to start again as a new player. Ctrl-C ends the game, saving what it saves on quit.\n\n"
