@@ -130,6 +130,34 @@ TEST_F(WindowOnDisplay, TheMousesLeftButtonIsOneFingerOnTheTouchScreen) {
     EXPECT_FALSE(touch.Touch(1).IsInProgress());
 }
 
+TEST_F(WindowOnDisplay, TheDisplaysTouchesAreFingersOnTheTouchScreen) {
+    Frame();
+    auto finger = [&](Uint32 type, SDL_FingerID id, float x, float y) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.touchId = 1;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = x;  // 0..1 across the window, from the top left
+        e.tfinger.y = y;
+        e.tfinger.pressure = 1.0f;
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    };
+    finger(SDL_FINGERDOWN, 7, 0.25f, 0.75f);
+    finger(SDL_FINGERDOWN, 9, 0.5f, 0.5f);
+    Frame();
+    input::Touchscreen& touch = Input().GetTouchscreen();
+    EXPECT_TRUE(touch.Touch(0).IsInProgress());
+    EXPECT_TRUE(touch.Touch(1).IsInProgress());
+    EXPECT_EQ(touch.Touch(0).Position().ReadVector2(), glm::vec2(480, 270));
+    EXPECT_EQ(touch.Touch(1).Position().ReadVector2(), glm::vec2(960, 540));
+    finger(SDL_FINGERMOTION, 9, 0.75f, 0.5f);
+    finger(SDL_FINGERUP, 7, 0.25f, 0.75f);
+    Frame();
+    EXPECT_FALSE(touch.Touch(0).IsInProgress());
+    EXPECT_EQ(touch.Touch(1).Position().ReadVector2(), glm::vec2(1440, 540)) << "the second finger moved on";
+    EXPECT_FALSE(Input().GetMouse().LeftButton().IsPressed()) << "a touch is not the mouse";
+}
+
 TEST_F(WindowOnDisplay, KeysReachTheKeyboardAndEscapeIsTheBackButton) {
     Key(SDL_SCANCODE_W, true);
     Key(SDL_SCANCODE_ESCAPE, true);
