@@ -13,6 +13,7 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/screen/DrawList.h"
 #include "platform/screen/GlyphAtlas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/Sprite.h"
@@ -229,6 +230,21 @@ TEST_F(DrawLists, AWrappedTextBreaksWhereItsLayoutBreaks) {
     }
     EXPECT_EQ(text.LayoutInfo().lineCount, 2);
     EXPECT_EQ(baselines.size(), 2u);
+}
+
+TEST_F(DrawLists, ACanvasGroupFadesTheImagesAndTextsBelowIt) {
+    ui::RectTransform& window = Ui("Window", {300, 200});
+    window.GetGameObject().AddComponent<ui::CanvasGroup>().alpha = 0.5f;
+    auto& panel = Ui("Panel", {300, 200}, {0, 0}, &window).GetGameObject().AddComponent<ui::Image>();
+    panel.color = {0, 0, 1, 0.8f};
+    auto& label = Ui("Label", {300, 40}, {0, 0}, &window).GetGameObject().AddComponent<ui::Text>();
+    label.SetText("Hi");
+    label.color = {1, 1, 1, 1};
+    Build();
+    ASSERT_EQ(frame.canvas.vertices.size(), 6u * 3u);
+    EXPECT_FLOAT_EQ(frame.canvas.vertices[0].color.a, 0.4f);
+    EXPECT_FLOAT_EQ(frame.canvas.vertices[6].color.a, 0.5f) << "the text's letters";
+    EXPECT_FLOAT_EQ(frame.canvas.vertices[12].color.a, 0.5f);
 }
 
 TEST_F(DrawLists, ASpriteWithoutPixelsIsATileOfItsColourWithTheFirstLetterOfItsName) {

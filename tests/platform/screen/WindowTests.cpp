@@ -158,6 +158,34 @@ TEST_F(WindowOnDisplay, TheDisplaysTouchesAreFingersOnTheTouchScreen) {
     EXPECT_FALSE(Input().GetMouse().LeftButton().IsPressed()) << "a touch is not the mouse";
 }
 
+TEST_F(WindowOnDisplay, AGameControllerIsTheGamepad) {
+    // A controller of SDL's own making, seen by the window as a plugged-in one.
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    desc.name = "test pad";
+    const int index = SDL_JoystickAttachVirtualEx(&desc);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    SDL_Joystick* pad = SDL_JoystickOpen(index);
+    ASSERT_NE(pad, nullptr) << SDL_GetError();
+    Frame();
+    SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, -32768);  // pushed away: up
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767);
+    Frame();
+    input::Gamepad& gamepad = Input().GetGamepad();
+    EXPECT_TRUE(gamepad.Button(input::GamepadButton::South).IsPressed());
+    EXPECT_EQ(gamepad.Stick(input::GamepadStick::Left).ReadVector2(), glm::vec2(0.0f, 1.0f));
+    EXPECT_FLOAT_EQ(gamepad.Trigger(input::GamepadTrigger::Right).ReadFloat(), 1.0f);
+    SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, SDL_RELEASED);
+    Frame();
+    EXPECT_FALSE(gamepad.Button(input::GamepadButton::South).IsPressed());
+    SDL_JoystickClose(pad);
+    SDL_JoystickDetachVirtual(index);
+}
+
 TEST_F(WindowOnDisplay, KeysReachTheKeyboardAndEscapeIsTheBackButton) {
     Key(SDL_SCANCODE_W, true);
     Key(SDL_SCANCODE_ESCAPE, true);
