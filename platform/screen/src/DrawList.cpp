@@ -124,7 +124,14 @@ void AddGlyph(CanvasDraw& out, GlyphSource& glyphs, const Affine& toScreen, char
     if (g.size.x <= 0.0f || g.size.y <= 0.0f || color.a <= 0.0f) return;
     const glm::vec2 lo = pen + g.offset;
     const glm::vec2 hi = lo + g.size;
-    AddQuad(out, {toScreen(lo), toScreen({lo.x, hi.y}), toScreen(hi), toScreen({hi.x, lo.y})},
+    std::array<glm::vec2, 4> corners{toScreen(lo), toScreen({lo.x, hi.y}), toScreen(hi),
+                                     toScreen({hi.x, lo.y})};
+    // On whole pixels, so that each texel of the picture lands on one pixel.
+    const float k = glyphs.PixelsPerUnit();
+    const glm::vec2 shift = glm::round(corners[0] * k) / k - corners[0];
+    for (glm::vec2& c : corners)
+        c += shift;
+    AddQuad(out, corners,
             {g.uvMin, glm::vec2(g.uvMin.x, g.uvMax.y), g.uvMax, glm::vec2(g.uvMax.x, g.uvMin.y)}, color);
 }
 
@@ -213,6 +220,36 @@ void AddImage(const ui::Image& image, GlyphSource& glyphs, CanvasDraw& out) {
     float advance = 0.0f;
     AddGlyph(out, glyphs, toScreen, letter, size, pen, ink, advance);
 }
+
+// The glyphs of a screen shown `scale` pixels a unit: pictures made at the pixel size, metrics in
+// screen units.
+class ScaledGlyphs final : public GlyphSource {
+public:
+    ScaledGlyphs(GlyphSource& inner, float scale, std::unordered_map<std::uint64_t, Glyph>& store)
+        : _inner(inner), _scale(scale), _store(store) {}
+    const Glyph& Get(char32_t character, int pixelSize) override {
+        const std::uint64_t key =
+            (static_cast<std::uint64_t>(character) << 16) | static_cast<std::uint16_t>(pixelSize);
+        if (auto it = _store.find(key); it != _store.end()) return it->second;
+        Glyph g = _inner.Get(character, Pixels(pixelSize));
+        g.size /= _scale;
+        g.offset /= _scale;
+        g.advance /= _scale;
+        return _store.emplace(key, g).first->second;
+    }
+    glm::vec2 WhiteUv() const override { return _inner.WhiteUv(); }
+    float Ascent(int pixelSize) override { return _inner.Ascent(Pixels(pixelSize)) / _scale; }
+    float Descent(int pixelSize) override { return _inner.Descent(Pixels(pixelSize)) / _scale; }
+    float PixelsPerUnit() const override { return _scale; }
+
+private:
+    int Pixels(int size) const {
+        return std::clamp(static_cast<int>(std::lround(static_cast<float>(size) * _scale)), 4, 256);
+    }
+    GlyphSource& _inner;
+    float _scale;
+    std::unordered_map<std::uint64_t, Glyph>& _store;
+};
 
 }  // namespace
 
@@ -387,13 +424,19 @@ void DrawListBuilder::BuildScene(engine::World& world, glm::ivec2 size, SceneDra
 
 void DrawListBuilder::BuildCanvases(engine::World& world, glm::ivec2 size, GlyphSource& glyphs,
                                     CanvasDraw& out) {
-    (void)size;
     ui::CanvasSystem* system = world.FindModule<ui::CanvasSystem>();
     if (system == nullptr) return;
+    // Letters are drawn from pictures made at the pixels they cover, so a scaled screen keeps
+    // them sharp.
+    const float scale =
+        system->ScreenSize().y > 0.0f ? static_cast<float>(size.y) / system->ScreenSize().y : 1.0f;
+    _scaledGlyphs.clear();
+    ScaledGlyphs scaled(glyphs, scale, _scaledGlyphs);
+    GlyphSource& source = std::abs(scale - 1.0f) < 1e-4f || scale <= 0.0f ? glyphs : scaled;
     for (ui::Canvas* canvas : system->RootCanvasesInDrawOrder()) {
         if (!canvas->IsActiveAndEnabled()) continue;
         _clips.assign(1, Clip{});
-        WalkUi(canvas->GetTransform(), glyphs, out, 0);
+        WalkUi(canvas->GetTransform(), source, out, 0);
     }
     // Close the last batch.
     if (!out.batches.empty()) {

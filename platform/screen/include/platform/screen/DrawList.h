@@ -41,6 +41,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/screen/GlyphAtlas.h"
+
 namespace platform::engine {
 class Component;
 class World;
@@ -51,8 +53,6 @@ class Collider;
 }
 
 namespace platform::screen {
-
-class GlyphSource;
 
 enum class Shape : std::uint8_t { Cube, Sphere, Capsule, Cylinder, Plane, Quad };
 inline constexpr int ShapeCount = 6;
@@ -148,7 +148,8 @@ private:
     Kind KindOf(engine::Component& component);
     std::unordered_map<const engine::Component*, Known> _kinds;
     std::array<std::vector<engine::Component*>, 6> _byKind;
-    std::unordered_set<const physics::Collider*> _shown;  // colliders a renderer takes its shape from
+    std::unordered_set<const physics::Collider*> _shown;     // colliders a renderer takes its shape from
+    std::unordered_map<std::uint64_t, Glyph> _scaledGlyphs;  // this frame's, see BuildCanvases
 
     struct Clip {
         bool on = false;

@@ -34,6 +34,8 @@ public:
     // Pixels from the baseline up to the top of the tallest letters, and down to the lowest.
     virtual float Ascent(int pixelSize) = 0;
     virtual float Descent(int pixelSize) = 0;
+    // Pixels a unit of the positions the glyphs are placed at (1: screen pixels).
+    virtual float PixelsPerUnit() const { return 1.0f; }
 };
 
 class GlyphAtlas final : public GlyphSource {
