@@ -1,7 +1,9 @@
 # Front door of the build. Every target installs what it needs first (scripts/install-deps).
-#   make run         build the game and run it headless on the wall clock: a bot plays the main road and
-#                    says what it sees and touches (RUN_ARGS passes options: --virtual-time runs it as fast
-#                    as the machine goes, --watch shows the menu without playing; see corvel --help)
+#   make run         build the game and run it: in a window where there is a display, for a person to
+#                    play; without one, headless on the wall clock, where a bot plays the main road and
+#                    says what it sees and touches (RUN_ARGS passes options: --bot lets the bot play in
+#                    the window, --headless keeps the headless run, --virtual-time runs it as fast as the
+#                    machine goes, --watch shows the menu without playing; see corvel --help)
 #   make test        configure, build and run every test (release with debug info)
 #   make asan        the same tests built with clang under AddressSanitizer + UndefinedBehaviorSanitizer
 #   make tsan        the tests of the modules that run threads, built with clang under ThreadSanitizer

@@ -10,16 +10,19 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "Installers/GameSession.h"
 #include "Shared/RandomSeeds.h"
 #include "ScreenReporter.h"
+#include "WindowRun.h"
 #include "bot/RoadBot.h"
 #include "platform/engine/World.h"
 #include "platform/loop/MainLoop.h"
@@ -36,7 +39,8 @@ extern "C" void OnStopSignal(int) {
 
 int main(int argc, char** argv) {
     CLI::App app{
-        "corvel: a single-player 3D touch shooter, run headless: it prints what a player would see.\n\n"
+        "corvel: a single-player 3D touch shooter. Where there is a display it opens a window and a person\n"
+        "plays (--bot: the bot plays); without one, or with --headless, it prints what a player would see.\n\n"
         "By default the backend service runs inside the game, on a data folder under the game's\n"
         "data folder ($XDG_DATA_HOME/Corvel/Corvel, else ~/.local/share/Corvel/Corvel); delete that\n"
         "folder to start again as a new player. Ctrl-C ends the game, saving what it saves on quit.\n\n"
@@ -66,7 +70,14 @@ int main(int argc, char** argv) {
     app.add_option("--stop-after", stopAfter, "End once this screen or scene has been shown (for example Main)");
     app.add_flag("--virtual-time", virtualTime, "Run on virtual time, as fast as the machine goes");
     app.add_option("--seconds", seconds, "End after this many seconds of the run (0: no limit)")
-        ->check(CLI::NonNegativeNumber);
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                char* end = nullptr;
+                const double value = std::strtod(text.c_str(), &end);
+                return end != text.c_str() && value < 0.0 ? std::string("a run cannot last a negative time (0: no limit)")
+                                                          : std::string();
+            },
+            "SECONDS"));
     app.add_flag("--watch", watch, "Nobody plays: show the start-up and the menu until Ctrl-C (or --stop-after, --seconds)");
     app.add_option("--level", level, "The level the bot expects to play (default: the first of the title's level order, where a new\n"
                    "player's play button leads)");
@@ -77,7 +88,29 @@ int main(int argc, char** argv) {
                    "Seeds the game's random draws, so that a run replays alike (0: the device's entropy).\n"
                    "Default: 1 while the bot plays, so that its road and state hash are the same on every\n"
                    "run on virtual time; the device's entropy with --watch");
+    bool headless = false;
+    bool botInWindow = false;
+    std::vector<std::string> screenshotOptions;
+    app.add_flag("--headless", headless, "No window even where there is a display: the run as on a server");
+    app.add_flag("--bot", botInWindow, "In the window, the bot plays the main road (a person watches)");
+    app.add_option("--screenshot", screenshotOptions,
+                   "NAME=FILE.png: in the window, write its picture to FILE once the screen or scene NAME has\n"
+                   "been shown and drawn (may be given several times)");
     CLI11_PARSE(app, argc, argv);
+    // A window where there is a display, and a person plays in it unless --bot; without a display
+    // the game says so and runs headless, the bot playing, as on a server.
+    std::unique_ptr<corvel::WindowRun> window;
+    if (!headless) {
+        std::vector<corvel::Screenshot> screenshots;
+        try {
+            for (const std::string& option : screenshotOptions) screenshots.push_back(corvel::ParseScreenshot(option));
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "corvel: %s\n", e.what());
+            return 2;
+        }
+        window = corvel::WindowRun::Open(std::move(screenshots), stdout);
+        if (window && !botInWindow) watch = true;
+    }
     if (!seed && !watch) seed = 1;
     if (seed && *seed != 0) Corvel::Shared::RandomSeeds::Fix(*seed);
 
@@ -114,7 +147,10 @@ int main(int argc, char** argv) {
         auto last = Clock::now();
         bool stopShown = false;
         while (!stopRequested) {
-            if (virtualTime) {
+            if (window) {
+                window->Frame(loop, session.World(), reporter, virtualTime ? step : 0.0, [&] { session.WaitForWork(); });
+                if (window->CloseRequested()) stopRequested = true;
+            } else if (virtualTime) {
                 session.WaitForWork();
                 loop.Step(static_cast<float>(step));
             } else {

@@ -43,7 +43,7 @@ TEST(CorvelBackendGone, ARunAgainstAPortWithNothingListeningEndsAndNamesTheBacke
     TempDir dir("corvel-backend-gone");
     const int port = UnusedPort();
     ChildProcess game(CORVEL_BINARY,
-                      {"--virtual-time", "--watch", "--seconds", "60", "--data", (dir / "game").string(),
+                      {"--headless", "--virtual-time", "--watch", "--seconds", "60", "--data", (dir / "game").string(),
                        "--backend-port", std::to_string(port)},
                       {}, dir / "corvel.err");
     const std::string out = game.ReadAll(120);

@@ -42,7 +42,7 @@ struct Ended {
 // A run that nobody plays and that ends by itself after a while even if it never gets going.
 Ended RunGame(const TempDir& dir, const fs::path& data, const std::string& errName) {
     ChildProcess game(CORVEL_BINARY,
-                      {"--virtual-time", "--watch", "--seconds", "20", "--data", data.string()}, {},
+                      {"--headless", "--virtual-time", "--watch", "--seconds", "20", "--data", data.string()}, {},
                       dir / errName);
     game.ReadAll(120);
     Ended ended;
@@ -69,7 +69,7 @@ void ExpectRefusedWith(const Ended& ended, const std::vector<std::string>& parts
 TEST(CorvelDataFolder, ASecondGameOnTheSameFolderIsRefusedWhileTheFirstRuns) {
     TempDir dir{"corvel-two-games"};
     const auto data = dir / "game";
-    ChildProcess first(CORVEL_BINARY, {"--virtual-time", "--watch", "--data", data.string()}, {},
+    ChildProcess first(CORVEL_BINARY, {"--headless", "--virtual-time", "--watch", "--data", data.string()}, {},
                        dir / "first.err");
     // The folder is locked before the session is made, and this line follows the session.
     const auto line = first.ReadLine(60);
@@ -82,7 +82,7 @@ TEST(CorvelDataFolder, ASecondGameOnTheSameFolderIsRefusedWhileTheFirstRuns) {
     EXPECT_EQ(first.Wait(), 0);
     // The lock goes with the process that held it.
     ChildProcess third(CORVEL_BINARY,
-                       {"--virtual-time", "--watch", "--stop-after", "Start", "--data", data.string()}, {},
+                       {"--headless", "--virtual-time", "--watch", "--stop-after", "Start", "--data", data.string()}, {},
                        dir / "third.err");
     third.ReadAll(120);
     EXPECT_EQ(third.Wait(), 0) << "the folder stayed locked";

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -75,7 +76,8 @@ Story Tell(int status, std::string out) {
 }
 
 Story PlayRoad(const TempDir& dir, std::vector<std::string> extra) {
-    std::vector<std::string> args{"--virtual-time", "--data", (dir / "game").string()};
+    // --headless: the run as on a server, whether or not this machine has a display.
+    std::vector<std::string> args{"--headless", "--virtual-time", "--data", (dir / "game").string()};
     args.insert(args.end(), extra.begin(), extra.end());
     ChildProcess game(CORVEL_BINARY, args, {}, dir / "corvel.err");
     std::string out = game.ReadAll(300);
@@ -217,6 +219,29 @@ TEST(CorvelReplay, TheLevelRunAtHalfTheFrameRateGivesItsCommittedHash) {
     const auto expected = ExpectedHashes();
     ASSERT_TRUE(expected.count("1/30")) << "no committed hash for 1/30";
     EXPECT_EQ(s.hash, expected.at("1/30")) << "the level run's state hash at 1/30 moved";
+}
+
+// Without a display the game says so on its first line and runs as on a server, the bot playing.
+TEST(CorvelRoad, WithoutADisplayTheGameSaysSoFirstAndRunsHeadless) {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* value = std::getenv(name); value != nullptr && *value != '\0')
+            GTEST_SKIP() << name << " is set here: the game would open its window";
+    TempDir dir("corvel-no-display");
+    ChildProcess game(CORVEL_BINARY, {"--virtual-time", "--data", (dir / "game").string(), "--stop-after", "Main"}, {},
+                      dir / "corvel.err");
+    const std::string out = game.ReadAll(120);
+    EXPECT_EQ(game.Wait(), 0) << out;
+    EXPECT_EQ(out.rfind("corvel: no display", 0), 0u) << out;
+    EXPECT_NE(out.find("bot: sees the main menu"), std::string::npos) << out;
+}
+
+// A level the game does not have stops the road before anything is played.
+TEST(CorvelRoad, ALevelTheGameDoesNotHaveIsRefusedAtOnce) {
+    TempDir dir("corvel-road-no-level");
+    const Story s = PlayRoad(dir, {"--level", "Level99"});
+    EXPECT_EQ(s.status, 1);
+    EXPECT_NE(s.out.find("bot: stops: start-up: the game has no level Level99"), std::string::npos) << s.out;
+    EXPECT_EQ(s.out.find("daily reward"), std::string::npos) << s.out;
 }
 
 }  // namespace
