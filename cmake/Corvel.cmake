@@ -65,3 +65,13 @@ function(corvel_add_fuzzer name)
   add_test(NAME ${name} COMMAND ${name} ${args})
   set_tests_properties(${name} PROPERTIES TIMEOUT 600 LABELS fuzz)
 endfunction()
+
+# corvel_screen_tests(<target>)
+# The tests of a GoogleTest executable that opens windows: label "screen", run (and listed) on a
+# virtual display of their own, one program at a time, since each starts its own X server.
+function(corvel_screen_tests target)
+  set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR
+                        "${PROJECT_SOURCE_DIR}/tests/platform/screen/under-display.sh")
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                       PROPERTIES TIMEOUT 300 LABELS screen RESOURCE_LOCK display)
+endfunction()

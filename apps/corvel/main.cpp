@@ -16,10 +16,12 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "Installers/GameSession.h"
 #include "Shared/RandomSeeds.h"
 #include "ScreenReporter.h"
+#include "WindowRun.h"
 #include "bot/RoadBot.h"
 #include "platform/engine/World.h"
 #include "platform/loop/MainLoop.h"
@@ -77,7 +79,29 @@ int main(int argc, char** argv) {
                    "Seeds the game's random draws, so that a run replays alike (0: the device's entropy).\n"
                    "Default: 1 while the bot plays, so that its road and state hash are the same on every\n"
                    "run on virtual time; the device's entropy with --watch");
+    bool headless = false;
+    bool botInWindow = false;
+    std::vector<std::string> screenshotOptions;
+    app.add_flag("--headless", headless, "No window even where there is a display: the run as on a server");
+    app.add_flag("--bot", botInWindow, "In the window, the bot plays the main road (a person watches)");
+    app.add_option("--screenshot", screenshotOptions,
+                   "NAME=FILE.png: in the window, write its picture to FILE once the screen or scene NAME has\n"
+                   "been shown and drawn (may be given several times)");
     CLI11_PARSE(app, argc, argv);
+    // A window where there is a display, and a person plays in it unless --bot; without a display
+    // the game says so and runs headless, the bot playing, as on a server.
+    std::unique_ptr<corvel::WindowRun> window;
+    if (!headless) {
+        std::vector<corvel::Screenshot> screenshots;
+        try {
+            for (const std::string& option : screenshotOptions) screenshots.push_back(corvel::ParseScreenshot(option));
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "corvel: %s\n", e.what());
+            return 2;
+        }
+        window = corvel::WindowRun::Open(std::move(screenshots), stdout);
+        if (window && !botInWindow) watch = true;
+    }
     if (!seed && !watch) seed = 1;
     if (seed && *seed != 0) Corvel::Shared::RandomSeeds::Fix(*seed);
 
@@ -114,7 +138,10 @@ int main(int argc, char** argv) {
         auto last = Clock::now();
         bool stopShown = false;
         while (!stopRequested) {
-            if (virtualTime) {
+            if (window) {
+                window->Frame(loop, session.World(), reporter, virtualTime ? step : 0.0, [&] { session.WaitForWork(); });
+                if (window->CloseRequested()) stopRequested = true;
+            } else if (virtualTime) {
                 session.WaitForWork();
                 loop.Step(static_cast<float>(step));
             } else {

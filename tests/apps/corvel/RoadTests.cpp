@@ -75,7 +75,8 @@ Story Tell(int status, std::string out) {
 }
 
 Story PlayRoad(const TempDir& dir, std::vector<std::string> extra) {
-    std::vector<std::string> args{"--virtual-time", "--data", (dir / "game").string()};
+    // --headless: the run as on a server, whether or not this machine has a display.
+    std::vector<std::string> args{"--headless", "--virtual-time", "--data", (dir / "game").string()};
     args.insert(args.end(), extra.begin(), extra.end());
     ChildProcess game(CORVEL_BINARY, args, {}, dir / "corvel.err");
     std::string out = game.ReadAll(300);

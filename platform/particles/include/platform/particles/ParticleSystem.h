@@ -91,6 +91,10 @@ public:
     // Playing, or particles still alive.
     bool IsAlive() const { return IsPlaying() || !_particles.empty(); }
     std::size_t ParticleCount() const { return _particles.size(); }
+    // For drawing: the seconds live particle `index` (below ParticleCount()) has lived, and the
+    // seconds after its birth at which it hits something (negative: nothing ahead).
+    float ParticleAge(std::size_t index) const { return _particles[index].age; }
+    float ParticleHitTime(std::size_t index) const { return _particles[index].hitTime; }
     // Seconds into the current cycle (0 while stopped).
     float Time() const { return _time; }
 
