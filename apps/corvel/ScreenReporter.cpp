@@ -6,6 +6,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "View/View.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Slider.h"
@@ -17,9 +18,15 @@ namespace {
 // view (the level selector), whose children are its widgets.
 template <class F>
 void ForEachScreen(platform::engine::World& world, F&& f) {
+    // Root canvases, also those that a level's rig holds (the HUD, the reward screen).
     for (platform::ui::Canvas* canvas : world.FindObjectsOfType<platform::ui::Canvas>(true)) {
-        if (canvas->GetTransform().Parent() != nullptr) continue;
-        if (canvas->GetGameObject().GetComponent<Corvel::View::View>() != nullptr) {
+        if (!canvas->IsRootCanvas()) continue;
+        // Inside a level's rig, a canvas with a manager of its own (the HUD) is one screen.
+        bool managed = false;
+        if (canvas->GetTransform().Parent() != nullptr)
+            for (auto* b : canvas->GetGameObject().GetComponents<platform::engine::Behaviour>())
+                if (b != canvas && dynamic_cast<platform::ui::RectTransform*>(b) == nullptr) managed = true;
+        if (managed || canvas->GetGameObject().GetComponent<Corvel::View::View>() != nullptr) {
             f(canvas->GetGameObject());
             continue;
         }
@@ -44,8 +51,10 @@ void ScreenReporter::AfterFrame(platform::engine::World& world) {
         Say(now, "scene: " + scene);
         _everShown.insert(scene);
     }
+    std::set<std::string> present;
     ForEachScreen(world, [&](platform::engine::GameObject& screen) {
         const std::string& name = screen.Name();
+        present.insert(name);
         // A screen faded out (a window parked off screen) is not something the player sees.
         const auto* group = screen.GetComponent<platform::ui::CanvasGroup>();
         const bool active = screen.ActiveInHierarchy() && (group == nullptr || group->alpha > 0.0f);
@@ -60,6 +69,9 @@ void ScreenReporter::AfterFrame(platform::engine::World& world) {
         Say(now, (active ? "shown: " : "hidden: ") + name);
         if (active) _everShown.insert(name);
     });
+    // A screen whose scene has gone is no longer shown: a later visit shows it again.
+    for (auto& [name, active] : _shown)
+        if (present.count(name) == 0) active = false;
     // The loading screen's bar, as one line that grows.
     if (auto* loading = world.Find("Loading")) {
         for (platform::engine::Transform* child : loading->GetTransform().Children()) {
@@ -78,10 +90,11 @@ void ScreenReporter::AfterFrame(platform::engine::World& world) {
         std::string line;
         for (platform::engine::Transform* child : bar->GetTransform().Children()) {
             auto* text = child->GetGameObject().GetComponent<platform::ui::Text>();
-            if (text == nullptr) continue;
+            // A balance not loaded yet shows a dash: it is not a balance to report.
+            if (text == nullptr || text->GetText().empty() || text->GetText() == "-") continue;
             line += (line.empty() ? "" : ", ") + child->GetGameObject().Name() + " " + text->GetText();
         }
-        if (line != _currencies) {
+        if (!line.empty() && line != _currencies) {
             _currencies = line;
             Say(now, "currency bar: " + line);
         }

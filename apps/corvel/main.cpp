@@ -10,6 +10,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -68,7 +69,14 @@ int main(int argc, char** argv) {
     app.add_option("--stop-after", stopAfter, "End once this screen or scene has been shown (for example Main)");
     app.add_flag("--virtual-time", virtualTime, "Run on virtual time, as fast as the machine goes");
     app.add_option("--seconds", seconds, "End after this many seconds of the run (0: no limit)")
-        ->check(CLI::NonNegativeNumber);
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                char* end = nullptr;
+                const double value = std::strtod(text.c_str(), &end);
+                return end != text.c_str() && value < 0.0 ? std::string("a run cannot last a negative time (0: no limit)")
+                                                          : std::string();
+            },
+            "SECONDS"));
     app.add_flag("--watch", watch, "Nobody plays: show the start-up and the menu until Ctrl-C (or --stop-after, --seconds)");
     app.add_option("--level", level, "The level the bot expects to play (default: the first of the title's level order, where a new\n"
                    "player's play button leads)");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 
 #include "Fingers.h"
@@ -70,6 +71,13 @@ void AddPosition(StateHash& hash, glm::vec3 at) {
 
 std::string Rounded(float value) {
     return std::to_string(static_cast<int>(std::lround(value)));
+}
+
+// A number as a person writes it: three significant digits, no trailing zeros ("0.12").
+std::string Readable(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3g", static_cast<double>(value));
+    return text;
 }
 
 // One finger on a drag surface: lands at the home point and drags from there; lifts and lands again
@@ -226,8 +234,8 @@ Task<LevelOutcome> LevelPilot::Play(double gameSeconds) {
         look.Lift();
         co_await platform::async::NextFrame(loop);
     }
-    _trace.Say("drags on the look area: " + std::to_string(degreesPerPixel.x) + " degrees of yaw and " +
-               std::to_string(degreesPerPixel.y) + " of pitch per pixel");
+    _trace.Say("drags on the look area: " + Readable(degreesPerPixel.x) + " degrees of yaw and " +
+               Readable(degreesPerPixel.y) + " of pitch per pixel");
     if (degreesPerPixel.x == 0.0f) throw std::runtime_error("dragging on the look area does not turn the view");
 
     const double start = loop.GameTime();

@@ -182,6 +182,9 @@ Task<> RoadBot::Road() {
 
 Task<> RoadBot::StartUp() {
     Begin("start-up");
+    // A level the game does not have is refused before anything is played.
+    if (!_options.level.empty() && !_world.Scenes().HasScene(_options.level))
+        throw RoadError("the game has no level " + _options.level);
     platform::ui::UiTestDriver finder(_world);
     // Waits for the menu; a start button on the loading screen (shown when the start-up asks for a
     // tap to go on) is tapped when it shows.
@@ -330,11 +333,14 @@ Task<> RoadBot::StartLevel() {
     Begin("level start");
     auto& titleData = _world.Scenes().ApplicationContainer()->Resolve<da::ITitleDataAccess>();
     _result.level = _options.level;
-    if (_result.level.empty()) {
-        const auto order = titleData.GetLevelOrder();
-        if (order.empty()) throw RoadError("the title data has no level order");
-        _result.level = order.front();
-    }
+    const auto order = titleData.GetLevelOrder();
+    if (order.empty()) throw RoadError("the title data has no level order");
+    if (_result.level.empty()) _result.level = order.front();
+    // The level selector's buttons follow the title's level order.
+    int levelIndex = -1;
+    for (std::size_t i = 0; i < order.size() && levelIndex < 0; ++i)
+        if (SameScene(order[i], _result.level)) levelIndex = static_cast<int>(i);
+    if (levelIndex < 0) throw RoadError("the title's level order has no level " + _result.level);
     platform::ui::UiTestDriver finder(_world);
     co_await Tap(finder.Find("MainMenu/Footer/Play"), "the footer's play button");
     const std::string level = _result.level;
@@ -347,10 +353,10 @@ Task<> RoadBot::StartLevel() {
     if (SameScene(_world.Scenes().ActiveSceneName(), LevelSelectorScene)) {
         _trace->Say("sees the level selector");
         co_await Frames(10);
-        eng::GameObject* first = nullptr;
+        eng::GameObject* own = nullptr;
         for (auto* button : _world.FindObjectsOfType<Corvel::View::UI::LevelSelector::LevelComponent>())
-            if (button->LevelIndex() == 0 && first == nullptr) first = &button->GetGameObject();
-        co_await Tap(first, "level 1's button");
+            if (button->LevelIndex() == levelIndex && own == nullptr) own = &button->GetGameObject();
+        co_await Tap(own, "level " + std::to_string(levelIndex + 1) + "'s button");
         co_await Tap(finder.Find("LevelSelector/Play"), "the level selector's play button");
         co_await Until([&] { return SameScene(_world.Scenes().ActiveSceneName(), level); }, level, _options.stepSeconds);
     } else {

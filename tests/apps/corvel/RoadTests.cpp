@@ -220,5 +220,14 @@ TEST(CorvelReplay, TheLevelRunAtHalfTheFrameRateGivesItsCommittedHash) {
     EXPECT_EQ(s.hash, expected.at("1/30")) << "the level run's state hash at 1/30 moved";
 }
 
+// A level the game does not have stops the road before anything is played.
+TEST(CorvelRoad, ALevelTheGameDoesNotHaveIsRefusedAtOnce) {
+    TempDir dir("corvel-road-no-level");
+    const Story s = PlayRoad(dir, {"--level", "Level99"});
+    EXPECT_EQ(s.status, 1);
+    EXPECT_NE(s.out.find("bot: stops: start-up: the game has no level Level99"), std::string::npos) << s.out;
+    EXPECT_EQ(s.out.find("daily reward"), std::string::npos) << s.out;
+}
+
 }  // namespace
 }  // namespace corvel::testing
