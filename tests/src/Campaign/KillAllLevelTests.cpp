@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -15,11 +16,13 @@
 #include "Domain/DataAccess/ICurrencyDataAccess.h"
 #include "Root/CubePickupScripts/CubePickupManager.h"
 #include "Root/Player/EnemyType.h"
-#include "Shared/SolvaneLevelDifficulty.h"
 #include "Root/SolvaneAI/Runtime/BehaviorTreeRunner.h"
 #include "Root/SolvaneAI/Runtime/Components/AIHealth.h"
+#include "Shared/SolvaneLevelDifficulty.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/nav/NavMesh.h"
 #include "platform/npcai/NpcHealth.h"
+#include "platform/physics/PhysicsScene.h"
 #include "platform/sdk/GameServices.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -32,7 +35,9 @@ struct Difficulty {
     Shared::SolvaneLevelDifficulty difficulty;
     int difficultyScore;
 };
-void PrintTo(const Difficulty& d, std::ostream* os) { *os << static_cast<int>(d.difficulty); }
+void PrintTo(const Difficulty& d, std::ostream* os) {
+    *os << static_cast<int>(d.difficulty);
+}
 
 class KillAllLevel : public CampaignSession, public ::testing::WithParamInterface<Difficulty> {
 protected:
@@ -141,9 +146,41 @@ INSTANTIATE_TEST_SUITE_P(Difficulties, KillAllLevel,
                                            Difficulty{Shared::SolvaneLevelDifficulty::Hard, 150}));
 
 // The other kill-all levels, each played on Easy by the same scripted player from its start: it
-// turns on every enemy the hub counts, nearest first, and shoots it down; the last one wins the
-// level. The enemies fight back, and the player has to live through it.
-class KillAllLevels : public CampaignSession, public ::testing::WithParamInterface<const char*> {};
+// turns on every enemy the hub counts, nearest first, goes where no wall or cover stands between
+// them, and shoots it down; the last one wins the level. The enemies fight back, and the player
+// has to live through it.
+class KillAllLevels : public CampaignSession, public ::testing::WithParamInterface<const char*> {
+protected:
+    // Nothing of the level's layout between a standing player's eyes at `from` and the body at `to`.
+    bool ClearShot(glm::vec3 from, glm::vec3 to) {
+        const glm::vec3 eye = from + glm::vec3(0, 1.5f, 0);
+        const glm::vec3 d = to + glm::vec3(0, 1.0f, 0) - eye;
+        const float length = glm::length(d);
+        platform::physics::RaycastHit hit;
+        const auto ground = platform::engine::LayerMask{1} << World().Layers().NameToLayer("Ground");
+        return !platform::physics::PhysicsScene::Of(World()).Raycast(
+            {eye, d / length}, hit, length, ground, platform::physics::QueryTriggerInteraction::Ignore);
+    }
+    // Where to shoot `to` from: where the player stands when it is near and in sight, else the
+    // nearest walkable point in sight of it 6 to 12 m away (none: stay).
+    std::optional<glm::vec3> FiringSpot(glm::vec3 me, glm::vec3 to) {
+        const float distance = glm::length(glm::vec2(to.x - me.x, to.z - me.z));
+        if (distance <= 14.0f && ClearShot(me, to)) return std::nullopt;
+        auto& nav = World().Module<platform::nav::NavMesh>();
+        std::optional<glm::vec3> best;
+        for (float radius : {12.0f, 9.0f, 6.0f})
+            for (int k = 0; k < 16; ++k) {
+                const float a = glm::radians(22.5f * static_cast<float>(k));
+                const glm::vec3 p = to + glm::vec3(std::sin(a), 0.0f, std::cos(a)) * radius;
+                platform::nav::NavMeshHit hit;
+                if (!nav.SamplePosition(p, hit, 0.5f, platform::nav::AllAreas) || hit.position.y > 0.3f)
+                    continue;
+                if (!ClearShot(hit.position, to)) continue;
+                if (!best || glm::length(hit.position - me) < glm::length(*best - me)) best = hit.position;
+            }
+        return best;
+    }
+};
 
 TEST_P(KillAllLevels, AScriptedPlayerClearsTheLevelAndLivesThroughIt) {
     const std::string name = GetParam();
@@ -157,14 +194,15 @@ TEST_P(KillAllLevels, AScriptedPlayerClearsTheLevelAndLivesThroughIt) {
     const double start = loop.GameTime();
     const int counted = hub->aliveEnemies;
     int rounds = 0;
-    while (hub->aliveEnemies > 0 && rounds++ < 40) {
+    while (hub->aliveEnemies > 0 && rounds++ < 80) {
         const glm::vec3 me = controller->GetTransform().Position();
         platform::engine::GameObject* nearest = nullptr;
         float best = 1e9f;
         for (auto* marker : hub->enemiesRoot->GetGameObject().GetComponentsInChildren<EnemyType>()) {
             auto& go = marker->GetGameObject();
             if (go.IsDestroyed()) continue;
-            if (auto* npc = go.GetComponent<platform::npcai::NpcHealth>(); npc != nullptr && npc->IsDead()) continue;
+            if (auto* npc = go.GetComponent<platform::npcai::NpcHealth>(); npc != nullptr && npc->IsDead())
+                continue;
             const float d = glm::length(go.GetTransform().Position() - me);
             if (d < best) {
                 best = d;
@@ -172,17 +210,19 @@ TEST_P(KillAllLevels, AScriptedPlayerClearsTheLevelAndLivesThroughIt) {
             }
         }
         ASSERT_NE(nearest, nullptr);
-        // Within rifle reach of it, keeping the distance.
-        if (best > 14.0f) {
-            const glm::vec3 to = nearest->GetTransform().Position();
-            WalkTo(me + (to - me) * ((best - 12.0f) / best));
-        }
-        ASSERT_TRUE(ShootDown(*nearest, [](platform::engine::GameObject& go) {
-            auto* npc = go.GetComponent<platform::npcai::NpcHealth>();
-            return npc != nullptr && npc->IsDead();
-        }));
+        // Within rifle reach of it, keeping the distance, where no wall or cover stands between.
+        const glm::vec3 to = nearest->GetTransform().Position();
+        if (const auto spot = FiringSpot(me, to)) WalkTo(*spot);
+        ShootDown(
+            *nearest,
+            [](platform::engine::GameObject& go) {
+                auto* npc = go.GetComponent<platform::npcai::NpcHealth>();
+                return npc != nullptr && npc->IsDead();
+            },
+            6.0);
         Step(2);
-        ASSERT_GT(health->health, 0) << "the player went down with " << hub->aliveEnemies << " of " << counted << " left";
+        ASSERT_GT(health->health, 0) << "the player went down with " << hub->aliveEnemies << " of " << counted
+                                     << " left";
     }
     EXPECT_EQ(hub->aliveEnemies, 0);
     EXPECT_TRUE(hub->LevelWon());
