@@ -63,7 +63,9 @@ struct FieldCodec<render::DepthOfField> {
 
 template <>
 struct FieldCodec<render::BezierKnot> {
-    static void Describe(RecordFields<render::BezierKnot>& f) { f.Field("Position", &render::BezierKnot::Position); }
+    static void Describe(RecordFields<render::BezierKnot>& f) {
+        f.Field("Position", &render::BezierKnot::Position);
+    }
 };
 
 template <>
@@ -252,8 +254,9 @@ namespace platform::render {
 namespace {
 
 template <typename T>
-void RendererFields(engine::ComponentTypeBuilder<T> f) {
+engine::ComponentTypeBuilder<T> RendererFields(engine::ComponentTypeBuilder<T> f) {
     f.Field("sharedMaterials", &Renderer::sharedMaterials);
+    return f;
 }
 
 template <typename T>
@@ -268,7 +271,7 @@ void VirtualCameraFields(engine::ComponentTypeBuilder<T>& f) {
 
 void RegisterRenderComponents(engine::ComponentRegistry& registry) {
     RendererFields(registry.Register<Renderer>("Renderer"));
-    RendererFields(registry.Register<MeshRenderer>("MeshRenderer"));
+    RendererFields(registry.Register<MeshRenderer>("MeshRenderer")).Field("mesh", &MeshRenderer::mesh);
     RendererFields(registry.Register<SkinnedMeshRenderer>("SkinnedMeshRenderer"));
 
     registry.Register<Light>("Light")

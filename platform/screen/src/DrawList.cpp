@@ -1,9 +1,15 @@
 #include "platform/screen/DrawList.h"
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -15,6 +21,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
 #include "platform/screen/GlyphAtlas.h"
@@ -71,6 +78,26 @@ void AddColliderShape(const physics::ColliderShape& shape, const glm::mat4& obje
     if (!Finite(m)) return;
     auto& list = color.a < 0.999f ? out.blended : out.opaque;
     list[static_cast<int>(kind)].push_back(MeshInstance{m, color});
+}
+
+// The primitive a mesh renderer names, if it names one.
+std::optional<Shape> NamedShape(const render::Renderer& renderer) {
+    const auto* meshRenderer = dynamic_cast<const render::MeshRenderer*>(&renderer);
+    if (meshRenderer == nullptr || meshRenderer->mesh.empty()) return std::nullopt;
+    std::string name = meshRenderer->mesh;
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    static constexpr std::array<std::pair<std::string_view, Shape>, ShapeCount> Names{{
+        {"cube", Shape::Cube},
+        {"sphere", Shape::Sphere},
+        {"capsule", Shape::Capsule},
+        {"cylinder", Shape::Cylinder},
+        {"plane", Shape::Plane},
+        {"quad", Shape::Quad},
+    }};
+    for (const auto& [text, shape] : Names)
+        if (name == text) return shape;
+    return std::nullopt;
 }
 
 bool Visible(const engine::GameObject& object, engine::LayerMask mask) {
@@ -365,7 +392,14 @@ void DrawListBuilder::BuildScene(engine::World& world, glm::ivec2 size, SceneDra
         const glm::vec4 color = MainColorOf(*renderer);
         if (color.a <= 0.0f) continue;
         const physics::Collider* collider = object.GetComponentInParent<physics::Collider>();
-        if (collider != nullptr) {
+        if (const std::optional<Shape> named = NamedShape(*renderer)) {
+            // The named mesh is what shows; the collider it stands on is not drawn again.
+            if (collider != nullptr) _shown.insert(collider);
+            const glm::mat4 m = renderer->GetTransform().LocalToWorldMatrix();
+            if (Finite(m))
+                (color.a < 0.999f ? out.blended : out.opaque)[static_cast<int>(*named)].push_back(
+                    MeshInstance{m, color});
+        } else if (collider != nullptr) {
             _shown.insert(collider);
             AddColliderShape(collider->Shape(), collider->GetTransform().LocalToWorldMatrix(), color, out);
         } else {

@@ -98,6 +98,46 @@ TEST_F(DrawLists, ARendererTakesTheShapeOfTheColliderAboveItSizedByTheColliderAn
     EXPECT_EQ(p.color, glm::vec4(0, 0, 1, 1));
 }
 
+TEST_F(DrawLists, AMeshRendererThatNamesAPrimitiveDrawsItOnItsOwnTransformInsteadOfItsCollider) {
+    struct Case {
+        const char* mesh;
+        Shape shape;
+    };
+    const Case cases[] = {{"Cube", Shape::Cube},       {"sphere", Shape::Sphere},
+                          {"CAPSULE", Shape::Capsule}, {"Cylinder", Shape::Cylinder},
+                          {"Plane", Shape::Plane},     {"Quad", Shape::Quad}};
+    for (const Case& c : cases) {
+        engine::GameObject& post = w.Create(c.mesh);
+        post.GetTransform().SetPosition({0.0f, 1.0f, 10.0f});
+        post.GetTransform().SetLocalScale({0.5f, 3.0f, 0.5f});
+        post.AddComponent<physics::BoxCollider>().SetSize({4.0f, 4.0f, 4.0f});
+        auto& paint = post.AddComponent<render::MeshRenderer>();
+        paint.mesh = c.mesh;
+        paint.SetSharedMaterial(std::make_shared<render::Material>("Paint"));
+        paint.SharedMaterial()->SetColor({0.2f, 0.4f, 0.6f, 1.0f});
+
+        Build();
+        int drawn = 0;
+        for (const auto& list : frame.scene.opaque)
+            drawn += static_cast<int>(list.size());
+        EXPECT_EQ(drawn, 1) << c.mesh << ": the named mesh only, not its collider as well";
+        ASSERT_EQ(Instances(c.shape), 1u) << c.mesh;
+        const MeshInstance& i = frame.scene.opaque[static_cast<int>(c.shape)][0];
+        EXPECT_NEAR(glm::length(glm::vec3(i.model[1])), 3.0f, 1e-5f) << c.mesh << ": the transform's scale";
+        EXPECT_NEAR(i.model[3].y, 1.0f, 1e-5f) << c.mesh;
+        EXPECT_EQ(i.color, glm::vec4(0.2f, 0.4f, 0.6f, 1.0f)) << c.mesh;
+        w.GetWorld().Destroy(post);
+        w.Step();
+    }
+
+    // A name that is no primitive leaves the shape to the collider.
+    engine::GameObject& crate = w.Create("Crate");
+    crate.AddComponent<physics::SphereCollider>();
+    crate.AddComponent<render::MeshRenderer>().mesh = "CrateModel";
+    Build();
+    EXPECT_EQ(Instances(Shape::Sphere), 1u);
+}
+
 TEST_F(DrawLists, SolidCollidersNoRendererShowsAreDrawnButNotTriggersOrThePlayersBody) {
     engine::GameObject& ground = w.Create("Ground");
     ground.AddComponent<physics::BoxCollider>().SetSize({100.0f, 1.0f, 100.0f});
