@@ -46,7 +46,6 @@ private:
     unsigned _uiVao = 0;
     unsigned _uiBuffer = 0;
     unsigned _atlasTexture = 0;
-    std::uint64_t _atlasGeneration = 0;
 };
 
 }  // namespace platform::screen::detail
