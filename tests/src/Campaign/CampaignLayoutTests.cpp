@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "CampaignSession.h"
+#include "Root/SolvaneAI/Runtime/Components/AIVision.h"
 #include "platform/engine/World.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshPath.h"
@@ -193,6 +194,21 @@ TEST_P(CampaignLayout, TheMeshLiesUnderEveryStartAndSpawnNoneInsideAWallAndEvery
         EXPECT_TRUE(Reaches(start, onTop)) << "a ramp leads up to it";
     }
     EXPECT_GE(platforms, 1) << "heights";
+}
+
+TEST_P(CampaignLayout, TheEnemiesSightStopsAtTheLayoutsPieces) {
+    // Cover only hides a player from an enemy whose sight the layout's pieces block.
+    const auto eyes = World().FindObjectsOfType<SolvaneAI::Runtime::Components::AIVision>();
+    for (const auto* vision : eyes) {
+        SCOPED_TRACE(vision->GetGameObject().Name());
+        for (auto* collider :
+             World().Find("Layout")->GetComponentsInChildren<platform::physics::Collider>()) {
+            if (collider->IsTrigger()) continue;
+            const platform::engine::LayerMask layer = platform::engine::LayerMask{1}
+                                                      << collider->GetGameObject().Layer();
+            EXPECT_NE(vision->GetVisionOcclusionLayerMask() & layer, 0u) << collider->GetGameObject().Name();
+        }
+    }
 }
 
 TEST_P(CampaignLayout, EveryGoalAndEverySpawnIsReachedOnFootFromTheStart) {
