@@ -1,14 +1,16 @@
 #include "ScreenReporter.h"
 
+#include <string_view>
+
 #include "Shared/GameDefault.h"
+#include "View/View.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
-#include "View/View.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
@@ -30,7 +32,8 @@ void ForEachScreen(platform::engine::World& world, F&& f) {
             f(canvas->GetGameObject());
             continue;
         }
-        for (platform::engine::Transform* child : canvas->GetTransform().Children()) f(child->GetGameObject());
+        for (platform::engine::Transform* child : canvas->GetTransform().Children())
+            f(child->GetGameObject());
     }
 }
 
@@ -107,4 +110,13 @@ void ScreenReporter::AfterFrame(platform::engine::World& world) {
         }
         Say(now, "start-up complete: the main menu is ready");
     }
+}
+
+bool ScreenReporter::LoadingShows() const {
+    static constexpr std::string_view Suffix = "Loading";
+    for (const auto& [name, active] : _shown)
+        if (active && name.size() >= Suffix.size() &&
+            name.compare(name.size() - Suffix.size(), Suffix.size(), Suffix) == 0)
+            return true;
+    return false;
 }

@@ -2,7 +2,8 @@
 
 // Says, as they happen, what a player would see of a headless run: the scene on screen, the
 // windows and screens that show and hide (objects under a canvas, by name), the loading screen's
-// progress as one line that grows, the currency bar's balances, and the start-up's end. Reads the world once a frame.
+// progress as one line that grows, the currency bar's balances, and the start-up's end. Reads the world once
+// a frame.
 
 #include <cstdio>
 #include <map>
@@ -22,6 +23,14 @@ public:
     // Whether a screen (a window or a scene) of this name has been shown in the run; several can
     // show in one frame, as a scene and its screens do.
     bool HasShown(const std::string& name) const { return _everShown.count(name) != 0; }
+    // Whether it is on screen now (the scene on screen, or a screen that is showing).
+    bool IsShowing(const std::string& name) const {
+        if (name == _scene) return true;
+        const auto it = _shown.find(name);
+        return it != _shown.end() && it->second;
+    }
+    // Whether a loading screen (a screen whose name ends in "Loading") is showing now.
+    bool LoadingShows() const;
 
 private:
     void Say(double time, const std::string& line);

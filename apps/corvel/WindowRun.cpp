@@ -56,7 +56,7 @@ void WindowRun::Frame(platform::loop::MainLoop& loop, platform::engine::World& w
         loop.Step(static_cast<float>(dt));
     }
     _window->Draw(world);
-    TakePictures(reporter);
+    TakePictures(reporter, loop.RealTime());
     _window->Present();
     if (virtualStep <= 0.0) {
         // Where the display does not pace the swap, the game's target frame rate does.
@@ -67,9 +67,12 @@ void WindowRun::Frame(platform::loop::MainLoop& loop, platform::engine::World& w
     _lastFrame = now;
 }
 
-void WindowRun::TakePictures(const ScreenReporter& reporter) {
+void WindowRun::TakePictures(const ScreenReporter& reporter, double realTime) {
     for (Screenshot& shot : _screenshots) {
         if (shot.written || !reporter.HasShown(shot.name)) continue;
+        if (shot.shownAt < 0.0) shot.shownAt = realTime;
+        const bool settled = realTime - shot.shownAt >= SettleSeconds && !reporter.LoadingShows();
+        if (!settled && reporter.IsShowing(shot.name)) continue;
         shot.written = true;
         try {
             platform::screen::WritePng(_window->ReadPixels(), shot.file);

@@ -7,8 +7,9 @@
 // game's target frame rate).
 //
 // Pictures: `--screenshot NAME=FILE.png` writes the window's picture to FILE once the screen or
-// scene NAME has been shown (as the ScreenReporter tells) and drawn once: in the first frame drawn
-// after the one it showed in.
+// scene NAME has been shown (as the ScreenReporter tells) and has settled: drawn for a second of
+// real time with no loading screen over it, so that its opening transition is over. A screen that
+// hides before it settles is taken in the first frame drawn after that.
 
 #include <cstdio>
 #include <filesystem>
@@ -34,6 +35,7 @@ struct Screenshot {
     std::string name;
     std::filesystem::path file;
     bool written = false;
+    double shownAt = -1.0;  // the loop's real time when NAME was first seen shown
 };
 
 // "NAME=FILE.png"; throws std::invalid_argument with a readable message otherwise.
@@ -57,7 +59,9 @@ public:
 private:
     WindowRun(std::unique_ptr<platform::screen::Window> window, std::vector<Screenshot> screenshots,
               std::FILE* out);
-    void TakePictures(const ScreenReporter& reporter);
+    void TakePictures(const ScreenReporter& reporter, double realTime);
+
+    static constexpr double SettleSeconds = 1.0;
 
     std::unique_ptr<platform::screen::Window> _window;
     std::vector<Screenshot> _screenshots;

@@ -206,6 +206,16 @@ protected:
     std::optional<bot::RoadBot> bot;
 };
 
+TEST_F(GameInWindow, AScreensPictureWaitsUntilItsOpeningIsOverAndNoLoadingScreenCoversIt) {
+    Open({1280, 720}, {Screenshot{"Level1", data / "level.png"}, Screenshot{"Main", data / "main.png"}});
+    ASSERT_TRUE(RunUntil([&] { return reporter.HasShown("Main"); }, 30.0));
+    const double mainShown = loop.RealTime();
+    ASSERT_TRUE(RunUntil([&] { return run->Screenshots()[1].written; }, 10.0));
+    EXPECT_GE(loop.RealTime() - mainShown, 1.0 - 2 * Step) << "taken during the menu's opening";
+    EXPECT_FALSE(reporter.LoadingShows());
+    EXPECT_FALSE(run->Screenshots()[0].written);
+}
+
 TEST_F(GameInWindow, TheMainMenusPictureShowsThePlayButtonItsLabelAndTheCurrencyBar) {
     Open({1280, 720}, {Screenshot{"Main", data / "main.png"}});
     ASSERT_TRUE(RunUntil([&] { return MenuReady() && run->Screenshots()[0].written; }, 30.0));
