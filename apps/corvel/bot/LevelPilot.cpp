@@ -355,9 +355,19 @@ Task<LevelOutcome> LevelPilot::Play(double gameSeconds) {
                        Rounded(static_cast<float>(targetHealth)));
             lastTarget = target;
         }
-        const glm::vec3 aim = target->GetTransform().Position() + glm::vec3{0.0f, AimHeight, 0.0f} - eye;
+        const glm::vec3 chest = target->GetTransform().Position() + glm::vec3{0.0f, AimHeight, 0.0f};
+        const glm::vec3 aim = chest - eye;
         const glm::vec3 forward = cam->Forward();
-        const float yawError = Wrap(Yaw(aim) - Yaw(forward));
+        // The round leaves the muzzle along the body's heading, not along the view: the muzzle sits
+        // beside the eye (further still with a pistol, whose view shifts the other way), so a
+        // crosshair on the chest sends the round past an enemy's side. Turn until the muzzle's
+        // line crosses the chest; the view's pitch still follows the eye.
+        float yawError = Wrap(Yaw(aim) - Yaw(forward));
+        if (weapons != nullptr && weapons->weaponFireOrigin &&
+            weapons->currentWeapon.ammoType != Corvel::Shared::AmmoType::Melee) {
+            const eng::Transform& muzzle = *weapons->weaponFireOrigin;
+            yawError = Wrap(Yaw(chest - muzzle.Position()) - Yaw(muzzle.Forward()));
+        }
         const float pitchError = Pitch(aim) - Pitch(forward);
 
         // Look: a drag that closes most of the error this frame.

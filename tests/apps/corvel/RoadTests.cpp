@@ -148,6 +148,16 @@ Json Preference(const std::filesystem::path& gameFolder, const std::string& key)
     return Json::parse(all["values"][key].value("string", ""), nullptr, false);
 }
 
+// The weapon bought on the road is enough for the first level: every round the bot fires with it
+// goes where the bot aimed, so the enemies fall before its rounds run out and no other weapon is
+// taken up.
+void ExpectTheBoughtWeaponClearsTheLevel(const Story& s) {
+    ASSERT_FALSE(s.weapon.empty()) << s.out;
+    EXPECT_EQ(s.out.find("bot: " + s.weapon + " is out of rounds"), std::string::npos)
+        << s.weapon << " ran dry before the level was cleared:\n"
+        << s.out;
+}
+
 void ExpectTheRoadWasPlayed(const Story& s) {
     ASSERT_EQ(s.status, 0) << s.out;
     EXPECT_GT(s.cubesAtMenu, 0);
@@ -163,6 +173,7 @@ void ExpectTheRoadWasPlayed(const Story& s) {
     const auto expected = ExpectedHashes();
     ASSERT_TRUE(expected.count("1/60")) << "no committed hash for 1/60";
     EXPECT_EQ(s.hash, expected.at("1/60")) << "the level run's state hash moved";
+    ExpectTheBoughtWeaponClearsTheLevel(s);
 }
 
 void ExpectTheRoadWasStored(const Story& s, const Stored& stored, const std::filesystem::path& gameFolder) {
@@ -219,6 +230,7 @@ TEST(CorvelReplay, TheLevelRunAtHalfTheFrameRateGivesItsCommittedHash) {
     const auto expected = ExpectedHashes();
     ASSERT_TRUE(expected.count("1/30")) << "no committed hash for 1/30";
     EXPECT_EQ(s.hash, expected.at("1/30")) << "the level run's state hash at 1/30 moved";
+    ExpectTheBoughtWeaponClearsTheLevel(s);
 }
 
 // Without a display the game says so on its first line and runs as on a server, the bot playing.
