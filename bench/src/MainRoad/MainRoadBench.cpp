@@ -20,9 +20,9 @@
 #include <optional>
 #include <stdexcept>
 
+#include "BenchGame.h"
 #include "Domain/UseCases/SceneLoader/ISceneLoader.h"
 #include "Installers/GameSession.h"
-#include "bot/RoadBot.h"
 #include "Root/Player/JoystickRight.h"
 #include "Root/Player/LevelManager.h"
 #include "Root/Player/PlayerController.h"
@@ -33,6 +33,7 @@
 #include "Shared/GameDefault.h"
 #include "Shared/RandomSeeds.h"
 #include "View/UI/Footer/FooterView.h"
+#include "bot/RoadBot.h"
 #include "common/TempDir.h"
 #include "platform/di/Container.h"
 #include "platform/engine/SceneManager.h"
@@ -55,39 +56,25 @@ void ForgetTheLastRun() {
     JoystickRight::ResetLookState();
 }
 
-struct Game {
-    corvel::testing::TempDir data{"corvel-main-road-bench"};
-    platform::loop::MainLoop loop;
-    std::optional<Corvel::Root::Installers::GameSession> session;
-
-    Game() {
+struct Game : corvel::bench::BenchGame {
+    Game() : BenchGame("corvel-main-road-bench") {
         ForgetTheLastRun();
         Corvel::Shared::RandomSeeds::Fix(1);
-        session.emplace(loop, Corvel::Root::Installers::GameSessionOptions{CORVEL_CONTENT_DIR, data.Path(), std::nullopt,
-                                                                           "0.1.100"});
+        Start();
     }
     ~Game() {
         session.reset();
         Corvel::Shared::RandomSeeds::Unfix();
         ForgetTheLastRun();
     }
-    platform::engine::World& World() { return session->World(); }
-    void Step() {
-        session->WaitForWork();
-        loop.Step(1.0 / 60.0);
-    }
-    void Until(const std::function<bool()>& done, const char* what) {
-        if (!loop.RunUntil(
-                [&] {
-                    session->WaitForWork();
-                    return done();
-                },
-                120.0))
-            throw std::runtime_error(what);
-    }
+    void Until(const std::function<bool()>& done, const char* what) { BenchGame::Until(done, what, 120.0); }
     void ToMenu() {
-        Until([&] { return Corvel::Shared::GameDefault::GameStatus == 1 && World().Scenes().ActiveSceneName() == "Main"; },
-              "the menu did not come up");
+        Until(
+            [&] {
+                return Corvel::Shared::GameDefault::GameStatus == 1 &&
+                       World().Scenes().ActiveSceneName() == "Main";
+            },
+            "the menu did not come up");
     }
     // Loads the level with the loading screen and waits until its player has taken over.
     void Load(const char* level) {
@@ -154,7 +141,8 @@ void BM_BusiestLevelFrame(benchmark::State& state) {
         }
         controller->FireChange(true, false);
     }
-    for (int i = 0; i < 60; ++i) frame();
+    for (int i = 0; i < 60; ++i)
+        frame();
     for (auto _ : state) {
         state.PauseTiming();
         health->health = health->maxHealth;
@@ -182,7 +170,8 @@ void BM_BusiestLevelLoad(benchmark::State& state) {
     game.ToMenu();
     game.Load(Busiest);
     const double start = game.loop.RealTime();
-    for (auto _ : state) game.Load(Busiest);
+    for (auto _ : state)
+        game.Load(Busiest);
     state.counters["virtual_seconds_per_load"] =
         (game.loop.RealTime() - start) / static_cast<double>(state.iterations());
 }
@@ -195,7 +184,8 @@ void BM_MainRoad(benchmark::State& state) {
         std::FILE* quiet = std::fopen("/dev/null", "w");
         corvel::bot::RoadBot bot(game.World(), quiet);
         bot.Start();
-        while (!bot.Done() && !game.loop.QuitRequested()) game.Step();
+        while (!bot.Done() && !game.loop.QuitRequested())
+            game.Step();
         const bool succeeded = bot.Succeeded();
         gameSeconds = game.loop.RealTime();
         if (quiet != nullptr) std::fclose(quiet);

@@ -10,6 +10,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "BenchGame.h"
 #include "Domain/UseCases/SceneLoader/ISceneLoader.h"
 #include "Installers/GameSession.h"
 #include "Root/Player/JoystickRight.h"
@@ -28,33 +29,21 @@ namespace {
 
 using namespace ZQ::Scripts::Root::Player;
 
-struct BenchLevel {
-    corvel::testing::TempDir data{"corvel-player-bench"};
-    platform::loop::MainLoop loop;
-    std::optional<Corvel::Root::Installers::GameSession> session;
+struct BenchLevel : corvel::bench::BenchGame {
     WeaponManager* wm = nullptr;
     PlayerController* controller = nullptr;
 
-    platform::engine::World& World() { return session->World(); }
-    void Step() {
-        session->WaitForWork();
-        loop.Step(1.0 / 60.0);
-    }
     void Until(const std::function<bool()>& done) {
-        if (!loop.RunUntil(
-                [&] {
-                    session->WaitForWork();
-                    return done();
-                },
-                60.0))
-            throw std::runtime_error("the test level did not come up");
+        BenchGame::Until(done, "the test level did not come up", 60.0);
     }
 
-    BenchLevel() {
+    BenchLevel() : BenchGame("corvel-player-bench") {
         Corvel::Shared::GameDefault::GameStatus = 0;
-        session.emplace(loop, Corvel::Root::Installers::GameSessionOptions{CORVEL_CONTENT_DIR, data.Path(), std::nullopt,
-                                                                           "0.1.100"});
-        Until([&] { return Corvel::Shared::GameDefault::GameStatus == 1 && World().Scenes().ActiveSceneName() == "Main"; });
+        Start();
+        Until([&] {
+            return Corvel::Shared::GameDefault::GameStatus == 1 &&
+                   World().Scenes().ActiveSceneName() == "Main";
+        });
         World()
             .Scenes()
             .ApplicationContainer()
@@ -64,7 +53,8 @@ struct BenchLevel {
         Until([&] { return World().Scenes().ActiveSceneName() == "PlayerTestLevel"; });
         wm = World().FindObjectOfType<WeaponManager>();
         controller = World().FindObjectOfType<PlayerController>();
-        for (int i = 0; i < 90; ++i) Step();
+        for (int i = 0; i < 90; ++i)
+            Step();
         JoystickRight::rotX = 180;  // face away from the targets: the flights stay in the air
         Step();
         Step();
@@ -94,7 +84,8 @@ struct BenchLevel {
 
 void BM_LevelFrameIdle(benchmark::State& state) {
     BenchLevel level;
-    for (auto _ : state) level.Step();
+    for (auto _ : state)
+        level.Step();
 }
 
 void BM_LevelFrameFiringWith200Projectiles(benchmark::State& state) {

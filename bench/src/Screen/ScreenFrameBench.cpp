@@ -14,6 +14,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "BenchGame.h"
 #include "Domain/UseCases/SceneLoader/ISceneLoader.h"
 #include "Installers/GameSession.h"
 #include "Root/Player/Projectiles.h"
@@ -36,31 +37,13 @@ namespace {
 
 using namespace ZQ::Scripts::Root::Player;
 
-struct BenchLevel {
-    corvel::testing::TempDir data{"corvel-screen-bench"};
-    platform::loop::MainLoop loop;
-    std::optional<Corvel::Root::Installers::GameSession> session;
+struct BenchLevel : corvel::bench::BenchGame {
+    void Until(const std::function<bool()>& done) { BenchGame::Until(done, "Level1 did not come up", 60.0); }
 
-    platform::engine::World& World() { return session->World(); }
-    void Step() {
-        session->WaitForWork();
-        loop.Step(1.0 / 60.0);
-    }
-    void Until(const std::function<bool()>& done) {
-        if (!loop.RunUntil(
-                [&] {
-                    session->WaitForWork();
-                    return done();
-                },
-                60.0))
-            throw std::runtime_error("Level1 did not come up");
-    }
-
-    explicit BenchLevel(bool busiest) {
+    explicit BenchLevel(bool busiest) : BenchGame("corvel-screen-bench") {
         Corvel::Shared::GameDefault::GameStatus = 0;
         Corvel::Shared::RandomSeeds::Fix(1);
-        session.emplace(loop, Corvel::Root::Installers::GameSessionOptions{CORVEL_CONTENT_DIR, data.Path(),
-                                                                           std::nullopt, "0.1.100"});
+        Start();
         World().App().SetScreenSize(1280, 720);
         World().Module<platform::ui::CanvasSystem>().SetScreenSize({1280.0f, 720.0f});
         Until([&] {
