@@ -62,11 +62,34 @@ std::string RefusalOf(std::string_view text) {
     return {};
 }
 
+}  // namespace
+
+// What both builders do with a refusal: keep the first reason and stop the parse.
+class ParseFailure {
+public:
+    bool parse_error(std::size_t /*position*/, const std::string& /*lastToken*/,
+                     const nlohmann::detail::exception& error) {
+        return Fail(ReasonOf(error));
+    }
+    const std::string& Error() const { return _error; }
+
+protected:
+    bool Fail(std::string reason) {
+        if (_error.empty()) _error = std::move(reason);
+        return false;
+    }
+
+private:
+    std::string _error;
+};
+
+namespace {
+
 // Receives the JSON library's parse events and builds its own values from them, with the depth
 // limit of a Document. A container is placed in its parent before its contents arrive, so the
 // containers still open are reached by pointer; only a closed value can move when its parent grows.
 template <class Tree>
-class TreeBuilder {
+class TreeBuilder : public ParseFailure {
 public:
     using number_integer_t = typename Tree::number_integer_t;
     using number_unsigned_t = typename Tree::number_unsigned_t;
@@ -95,19 +118,7 @@ public:
     bool start_array(std::size_t /*size*/) { return Open(Tree::array()); }
     bool end_array() { return Close(); }
 
-    bool parse_error(std::size_t /*position*/, const std::string& /*lastToken*/,
-                     const nlohmann::detail::exception& error) {
-        return Fail(ReasonOf(error));
-    }
-
-    const std::string& Error() const { return _error; }
-
 private:
-    bool Fail(std::string reason) {
-        if (_error.empty()) _error = std::move(reason);
-        return false;
-    }
-
     Tree* Place(Tree&& value) {
         if (_open.empty()) {
             _root = std::move(value);
@@ -136,7 +147,6 @@ private:
     Tree& _root;
     std::vector<Tree*> _open;  // the containers not yet closed, innermost last
     Tree* _member = nullptr;   // the object member whose value comes next
-    std::string _error;
 };
 
 template <class Tree>
@@ -158,7 +168,7 @@ Tree ParseInto(std::string_view text) {
 
 // Receives the JSON library's parse events and lays the values out flat, each container followed
 // by its contents (an object's members as key, value, key, value, ...).
-class DocumentBuilder {
+class DocumentBuilder : public ParseFailure {
 public:
     using Json = nlohmann::ordered_json;
     using number_integer_t = Json::number_integer_t;
@@ -217,19 +227,7 @@ public:
 
     bool end_array() { return Close(); }
 
-    bool parse_error(std::size_t /*position*/, const std::string& /*lastToken*/,
-                     const nlohmann::detail::exception& error) {
-        return Fail(ReasonOf(error));
-    }
-
-    const std::string& Error() const { return _error; }
-
 private:
-    bool Fail(std::string message) {
-        if (_error.empty()) _error = std::move(message);
-        return false;
-    }
-
     bool Push(ValueType type) {
         if (_document._nodes.size() >= 0xfffffffeu) return Fail("too many values");
         Node& node = _document._nodes.emplace_back();
@@ -268,7 +266,6 @@ private:
     Document& _document;
     std::vector<std::uint32_t> _open;  // indices of the containers not yet closed
     bool _inKey = false;               // the next value is the value of a member just counted
-    std::string _error;
 };
 
 }  // namespace detail

@@ -43,18 +43,26 @@ inline void Await(MainLoop& loop, be::BackendClient& client, Task<> task) {
     task.Result();
 }
 
+// The error of a task that has faulted already; waits for nothing.
 template <class T>
-be::BackendError ErrorOf(MainLoop& loop, be::BackendClient& client, Task<T> task) {
-    Pump(loop, client, task);
+be::BackendError FaultOf(const Task<T>& task) {
     EXPECT_TRUE(task.IsFaulted());
-    try {
-        std::rethrow_exception(task.Exception());
-    } catch (const be::BackendError& e) {
-        return e;
-    } catch (...) {
+    if (task.IsFaulted()) {
+        try {
+            std::rethrow_exception(task.Exception());
+        } catch (const be::BackendError& e) {
+            return e;
+        } catch (...) {
+        }
     }
     ADD_FAILURE() << "not a BackendError";
     return be::BackendError(0, "", "", 0);
+}
+
+template <class T>
+be::BackendError ErrorOf(MainLoop& loop, be::BackendClient& client, Task<T> task) {
+    Pump(loop, client, task);
+    return FaultOf(task);
 }
 
 class ClientTest : public ::testing::TestWithParam<TransportKind> {
@@ -339,22 +347,6 @@ private:
     bool _open = false;
     int _given = 0;
 };
-
-// The error of a task that has faulted already; waits for nothing.
-template <class T>
-be::BackendError FaultOf(const Task<T>& task) {
-    EXPECT_TRUE(task.IsFaulted());
-    if (task.IsFaulted()) {
-        try {
-            std::rethrow_exception(task.Exception());
-        } catch (const be::BackendError& e) {
-            return e;
-        } catch (...) {
-        }
-    }
-    ADD_FAILURE() << "not a BackendError";
-    return be::BackendError(0, "", "", 0);
-}
 
 class ClientTimeOutTest : public ::testing::Test {
 protected:
