@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Root/Player/LevelManager.h"
+#include "Root/Player/Level/LevelManager.h"
 #include "platform/engine/EngineLog.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/World.h"

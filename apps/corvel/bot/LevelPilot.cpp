@@ -6,11 +6,11 @@
 #include <optional>
 
 #include "Fingers.h"
-#include "Root/Player/EnemyType.h"
-#include "Root/Player/LevelManager.h"
-#include "Root/Player/PlayerController.h"
-#include "Root/Player/PlayerHealth.h"
-#include "Root/Player/WeaponManager.h"
+#include "Root/Player/Core/EnemyType.h"
+#include "Root/Player/Level/LevelManager.h"
+#include "Root/Player/Character/PlayerController.h"
+#include "Root/Player/Character/PlayerHealth.h"
+#include "Root/Player/Weapons/WeaponManager.h"
 #include "Root/SolvaneAI/Runtime/Components/AIHealth.h"
 #include "Trace.h"
 #include "View/MissionCompleteView.h"

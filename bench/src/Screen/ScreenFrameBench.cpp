@@ -17,7 +17,7 @@
 #include "BenchGame.h"
 #include "Domain/UseCases/SceneLoader/ISceneLoader.h"
 #include "Installers/GameSession.h"
-#include "Root/Player/Projectiles.h"
+#include "Root/Player/Projectiles/Projectiles.h"
 #include "Shared/GameDefault.h"
 #include "Shared/RandomSeeds.h"
 #include "common/TempDir.h"

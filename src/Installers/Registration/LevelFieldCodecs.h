@@ -11,8 +11,8 @@
 #include <memory>
 
 #include "App/Services/MissionSystem/MissionObject.h"
-#include "Root/Player/MissionSceneObject.h"
-#include "Root/Player/SpawnObjectData.h"
+#include "Root/Player/Missions/MissionSceneObject.h"
+#include "Root/Player/Spawning/SpawnObjectData.h"
 #include "Root/Weather/WeatherValues.h"
 #include "platform/engine/Asset.h"
 #include "platform/engine/ComponentFields.h"

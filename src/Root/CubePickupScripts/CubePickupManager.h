@@ -12,7 +12,7 @@
 #include <glm/glm.hpp>
 
 #include "Domain/Services/Audio/IAudioService.h"
-#include "Root/Player/ICubePickupManager.h"
+#include "Root/Player/Core/ICubePickupManager.h"
 #include "Shared/InjectionReferences.h"
 #include "platform/di/Inject.h"
 #include "platform/engine/Behaviour.h"

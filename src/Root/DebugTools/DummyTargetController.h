@@ -4,7 +4,7 @@
 // turns its material red for 0.2 s of game time, then white; the flash ends with the component.
 // Without a mesh renderer it shows nothing. Main thread only.
 
-#include "Root/Player/IDummyTargetController.h"
+#include "Root/Player/Core/IDummyTargetController.h"
 #include <memory>
 
 #include "platform/engine/Behaviour.h"

@@ -6,7 +6,7 @@
 #include "Domain/Services/MissionSystem/KillEnemy.h"
 #include "Root/DungeonStuff/BossPathController.h"
 #include "Root/DungeonStuff/PortalTrigger.h"
-#include "Root/Player/IPlayerController.h"
+#include "Root/Player/Core/IPlayerController.h"
 #include "Root/SolvaneAI/Runtime/AIRandom.h"
 #include "Shared/EnumTraits.h"
 #include "platform/animation/StringToHash.h"

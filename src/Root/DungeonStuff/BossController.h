@@ -16,15 +16,15 @@
 // (BossAwake) and after its death. Every fifth counted hit still hurts and then opens the guard
 // window, during which hits are blocked.
 
-#include "Root/Player/IBossController.h"
+#include "Root/Player/Core/IBossController.h"
 #include <glm/glm.hpp>
 #include <limits>
 #include <memory>
 #include <vector>
 
-#include "Root/Player/ILevelManager.h"
-#include "Root/Player/IPlayerHealth.h"
-#include "Root/Player/SpawnObjectData.h"
+#include "Root/Player/Core/ILevelManager.h"
+#include "Root/Player/Core/IPlayerHealth.h"
+#include "Root/Player/Spawning/SpawnObjectData.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Asset.h"

@@ -4,7 +4,7 @@
 // player's) deactivates the piece lifeTime game seconds later; later calls do not restart that.
 // Main thread only.
 
-#include "Root/Player/IDebrisController.h"
+#include "Root/Player/Core/IDebrisController.h"
 #include "platform/engine/Behaviour.h"
 
 namespace ZQ::Scripts::Root::DungeonStuff {

@@ -10,8 +10,8 @@
 #include <memory>
 #include <vector>
 
-#include "Root/Player/IDoorMissionDispatcher.h"
-#include "Root/Player/IObjectMissionDispatcher.h"
+#include "Root/Player/Core/IDoorMissionDispatcher.h"
+#include "Root/Player/Core/IObjectMissionDispatcher.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Asset.h"
 #include "platform/engine/Behaviour.h"

@@ -1,6 +1,6 @@
 #include "Root/DungeonStuff/SentryGunController.h"
 
-#include "Root/Player/IPlayerController.h"
+#include "Root/Player/Core/IPlayerController.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/World.h"
 #include "platform/physics/Collider.h"

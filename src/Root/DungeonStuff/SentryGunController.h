@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "Root/Player/IPlayerHealth.h"
+#include "Root/Player/Core/IPlayerHealth.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Asset.h"
 #include "platform/engine/Behaviour.h"

@@ -5,8 +5,8 @@
 
 #include "Domain/Services/MissionSystem/ActivateMission.h"
 #include "Domain/Services/MissionSystem/GiveKeyToPlayer.h"
-#include "Root/Player/LevelManager.h"
-#include "Root/Player/PlayerController.h"
+#include "Root/Player/Level/LevelManager.h"
+#include "Root/Player/Character/PlayerController.h"
 #include "platform/animation/StringToHash.h"
 #include "platform/engine/World.h"
 #include "platform/input/InputSystem.h"

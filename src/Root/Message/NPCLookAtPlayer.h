@@ -6,7 +6,7 @@
 // (player present) or 0, and the aim controller 30% of the way toward the aim point, so the head
 // turns and returns gradually, never in a jump.
 
-#include "Root/Player/MultiAimConstraint.h"
+#include "Root/Player/Character/MultiAimConstraint.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Transform.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "CampaignSession.h"
-#include "Root/Player/EnemyType.h"
+#include "Root/Player/Core/EnemyType.h"
 #include "Shared/GlobalState.h"
 #include "View/UI/Footer/FooterView.h"
 #include "platform/engine/EngineLog.h"

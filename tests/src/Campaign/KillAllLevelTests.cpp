@@ -15,7 +15,7 @@
 #include "CampaignSession.h"
 #include "Domain/DataAccess/ICurrencyDataAccess.h"
 #include "Root/CubePickupScripts/CubePickupManager.h"
-#include "Root/Player/EnemyType.h"
+#include "Root/Player/Core/EnemyType.h"
 #include "Root/SolvaneAI/Runtime/BehaviorTreeRunner.h"
 #include "Root/SolvaneAI/Runtime/Components/AIHealth.h"
 #include "Shared/SolvaneLevelDifficulty.h"

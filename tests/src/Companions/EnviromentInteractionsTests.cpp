@@ -10,8 +10,8 @@
 #include <string>
 
 #include "Installers/GameRegistration.h"
-#include "Root/Player/EnviromentInteractions.h"
-#include "Root/Player/FireFXPoolManager.h"
+#include "Root/Player/Effects/EnviromentInteractions.h"
+#include "Root/Player/Effects/FireFXPoolManager.h"
 #include "Shared/IRandom.h"
 #include "engine_testkit/TestWorld.h"
 #include "platform/particles/IParticleCollisionProbe.h"

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "../Player/ControllerDoubles.h"
-#include "Root/Player/CrosshairHelper.h"
-#include "Root/Player/HeadShotHelper.h"
+#include "Root/Player/Hud/CrosshairHelper.h"
+#include "Root/Player/Enemies/HeadShotHelper.h"
 #include "platform/ui/Image.h"
 
 namespace corvel::testing::companions {

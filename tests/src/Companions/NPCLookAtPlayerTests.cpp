@@ -8,7 +8,7 @@
 
 #include "Installers/GameRegistration.h"
 #include "Root/Message/NPCLookAtPlayer.h"
-#include "Root/Player/MultiAimConstraint.h"
+#include "Root/Player/Character/MultiAimConstraint.h"
 #include "engine_testkit/TestWorld.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsScene.h"

@@ -5,8 +5,8 @@
 
 #include "DungeonDoubles.h"
 #include "Root/DungeonStuff/BossController.h"
-#include "Root/Player/EnemyBehaviorManager.h"
-#include "Root/Player/EnemyTakeDamage.h"
+#include "Root/Player/Enemies/EnemyBehaviorManager.h"
+#include "Root/Player/Enemies/EnemyTakeDamage.h"
 #include "platform/npcai/NpcHealth.h"
 #include "platform/npcai/NpcItems.h"
 

@@ -7,12 +7,12 @@
 #include <set>
 
 #include "DungeonDoubles.h"
-#include "Root/Player/EnemyBehaviorManager.h"
-#include "Root/Player/EnemyGrenadeController.h"
-#include "Root/Player/EnemyMeleeEvents.h"
-#include "Root/Player/EnemyMuzzleFlash.h"
-#include "Root/Player/ShotgunBulletController.h"
-#include "Root/Player/ShotgunPelletControler.h"
+#include "Root/Player/Enemies/EnemyBehaviorManager.h"
+#include "Root/Player/Enemies/EnemyGrenadeController.h"
+#include "Root/Player/Enemies/EnemyMeleeEvents.h"
+#include "Root/Player/Enemies/EnemyMuzzleFlash.h"
+#include "Root/Player/Projectiles/ShotgunBulletController.h"
+#include "Root/Player/Projectiles/ShotgunPelletControler.h"
 #include "platform/engine/Prefab.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/MeshRenderer.h"

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "HudWorld.h"
-#include "Root/Player/MissionGoalVisualFeedback.h"
-#include "Root/Player/MissionVisualFeedback.h"
+#include "Root/Player/Missions/MissionGoalVisualFeedback.h"
+#include "Root/Player/Missions/MissionVisualFeedback.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshSurface.h"
 #include "platform/render/LineRenderer.h"

@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "HudWorld.h"
-#include "Root/Player/AmmoPickup.h"
-#include "Root/Player/HealthPickup.h"
-#include "Root/Player/ScoreController.h"
-#include "Root/Player/WeaponPickup.h"
+#include "Root/Player/Pickups/AmmoPickup.h"
+#include "Root/Player/Pickups/HealthPickup.h"
+#include "Root/Player/Hud/ScoreController.h"
+#include "Root/Player/Pickups/WeaponPickup.h"
 #include "platform/physics/BoxCollider.h"
 
 namespace corvel::testing::hud {

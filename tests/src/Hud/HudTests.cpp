@@ -8,7 +8,7 @@
 #include "HudWorld.h"
 #include "InterfacesAdapters/ExitLevel/ExitLevelPresenter.h"
 #include "InterfacesAdapters/Settings/SettingsPresenter.h"
-#include "Root/Player/PlayerDamageHelper.h"
+#include "Root/Player/Character/PlayerDamageHelper.h"
 #include "Shared/GlobalState.h"
 #include "Shared/ProcessWideState.h"
 #include "platform/engine/Application.h"

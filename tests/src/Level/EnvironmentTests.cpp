@@ -5,7 +5,7 @@
 
 #include "Domain/Services/MissionSystem/ChangeWeather.h"
 #include "LevelDoubles.h"
-#include "Root/Player/InitLocale.h"
+#include "Root/Player/Level/InitLocale.h"
 #include "Root/Weather/ChangeMaterialShader.h"
 #include "Root/Weather/LevelEnviromentManager.h"
 #include "Root/Weather/WeatherController.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Root/Player/MiniMapFloors.h"
+#include "Root/Player/Hud/MiniMapFloors.h"
 #include "engine_testkit/TestWorld.h"
 
 namespace ZQ::Scripts::Root::Player {

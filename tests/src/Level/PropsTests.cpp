@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "Installers/Registration/RegisterLevelComponents.h"
-#include "Root/Player/AlarmSpin.h"
-#include "Root/Player/BarrierSignController.h"
-#include "Root/Player/ChangeTagLayer.h"
-#include "Root/Player/EnvironmentManager.h"
-#include "Root/Player/ObjectSpawner.h"
-#include "Root/Player/TriggerBGM.h"
+#include "Root/Player/Level/AlarmSpin.h"
+#include "Root/Player/Level/BarrierSignController.h"
+#include "Root/Player/Level/ChangeTagLayer.h"
+#include "Root/Player/Level/EnvironmentManager.h"
+#include "Root/Player/Level/ObjectSpawner.h"
+#include "Root/Player/Level/TriggerBGM.h"
 #include "engine_testkit/TestWorld.h"
 
 namespace ZQ::Scripts::Root::Player {

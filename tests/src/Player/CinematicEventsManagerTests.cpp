@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "ControllerDoubles.h"
-#include "Root/Player/CinematicEventsManager.h"
-#include "Root/Player/FirstPersonCamera.h"
-#include "Root/Player/LevelManager.h"
+#include "Root/Player/Level/CinematicEventsManager.h"
+#include "Root/Player/Camera/FirstPersonCamera.h"
+#include "Root/Player/Level/LevelManager.h"
 #include "platform/render/CameraBrain.h"
 #include "platform/render/VirtualCamera.h"
 

@@ -11,7 +11,7 @@
 #include "Domain/UseCases/Analytics/IAnalyticsService.h"
 #include "LevelDataDouble.h"
 #include "PlayerWorld.h"
-#include "Root/Player/PlayerController.h"
+#include "Root/Player/Character/PlayerController.h"
 #include "platform/animation/Animator.h"
 #include "platform/async/TaskCompletionSource.h"
 #include "src/Doubles/LocalSettingsDouble.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Root/Player/DamageRules.h"
+#include "Root/Player/Core/DamageRules.h"
 
 namespace ZQ::Scripts::Root::Player {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "PlayerFixtures.h"
-#include "Root/Player/WeaponManager.h"
+#include "Root/Player/Weapons/WeaponManager.h"
 #include "engine_testkit/TestWorld.h"
 
 namespace corvel::testing::player {

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "PlayerWorld.h"
-#include "Root/Player/EnemyHitReceivers.h"
-#include "Root/Player/HitEffectPools.h"
-#include "Root/Player/MeleeWeaponHit.h"
-#include "Root/Player/PlasmaBeamImpactController.h"
-#include "Root/Player/Projectiles.h"
+#include "Root/Player/Core/EnemyHitReceivers.h"
+#include "Root/Player/Effects/HitEffectPools.h"
+#include "Root/Player/Weapons/MeleeWeaponHit.h"
+#include "Root/Player/Projectiles/PlasmaBeamImpactController.h"
+#include "Root/Player/Projectiles/Projectiles.h"
 #include "Root/SolvaneAI/Runtime/Components/AIAwakeStatus.h"
 #include "Root/SolvaneAI/Runtime/Components/AIHealth.h"
 #include "platform/engine/EngineLog.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "PlayerFixtures.h"
-#include "Root/Player/JoystickRight.h"
+#include "Root/Player/Hud/JoystickRight.h"
 #include "engine_testkit/TestWorld.h"
 #include "platform/engine/Application.h"
 #include "src/Doubles/LocalSettingsDouble.h"

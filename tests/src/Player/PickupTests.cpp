@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "PlayerWorld.h"
-#include "Root/Player/PickableItem.h"
-#include "Root/Player/PowerUpPickup.h"
+#include "Root/Player/Pickups/PickableItem.h"
+#include "Root/Player/Pickups/PowerUpPickup.h"
 #include "platform/render/Camera.h"
 
 namespace corvel::testing::player {

@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "ControllerDoubles.h"
-#include "Root/Player/AnimationRig.h"
-#include "Root/Player/FirstPersonCamera.h"
-#include "Root/Player/FirstPersonMovement.h"
-#include "Root/Player/PlayerAnimationEvents.h"
-#include "Root/Player/PlayerInput.h"
-#include "Root/Player/ThirdPersonMovement.h"
+#include "Root/Player/Character/AnimationRig.h"
+#include "Root/Player/Camera/FirstPersonCamera.h"
+#include "Root/Player/Movement/FirstPersonMovement.h"
+#include "Root/Player/Character/PlayerAnimationEvents.h"
+#include "Root/Player/Movement/PlayerInput.h"
+#include "Root/Player/Movement/ThirdPersonMovement.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/Mouse.h"
 

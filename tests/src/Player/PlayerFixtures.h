@@ -21,9 +21,9 @@
 #include "Domain/UseCases/PushNotifications/INotificationService.h"
 #include "Domain/UseCases/RewardScreen/IRewardScreenServices.h"
 #include "App/Services/EventDispatcher/EventDispatcher.h"
-#include "Root/Player/Markers.h"
-#include "Root/Player/WeaponData.h"
-#include "Root/Player/WeaponManager.h"
+#include "Root/Player/Character/Markers.h"
+#include "Root/Player/Weapons/WeaponData.h"
+#include "Root/Player/Weapons/WeaponManager.h"
 #include "src/Doubles/InventoryDouble.h"
 
 namespace corvel::testing::player {

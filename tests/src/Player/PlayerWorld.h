@@ -10,8 +10,8 @@
 
 #include "Installers/GameRegistration.h"
 #include "PlayerFixtures.h"
-#include "Root/Player/Markers.h"
-#include "Root/Player/WeaponPickup.h"
+#include "Root/Player/Character/Markers.h"
+#include "Root/Player/Pickups/WeaponPickup.h"
 #include "engine_testkit/TestWorld.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "PlayerWorld.h"
-#include "Root/Player/HitEffectPools.h"
-#include "Root/Player/Projectiles.h"
+#include "Root/Player/Effects/HitEffectPools.h"
+#include "Root/Player/Projectiles/Projectiles.h"
 #include "platform/npcai/NpcHealth.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/SphereCollider.h"

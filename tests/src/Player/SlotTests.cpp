@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "PlayerWorld.h"
-#include "Root/Player/PickableItem.h"
+#include "Root/Player/Pickups/PickableItem.h"
 
 namespace corvel::testing::player {
 namespace {

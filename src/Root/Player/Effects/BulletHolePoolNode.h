@@ -1,0 +1,28 @@
+#pragma once
+
+// On each bullet hole: hands it back to its pool 10 s (game time) after each enable.
+
+#include <glm/glm.hpp>
+#include <memory>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/ObjectPool.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/engine/ObjectTemplate.h"
+#include "Root/Player/Effects/DecalPoolManager.h"
+
+namespace platform::particles {
+class ParticleSystem;
+}
+
+namespace ZQ::Scripts::Root::Player {
+
+// On each decal: hands it back 10 s after each enable.
+class BulletHolePoolNode : public platform::engine::Behaviour {
+public:
+    DecalPool* Pool = nullptr;
+    void OnEnable() override;
+    void OnBulletHoleLifeEnd();
+};
+
+}  // namespace ZQ::Scripts::Root::Player

@@ -1,0 +1,24 @@
+#include "Root/Player/Missions/MissionObjectParticleTrigger.h"
+
+#include <string>
+
+#include "platform/engine/World.h"
+
+namespace ZQ::Scripts::Root::Player {
+
+void MissionObjectParticleTrigger::TriggerActions() {
+    GetWorld().Log().Log(std::string("DeactivateFlag: ") + (deactivateFlag ? "True" : "False"));
+    MissionTriggerBase::TriggerActions();
+    if (deactivateFlag) GetWorld().Log().Log("Deactivate event on Particle Trigger");
+}
+
+void MissionObjectParticleTrigger::Action(bool deactivate, bool) {
+    if (auto* fx = particleFX.Get()) fx->SetActive(!deactivate);
+    if (deactivate) {
+        if (auto* source = _audioSource.Get()) source->Stop();
+    } else {
+        PlayEventSound();
+    }
+}
+
+}  // namespace ZQ::Scripts::Root::Player

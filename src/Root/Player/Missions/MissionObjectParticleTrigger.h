@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+
+#include "Root/Player/Missions/MissionTriggerBase.h"
+
+namespace ZQ::Scripts::Root::Player {
+
+// Shows a particle effect on activation and hides it, with its sound stopped, on deactivation.
+class MissionObjectParticleTrigger final : public MissionTriggerBase {
+public:
+    platform::engine::ObjectRef<platform::engine::GameObject> particleFX;
+
+    void Start() override { TakeCommon(); }
+    void TriggerActions() override;
+
+protected:
+    void Action(bool deactivate, bool withShow) override;
+};
+
+}  // namespace ZQ::Scripts::Root::Player

@@ -1,0 +1,96 @@
+#include "Root/Player/Projectiles/ProjectileAbility.h"
+
+#include <string>
+
+#include "Root/Player/Core/DamageRules.h"
+#include "Root/Player/Core/EnemyHitReceivers.h"
+#include "Root/Player/Effects/HitEffectPools.h"
+#include "Root/Player/Character/PlayerHealth.h"
+#include "Root/Player/Weapons/WeaponManager.h"
+#include "platform/async/Waits.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
+#include "platform/npcai/NpcHealth.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsScene.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/MeshRenderer.h"
+#include "Root/Player/Projectiles/Projectiles.h"
+
+namespace ZQ::Scripts::Root::Player {
+
+namespace {
+
+using platform::engine::GameObject;
+using platform::engine::Transform;
+
+[[maybe_unused]] bool TagHas(const GameObject& go, const char* text) { return go.Tag().find(text) != std::string::npos; }
+
+[[maybe_unused]] void Show(const platform::engine::ObjectRef<GameObject>& go, bool on) {
+    if (go) go->SetActive(on);
+}
+
+}  // namespace
+
+void ProjectileAbility::SetProjectile(ProjectileType t) {
+    type = t;
+    if (!_controller) _controller = GetComponent<ProjectileController>();
+    Init();
+    if (t != ProjectileType::LaserBeam && t != ProjectileType::Melee) {
+        if (t == ProjectileType::Plasma) Show(plasmaObj, true);
+        if (_controller) _controller->InitBullet();
+    }
+}
+
+void ProjectileAbility::Init() {
+    if (!_controller) _controller = GetComponent<ProjectileController>();
+    auto* renderer = GetComponent<platform::render::MeshRenderer>();
+    switch (type) {
+        case ProjectileType::Bullet:
+            if (!MeshObj.empty()) Show(MeshObj[0], true);
+            break;
+        case ProjectileType::Plasma:
+            if (!projectileFX.IsEmpty()) {
+                if (!fx) {
+                    GameObject& made = GetWorld().Instantiate(projectileFX, &GetTransform());
+                    made.GetTransform().SetLocalPosition(glm::vec3(0.0f));
+                    made.GetTransform().SetLocalRotation(glm::quat(1, 0, 0, 0));
+                    fx = &made;
+                }
+                if (renderer != nullptr) renderer->SetEnabled(false);
+            }
+            break;
+        case ProjectileType::LaserBeam:
+            if (_controller) _controller->speed = glm::vec3(0.0f);
+            Show(beamFX, true);
+            if (renderer != nullptr) renderer->SetEnabled(false);
+            break;
+        case ProjectileType::Fire:
+            if (_controller) _controller->speed = glm::vec3(0.0f);
+            Show(fireFX, true);
+            break;
+        case ProjectileType::Grenade:
+            Show(fx, false);
+            if (!MeshObj.empty()) Show(MeshObj[0], true);
+            break;
+        case ProjectileType::Arrow:
+        case ProjectileType::Melee:
+            break;
+    }
+}
+
+void ProjectileAbility::ResetProjectile() {
+    for (Transform* child : GetTransform().Children()) child->GetGameObject().SetActive(false);
+}
+
+void ProjectileAbility::Explode() {
+    Show(explosionObj, true);
+    if (explosionObj) {
+        if (auto* ps = explosionObj->GetComponentInChildren<platform::particles::ParticleSystem>()) ps->Play();
+    }
+}
+
+}  // namespace ZQ::Scripts::Root::Player

@@ -1,9 +1,0 @@
-#include "Root/Player/SimpleRotation.h"
-
-#include "platform/engine/Transform.h"
-
-namespace ZQ::Scripts::Root::Player {
-
-void SimpleRotation::StartRotation() { GetTransform().Rotate(speed, platform::engine::Space::Self); }
-
-}  // namespace ZQ::Scripts::Root::Player
