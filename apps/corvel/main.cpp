@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "Installers/GameSession.h"
-#include "Shared/RandomSeeds.h"
 #include "ScreenReporter.h"
+#include "Shared/RandomSeeds.h"
 #include "WindowRun.h"
 #include "bot/RoadBot.h"
 #include "platform/engine/World.h"
@@ -40,7 +40,8 @@ extern "C" void OnStopSignal(int) {
 int main(int argc, char** argv) {
     CLI::App app{
         "corvel: a single-player 3D touch shooter. Where there is a display it opens a window and a person\n"
-        "plays (--bot: the bot plays); without one, or with --headless, it prints what a player would see.\n\n"
+        "plays (--bot: the bot plays); without one, or with --headless, it prints what a player would "
+        "see.\n\n"
         "By default the backend service runs inside the game, on a data folder under the game's\n"
         "data folder ($XDG_DATA_HOME/Corvel/Corvel, else ~/.local/share/Corvel/Corvel); delete that\n"
         "folder to start again as a new player. Ctrl-C ends the game, saving what it saves on quit.\n\n"
@@ -67,20 +68,25 @@ int main(int argc, char** argv) {
     app.add_option("--backend-port", backendPort,
                    "Use a corvel-backend serving on this port of 127.0.0.1 instead of the built-in one")
         ->check(CLI::Range(1, 65535));
-    app.add_option("--stop-after", stopAfter, "End once this screen or scene has been shown (for example Main)");
+    app.add_option("--stop-after", stopAfter,
+                   "End once this screen or scene has been shown (for example Main)");
     app.add_flag("--virtual-time", virtualTime, "Run on virtual time, as fast as the machine goes");
     app.add_option("--seconds", seconds, "End after this many seconds of the run (0: no limit)")
         ->check(CLI::Validator(
             [](std::string& text) {
                 char* end = nullptr;
                 const double value = std::strtod(text.c_str(), &end);
-                return end != text.c_str() && value < 0.0 ? std::string("a run cannot last a negative time (0: no limit)")
-                                                          : std::string();
+                return end != text.c_str() && value < 0.0
+                           ? std::string("a run cannot last a negative time (0: no limit)")
+                           : std::string();
             },
             "SECONDS"));
-    app.add_flag("--watch", watch, "Nobody plays: show the start-up and the menu until Ctrl-C (or --stop-after, --seconds)");
-    app.add_option("--level", level, "The level the bot expects to play (default: the first of the title's level order, where a new\n"
-                   "player's play button leads)");
+    app.add_flag("--watch", watch,
+                 "Nobody plays: show the start-up and the menu until Ctrl-C (or --stop-after, --seconds)");
+    app.add_option(
+        "--level", level,
+        "The level the bot expects to play (default: the first of the title's level order, where a new\n"
+        "player's play button leads)");
     app.add_option("--step", step, "With --virtual-time: the seconds each frame advances")
         ->capture_default_str()
         ->check(CLI::Range(0.001, 0.1));
@@ -93,9 +99,10 @@ int main(int argc, char** argv) {
     std::vector<std::string> screenshotOptions;
     app.add_flag("--headless", headless, "No window even where there is a display: the run as on a server");
     app.add_flag("--bot", botInWindow, "In the window, the bot plays the main road (a person watches)");
-    app.add_option("--screenshot", screenshotOptions,
-                   "NAME=FILE.png: in the window, write its picture to FILE once the screen or scene NAME has\n"
-                   "been shown and drawn (may be given several times)");
+    app.add_option(
+        "--screenshot", screenshotOptions,
+        "NAME=FILE.png: in the window, write its picture to FILE once the screen or scene NAME has\n"
+        "been shown and drawn (may be given several times)");
     CLI11_PARSE(app, argc, argv);
     // A window where there is a display, and a person plays in it unless --bot; without a display
     // the game says so and runs headless, the bot playing, as on a server.
@@ -103,7 +110,8 @@ int main(int argc, char** argv) {
     if (!headless) {
         std::vector<corvel::Screenshot> screenshots;
         try {
-            for (const std::string& option : screenshotOptions) screenshots.push_back(corvel::ParseScreenshot(option));
+            for (const std::string& option : screenshotOptions)
+                screenshots.push_back(corvel::ParseScreenshot(option));
         } catch (const std::exception& e) {
             std::fprintf(stderr, "corvel: %s\n", e.what());
             return 2;
@@ -148,7 +156,8 @@ int main(int argc, char** argv) {
         bool stopShown = false;
         while (!stopRequested) {
             if (window) {
-                window->Frame(loop, session.World(), reporter, virtualTime ? step : 0.0, [&] { session.WaitForWork(); });
+                window->Frame(loop, session.World(), reporter, virtualTime ? step : 0.0,
+                              [&] { session.WaitForWork(); });
                 if (window->CloseRequested()) stopRequested = true;
             } else if (virtualTime) {
                 session.WaitForWork();
@@ -164,7 +173,8 @@ int main(int argc, char** argv) {
             }
             reporter.AfterFrame(session.World());
             if (session.FirstSceneDone() && !session.FirstSceneError().empty()) {
-                std::fprintf(stderr, "corvel: the game could not start: %s\n", session.FirstSceneError().c_str());
+                std::fprintf(stderr, "corvel: the game could not start: %s\n",
+                             session.FirstSceneError().c_str());
                 status = 1;
                 break;
             }
@@ -182,8 +192,8 @@ int main(int argc, char** argv) {
         if (bot) {
             const corvel::bot::RoadResult& r = bot->Result();
             if (!r.levelRun.stateHash.empty())
-                std::printf("corvel: state hash %s (%s, %d samples, step %.4f s)\n", r.levelRun.stateHash.c_str(),
-                            r.level.c_str(), r.levelRun.samples, step);
+                std::printf("corvel: state hash %s (%s, %d samples, step %.4f s)\n",
+                            r.levelRun.stateHash.c_str(), r.level.c_str(), r.levelRun.samples, step);
             if (bot->Succeeded()) {
                 std::printf("corvel: the bot played the road to its end\n");
             } else if (bot->Done()) {

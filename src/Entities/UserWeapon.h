@@ -95,7 +95,9 @@ public:
     void SetModifierHolder(float damage, float fireRate, float range) {
         _modifierHolder = {damage, fireRate, range};
     }
-    void SetModifierHolder(WeaponProcessor::WeaponModifierHolder modifierHolder) { _modifierHolder = modifierHolder; }
+    void SetModifierHolder(WeaponProcessor::WeaponModifierHolder modifierHolder) {
+        _modifierHolder = modifierHolder;
+    }
     const WeaponProcessor::WeaponModifierHolder& GetModifierHolder() const { return _modifierHolder; }
 
     // {"level": "<level>", "modifierID": "<the modifier list's engine JSON>"}

@@ -13,9 +13,12 @@ void AchievementsInstaller::InstallBindings(platform::di::Container& container) 
     using Corvel::App::Services::Achievements::AchievementsProperties;
     auto list = std::make_shared<Corvel::App::Services::Achievements::AchievementsPropertiesList>();
     for (const auto& reference : AchievementsData) {
-        auto asset = GetWorld().Assets().LoadAssetNow<Corvel::SystemUtilities::DataAsset<AchievementsProperties>>(reference.address);
+        auto asset =
+            GetWorld().Assets().LoadAssetNow<Corvel::SystemUtilities::DataAsset<AchievementsProperties>>(
+                reference.address);
         if (!asset)
-            throw platform::engine::ContentError("AchievementsInstaller", "", "AchievementsInstaller", "AchievementsData",
+            throw platform::engine::ContentError("AchievementsInstaller", "", "AchievementsInstaller",
+                                                 "AchievementsData",
                                                  "'" + reference.address + "' is not an achievement asset");
         list->assets.push_back(Corvel::SystemUtilities::DataOf(asset));
     }

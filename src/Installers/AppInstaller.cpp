@@ -33,7 +33,6 @@
 #include "Installers/SubInstallers/OfferWallInstaller.h"
 #include "Installers/SubInstallers/PowerUpInstaller.h"
 #include "Installers/SubInstallers/ProgressionInstaller.h"
-#include "Root/CheatCode.h"
 #include "Installers/SubInstallers/ServicesInstaller.h"
 #include "Installers/SubInstallers/SplashInstaller.h"
 #include "Installers/SubInstallers/TransitionInstaller.h"
@@ -46,6 +45,7 @@
 #include "InterfacesAdapters/Privacy/PrivacyPresenter.h"
 #include "InterfacesAdapters/Settings/SettingsController.h"
 #include "InterfacesAdapters/Settings/SettingsPresenter.h"
+#include "Root/CheatCode.h"
 #include "Shared/InjectionReferences.h"
 #include "SystemUtilities/DataAsset.h"
 #include "platform/backend/BackendClient.h"
@@ -109,8 +109,9 @@ std::shared_ptr<T> AppInstaller::Load(const platform::engine::AssetReference& re
     if (reference.Empty()) Missing(field);
     auto asset = GetWorld().Assets().LoadAssetNow<SystemUtilities::DataAsset<T>>(reference.address);
     if (!asset)
-        throw platform::engine::ContentError("AppInstaller", "", "AppInstaller", field,
-                                             "'" + reference.address + "' is not an asset of the expected type");
+        throw platform::engine::ContentError(
+            "AppInstaller", "", "AppInstaller", field,
+            "'" + reference.address + "' is not an asset of the expected type");
     return SystemUtilities::DataOf(asset);
 }
 
@@ -124,17 +125,18 @@ void AppInstaller::InstallBindings(platform::di::Container& c) {
     const auto sfx = Load<App::Services::Audio::SFXAudioLibrary>(_sfxAudioLibrary, "_sfxAudioLibrary");
     const auto music = Load<App::Services::Audio::MusicLibrary>(_musicLibrary, "_musicLibrary");
     const auto ads = Load<App::Services::Ads::AdConfigurationObject>(_adConfiguration, "_adConfiguration");
-    const auto offerwall =
-        Load<App::Services::Offerwalls::OfferwallConfigurationObject>(_offerwallConfiguration, "_offerwallConfiguration");
+    const auto offerwall = Load<App::Services::Offerwalls::OfferwallConfigurationObject>(
+        _offerwallConfiguration, "_offerwallConfiguration");
     const auto iap = Load<App::Services::IAP::IAPConfigurationObject>(_iapConfiguration, "_iapConfiguration");
-    const auto analytics =
-        Load<App::Services::Analytic::AnalyticConfigurationObject>(_analyticConfiguration, "_analyticConfiguration");
+    const auto analytics = Load<App::Services::Analytic::AnalyticConfigurationObject>(
+        _analyticConfiguration, "_analyticConfiguration");
     const auto leaderboards = Load<App::Services::Leaderboards::LeaderboardsConfigurationObject>(
         _leaderboardsConfiguration, "_leaderboardsConfiguration");
     const auto icons = Load<App::Services::Icon::IconLibrary>(_iconLibrary, "_iconLibrary");
-    const auto modifiers =
-        Load<App::Services::WeaponModifier::WeaponModifierLibrary>(_weaponModifierLibrary, "_weaponModifierLibrary");
-    const auto powerUps = Load<App::Services::PowerUps::PowerUpsLibrary>(_powerUpsLibrary, "_powerUpsLibrary");
+    const auto modifiers = Load<App::Services::WeaponModifier::WeaponModifierLibrary>(
+        _weaponModifierLibrary, "_weaponModifierLibrary");
+    const auto powerUps =
+        Load<App::Services::PowerUps::PowerUpsLibrary>(_powerUpsLibrary, "_powerUpsLibrary");
     const auto notifications = Load<App::Services::PushNotifications::NotificationConfigurationObject>(
         _notificationConfigurationObject, "_notificationConfigurationObject");
     const auto levels = Load<LevelSelectorScriptable>(_levelSelectorScriptable, "_levelSelectorScriptable");
@@ -163,7 +165,8 @@ void AppInstaller::InstallBindings(platform::di::Container& c) {
         .WithId(Refs::LinkToPaidVersion)
         .FromInstance(std::make_shared<std::string>(DefaultLinkToPaidVersion));
     sub::ServicesInstaller::InstallBindings(c, *modifiers);
-    if (_dialogContainer) c.Bind<platform::ui::RectTransform>().WithId(Refs::DialogParent).FromInstance(*_dialogContainer);
+    if (_dialogContainer)
+        c.Bind<platform::ui::RectTransform>().WithId(Refs::DialogParent).FromInstance(*_dialogContainer);
     sub::InputInstaller::InstallBindings(c);
     sub::AudioInstaller::InstallBindings(c, *sfx, *music, *_audioManager);
     sub::AnalyticInstaller::InstallBindings(c, *analytics);
@@ -204,7 +207,8 @@ void AppInstaller::Initialization(platform::di::Container& c) {
     sub::ProgressionInstaller::InstallDailyReward(c);
     if (_developerCheats) c.BindSelf<CheatCode>();
     // The start-up sequence comes last: its start step runs once everything above exists.
-    c.BindSelf<Domain::UseCases::AppInitialization::AppInitializer, Domain::UseCases::AppInitialization::IAppInitializer>();
+    c.BindSelf<Domain::UseCases::AppInitialization::AppInitializer,
+               Domain::UseCases::AppInitialization::IAppInitializer>();
 }
 
 void AppInstaller::OnApplicationPause(bool paused) {

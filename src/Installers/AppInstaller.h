@@ -17,8 +17,8 @@
 
 #include "App/Services/Audio/AudioManager.h"
 #include "platform/engine/ApplicationInstaller.h"
-#include "platform/engine/ComponentFields.h"
 #include "platform/engine/AssetReference.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/ui/RectTransform.h"
 

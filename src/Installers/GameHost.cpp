@@ -57,7 +57,8 @@ const std::vector<std::string>& GameHost::ProbeAddresses() {
     return probes;
 }
 
-GameHost::GameHost(platform::engine::World& world, GameHostOptions options) : _parts(std::make_unique<Parts>()) {
+GameHost::GameHost(platform::engine::World& world, GameHostOptions options)
+    : _parts(std::make_unique<Parts>()) {
     Parts& p = *_parts;
     auto& loop = world.Loop();
     const auto sdkFile = [&](const char* name) { return (options.contentRoot / "sdk" / name).string(); };
@@ -105,14 +106,17 @@ GameHost::GameHost(platform::engine::World& world, GameHostOptions options) : _p
     purchasing.AccountFile = (options.dataFolder / "store-account.json").string();
     p.purchasing = std::make_unique<sdk::PurchasingStore>(loop, std::move(purchasing));
     p.review = std::make_unique<sdk::ReviewClient>(loop, sdk::ReviewSettings::Load(sdkFile("review.json")));
-    p.notifications =
-        std::make_unique<sdk::NotificationCenter>(loop, sdk::NotificationSettings::Load(sdkFile("notifications.json")));
-    p.gameServices = std::make_unique<sdk::GameServices>(loop, sdk::GameServicesSettings::Load(sdkFile("gameservices.json")));
-    p.offerwall = std::make_unique<sdk::OfferwallSdk>(loop, sdk::OfferwallSettings::Load(sdkFile("offerwall.json")));
+    p.notifications = std::make_unique<sdk::NotificationCenter>(
+        loop, sdk::NotificationSettings::Load(sdkFile("notifications.json")));
+    p.gameServices = std::make_unique<sdk::GameServices>(
+        loop, sdk::GameServicesSettings::Load(sdkFile("gameservices.json")));
+    p.offerwall =
+        std::make_unique<sdk::OfferwallSdk>(loop, sdk::OfferwallSettings::Load(sdkFile("offerwall.json")));
     p.nativeBridge = std::make_unique<sdk::NativeBridge>();
 
     SystemUtilities::CheckInternet::Setup(*p.web, world.App(), world.Log(), ProbeAddresses());
-    App::Services::IAP::StoreIAPManager::Instance().UseStore(*p.purchasing, world.Log(), world.App().Identifier());
+    App::Services::IAP::StoreIAPManager::Instance().UseStore(*p.purchasing, world.Log(),
+                                                             world.App().Identifier());
 
     // Touches reach the UI as they do on a device: whoever feeds the touch screen (a window, the bot)
     // presses the buttons under the finger.

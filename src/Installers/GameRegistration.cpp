@@ -5,7 +5,6 @@
 #include "App/Services/ContentAssetTypes.h"
 #include "Installers/AppInstaller.h"
 #include "Installers/MainMenuInstaller.h"
-#include "platform/animation/AnimatorSystem.h"
 #include "Installers/Registration/RegisterAiComponents.h"
 #include "Installers/Registration/RegisterDungeonComponents.h"
 #include "Installers/Registration/RegisterLevelComponents.h"
@@ -17,14 +16,14 @@
 #include "Root/Audio/TriggerMusic.h"
 #include "Root/GlobalObject.h"
 #include "Root/Utils/LinkData.h"
-#include "View/UI/Currency/CurrencyView.h"
 #include "View/UI/Ads/PowerUpAdView.h"
 #include "View/UI/Ads/SaveMeView.h"
+#include "View/UI/Currency/CurrencyView.h"
 #include "View/UI/Footer/FooterView.h"
 #include "View/UI/HomeScreen/HomeScreenView.h"
+#include "View/UI/HomeScreen/HomeScreenViewSimple.h"
 #include "View/UI/IAP/IAPView.h"
 #include "View/UI/IAP/IAPWeaponPromoView.h"
-#include "View/UI/HomeScreen/HomeScreenViewSimple.h"
 #include "View/UI/Loading/LevelLoadingView.h"
 #include "View/UI/Loading/LoadingView.h"
 #include "View/UI/NoInternet/NoInternetView.h"
@@ -146,7 +145,8 @@ void RegisterGameComponents(platform::engine::ComponentRegistry& r) {
         .Field("_rightColumn", &ui::HomeScreen::HomeScreenView::_rightColumn);
     r.Register<ui::HomeScreen::HomeScreenViewSimple>("HomeScreenViewSimple")
         .Field("_middleMenu", &ui::HomeScreen::HomeScreenViewSimple::_middleMenu);
-    r.Register<ui::ToolBar::ToolBarView>("ToolBarView").Field("_settingsButton", &ui::ToolBar::ToolBarView::_settingsButton);
+    r.Register<ui::ToolBar::ToolBarView>("ToolBarView")
+        .Field("_settingsButton", &ui::ToolBar::ToolBarView::_settingsButton);
     {
         using ui::IAP::IAPView;
         auto f = r.Register<IAPView>("IAPView");
@@ -222,7 +222,8 @@ void RegisterGameComponents(platform::engine::ComponentRegistry& r) {
         .Field("_offerWallButton", &ui::Footer::FooterViewSimple::_offerWallButton)
         .Field("_callIAPPromo", &ui::Footer::FooterViewSimple::_callIAPPromo)
         .Field("_callDailyReward", &ui::Footer::FooterViewSimple::_callDailyReward);
-    r.Register<ui::Privacy::PrivacyView>("PrivacyView").Field("_closeButton", &ui::Privacy::PrivacyView::_closeButton);
+    r.Register<ui::Privacy::PrivacyView>("PrivacyView")
+        .Field("_closeButton", &ui::Privacy::PrivacyView::_closeButton);
 }
 
 void RegisterAssetTypes(platform::engine::AssetSystem& assets) {

@@ -56,7 +56,8 @@ std::unique_ptr<platform::core::FolderLock> LockDataFolder(const std::filesystem
 void CheckLocalStorage(platform::engine::World& world, const std::filesystem::path& folder) {
     if (::access(folder.c_str(), W_OK) != 0) {
         const int code = errno;
-        throw GameStartError("the data folder " + folder.string() + " cannot be written: " + std::strerror(code));
+        throw GameStartError("the data folder " + folder.string() +
+                             " cannot be written: " + std::strerror(code));
     }
     const auto& prefs = world.Prefs();
     if (!prefs.StoreProblem().empty()) throw GameStartError(prefs.StoreProblem());
@@ -85,7 +86,8 @@ GameSession::GameSession(platform::loop::MainLoop& loop, GameSessionOptions opti
     CheckLocalStorage(*_world, _dataFolder);
     // A machine that runs the game headless is taken to be on a local network; the connection
     // probes still decide whether the internet answers.
-    _world->App().SetInternetReachability(platform::engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    _world->App().SetInternetReachability(
+        platform::engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     RegisterGameTypes(*_world);
     try {
         _host = std::make_unique<GameHost>(*_world, GameHostOptions{options.contentRoot, _dataFolder,

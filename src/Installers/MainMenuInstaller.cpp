@@ -1,24 +1,24 @@
 #include "Installers/MainMenuInstaller.h"
 
+#include <exception>
+#include <string>
+
+#include "App/Services/Links/LinkAddresses.h"
 #include "Domain/UseCases/Currency/CurrencyUseCase.h"
 #include "Installers/MenuSubInstaller/WeaponStoreInstaller.h"
 #include "InterfacesAdapters/Currency/CurrencyPresenter.h"
-#include "App/Services/Links/LinkAddresses.h"
 #include "InterfacesAdapters/Footer/CommunityLink.h"
 #include "InterfacesAdapters/Footer/FooterController.h"
 #include "InterfacesAdapters/Footer/FooterViewModel.h"
-#include "SystemUtilities/DataAsset.h"
-#include "platform/engine/AssetSystem.h"
-#include "platform/engine/EngineLog.h"
-#include "platform/engine/World.h"
-
-#include <exception>
-#include <string>
 #include "InterfacesAdapters/HomeScreen/HomeScreenController.h"
 #include "InterfacesAdapters/HomeScreen/HomeScreenPresenter.h"
 #include "InterfacesAdapters/ToolBar/ToolBarController.h"
 #include "InterfacesAdapters/ToolBar/ToolBarPresenter.h"
+#include "SystemUtilities/DataAsset.h"
 #include "platform/di/Container.h"
+#include "platform/engine/AssetSystem.h"
+#include "platform/engine/EngineLog.h"
+#include "platform/engine/World.h"
 
 namespace Corvel::Root::Installers {
 

@@ -10,7 +10,8 @@
 #include "platform/engine/World.h"
 
 CheatCode::CheatCode(Corvel::Domain::Services::Reward::IRewardService& rewardService,
-                     Corvel::Domain::DataAccess::IWeaponDataAccess& weaponDataAccess, platform::engine::World& world)
+                     Corvel::Domain::DataAccess::IWeaponDataAccess& weaponDataAccess,
+                     platform::engine::World& world)
     : _rewardService(rewardService), _weaponDataAccess(weaponDataAccess), _world(world) {
     Instance = this;
 }
@@ -24,19 +25,23 @@ void CheatCode::ClearPreferences() {
     _world.Prefs().DeleteAll();
 }
 
-void CheatCode::AddRewardCubes1000() { _rewardService.RewardCurrency({{Corvel::Shared::CurrencyName::Cube, 1000}}).Forget(); }
+void CheatCode::AddRewardCubes1000() {
+    _rewardService.RewardCurrency({{Corvel::Shared::CurrencyName::Cube, 1000}}).Forget();
+}
 
 void CheatCode::RewardWeaponAll() {
     const auto& owned = _weaponDataAccess.GetAllUserWeapons();
     std::vector<std::string> missing;
     for (const auto& weapon : _weaponDataAccess.GetAllWeapons()) {
-        const bool has = std::any_of(owned.begin(), owned.end(),
-                                     [&](const auto& userWeapon) { return userWeapon->WeaponId() == weapon.Id; });
+        const bool has = std::any_of(owned.begin(), owned.end(), [&](const auto& userWeapon) {
+            return userWeapon->WeaponId() == weapon.Id;
+        });
         if (!has) missing.push_back(weapon.Id);
     }
     _rewardService.RewardWeapon(std::move(missing)).Forget();
 }
 
 void CheatCode::KillAllEnemies() {
-    if (auto* level = _world.FindObjectOfType<ZQ::Scripts::Root::Player::LevelManager>()) level->KillAllEnemiesOnLevel();
+    if (auto* level = _world.FindObjectOfType<ZQ::Scripts::Root::Player::LevelManager>())
+        level->KillAllEnemiesOnLevel();
 }

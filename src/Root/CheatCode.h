@@ -17,7 +17,8 @@ class World;
 class CheatCode {
 public:
     CheatCode(Corvel::Domain::Services::Reward::IRewardService& rewardService,
-              Corvel::Domain::DataAccess::IWeaponDataAccess& weaponDataAccess, platform::engine::World& world);
+              Corvel::Domain::DataAccess::IWeaponDataAccess& weaponDataAccess,
+              platform::engine::World& world);
     ~CheatCode();
     CheatCode(const CheatCode&) = delete;
     CheatCode& operator=(const CheatCode&) = delete;
@@ -37,8 +38,8 @@ private:
 
 template <>
 struct platform::di::Inject<CheatCode> {
-    using Args = platform::di::Args<
-        Corvel::Domain::Services::Reward::IRewardService,
-        platform::di::Id<Corvel::Domain::DataAccess::IWeaponDataAccess, Corvel::Shared::InjectionReferences::Weapon>,
-        platform::engine::World>;
+    using Args = platform::di::Args<Corvel::Domain::Services::Reward::IRewardService,
+                                    platform::di::Id<Corvel::Domain::DataAccess::IWeaponDataAccess,
+                                                     Corvel::Shared::InjectionReferences::Weapon>,
+                                    platform::engine::World>;
 };

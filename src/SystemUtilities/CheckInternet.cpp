@@ -32,7 +32,8 @@ bool Reachable(const platform::engine::Application& device) {
 
 // One asynchronous probe; `remaining` counts the probes of its round still outstanding.
 platform::async::Task<> Probe(platform::web::IWebClient& client, std::string address,
-                              platform::async::TaskCompletionSource<bool> source, std::shared_ptr<int> remaining) {
+                              platform::async::TaskCompletionSource<bool> source,
+                              std::shared_ptr<int> remaining) {
     platform::web::WebResponse response;
     try {
         response = co_await client.GetAsync(std::move(address));

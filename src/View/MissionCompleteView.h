@@ -17,13 +17,15 @@ namespace Corvel::View {
 
 class MissionCompleteView final : public View {
 public:
-    platform::engine::ObjectRef<platform::ui::Button> _playAgainButton, _continueButton, _homeButton;  // authored
+    platform::engine::ObjectRef<platform::ui::Button> _playAgainButton, _continueButton,
+        _homeButton;  // authored
     platform::engine::ObjectRef<platform::ui::Text> killScoreText, headshotScoreText, difficultyScoreText,
         NoDeathScoreText, collectableScoreText, totalScoreText, collectableText;  // authored
 
     void Configure(InterfacesAdapters::RewardScreen::RewardScreenViewModel& viewModel) {
         ViewModel = &viewModel;
-        AddSubscription(viewModel.Visible->Subscribe([this](bool visible) { GetGameObject().SetActive(visible); }));
+        AddSubscription(
+            viewModel.Visible->Subscribe([this](bool visible) { GetGameObject().SetActive(visible); }));
         Number(viewModel.TotalKillScore, killScoreText);
         Number(viewModel.HeadShotScore, headshotScoreText);
         Number(viewModel.DifficultyScore, difficultyScoreText);

@@ -6,10 +6,10 @@
 #include <optional>
 
 #include "Fingers.h"
-#include "Root/Player/Core/EnemyType.h"
-#include "Root/Player/Level/LevelManager.h"
 #include "Root/Player/Character/PlayerController.h"
 #include "Root/Player/Character/PlayerHealth.h"
+#include "Root/Player/Core/EnemyType.h"
+#include "Root/Player/Level/LevelManager.h"
 #include "Root/Player/Weapons/WeaponManager.h"
 #include "Root/SolvaneAI/Runtime/Components/AIHealth.h"
 #include "Trace.h"
@@ -40,13 +40,13 @@ constexpr int LookFinger = 3;
 constexpr int FireFinger = 4;
 constexpr int ButtonFinger = 5;
 
-constexpr float AimHeight = 1.0f;       // metres above an enemy's origin: its chest
-constexpr float CloseEnough = 7.0f;     // metres: stop walking
-constexpr float FiringRange = 20.0f;    // metres: near enough to stop and shoot
-constexpr float OnTargetYaw = 3.0f;     // degrees
-constexpr float OnTargetPitch = 5.0f;   // degrees
-constexpr float LookReach = 220.0f;     // pixels a look finger travels before it lifts and lands again
-constexpr float MaxLookStep = 60.0f;    // pixels per frame
+constexpr float AimHeight = 1.0f;      // metres above an enemy's origin: its chest
+constexpr float CloseEnough = 7.0f;    // metres: stop walking
+constexpr float FiringRange = 20.0f;   // metres: near enough to stop and shoot
+constexpr float OnTargetYaw = 3.0f;    // degrees
+constexpr float OnTargetPitch = 5.0f;  // degrees
+constexpr float LookReach = 220.0f;    // pixels a look finger travels before it lifts and lands again
+constexpr float MaxLookStep = 60.0f;   // pixels per frame
 constexpr float ProbePixels = 40.0f;
 
 float Yaw(glm::vec3 d) {
@@ -57,11 +57,12 @@ float Pitch(glm::vec3 d) {
     return len <= 0.0f ? 0.0f : glm::degrees(std::asin(std::clamp(d.y / len, -1.0f, 1.0f)));
 }
 float Wrap(float degrees) {
-    while (degrees > 180.0f) degrees -= 360.0f;
-    while (degrees < -180.0f) degrees += 360.0f;
+    while (degrees > 180.0f)
+        degrees -= 360.0f;
+    while (degrees < -180.0f)
+        degrees += 360.0f;
     return degrees;
 }
-
 
 void AddPosition(StateHash& hash, glm::vec3 at) {
     hash.AddQuantised(at.x, 0.01);
@@ -187,9 +188,11 @@ Task<LevelOutcome> LevelPilot::Play(double gameSeconds) {
     const auto moveRect = ScreenRectOf(*moveStick);
     const auto lookRect = ScreenRectOf(*lookArea);
     const auto fireRect = ScreenRectOf(*fireButton);
-    if (!moveRect || !lookRect || !fireRect) throw std::runtime_error("a touch control has no screen rectangle");
+    if (!moveRect || !lookRect || !fireRect)
+        throw std::runtime_error("a touch control has no screen rectangle");
     float stickRange = 50.0f;
-    if (auto* stick = moveStick->GetComponent<platform::input::OnScreenStick>()) stickRange = stick->movementRange;
+    if (auto* stick = moveStick->GetComponent<platform::input::OnScreenStick>())
+        stickRange = stick->movementRange;
 
     auto enemies = [&] {
         std::vector<Enemy> alive;
@@ -200,9 +203,10 @@ Task<LevelOutcome> LevelPilot::Play(double gameSeconds) {
         return alive;
     };
     outcome.enemiesAtStart = static_cast<int>(enemies().size());
-    _trace.Say("sees the level: the player holds " + (player->GetComponent<pl::WeaponManager>()
-                                                            ? player->GetComponent<pl::WeaponManager>()->currentWeapon.id
-                                                            : std::string("nothing")) +
+    _trace.Say("sees the level: the player holds " +
+               (player->GetComponent<pl::WeaponManager>()
+                    ? player->GetComponent<pl::WeaponManager>()->currentWeapon.id
+                    : std::string("nothing")) +
                ", " + std::to_string(outcome.enemiesAtStart) + " enemies");
     _trace.Say("touch controls: move stick at " + Describe(moveRect->Center()) + ", look area at " +
                Describe(lookRect->Center()) + ", fire button at " + Describe(fireRect->Center()));
@@ -236,7 +240,8 @@ Task<LevelOutcome> LevelPilot::Play(double gameSeconds) {
     }
     _trace.Say("drags on the look area: " + Readable(degreesPerPixel.x) + " degrees of yaw and " +
                Readable(degreesPerPixel.y) + " of pitch per pixel");
-    if (degreesPerPixel.x == 0.0f) throw std::runtime_error("dragging on the look area does not turn the view");
+    if (degreesPerPixel.x == 0.0f)
+        throw std::runtime_error("dragging on the look area does not turn the view");
 
     const double start = loop.GameTime();
     double nextSample = 0.0;
@@ -272,7 +277,8 @@ Task<LevelOutcome> LevelPilot::Play(double gameSeconds) {
             break;
         }
         if (now > gameSeconds) {
-            _trace.Say("gives up: " + std::to_string(static_cast<int>(gameSeconds)) + " s of game time passed");
+            _trace.Say("gives up: " + std::to_string(static_cast<int>(gameSeconds)) +
+                       " s of game time passed");
             break;
         }
         auto* weapons = p == nullptr ? nullptr : p->GetComponent<pl::WeaponManager>();
@@ -317,14 +323,16 @@ Task<LevelOutcome> LevelPilot::Play(double gameSeconds) {
             if (watch != nullptr && IsShown(watch)) {
                 const auto rect = ScreenRectOf(*watch);
                 if (rect && _fingers.Reaches(*watch, rect->Center())) {
-                    _trace.Say("has fallen; taps the save-me window's watch button at " + Describe(rect->Center()));
+                    _trace.Say("has fallen; taps the save-me window's watch button at " +
+                               Describe(rect->Center()));
                     _fingers.Down(ButtonFinger, rect->Center());
                     co_await platform::async::NextFrame(loop);
                     _fingers.Up(ButtonFinger, rect->Center());
                     ++outcome.revives;
                     // The advertisement plays, then the window goes: one tap only.
                     const double until = loop.RealTime() + 10.0;
-                    while (IsShown(saveMe) && loop.RealTime() < until) co_await platform::async::NextFrame(loop);
+                    while (IsShown(saveMe) && loop.RealTime() < until)
+                        co_await platform::async::NextFrame(loop);
                 }
             }
             continue;
@@ -341,7 +349,8 @@ Task<LevelOutcome> LevelPilot::Play(double gameSeconds) {
         double targetHealth = 0.0;
         float best = 0.0f;
         for (const Enemy& enemy : alive) {
-            const float d = glm::length(enemy.object->GetTransform().Position() - p->GetTransform().Position());
+            const float d =
+                glm::length(enemy.object->GetTransform().Position() - p->GetTransform().Position());
             if (target == nullptr || d < best) {
                 target = enemy.object;
                 best = d;
@@ -372,7 +381,8 @@ Task<LevelOutcome> LevelPilot::Play(double gameSeconds) {
 
         // Look: a drag that closes most of the error this frame.
         glm::vec2 drag{0.0f};
-        if (std::abs(yawError) > 0.5f) drag.x = std::clamp(0.7f * yawError / degreesPerPixel.x, -MaxLookStep, MaxLookStep);
+        if (std::abs(yawError) > 0.5f)
+            drag.x = std::clamp(0.7f * yawError / degreesPerPixel.x, -MaxLookStep, MaxLookStep);
         if (degreesPerPixel.y != 0.0f && std::abs(pitchError) > 0.5f)
             drag.y = std::clamp(0.7f * pitchError / degreesPerPixel.y, -MaxLookStep, MaxLookStep);
         if (drag != glm::vec2{0.0f} || look.Down()) look.By(drag);
@@ -380,7 +390,8 @@ Task<LevelOutcome> LevelPilot::Play(double gameSeconds) {
         // Walk toward it while it is far and roughly ahead, standing still to shoot (a moving
         // shooter's rounds spread).
         const bool onTarget = std::abs(yawError) < OnTargetYaw && std::abs(pitchError) < OnTargetPitch;
-        const bool shouldWalk = best > CloseEnough && std::abs(yawError) < 45.0f && !(onTarget && best < FiringRange);
+        const bool shouldWalk =
+            best > CloseEnough && std::abs(yawError) < 45.0f && !(onTarget && best < FiringRange);
         if (shouldWalk) {
             move.Hold({0.0f, stickRange});
             if (!walking && target != lastWalkedTo) _trace.Say("walks toward " + target->Name());
@@ -406,8 +417,9 @@ Task<LevelOutcome> LevelPilot::Play(double gameSeconds) {
         }
 
         // Reload an empty clip while the inventory has rounds.
-        if (weapons != nullptr && reloadButton != nullptr && weapons->currentWeapon.ammo == 0 && !weapons->isReloading &&
-            weapons->GetCurrentAmmo(weapons->currentWeapon.ammoType) > 0 && !_fingers.IsDown(ButtonFinger)) {
+        if (weapons != nullptr && reloadButton != nullptr && weapons->currentWeapon.ammo == 0 &&
+            !weapons->isReloading && weapons->GetCurrentAmmo(weapons->currentWeapon.ammoType) > 0 &&
+            !_fingers.IsDown(ButtonFinger)) {
             if (const auto rect = ScreenRectOf(*reloadButton)) {
                 _trace.Say("the clip is empty: taps the reload button at " + Describe(rect->Center()));
                 _fingers.Down(ButtonFinger, rect->Center());
@@ -424,17 +436,21 @@ Task<LevelOutcome> LevelPilot::Play(double gameSeconds) {
             int slot = -1;
             for (int pass = 0; pass < 2 && slot < 0; ++pass)
                 for (int i = 0; i < static_cast<int>(weapons->staticWeapons.size()) && slot < 0; ++i) {
-                    if (i == weapons->activeSlot || i >= static_cast<int>(weapons->staticWeaponsActive.size()) ||
+                    if (i == weapons->activeSlot ||
+                        i >= static_cast<int>(weapons->staticWeaponsActive.size()) ||
                         !weapons->staticWeaponsActive[i])
                         continue;
                     const auto& w = weapons->staticWeapons[i];
                     const bool melee = w.ammoType == Corvel::Shared::AmmoType::Melee;
-                    if (pass == 0 ? !melee && (w.ammo > 0 || weapons->GetCurrentAmmo(w.ammoType) > 0) : melee) slot = i;
+                    if (pass == 0 ? !melee && (w.ammo > 0 || weapons->GetCurrentAmmo(w.ammoType) > 0) : melee)
+                        slot = i;
                 }
-            eng::GameObject* button = slot < 0 ? nullptr : finder.FindByName("WeaponSlot" + std::to_string(slot));
+            eng::GameObject* button =
+                slot < 0 ? nullptr : finder.FindByName("WeaponSlot" + std::to_string(slot));
             if (const auto rect = button == nullptr ? std::nullopt : ScreenRectOf(*button)) {
-                _trace.Say(weapons->currentWeapon.id + " is out of rounds: taps weapon slot " + std::to_string(slot) + " (" +
-                           weapons->staticWeapons[slot].id + ") at " + Describe(rect->Center()));
+                _trace.Say(weapons->currentWeapon.id + " is out of rounds: taps weapon slot " +
+                           std::to_string(slot) + " (" + weapons->staticWeapons[slot].id + ") at " +
+                           Describe(rect->Center()));
                 _fingers.Down(ButtonFinger, rect->Center());
                 co_await platform::async::NextFrame(loop);
                 _fingers.Up(ButtonFinger, rect->Center());
@@ -447,8 +463,8 @@ Task<LevelOutcome> LevelPilot::Play(double gameSeconds) {
     _fingers.LiftAll();
     outcome.gameSeconds = loop.GameTime() - start;
     outcome.stateHash = hash.Hex();
-    _trace.Say(std::string(outcome.completed ? "sees the reward screen" : "the level did not end") + " after " +
-               std::to_string(static_cast<int>(outcome.gameSeconds)) + " s of game time: " +
+    _trace.Say(std::string(outcome.completed ? "sees the reward screen" : "the level did not end") +
+               " after " + std::to_string(static_cast<int>(outcome.gameSeconds)) + " s of game time: " +
                std::to_string(outcome.kills) + " kills, health " + std::to_string(outcome.health) +
                "; state hash " + outcome.stateHash + " over " + std::to_string(outcome.samples) + " samples");
     co_return outcome;

@@ -55,11 +55,10 @@ std::string PathOf(const eng::GameObject& object) {
     return parent == nullptr ? object.Name() : parent->GetGameObject().Name() + "/" + object.Name();
 }
 
-
 bool SameScene(const std::string& a, const std::string& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char x, char y) { return std::tolower(static_cast<unsigned char>(x)) ==
-                                                  std::tolower(static_cast<unsigned char>(y)); });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
 }
 
 }  // namespace
@@ -133,7 +132,8 @@ Task<> RoadBot::Tap(eng::GameObject* button, std::string what) {
         const auto* selectable = go->GetComponent<platform::ui::Selectable>();
         const bool onScreen = rect && rect->Center().x >= screen.min.x && rect->Center().y >= screen.min.y &&
                               rect->Center().x <= screen.max.x && rect->Center().y <= screen.max.y;
-        const bool ready = go->ActiveInHierarchy() && onScreen && (selectable == nullptr || selectable->IsInteractable()) &&
+        const bool ready = go->ActiveInHierarchy() && onScreen &&
+                           (selectable == nullptr || selectable->IsInteractable()) &&
                            _fingers->Reaches(*go, rect->Center());
         still = ready && last == rect ? still + 1 : 0;
         last = rect;
@@ -141,11 +141,13 @@ Task<> RoadBot::Tap(eng::GameObject* button, std::string what) {
         if (_world.Loop().RealTime() > deadline) {
             std::string why = !go->ActiveInHierarchy() ? "it is not shown"
                               : !onScreen              ? "it is off the screen"
-                              : (selectable != nullptr && !selectable->IsInteractable()) ? "it is not interactable"
-                                                                                          : "";
+                              : (selectable != nullptr && !selectable->IsInteractable())
+                                  ? "it is not interactable"
+                                  : "";
             if (why.empty()) {
                 const eng::GameObject* top = _fingers->TopHit(rect->Center());
-                why = top == nullptr ? "a touch there reaches nothing" : "a touch there reaches " + PathOf(*top);
+                why = top == nullptr ? "a touch there reaches nothing"
+                                     : "a touch there reaches " + PathOf(*top);
             }
             throw RoadError("could not tap " + what + ": " + why);
         }
@@ -191,7 +193,8 @@ Task<> RoadBot::StartUp() {
     // tap to go on) is tapped when it shows.
     bool tappedStart = false;
     const double deadline = _world.Loop().RealTime() + _options.stepSeconds * 2;
-    while (!(Corvel::Shared::GameDefault::GameStatus == 1 && _world.Scenes().ActiveSceneName() == MenuScene)) {
+    while (
+        !(Corvel::Shared::GameDefault::GameStatus == 1 && _world.Scenes().ActiveSceneName() == MenuScene)) {
         if (_world.Loop().RealTime() > deadline) throw RoadError("the main menu never came up");
         eng::GameObject* start = finder.Find("Windows/Loading/StartButton");
         if (!tappedStart && start != nullptr && start->ActiveInHierarchy()) {
@@ -222,7 +225,8 @@ Task<> RoadBot::ClaimDailyReward() {
     const int before = Cubes();
     _trace->Say("sees the daily reward window");
     co_await Tap(finder.Find("Windows/DailyReward/Claim"), "the daily reward's claim button");
-    co_await Until([&] { return !IsShown(window) && Cubes() != before; }, "the daily reward to be paid", _options.stepSeconds);
+    co_await Until([&] { return !IsShown(window) && Cubes() != before; }, "the daily reward to be paid",
+                   _options.stepSeconds);
     _result.cubesAfterDailyReward = Cubes();
     _trace->Say("claimed the daily reward: cubes " + std::to_string(before) + " -> " +
                 std::to_string(_result.cubesAfterDailyReward));
@@ -236,7 +240,9 @@ Task<> RoadBot::CloseOffers() {
         eng::GameObject& window = promo->GetGameObject();
         if (!IsShown(&window)) continue;
         _trace->Say("sees the weapon promotion " + window.Name());
-        co_await Tap(window.GetTransform().Find("Close") ? &window.GetTransform().Find("Close")->GetGameObject() : nullptr,
+        co_await Tap(window.GetTransform().Find("Close")
+                         ? &window.GetTransform().Find("Close")->GetGameObject()
+                         : nullptr,
                      "the promotion's close button");
         eng::ObjectRef<eng::GameObject> ref(&window);
         co_await Until([ref] { return !IsShown(ref.Get()); }, "the promotion to close", _options.stepSeconds);
@@ -264,7 +270,8 @@ Task<> RoadBot::BuyAndEquipWeapon() {
     auto forSale = [&] {
         std::vector<std::shared_ptr<Corvel::Entities::StoreWeaponBox>> sale;
         for (const auto& box : boxes.GetAllWeaponBoxes())
-            if (box && !box->IsIAP && box->Price > 0 && !weapons.UserWeaponContains(box->WeaponID)) sale.push_back(box);
+            if (box && !box->IsIAP && box->Price > 0 && !weapons.UserWeaponContains(box->WeaponID))
+                sale.push_back(box);
         return sale;
     };
     std::string offer;
@@ -278,20 +285,24 @@ Task<> RoadBot::BuyAndEquipWeapon() {
         for (const auto& box : forSale())
             if (!choice || box->Price < choice->Price) choice = box;
         if (!choice) throw RoadError("the store sells no weapon for cubes that the player lacks");
-        _trace->Say(std::to_string(Cubes()) + " cubes buy none of them; saves up for " + choice->WeaponID + " (" +
-                    std::to_string(choice->Price) + ")");
+        _trace->Say(std::to_string(Cubes()) + " cubes buy none of them; saves up for " + choice->WeaponID +
+                    " (" + std::to_string(choice->Price) + ")");
         for (int ad = 0; Cubes() < choice->Price; ++ad) {
-            if (ad == MaxFreeCubeAds) throw RoadError("the free cubes did not add up to " + choice->WeaponID + "'s price");
+            if (ad == MaxFreeCubeAds)
+                throw RoadError("the free cubes did not add up to " + choice->WeaponID + "'s price");
             const int before = Cubes();
             co_await Tap(finder.Find("MainMenu/WeaponStore/FreeCubes"), "the store's free cubes button");
-            co_await Until([&] { return Cubes() != before; }, "the advertisement's cubes", _options.stepSeconds);
-            _trace->Say("watched an advertisement: cubes " + std::to_string(before) + " -> " + std::to_string(Cubes()));
+            co_await Until([&] { return Cubes() != before; }, "the advertisement's cubes",
+                           _options.stepSeconds);
+            _trace->Say("watched an advertisement: cubes " + std::to_string(before) + " -> " +
+                        std::to_string(Cubes()));
         }
     }
     const int cubes = Cubes();
     const std::string weapon = choice->WeaponID;
     const int price = choice->Price;
-    _trace->Say("chooses " + weapon + " for " + std::to_string(price) + " of its " + std::to_string(cubes) + " cubes");
+    _trace->Say("chooses " + weapon + " for " + std::to_string(price) + " of its " + std::to_string(cubes) +
+                " cubes");
     _result.cubesBeforePurchase = cubes;
 
     eng::GameObject* boxObject = nullptr;
@@ -304,7 +315,8 @@ Task<> RoadBot::BuyAndEquipWeapon() {
     _result.weaponBought = weapon;
     _result.weaponPrice = price;
     _result.cubesAfterPurchase = Cubes();
-    _trace->Say("bought " + weapon + ": cubes " + std::to_string(cubes) + " -> " + std::to_string(_result.cubesAfterPurchase));
+    _trace->Say("bought " + weapon + ": cubes " + std::to_string(cubes) + " -> " +
+                std::to_string(_result.cubesAfterPurchase));
 
     // Equips it in the first inventory slot (the weapon the player holds at a level's start).
     const auto slots = boxes.GetAllInventoryWeaponBoxes();
@@ -326,8 +338,8 @@ Task<> RoadBot::BuyAndEquipWeapon() {
     _trace->Say("equipped " + weapon + " in slot " + std::to_string(_result.equippedSlot));
 
     co_await Tap(finder.Find("MainMenu/WeaponStore/Close"), "the store's close button");
-    co_await Until([store] { return !store->GetGameObject().ActiveInHierarchy(); }, "the weapon store to close",
-                   _options.stepSeconds);
+    co_await Until([store] { return !store->GetGameObject().ActiveInHierarchy(); },
+                   "the weapon store to close", _options.stepSeconds);
 }
 
 Task<> RoadBot::StartLevel() {
@@ -359,7 +371,8 @@ Task<> RoadBot::StartLevel() {
             if (button->LevelIndex() == levelIndex && own == nullptr) own = &button->GetGameObject();
         co_await Tap(own, "level " + std::to_string(levelIndex + 1) + "'s button");
         co_await Tap(finder.Find("LevelSelector/Play"), "the level selector's play button");
-        co_await Until([&] { return SameScene(_world.Scenes().ActiveSceneName(), level); }, level, _options.stepSeconds);
+        co_await Until([&] { return SameScene(_world.Scenes().ActiveSceneName(), level); }, level,
+                       _options.stepSeconds);
     } else {
         _trace->Say("goes straight to " + level + ", the first level of a new player");
     }
@@ -385,8 +398,8 @@ Task<> RoadBot::ContinueToLevelSelector() {
     co_await Tap(next, "the reward screen's continue button");
     co_await Until([&] { return SameScene(_world.Scenes().ActiveSceneName(), LevelSelectorScene); },
                    "the level selector", _options.stepSeconds);
-    _trace->Say("the reward screen showed a total of " + total + "; cubes " + std::to_string(before) + " -> " +
-                std::to_string(Cubes()));
+    _trace->Say("the reward screen showed a total of " + total + "; cubes " + std::to_string(before) +
+                " -> " + std::to_string(Cubes()));
     _trace->Say("sees the level selector");
 }
 
@@ -394,7 +407,8 @@ Task<> RoadBot::GoHomeAndQuit() {
     Begin("quit");
     platform::ui::UiTestDriver finder(_world);
     co_await Tap(finder.Find("LevelSelector/Home"), "the level selector's home button");
-    co_await Until([&] { return _world.Scenes().ActiveSceneName() == MenuScene; }, "the main menu", _options.stepSeconds);
+    co_await Until([&] { return _world.Scenes().ActiveSceneName() == MenuScene; }, "the main menu",
+                   _options.stepSeconds);
     _trace->Say("sees the main menu; " + std::to_string(Cubes()) + " cubes");
     co_await Frames(40);  // the footer settles
     eng::GameObject* quit = finder.Find("MainMenu/Footer/Quit");

@@ -25,7 +25,8 @@ bool RunToMenu(const std::filesystem::path& data) {
     return loop.RunUntil(
         [&] {
             session.WaitForWork();
-            return Corvel::Shared::GameDefault::GameStatus == 1 && session.World().Scenes().ActiveSceneName() == "Main";
+            return Corvel::Shared::GameDefault::GameStatus == 1 &&
+                   session.World().Scenes().ActiveSceneName() == "Main";
         },
         60.0);
 }

@@ -21,7 +21,8 @@ std::string FieldMessage(const char* field, const char* what) {
 
 Json ParseBody(const std::string& body) {
     if (body.empty()) return Json::object();
-    if (HoldsNul(body)) Refuse(ErrorCode::InvalidRequest, "request body is not valid JSON (it holds a NUL byte)");
+    if (HoldsNul(body))
+        Refuse(ErrorCode::InvalidRequest, "request body is not valid JSON (it holds a NUL byte)");
     Json parsed;
     try {
         // The callback only watches the nesting: a body nested deeper than any request needs is

@@ -39,7 +39,6 @@ std::pair<int, int> PngSize(const std::string& bytes) {
     return {be32(16), be32(20)};
 }
 
-
 }  // namespace
 
 struct AssetFileData {
@@ -293,7 +292,8 @@ std::shared_ptr<Asset> AssetSystem::LoadRawNow(const std::string& address) {
         return it->second->asset;
     }
     if (_types.find(entry.type) == _types.end())
-        throw ContentError("assets.json", "", "", address, "no asset type is registered as '" + entry.type + "'");
+        throw ContentError("assets.json", "", "", address,
+                           "no asset type is registered as '" + entry.type + "'");
     const auto path = _world->Settings().contentRoot / entry.file;
     AssetFileData data = ReadAssetFile(path, _types.at(entry.type).readsJson, entry.file);
     std::shared_ptr<Asset> asset = Build(address, entry, path, data);

@@ -8,10 +8,10 @@
 #include "AtomicFile.h"
 #include "DocumentBuilder.h"
 #include "platform/di/Container.h"
+#include "platform/engine/ApplicationInstaller.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Errors.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/ApplicationInstaller.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneInstaller.h"
@@ -454,7 +454,8 @@ void SceneManager::Activate(SceneLoadOperation& op) {
                 if (!newApp) newApp = std::make_unique<di::Container>(_world->Loop());
                 installer->InstallBindings(*newApp);
                 GameObject* root = &installer->GetGameObject().GetTransform().Root().GetGameObject();
-                if (std::find(appInstallerRoots.begin(), appInstallerRoots.end(), root) == appInstallerRoots.end())
+                if (std::find(appInstallerRoots.begin(), appInstallerRoots.end(), root) ==
+                    appInstallerRoots.end())
                     appInstallerRoots.push_back(root);
             }
             if (newApp) {

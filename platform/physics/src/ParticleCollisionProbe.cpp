@@ -25,12 +25,12 @@ void ParticleCollisionProbe::Detach() {
 }
 
 std::optional<particles::ParticleRayHit> ParticleCollisionProbe::Raycast(const glm::vec3& origin,
-                                                                          const glm::vec3& direction,
-                                                                          float maxDistance,
-                                                                          engine::LayerMask layerMask) {
+                                                                         const glm::vec3& direction,
+                                                                         float maxDistance,
+                                                                         engine::LayerMask layerMask) {
     RaycastHit hit;
     if (!_world->Module<PhysicsScene>().Raycast(Ray{origin, direction}, hit, maxDistance, layerMask,
-                                               QueryTriggerInteraction::Ignore))
+                                                QueryTriggerInteraction::Ignore))
         return std::nullopt;
     return particles::ParticleRayHit{&hit.collider->GetGameObject(), hit.point, hit.normal, hit.distance};
 }

@@ -6,12 +6,12 @@
 
 #include <vector>
 
-#include "Domain/DataAccess/IIconDataAccess.h"
 #include "Domain/DataAccess/IAchievementsDataAccess.h"
+#include "Domain/DataAccess/IIconDataAccess.h"
 #include "Domain/Services/Achievements/IAchievementsDataService.h"
 #include "Entities/RewardBox.h"
-#include "InterfacesAdapters/Achievements/IRewardBoxInstantiator.h"
 #include "InterfacesAdapters/Achievements/AchievementsPresenter.h"
+#include "InterfacesAdapters/Achievements/IRewardBoxInstantiator.h"
 #include "Shared/InjectionReferences.h"
 #include "platform/di/Inject.h"
 
@@ -20,9 +20,13 @@ namespace Corvel::App::DataAccess {
 class AchievementsDataAccess final : public Domain::DataAccess::IAchievementsDataAccess {
 public:
     AchievementsDataAccess(InterfacesAdapters::Achievements::IRewardBoxInstantiator& instantiator,
-               Domain::Services::Achievements::IAchievementsDataService& dataService, Domain::DataAccess::IIconDataAccess& iconDataAccess,
-               InterfacesAdapters::Achievements::AchievementsPresenter& presenter)
-        : _instantiator(instantiator), _dataService(dataService), _iconDataAccess(iconDataAccess), _presenter(presenter) {}
+                           Domain::Services::Achievements::IAchievementsDataService& dataService,
+                           Domain::DataAccess::IIconDataAccess& iconDataAccess,
+                           InterfacesAdapters::Achievements::AchievementsPresenter& presenter)
+        : _instantiator(instantiator),
+          _dataService(dataService),
+          _iconDataAccess(iconDataAccess),
+          _presenter(presenter) {}
 
     platform::async::Task<> AddRewardBox(const Entities::RewardItem& item) override {
         const Entities::RewardItem reward = item;
@@ -35,7 +39,8 @@ public:
 
 private:
     InterfacesAdapters::Achievements::IRewardBoxInstantiator& _instantiator;
-    [[maybe_unused]] Domain::Services::Achievements::IAchievementsDataService& _dataService;  // held, not used
+    [[maybe_unused]] Domain::Services::Achievements::IAchievementsDataService&
+        _dataService;                                                       // held, not used
     [[maybe_unused]] Domain::DataAccess::IIconDataAccess& _iconDataAccess;  // held, not used
     InterfacesAdapters::Achievements::AchievementsPresenter& _presenter;
     std::vector<Entities::RewardBox> _rewardBoxes;
@@ -45,9 +50,11 @@ private:
 
 template <>
 struct platform::di::Inject<Corvel::App::DataAccess::AchievementsDataAccess> {
-    using Args = platform::di::Args<
-        Corvel::InterfacesAdapters::Achievements::IRewardBoxInstantiator,
-        platform::di::Id<Corvel::Domain::Services::Achievements::IAchievementsDataService, Corvel::Shared::InjectionReferences::AchievementDataService>,
-        platform::di::Id<Corvel::Domain::DataAccess::IIconDataAccess, Corvel::Shared::InjectionReferences::Icon>,
-        Corvel::InterfacesAdapters::Achievements::AchievementsPresenter>;
+    using Args =
+        platform::di::Args<Corvel::InterfacesAdapters::Achievements::IRewardBoxInstantiator,
+                           platform::di::Id<Corvel::Domain::Services::Achievements::IAchievementsDataService,
+                                            Corvel::Shared::InjectionReferences::AchievementDataService>,
+                           platform::di::Id<Corvel::Domain::DataAccess::IIconDataAccess,
+                                            Corvel::Shared::InjectionReferences::Icon>,
+                           Corvel::InterfacesAdapters::Achievements::AchievementsPresenter>;
 };

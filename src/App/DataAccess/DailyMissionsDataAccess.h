@@ -6,12 +6,12 @@
 
 #include <vector>
 
-#include "Domain/DataAccess/IIconDataAccess.h"
 #include "Domain/DataAccess/IDailyMissionsDataAccess.h"
+#include "Domain/DataAccess/IIconDataAccess.h"
 #include "Domain/Services/DailyMissions/IDailyMissionsDataService.h"
 #include "Entities/RewardBox.h"
-#include "InterfacesAdapters/Achievements/IRewardBoxInstantiator.h"
 #include "InterfacesAdapters/Achievements/DailyMissionsPresenter.h"
+#include "InterfacesAdapters/Achievements/IRewardBoxInstantiator.h"
 #include "Shared/InjectionReferences.h"
 #include "platform/di/Inject.h"
 
@@ -20,9 +20,13 @@ namespace Corvel::App::DataAccess {
 class DailyMissionsDataAccess final : public Domain::DataAccess::IDailyMissionsDataAccess {
 public:
     DailyMissionsDataAccess(InterfacesAdapters::Achievements::IRewardBoxInstantiator& instantiator,
-               Domain::Services::DailyMissions::IDailyMissionsDataService& dataService, Domain::DataAccess::IIconDataAccess& iconDataAccess,
-               InterfacesAdapters::Achievements::DailyMissionsPresenter& presenter)
-        : _instantiator(instantiator), _dataService(dataService), _iconDataAccess(iconDataAccess), _presenter(presenter) {}
+                            Domain::Services::DailyMissions::IDailyMissionsDataService& dataService,
+                            Domain::DataAccess::IIconDataAccess& iconDataAccess,
+                            InterfacesAdapters::Achievements::DailyMissionsPresenter& presenter)
+        : _instantiator(instantiator),
+          _dataService(dataService),
+          _iconDataAccess(iconDataAccess),
+          _presenter(presenter) {}
 
     platform::async::Task<> AddRewardBox(const Entities::RewardItem& item) override {
         const Entities::RewardItem reward = item;
@@ -35,7 +39,8 @@ public:
 
 private:
     InterfacesAdapters::Achievements::IRewardBoxInstantiator& _instantiator;
-    [[maybe_unused]] Domain::Services::DailyMissions::IDailyMissionsDataService& _dataService;  // held, not used
+    [[maybe_unused]] Domain::Services::DailyMissions::IDailyMissionsDataService&
+        _dataService;                                                       // held, not used
     [[maybe_unused]] Domain::DataAccess::IIconDataAccess& _iconDataAccess;  // held, not used
     InterfacesAdapters::Achievements::DailyMissionsPresenter& _presenter;
     std::vector<Entities::RewardBox> _rewardBoxes;
@@ -47,7 +52,9 @@ template <>
 struct platform::di::Inject<Corvel::App::DataAccess::DailyMissionsDataAccess> {
     using Args = platform::di::Args<
         Corvel::InterfacesAdapters::Achievements::IRewardBoxInstantiator,
-        platform::di::Id<Corvel::Domain::Services::DailyMissions::IDailyMissionsDataService, Corvel::Shared::InjectionReferences::DailyMissionsDataService>,
-        platform::di::Id<Corvel::Domain::DataAccess::IIconDataAccess, Corvel::Shared::InjectionReferences::Icon>,
+        platform::di::Id<Corvel::Domain::Services::DailyMissions::IDailyMissionsDataService,
+                         Corvel::Shared::InjectionReferences::DailyMissionsDataService>,
+        platform::di::Id<Corvel::Domain::DataAccess::IIconDataAccess,
+                         Corvel::Shared::InjectionReferences::Icon>,
         Corvel::InterfacesAdapters::Achievements::DailyMissionsPresenter>;
 };

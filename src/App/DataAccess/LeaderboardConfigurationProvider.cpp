@@ -6,7 +6,8 @@
 
 namespace Corvel::App::DataAccess {
 
-platform::async::Task<Entities::LeaderboardsConfiguration> LeaderboardConfigurationProvider::GetConfiguration() {
+platform::async::Task<Entities::LeaderboardsConfiguration>
+LeaderboardConfigurationProvider::GetConfiguration() {
     platform::async::Task<> wait = platform::async::Delay(10);
     co_await std::move(wait);
     co_return Entities::LeaderboardsConfiguration(_configuration.LeaderboardsIds);

@@ -9,9 +9,11 @@
 
 namespace Corvel::App::DataAccess {
 
-class LeaderboardConfigurationProvider final : public Domain::DataAccess::ILeaderboardConfigurationDataAccess {
+class LeaderboardConfigurationProvider final
+    : public Domain::DataAccess::ILeaderboardConfigurationDataAccess {
 public:
-    explicit LeaderboardConfigurationProvider(Services::Leaderboards::LeaderboardsConfigurationObject& configuration)
+    explicit LeaderboardConfigurationProvider(
+        Services::Leaderboards::LeaderboardsConfigurationObject& configuration)
         : _configuration(configuration) {}
 
     platform::async::Task<Entities::LeaderboardsConfiguration> GetConfiguration() override;

@@ -30,9 +30,11 @@ void RegisterContentAssetTypes(platform::engine::AssetSystem& assets) {
     RegisterDataAsset<Offerwalls::OfferwallConfigurationObject>(assets, "OfferwallConfigurationObject");
     RegisterDataAsset<IAP::IAPConfigurationObject>(assets, "IAPConfigurationObject");
     RegisterDataAsset<Analytic::AnalyticConfigurationObject>(assets, "AnalyticConfigurationObject");
-    RegisterDataAsset<PushNotifications::NotificationConfigurationObject>(assets, "NotificationConfigurationObject");
+    RegisterDataAsset<PushNotifications::NotificationConfigurationObject>(assets,
+                                                                          "NotificationConfigurationObject");
     RegisterDataAsset<Links::LinkAddresses>(assets, "LinkAddresses");
-    RegisterDataAsset<Leaderboards::LeaderboardsConfigurationObject>(assets, "LeaderboardsConfigurationObject");
+    RegisterDataAsset<Leaderboards::LeaderboardsConfigurationObject>(assets,
+                                                                     "LeaderboardsConfigurationObject");
     RegisterDataAsset<Achievements::AchievementsProperties>(assets, "AchievementsProperties");
 }
 

@@ -23,8 +23,8 @@ template <>
 struct FieldCodec<std::shared_ptr<Corvel::App::Services::MissionSystem::MissionObject>> {
     static void Read(const Json& j, std::shared_ptr<Corvel::App::Services::MissionSystem::MissionObject>& out,
                      FieldReadContext& ctx);
-    static void Write(const std::shared_ptr<Corvel::App::Services::MissionSystem::MissionObject>& v, Json& out,
-                      FieldWriteContext& ctx);
+    static void Write(const std::shared_ptr<Corvel::App::Services::MissionSystem::MissionObject>& v,
+                      Json& out, FieldWriteContext& ctx);
 };
 
 template <>

@@ -1,5 +1,6 @@
 #include "Installers/Registration/RegisterDungeonComponents.h"
 
+#include "Installers/Registration/LevelFieldCodecs.h"
 #include "Root/DebugTools/DummyTargetController.h"
 #include "Root/DungeonStuff/ActivateAnimation.h"
 #include "Root/DungeonStuff/BGMManager.h"
@@ -14,6 +15,7 @@
 #include "Root/DungeonStuff/SentryGunController.h"
 #include "Root/DungeonStuff/TriggerAnimation.h"
 #include "Root/DungeonStuff/TriggerSecretCotnroller.h"
+#include "Root/Player/Core/EnemyType.h"
 #include "Root/Player/Enemies/EnemyBehaviorManager.h"
 #include "Root/Player/Enemies/EnemyDeathCount.h"
 #include "Root/Player/Enemies/EnemyDeathCountGen.h"
@@ -21,13 +23,11 @@
 #include "Root/Player/Enemies/EnemyMeleeEvents.h"
 #include "Root/Player/Enemies/EnemyMuzzleFlash.h"
 #include "Root/Player/Enemies/EnemyTakeDamage.h"
-#include "Root/Player/Core/EnemyType.h"
-#include "Root/Player/Level/FaceUp.h"
 #include "Root/Player/Enemies/HeadShotEnemyHelper.h"
+#include "Root/Player/Level/FaceUp.h"
 #include "Root/Player/Projectiles/ShotgunBulletController.h"
 #include "Root/Player/Projectiles/ShotgunPelletControler.h"
 #include "platform/animation/StateMachineBehaviourRegistry.h"
-#include "Installers/Registration/LevelFieldCodecs.h"
 #include "platform/engine/ComponentFields.h"
 
 template <>

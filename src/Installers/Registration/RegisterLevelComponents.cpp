@@ -8,33 +8,39 @@
 #include "Root/Message/MessageManager.h"
 #include "Root/Message/NPCLookAtPlayer.h"
 #include "Root/Missions/MissionHandler.h"
-#include "Root/Player/Pickups/CollectiblePickup.h"
-#include "Root/Player/Level/DestroyAfterSeconds.h"
-#include "Root/Player/Level/FloatUI.h"
-#include "Root/Player/Level/ObjectSpawner.h"
-#include "Root/Player/Level/RotateLevels.h"
+#include "Root/Player/Core/EnemyType.h"
+#include "Root/Player/Effects/EnviromentInteractions.h"
+#include "Root/Player/Effects/FlickerLight.h"
+#include "Root/Player/Enemies/HeadShotHelper.h"
+#include "Root/Player/Hud/CrosshairHelper.h"
+#include "Root/Player/Hud/DamageIndicatorHelper.h"
+#include "Root/Player/Hud/FeedBackManager.h"
+#include "Root/Player/Hud/InGameHUDManager.h"
+#include "Root/Player/Hud/LevelLabel.h"
+#include "Root/Player/Hud/LookTouchArea.h"
+#include "Root/Player/Hud/MiniMapFloors.h"
+#include "Root/Player/Hud/ScoreController.h"
+#include "Root/Player/Hud/WeaponPopUp.h"
 #include "Root/Player/Level/AlarmSpin.h"
 #include "Root/Player/Level/BarrierSignController.h"
 #include "Root/Player/Level/ChangeTagLayer.h"
-#include "Root/Player/Level/TriggerBGM.h"
+#include "Root/Player/Level/DestroyAfterSeconds.h"
+#include "Root/Player/Level/EnvironmentManager.h"
+#include "Root/Player/Level/FloatUI.h"
+#include "Root/Player/Level/InitLocale.h"
+#include "Root/Player/Level/InteractableObjectController.h"
 #include "Root/Player/Level/KeyButtonController.h"
-#include "Root/Player/Hud/DamageIndicatorHelper.h"
+#include "Root/Player/Level/LevelManager.h"
+#include "Root/Player/Level/ObjectSpawner.h"
+#include "Root/Player/Level/RotateLevels.h"
+#include "Root/Player/Level/TriggerBGM.h"
 #include "Root/Player/Missions/DoorMissionDispatcher.h"
 #include "Root/Player/Missions/EnemyMissionDispatcher.h"
-#include "Root/Player/Core/EnemyType.h"
-#include "Root/Player/Level/EnvironmentManager.h"
-#include "Root/Player/Hud/FeedBackManager.h"
-#include "Root/Player/Effects/FlickerLight.h"
-#include "Root/Player/Hud/MiniMapFloors.h"
-#include "Root/Player/Level/InitLocale.h"
-#include "Root/Player/Hud/LevelLabel.h"
-#include "Root/Player/Level/LevelManager.h"
-#include "Root/Player/Projectiles/MissileController.h"
+#include "Root/Player/Missions/MissionGoalVisualFeedback.h"
 #include "Root/Player/Missions/MissionObjectAlarmTrigger.h"
 #include "Root/Player/Missions/MissionObjectAnimationTrigger.h"
 #include "Root/Player/Missions/MissionObjectButtonTrigger.h"
 #include "Root/Player/Missions/MissionObjectDoorAnimationTrigger.h"
-#include "Root/Player/Level/InteractableObjectController.h"
 #include "Root/Player/Missions/MissionObjectHideUnhideTrigger.h"
 #include "Root/Player/Missions/MissionObjectInteractablesSwarmTrigger.h"
 #include "Root/Player/Missions/MissionObjectParticleTrigger.h"
@@ -42,28 +48,22 @@
 #include "Root/Player/Missions/MissionSceneObject.h"
 #include "Root/Player/Missions/MissionVisualFeedback.h"
 #include "Root/Player/Missions/ObjectMissionDispatcher.h"
-#include "Root/Player/Spawning/SpawnManager.h"
-#include "Root/Player/Hud/WeaponPopUp.h"
 #include "Root/Player/Pickups/AmmoPickup.h"
+#include "Root/Player/Pickups/CollectiblePickup.h"
 #include "Root/Player/Pickups/HealthPickup.h"
-#include "Root/Player/Hud/InGameHUDManager.h"
-#include "Root/Player/Hud/LookTouchArea.h"
-#include "Root/Player/Missions/MissionGoalVisualFeedback.h"
-#include "Root/Player/Hud/ScoreController.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Slider.h"
-#include "platform/ui/Text.h"
-#include "Root/Player/Hud/CrosshairHelper.h"
-#include "Root/Player/Effects/EnviromentInteractions.h"
-#include "Root/Player/Enemies/HeadShotHelper.h"
+#include "Root/Player/Projectiles/MissileController.h"
+#include "Root/Player/Spawning/SpawnManager.h"
 #include "Root/Weather/ChangeMaterialShader.h"
 #include "Root/Weather/LevelEnviromentManager.h"
 #include "Root/Weather/WeatherController.h"
 #include "SystemUtilities/DataAsset.h"
-#include "platform/render/RenderFieldCodecs.h"
 #include "platform/engine/AssetSystem.h"
 #include "platform/engine/World.h"
 #include "platform/json/EngineJson.h"
+#include "platform/render/RenderFieldCodecs.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 
 namespace platform::engine {
 
@@ -117,7 +117,8 @@ namespace {
 
 // The fields every member of the mission trigger family has.
 template <typename T>
-platform::engine::ComponentTypeBuilder<T> RegisterTrigger(platform::engine::ComponentRegistry& r, std::string name) {
+platform::engine::ComponentTypeBuilder<T> RegisterTrigger(platform::engine::ComponentRegistry& r,
+                                                          std::string name) {
     using B = ZQ::Scripts::Root::Player::MissionTriggerBase;
     auto builder = r.Register<T>(std::move(name));
     builder.Field("isUsingCameraEvent", &B::isUsingCameraEvent)
@@ -216,7 +217,8 @@ void RegisterLevelComponents(platform::engine::ComponentRegistry& r) {
         .Field("objectInfo", &P::MissionSceneObject::objectInfo)
         .Field("missionObjectHandler", &P::MissionSceneObject::missionObjectHandler)
         .Field("setChildrens", &P::MissionSceneObject::setChildrens)
-        .Field("activateIfMissionPreviuslyCompleted", &P::MissionSceneObject::activateIfMissionPreviuslyCompleted)
+        .Field("activateIfMissionPreviuslyCompleted",
+               &P::MissionSceneObject::activateIfMissionPreviuslyCompleted)
         .Field("mission", &P::MissionSceneObject::mission)
         .Method("ActivateObject", &P::MissionSceneObject::ActivateObject)
         .Method("DeactivateObject", &P::MissionSceneObject::DeactivateObject);
@@ -304,9 +306,11 @@ void RegisterLevelComponents(platform::engine::ComponentRegistry& r) {
         .Field("subject", &P::FeedBackManager::subject)
         .Field("body", &P::FeedBackManager::body)
         .Method("SendFeedback", &P::FeedBackManager::SendFeedback);
-    r.Register<P::WeaponPopUp>("WeaponPopUp").Method("LoadHomeWithWeapon", &P::WeaponPopUp::LoadHomeWithWeapon);
+    r.Register<P::WeaponPopUp>("WeaponPopUp")
+        .Method("LoadHomeWithWeapon", &P::WeaponPopUp::LoadHomeWithWeapon);
 
-    r.Register<P::DestroyAfterSeconds>("DestroyAfterSeconds").Field("_secondsToDestroy", &P::DestroyAfterSeconds::_secondsToDestroy);
+    r.Register<P::DestroyAfterSeconds>("DestroyAfterSeconds")
+        .Field("_secondsToDestroy", &P::DestroyAfterSeconds::_secondsToDestroy);
     r.Register<P::FloatUI>("FloatUI")
         .Field("_amplitude", &P::FloatUI::_amplitude)
         .Field("_amplitudeX", &P::FloatUI::_amplitudeX)
@@ -321,14 +325,16 @@ void RegisterLevelComponents(platform::engine::ComponentRegistry& r) {
         .Field("rotationSpeed", &P::RotateLevels::rotationSpeed)
         .Field("space", &P::RotateLevels::space);
     r.Register<P::AlarmSpin>("AlarmSpin").Field("speed", &P::AlarmSpin::speed);
-    r.Register<P::BarrierSignController>("BarrierSignController").Field("offsetY", &P::BarrierSignController::offsetY);
+    r.Register<P::BarrierSignController>("BarrierSignController")
+        .Field("offsetY", &P::BarrierSignController::offsetY);
     r.Register<P::ChangeTagLayer>("ChangeTagLayer")
         .Field("_layerMask", &P::ChangeTagLayer::_layerMask)
         .Field("newTag", &P::ChangeTagLayer::newTag);
     r.Register<P::TriggerBGM>("TriggerBGM");
     r.Register<P::KeyButtonController>("KeyButtonController")
         .Field("cinematicBlendCameraDuration", &P::KeyButtonController::cinematicBlendCameraDuration)
-        .Field("cinematicBlendCameraNormalDuration", &P::KeyButtonController::cinematicBlendCameraNormalDuration)
+        .Field("cinematicBlendCameraNormalDuration",
+               &P::KeyButtonController::cinematicBlendCameraNormalDuration)
         .Field("cinematicCamera", &P::KeyButtonController::cinematicCamera)
         .Field("useCinematicCamera", &P::KeyButtonController::useCinematicCamera)
         .Method("TriggerCinematic", &P::KeyButtonController::TriggerCinematic);
@@ -364,7 +370,8 @@ void RegisterLevelComponents(platform::engine::ComponentRegistry& r) {
         .Field("tapToPickupDistance", &P::MissionObjectButtonTrigger::tapToPickupDistance)
         .Method("ActivateExtraTrigger", &P::MissionObjectButtonTrigger::ActivateExtraTrigger);
     RegisterTrigger<P::MissionObjectAlarmTrigger>(r, "MissionObjectAlarmTrigger")
-        .Field("triggerExtraEventAfterFinished", &P::MissionObjectAlarmTrigger::triggerExtraEventAfterFinished)
+        .Field("triggerExtraEventAfterFinished",
+               &P::MissionObjectAlarmTrigger::triggerExtraEventAfterFinished)
         .Field("changeExtraTriggerAfterUse", &P::MissionObjectAlarmTrigger::changeExtraTriggerAfterUse)
         .Field("changeExtraTriggetTo", &P::MissionObjectAlarmTrigger::changeExtraTriggetTo)
         .Field("activateExtraEvent", &P::MissionObjectAlarmTrigger::activateExtraEvent)

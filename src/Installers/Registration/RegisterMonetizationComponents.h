@@ -1,6 +1,7 @@
 #pragma once
 
-// Registers the scene components of the offers, exit and no-lives windows, the store window, notifications and the offerwall.
+// Registers the scene components of the offers, exit and no-lives windows, the store window, notifications
+// and the offerwall.
 
 namespace platform::engine {
 class ComponentRegistry;

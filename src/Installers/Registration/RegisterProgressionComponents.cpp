@@ -2,23 +2,24 @@
 
 #include "Installers/AchievementsInstaller.h"
 #include "Installers/LevelSelect.h"
+#include "View/MissionCompleteView.h"
 #include "View/UI/Achivements/AchievementsView.h"
 #include "View/UI/Achivements/RewardBoxView.h"
-#include "View/MissionCompleteView.h"
 #include "View/UI/DailyMissions/DailyMissionsView.h"
 #include "View/UI/DailyReward/LogRewardView.h"
-#include "View/UI/RewardScreen/RewardScreenLayoutView.h"
 #include "View/UI/LevelSelector/LevelComponent.h"
 #include "View/UI/LevelSelector/LevelSelectSolvaneView.h"
 #include "View/UI/LevelSelector/WorldComponent.h"
 #include "View/UI/MissionsAchievementsContainer/MissionAchievementsView.h"
+#include "View/UI/RewardScreen/RewardScreenLayoutView.h"
 #include "platform/engine/ComponentFields.h"
 
 namespace Corvel::Root::Installers {
 
 void RegisterProgressionComponents(platform::engine::ComponentRegistry& r) {
     r.Register<LevelSelect>("LevelSelect");
-    r.Register<AchievementsInstaller>("AchievementsInstaller").Field("AchievementsData", &AchievementsInstaller::AchievementsData);
+    r.Register<AchievementsInstaller>("AchievementsInstaller")
+        .Field("AchievementsData", &AchievementsInstaller::AchievementsData);
 
     namespace ls = View::UI::LevelSelector;
     using V = ls::LevelSelectSolvaneView;
@@ -169,7 +170,8 @@ void RegisterProgressionComponents(platform::engine::ComponentRegistry& r) {
         .Field("_userPanelDay", &rsn::RewardScreenTessikStyleView::_userPanelDay)
         .Field("_userPanelWeek", &rsn::RewardScreenTessikStyleView::_userPanelWeek)
         .Field("_userPanelAll", &rsn::RewardScreenTessikStyleView::_userPanelAll)
-        .Field("_congratulationsRibbonObject", &rsn::RewardScreenTessikStyleView::_congratulationsRibbonObject)
+        .Field("_congratulationsRibbonObject",
+               &rsn::RewardScreenTessikStyleView::_congratulationsRibbonObject)
         .Field("_cubesObject", &rsn::RewardScreenTessikStyleView::_cubesObject)
         .Field("_scoreObjectText", &rsn::RewardScreenTessikStyleView::_scoreObjectText)
         .Field("_scoreMessageText", &rsn::RewardScreenTessikStyleView::_scoreMessageText)

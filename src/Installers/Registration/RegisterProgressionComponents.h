@@ -1,6 +1,7 @@
 #pragma once
 
-// Registers the scene components of power-ups, the reward screen, the level selector, daily rewards, missions and achievements.
+// Registers the scene components of power-ups, the reward screen, the level selector, daily rewards, missions
+// and achievements.
 
 namespace platform::engine {
 class ComponentRegistry;

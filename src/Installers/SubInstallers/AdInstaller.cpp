@@ -4,14 +4,15 @@
 #include "App/Services/Ads/IronSourceStrategy.h"
 #include "Domain/UseCases/Ads/InitAdServiceUseCase.h"
 #include "Domain/UseCases/Ads/ShowRewardedAdUseCase.h"
+#include "InterfacesAdapters/Ads/AdService.h"
 #include "InterfacesAdapters/Ads/SaveMeController.h"
 #include "InterfacesAdapters/Ads/SaveMePresenter.h"
 #include "Shared/InjectionReferences.h"
-#include "InterfacesAdapters/Ads/AdService.h"
 
 namespace Corvel::Root::Installers::SubInstallers {
 
-void AdInstaller::InstallBindings(platform::di::Container& c, App::Services::Ads::AdConfigurationObject& configuration) {
+void AdInstaller::InstallBindings(platform::di::Container& c,
+                                  App::Services::Ads::AdConfigurationObject& configuration) {
     c.BindInstance(configuration);
     c.Bind<InterfacesAdapters::Ads::IAdStrategy>().To<App::Services::Ads::IronSourceStrategy>();
     c.Bind<Domain::UseCases::Ads::IAdService>().To<InterfacesAdapters::Ads::AdService>();

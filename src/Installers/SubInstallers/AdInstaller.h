@@ -11,7 +11,8 @@ namespace Corvel::Root::Installers::SubInstallers {
 
 struct AdInstaller {
     AdInstaller() = delete;
-    static void InstallBindings(platform::di::Container& c, App::Services::Ads::AdConfigurationObject& configuration);
+    static void InstallBindings(platform::di::Container& c,
+                                App::Services::Ads::AdConfigurationObject& configuration);
 };
 
 }  // namespace Corvel::Root::Installers::SubInstallers

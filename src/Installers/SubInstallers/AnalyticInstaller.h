@@ -10,7 +10,8 @@ namespace Corvel::Root::Installers::SubInstallers {
 
 struct AnalyticInstaller {
     AnalyticInstaller() = delete;
-    static void InstallBindings(platform::di::Container& c, App::Services::Analytic::AnalyticConfigurationObject& configuration);
+    static void InstallBindings(platform::di::Container& c,
+                                App::Services::Analytic::AnalyticConfigurationObject& configuration);
 };
 
 }  // namespace Corvel::Root::Installers::SubInstallers

@@ -12,7 +12,10 @@ namespace Corvel::Root::Installers::SubInstallers {
 
 struct AudioInstaller {
     AudioInstaller() = delete;
-    static void InstallBindings(platform::di::Container& c, App::Services::Audio::SFXAudioLibrary& sfxAudioLibrary, App::Services::Audio::MusicLibrary& musicLibrary, App::Services::Audio::AudioManager& audioManager);
+    static void InstallBindings(platform::di::Container& c,
+                                App::Services::Audio::SFXAudioLibrary& sfxAudioLibrary,
+                                App::Services::Audio::MusicLibrary& musicLibrary,
+                                App::Services::Audio::AudioManager& audioManager);
 };
 
 }  // namespace Corvel::Root::Installers::SubInstallers

@@ -13,7 +13,8 @@
 
 namespace Corvel::Root::Installers::SubInstallers {
 
-void IAPInstaller::InstallBindings(platform::di::Container& c, App::Services::IAP::IAPConfigurationObject& configuration) {
+void IAPInstaller::InstallBindings(platform::di::Container& c,
+                                   App::Services::IAP::IAPConfigurationObject& configuration) {
     c.BindInstance(configuration);
     c.Bind<Domain::UseCases::IAP::IPurchaseFulfillment>().To<Domain::UseCases::IAP::PurchaseFulfillment>();
     c.Bind<InterfacesAdapters::IAP::IIAPStrategy>().To<App::Services::IAP::StoreIAPStrategy>();
@@ -30,7 +31,9 @@ void IAPInstaller::InstallBindings(platform::di::Container& c, App::Services::IA
     c.BindSelf<iap::IAPViewModel>();
     c.BindSelf<iap::IAPWeaponPromotionModel>();
     c.Bind<iap::IAPPresenter, IHideView, IShowView>().WithId(Refs::IAP).To<iap::IAPPresenter>();
-    c.Bind<iap::IAPWeaponPresenter, IHideView, IShowView>().WithId(Refs::IAPWeaponPromo).To<iap::IAPWeaponPresenter>();
+    c.Bind<iap::IAPWeaponPresenter, IHideView, IShowView>()
+        .WithId(Refs::IAPWeaponPromo)
+        .To<iap::IAPWeaponPresenter>();
     c.BindSelf<iap::IAPController>();
 }
 

@@ -10,7 +10,8 @@ namespace Corvel::Root::Installers::SubInstallers {
 
 struct IAPInstaller {
     IAPInstaller() = delete;
-    static void InstallBindings(platform::di::Container& c, App::Services::IAP::IAPConfigurationObject& configuration);
+    static void InstallBindings(platform::di::Container& c,
+                                App::Services::IAP::IAPConfigurationObject& configuration);
 };
 
 }  // namespace Corvel::Root::Installers::SubInstallers

@@ -8,7 +8,8 @@ namespace Corvel::Root::Installers::SubInstallers {
 
 using Refs = Shared::InjectionReferences;
 
-void IconInstaller::InstallBindings(platform::di::Container& c, App::Services::Icon::IconLibrary& iconLibrary) {
+void IconInstaller::InstallBindings(platform::di::Container& c,
+                                    App::Services::Icon::IconLibrary& iconLibrary) {
     c.BindInstance(iconLibrary);
     SystemUtilities::InjectionHelper::BindInterfaces<App::DataAccess::IconRepository>(c)
         .WithId(Refs::Icon)

@@ -11,7 +11,8 @@ using Refs = Shared::InjectionReferences;
 
 void InternetInstaller::InstallBindings(platform::di::Container& c) {
     c.BindSelf<InterfacesAdapters::NoInternet::NoInternetViewModel>();
-    c.BindSelf<InterfacesAdapters::NoInternet::NoInternetController, Domain::Services::InternetChecker::ICheckInternet>();
+    c.BindSelf<InterfacesAdapters::NoInternet::NoInternetController,
+               Domain::Services::InternetChecker::ICheckInternet>();
     c.Bind<Domain::Services::WindowService::IShowView, Domain::Services::WindowService::IHideView>()
         .WithId(Refs::NoInternet)
         .To<InterfacesAdapters::NoInternet::NoInternetPresenter>();

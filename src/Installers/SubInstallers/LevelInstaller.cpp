@@ -1,8 +1,8 @@
 #include "Installers/SubInstallers/LevelInstaller.h"
 
 #include "App/DataAccess/LevelRepository.h"
-#include "Shared/InjectionReferences.h"
 #include "Domain/Services/PreLoader/IPreLoaderService.h"
+#include "Shared/InjectionReferences.h"
 
 namespace Corvel::Root::Installers::SubInstallers {
 

@@ -14,7 +14,8 @@ namespace Corvel::Root::Installers::SubInstallers {
 
 using Refs = Shared::InjectionReferences;
 
-void LoadingInstaller::InstallBindings(platform::di::Container& c, platform::engine::Application& application) {
+void LoadingInstaller::InstallBindings(platform::di::Container& c,
+                                       platform::engine::Application& application) {
     application.SetBackgroundLoadingPriority(platform::engine::ThreadPriority::Low);
     c.BindSelf<InterfacesAdapters::Loading::LoadingViewModel>();
     c.BindSelf<InterfacesAdapters::Loading::LevelLoadingViewModel>();
@@ -26,11 +27,17 @@ void LoadingInstaller::InstallBindings(platform::di::Container& c, platform::eng
            Domain::Services::SceneLoader::ILoadProgress>()
         .WithId(Refs::InteractiveLoading)
         .To<InterfacesAdapters::Loading::LevelLoadingPresenter>();
-    c.Bind<Domain::UseCases::SceneLoader::IShowLoading>().WithId(Refs::LoadingScreen).To<Domain::UseCases::SceneLoader::ShowLoadingUseCase>();
-    c.Bind<Domain::UseCases::SceneLoader::IHideLoading>().WithId(Refs::LoadingScreen).To<Domain::UseCases::SceneLoader::HideLoadingUseCase>();
-    c.Bind<Domain::Services::SceneLoader::ISceneLoadService>().To<App::Services::SceneLoader::EngineSceneLoaderService>();
+    c.Bind<Domain::UseCases::SceneLoader::IShowLoading>()
+        .WithId(Refs::LoadingScreen)
+        .To<Domain::UseCases::SceneLoader::ShowLoadingUseCase>();
+    c.Bind<Domain::UseCases::SceneLoader::IHideLoading>()
+        .WithId(Refs::LoadingScreen)
+        .To<Domain::UseCases::SceneLoader::HideLoadingUseCase>();
+    c.Bind<Domain::Services::SceneLoader::ISceneLoadService>()
+        .To<App::Services::SceneLoader::EngineSceneLoaderService>();
     c.BindSelf<InterfacesAdapters::Loading::LoadingController>();
-    c.Bind<Domain::UseCases::SceneLoader::ISceneLoader>().To<Domain::UseCases::SceneLoader::SceneLoaderUseCase>();
+    c.Bind<Domain::UseCases::SceneLoader::ISceneLoader>()
+        .To<Domain::UseCases::SceneLoader::SceneLoaderUseCase>();
 }
 
 }  // namespace Corvel::Root::Installers::SubInstallers

@@ -2,8 +2,8 @@
 
 // Scene changes and both loading screens. Sets the engine's background loading to low first.
 
-#include "platform/engine/Application.h"
 #include "platform/di/Container.h"
+#include "platform/engine/Application.h"
 
 namespace Corvel::Root::Installers::SubInstallers {
 

@@ -14,12 +14,14 @@ using Domain::Services::PreLoader::IPreLoaderService;
 using Refs = Shared::InjectionReferences;
 namespace powerup = Domain::UseCases::PowerUp;
 
-void PowerUpInstaller::InstallBindings(platform::di::Container& c, App::Services::PowerUps::PowerUpsLibrary& powerUpsLibrary) {
+void PowerUpInstaller::InstallBindings(platform::di::Container& c,
+                                       App::Services::PowerUps::PowerUpsLibrary& powerUpsLibrary) {
     c.BindInstance(powerUpsLibrary);
     c.Bind<Domain::DataAccess::IPowerUpDataAccess, IPreLoaderService>()
         .WithId(Refs::PowerUp)
         .To<App::DataAccess::PowerUpsRepository>();
-    c.BindSelf<powerup::PowerUpUseCase, powerup::IActivatePowerUp, powerup::IPowerUp, powerup::IPowerUpSystem>();
+    c.BindSelf<powerup::PowerUpUseCase, powerup::IActivatePowerUp, powerup::IPowerUp,
+               powerup::IPowerUpSystem>();
 
     // The power-up offer a pickup opens when its power-up is paid for with an advertisement.
     namespace offer = InterfacesAdapters::PowerUp;

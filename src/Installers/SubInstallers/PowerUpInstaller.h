@@ -13,7 +13,8 @@ namespace Corvel::Root::Installers::SubInstallers {
 
 struct PowerUpInstaller {
     PowerUpInstaller() = delete;
-    static void InstallBindings(platform::di::Container& c, App::Services::PowerUps::PowerUpsLibrary& powerUpsLibrary);
+    static void InstallBindings(platform::di::Container& c,
+                                App::Services::PowerUps::PowerUpsLibrary& powerUpsLibrary);
     static void InstallLevelBindings(platform::di::Container& c);
 };
 

@@ -19,7 +19,8 @@ void RewardScreenInstaller::InstallBindings(platform::di::Container& c) {
         .AsSingle();
     c.BindSelf<rs::RewardScreenController>().AsCached();
     c.Bind<Domain::DataAccess::IRewardScreenDataAccess>().To<App::DataAccess::RewardScreenService>();
-    c.BindSelf<Domain::UseCases::RewardScreen::RewardScreenUseCase, Domain::UseCases::RewardScreen::IRewardScreenServices>();
+    c.BindSelf<Domain::UseCases::RewardScreen::RewardScreenUseCase,
+               Domain::UseCases::RewardScreen::IRewardScreenServices>();
 }
 
 }  // namespace Corvel::Root::Installers::SubInstallers

@@ -11,7 +11,8 @@ namespace Corvel::Root::Installers::SubInstallers {
 
 struct ServicesInstaller {
     ServicesInstaller() = delete;
-    static void InstallBindings(platform::di::Container& c, App::Services::WeaponModifier::WeaponModifierLibrary& weaponModifierLibrary);
+    static void InstallBindings(platform::di::Container& c,
+                                App::Services::WeaponModifier::WeaponModifierLibrary& weaponModifierLibrary);
 };
 
 }  // namespace Corvel::Root::Installers::SubInstallers

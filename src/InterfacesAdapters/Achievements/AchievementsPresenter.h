@@ -22,11 +22,13 @@
 namespace Corvel::InterfacesAdapters::Achievements {
 
 class AchievementsPresenter final : public Domain::Services::WindowService::IShowView,
-                       public Domain::Services::WindowService::IHideView,
-                       public platform::di::IDisposable {
+                                    public Domain::Services::WindowService::IHideView,
+                                    public platform::di::IDisposable {
 public:
-    AchievementsPresenter(AchievementsViewModel& viewModel, Domain::Services::WindowService::IWindowService& windowService,
-             Domain::Services::Debug::IDebugService& debug, Domain::UseCases::Achievements::IAchievementsUseCase& useCase)
+    AchievementsPresenter(AchievementsViewModel& viewModel,
+                          Domain::Services::WindowService::IWindowService& windowService,
+                          Domain::Services::Debug::IDebugService& debug,
+                          Domain::UseCases::Achievements::IAchievementsUseCase& useCase)
         : _viewModel(viewModel), _windowService(windowService), _debug(debug), _achievementUseCase(useCase) {
         _windowService.AddShow<AchievementsPresenter>(*this);
         _windowService.AddHide<AchievementsPresenter>(*this);
@@ -38,11 +40,12 @@ public:
         _debug.Log("Showing achievements");
         if (_hasBeenGenerated) return;
         _viewModel.ClearAchievements->Execute();
-    _debug.Log("Clearing achievements");
+        _debug.Log("Clearing achievements");
         std::vector<Shared::AchievementItemData> items;
         for (const auto* record : _achievementUseCase.getAchievements()) {
-            items.emplace_back(record->_id, record->_description, record->_currentRepetitions, record->_repetitions,
-                               record->_currentCompleted, record->_completed, record->_icon);
+            items.emplace_back(record->_id, record->_description, record->_currentRepetitions,
+                               record->_repetitions, record->_currentCompleted, record->_completed,
+                               record->_icon);
         }
         _viewModel.CreateAchievements->Execute(items);
         _hasBeenGenerated = true;
@@ -54,10 +57,14 @@ public:
     }
     void addToContainer(platform::engine::GameObject* gameObject, const std::string& id) {
         _debug.Log(id);
-        if (id == "Gem") _viewModel.AddRewardCubes->Execute(gameObject);
-        else if (id == "Cube") _viewModel.AddRewardGems->Execute(gameObject);
-        else if (id == "EpicShard") _viewModel.AddRewardEpicShard->Execute(gameObject);
-        else if (id == "RareShard") _viewModel.AddRewardRareShard->Execute(gameObject);
+        if (id == "Gem")
+            _viewModel.AddRewardCubes->Execute(gameObject);
+        else if (id == "Cube")
+            _viewModel.AddRewardGems->Execute(gameObject);
+        else if (id == "EpicShard")
+            _viewModel.AddRewardEpicShard->Execute(gameObject);
+        else if (id == "RareShard")
+            _viewModel.AddRewardRareShard->Execute(gameObject);
     }
     void Dispose() override {
         if (!_registered) return;
@@ -79,11 +86,14 @@ private:
 // without rewards shows none); the reward use case is started, not awaited.
 class AchievementsController final : public platform::di::IDisposable {
 public:
-    AchievementsController(AchievementsViewModel& viewModel, Domain::Services::WindowService::IWindowService& windowService,
-             Domain::UseCases::Achievements::IAchievementsRewardsUseCase& rewardUseCase, Domain::Services::Debug::IDebugService& debugService)
+    AchievementsController(AchievementsViewModel& viewModel,
+                           Domain::Services::WindowService::IWindowService& windowService,
+                           Domain::UseCases::Achievements::IAchievementsRewardsUseCase& rewardUseCase,
+                           Domain::Services::Debug::IDebugService& debugService)
         : _viewModel(viewModel), _achievementRewardUseCase(rewardUseCase), _debugService(debugService) {
         (void)windowService;
-        _disposables.push_back(_viewModel.CurrentAchievement->Subscribe([this](int id) { OnAchievementChange(id); }));
+        _disposables.push_back(
+            _viewModel.CurrentAchievement->Subscribe([this](int id) { OnAchievementChange(id); }));
     }
     ~AchievementsController() override { Dispose(); }
 
@@ -92,7 +102,8 @@ public:
         _achievementRewardUseCase.CreateRewards(id).Forget();
     }
     void Dispose() override {
-        for (auto& d : _disposables) d.Dispose();
+        for (auto& d : _disposables)
+            d.Dispose();
         _disposables.clear();
     }
 
@@ -106,14 +117,17 @@ private:
 // A tapped slot selects its entry in the list window.
 class AchievementSlotController final : public platform::di::IDisposable {
 public:
-    AchievementSlotController(AchievementSlotViewModel& viewModel, AchievementsPresenter& presenter, Domain::Services::Debug::IDebugService& debug)
+    AchievementSlotController(AchievementSlotViewModel& viewModel, AchievementsPresenter& presenter,
+                              Domain::Services::Debug::IDebugService& debug)
         : _viewModel(viewModel), _achivementsPresenter(presenter), _debug(debug) {
-        _disposables.push_back(_viewModel.achievementSelected->Subscribe([this](int id) { selectedAchievement(id); }));
+        _disposables.push_back(
+            _viewModel.achievementSelected->Subscribe([this](int id) { selectedAchievement(id); }));
     }
     ~AchievementSlotController() override { Dispose(); }
     void selectedAchievement(int id) { _achivementsPresenter.changeRewards(id); }
     void Dispose() override {
-        for (auto& d : _disposables) d.Dispose();
+        for (auto& d : _disposables)
+            d.Dispose();
         _disposables.clear();
     }
 
@@ -127,9 +141,10 @@ private:
 // The slot presenter's window operations do nothing (nothing opens a slot as a window); it stays
 // registered for the life of the window service's entry.
 class AchievementSlotPresenter final : public Domain::Services::WindowService::IShowView,
-                        public Domain::Services::WindowService::IHideView {
+                                       public Domain::Services::WindowService::IHideView {
 public:
-    AchievementSlotPresenter(AchievementsViewModel& viewModel, Domain::Services::WindowService::IWindowService& windowService)
+    AchievementSlotPresenter(AchievementsViewModel& viewModel,
+                             Domain::Services::WindowService::IWindowService& windowService)
         : _viewModel(viewModel), _windowService(windowService) {
         _windowService.AddShow<AchievementSlotPresenter>(*this);
         _windowService.AddHide<AchievementSlotPresenter>(*this);

@@ -25,24 +25,20 @@ public:
     Command<std::vector<Shared::AchievementItemData>> CreateAchievements =
         std::make_shared<platform::reactive::ReactiveCommand<std::vector<Shared::AchievementItemData>>>();
     Command<> CleanRewards = std::make_shared<platform::reactive::ReactiveCommand<>>();
-    Command<Box> AddRewardCubes =
-        std::make_shared<platform::reactive::ReactiveCommand<Box>>();
-    Command<Box> AddRewardGems =
-        std::make_shared<platform::reactive::ReactiveCommand<Box>>();
-    Command<Box> AddRewardEpicShard =
-        std::make_shared<platform::reactive::ReactiveCommand<Box>>();
-    Command<Box> AddRewardRareShard =
-        std::make_shared<platform::reactive::ReactiveCommand<Box>>();
+    Command<Box> AddRewardCubes = std::make_shared<platform::reactive::ReactiveCommand<Box>>();
+    Command<Box> AddRewardGems = std::make_shared<platform::reactive::ReactiveCommand<Box>>();
+    Command<Box> AddRewardEpicShard = std::make_shared<platform::reactive::ReactiveCommand<Box>>();
+    Command<Box> AddRewardRareShard = std::make_shared<platform::reactive::ReactiveCommand<Box>>();
     std::shared_ptr<platform::reactive::ReactiveProperty<int>> CurrentAchievement =
         std::make_shared<platform::reactive::ReactiveProperty<int>>(-1);
 
 protected:
     bool MembersEqual(const GenericContainers::ViewModel& other) const override {
         const auto& o = static_cast<const AchievementsViewModel&>(other);
-        return ClearAchievements == o.ClearAchievements && CreateAchievements == o.CreateAchievements && CleanRewards == o.CleanRewards &&
-               AddRewardCubes == o.AddRewardCubes && AddRewardGems == o.AddRewardGems &&
-               AddRewardEpicShard == o.AddRewardEpicShard && AddRewardRareShard == o.AddRewardRareShard &&
-               CurrentAchievement == o.CurrentAchievement;
+        return ClearAchievements == o.ClearAchievements && CreateAchievements == o.CreateAchievements &&
+               CleanRewards == o.CleanRewards && AddRewardCubes == o.AddRewardCubes &&
+               AddRewardGems == o.AddRewardGems && AddRewardEpicShard == o.AddRewardEpicShard &&
+               AddRewardRareShard == o.AddRewardRareShard && CurrentAchievement == o.CurrentAchievement;
     }
 };
 
@@ -51,8 +47,9 @@ public:
     AchievementSlotViewModel() { Visible->SetValue(true); }
     std::shared_ptr<platform::reactive::ReactiveCommand<int>> achievementSelected =
         std::make_shared<platform::reactive::ReactiveCommand<int>>();
-    std::shared_ptr<platform::reactive::ReactiveCommand<std::pair<int, Shared::AchievementItemData>>> updateAchievement =
-        std::make_shared<platform::reactive::ReactiveCommand<std::pair<int, Shared::AchievementItemData>>>();
+    std::shared_ptr<platform::reactive::ReactiveCommand<std::pair<int, Shared::AchievementItemData>>>
+        updateAchievement = std::make_shared<
+            platform::reactive::ReactiveCommand<std::pair<int, Shared::AchievementItemData>>>();
 
 protected:
     bool MembersEqual(const GenericContainers::ViewModel& other) const override {

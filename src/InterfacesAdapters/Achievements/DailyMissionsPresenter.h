@@ -22,12 +22,17 @@
 namespace Corvel::InterfacesAdapters::Achievements {
 
 class DailyMissionsPresenter final : public Domain::Services::WindowService::IShowView,
-                       public Domain::Services::WindowService::IHideView,
-                       public platform::di::IDisposable {
+                                     public Domain::Services::WindowService::IHideView,
+                                     public platform::di::IDisposable {
 public:
-    DailyMissionsPresenter(DailyMissionsViewModel& viewModel, Domain::Services::WindowService::IWindowService& windowService,
-             Domain::Services::Debug::IDebugService& debug, Domain::UseCases::DailyMissions::IDailyMissionsUseCase& useCase)
-        : _viewModel(viewModel), _windowService(windowService), _debug(debug), _dailyMissionsUseCase(useCase) {
+    DailyMissionsPresenter(DailyMissionsViewModel& viewModel,
+                           Domain::Services::WindowService::IWindowService& windowService,
+                           Domain::Services::Debug::IDebugService& debug,
+                           Domain::UseCases::DailyMissions::IDailyMissionsUseCase& useCase)
+        : _viewModel(viewModel),
+          _windowService(windowService),
+          _debug(debug),
+          _dailyMissionsUseCase(useCase) {
         _windowService.AddShow<DailyMissionsPresenter>(*this);
         _windowService.AddHide<DailyMissionsPresenter>(*this);
     }
@@ -40,8 +45,9 @@ public:
         _viewModel.ClearDailyMissions->Execute();
         std::vector<Shared::DailyMissionItemData> items;
         for (const auto* record : _dailyMissionsUseCase.getDailyMissions()) {
-            items.emplace_back(record->_id, record->_description, record->_currentRepetitions, record->_repetitions,
-                               record->_currentCompleted, record->_completed, record->_icon);
+            items.emplace_back(record->_id, record->_description, record->_currentRepetitions,
+                               record->_repetitions, record->_currentCompleted, record->_completed,
+                               record->_icon);
         }
         _viewModel.CreateDailyMissions->Execute(items);
         _hasBeenGenerated = true;
@@ -53,10 +59,14 @@ public:
     }
     void addToContainer(platform::engine::GameObject* gameObject, const std::string& id) {
         _debug.Log(id);
-        if (id == "Gem") _viewModel.AddRewardCubes->Execute(gameObject);
-        else if (id == "Cube") _viewModel.AddRewardGems->Execute(gameObject);
-        else if (id == "EpicShard") _viewModel.AddRewardEpicShard->Execute(gameObject);
-        else if (id == "RareShard") _viewModel.AddRewardRareShard->Execute(gameObject);
+        if (id == "Gem")
+            _viewModel.AddRewardCubes->Execute(gameObject);
+        else if (id == "Cube")
+            _viewModel.AddRewardGems->Execute(gameObject);
+        else if (id == "EpicShard")
+            _viewModel.AddRewardEpicShard->Execute(gameObject);
+        else if (id == "RareShard")
+            _viewModel.AddRewardRareShard->Execute(gameObject);
     }
     void Dispose() override {
         if (!_registered) return;
@@ -78,11 +88,14 @@ private:
 // without rewards shows none); the reward use case is started, not awaited.
 class DailyMissionsController final : public platform::di::IDisposable {
 public:
-    DailyMissionsController(DailyMissionsViewModel& viewModel, Domain::Services::WindowService::IWindowService& windowService,
-             Domain::UseCases::DailyMissions::IDailyMissionsRewardsUseCase& rewardUseCase, Domain::Services::Debug::IDebugService& debugService)
+    DailyMissionsController(DailyMissionsViewModel& viewModel,
+                            Domain::Services::WindowService::IWindowService& windowService,
+                            Domain::UseCases::DailyMissions::IDailyMissionsRewardsUseCase& rewardUseCase,
+                            Domain::Services::Debug::IDebugService& debugService)
         : _viewModel(viewModel), _dailyMissionsRewardUseCase(rewardUseCase), _debugService(debugService) {
         (void)windowService;
-        _disposables.push_back(_viewModel.CurrentDailyMission->Subscribe([this](int id) { OnDailyMissionChange(id); }));
+        _disposables.push_back(
+            _viewModel.CurrentDailyMission->Subscribe([this](int id) { OnDailyMissionChange(id); }));
     }
     ~DailyMissionsController() override { Dispose(); }
 
@@ -91,7 +104,8 @@ public:
         _dailyMissionsRewardUseCase.CreateRewards(id).Forget();
     }
     void Dispose() override {
-        for (auto& d : _disposables) d.Dispose();
+        for (auto& d : _disposables)
+            d.Dispose();
         _disposables.clear();
     }
 
@@ -105,14 +119,17 @@ private:
 // A tapped slot selects its entry in the list window.
 class DailyMissionsSlotController final : public platform::di::IDisposable {
 public:
-    DailyMissionsSlotController(DailyMissionsSlotViewModel& viewModel, DailyMissionsPresenter& presenter, Domain::Services::Debug::IDebugService& debug)
+    DailyMissionsSlotController(DailyMissionsSlotViewModel& viewModel, DailyMissionsPresenter& presenter,
+                                Domain::Services::Debug::IDebugService& debug)
         : _viewModel(viewModel), _dailyMissionsPresenter(presenter), _debug(debug) {
-        _disposables.push_back(_viewModel.dailyMissionSelected->Subscribe([this](int id) { selectedDailyMission(id); }));
+        _disposables.push_back(
+            _viewModel.dailyMissionSelected->Subscribe([this](int id) { selectedDailyMission(id); }));
     }
     ~DailyMissionsSlotController() override { Dispose(); }
     void selectedDailyMission(int id) { _dailyMissionsPresenter.changeRewards(id); }
     void Dispose() override {
-        for (auto& d : _disposables) d.Dispose();
+        for (auto& d : _disposables)
+            d.Dispose();
         _disposables.clear();
     }
 
@@ -126,9 +143,10 @@ private:
 // The slot presenter's window operations do nothing (nothing opens a slot as a window); it stays
 // registered for the life of the window service's entry.
 class DailyMissionsSlotPresenter final : public Domain::Services::WindowService::IShowView,
-                        public Domain::Services::WindowService::IHideView {
+                                         public Domain::Services::WindowService::IHideView {
 public:
-    DailyMissionsSlotPresenter(DailyMissionsViewModel& viewModel, Domain::Services::WindowService::IWindowService& windowService)
+    DailyMissionsSlotPresenter(DailyMissionsViewModel& viewModel,
+                               Domain::Services::WindowService::IWindowService& windowService)
         : _viewModel(viewModel), _windowService(windowService) {
         _windowService.AddShow<DailyMissionsSlotPresenter>(*this);
         _windowService.AddHide<DailyMissionsSlotPresenter>(*this);

@@ -25,24 +25,20 @@ public:
     Command<std::vector<Shared::DailyMissionItemData>> CreateDailyMissions =
         std::make_shared<platform::reactive::ReactiveCommand<std::vector<Shared::DailyMissionItemData>>>();
     Command<> CleanRewards = std::make_shared<platform::reactive::ReactiveCommand<>>();
-    Command<Box> AddRewardCubes =
-        std::make_shared<platform::reactive::ReactiveCommand<Box>>();
-    Command<Box> AddRewardGems =
-        std::make_shared<platform::reactive::ReactiveCommand<Box>>();
-    Command<Box> AddRewardEpicShard =
-        std::make_shared<platform::reactive::ReactiveCommand<Box>>();
-    Command<Box> AddRewardRareShard =
-        std::make_shared<platform::reactive::ReactiveCommand<Box>>();
+    Command<Box> AddRewardCubes = std::make_shared<platform::reactive::ReactiveCommand<Box>>();
+    Command<Box> AddRewardGems = std::make_shared<platform::reactive::ReactiveCommand<Box>>();
+    Command<Box> AddRewardEpicShard = std::make_shared<platform::reactive::ReactiveCommand<Box>>();
+    Command<Box> AddRewardRareShard = std::make_shared<platform::reactive::ReactiveCommand<Box>>();
     std::shared_ptr<platform::reactive::ReactiveProperty<int>> CurrentDailyMission =
         std::make_shared<platform::reactive::ReactiveProperty<int>>(-1);
 
 protected:
     bool MembersEqual(const GenericContainers::ViewModel& other) const override {
         const auto& o = static_cast<const DailyMissionsViewModel&>(other);
-        return ClearDailyMissions == o.ClearDailyMissions && CreateDailyMissions == o.CreateDailyMissions && CleanRewards == o.CleanRewards &&
-               AddRewardCubes == o.AddRewardCubes && AddRewardGems == o.AddRewardGems &&
-               AddRewardEpicShard == o.AddRewardEpicShard && AddRewardRareShard == o.AddRewardRareShard &&
-               CurrentDailyMission == o.CurrentDailyMission;
+        return ClearDailyMissions == o.ClearDailyMissions && CreateDailyMissions == o.CreateDailyMissions &&
+               CleanRewards == o.CleanRewards && AddRewardCubes == o.AddRewardCubes &&
+               AddRewardGems == o.AddRewardGems && AddRewardEpicShard == o.AddRewardEpicShard &&
+               AddRewardRareShard == o.AddRewardRareShard && CurrentDailyMission == o.CurrentDailyMission;
     }
 };
 
@@ -51,8 +47,9 @@ public:
     DailyMissionsSlotViewModel() { Visible->SetValue(true); }
     std::shared_ptr<platform::reactive::ReactiveCommand<int>> dailyMissionSelected =
         std::make_shared<platform::reactive::ReactiveCommand<int>>();
-    std::shared_ptr<platform::reactive::ReactiveCommand<std::pair<int, Shared::DailyMissionItemData>>> updateDailyMission =
-        std::make_shared<platform::reactive::ReactiveCommand<std::pair<int, Shared::DailyMissionItemData>>>();
+    std::shared_ptr<platform::reactive::ReactiveCommand<std::pair<int, Shared::DailyMissionItemData>>>
+        updateDailyMission = std::make_shared<
+            platform::reactive::ReactiveCommand<std::pair<int, Shared::DailyMissionItemData>>>();
 
 protected:
     bool MembersEqual(const GenericContainers::ViewModel& other) const override {

@@ -12,7 +12,8 @@ namespace Corvel::InterfacesAdapters::Achievements {
 class IRewardBoxInstantiator {
 public:
     virtual ~IRewardBoxInstantiator() = default;
-    virtual platform::async::Task<platform::engine::GameObject*> Instantiate(Shared::RewardBoxConfigurator configuration) = 0;
+    virtual platform::async::Task<platform::engine::GameObject*> Instantiate(
+        Shared::RewardBoxConfigurator configuration) = 0;
 };
 
 }  // namespace Corvel::InterfacesAdapters::Achievements

@@ -23,8 +23,10 @@ namespace Corvel::InterfacesAdapters::Achievements {
 
 class MissionAchievementsViewModel final : public GenericContainers::ViewModel {
 public:
-    std::shared_ptr<platform::reactive::ReactiveCommand<>> ShowAchievements = std::make_shared<platform::reactive::ReactiveCommand<>>();
-    std::shared_ptr<platform::reactive::ReactiveCommand<>> ShowDailyMissions = std::make_shared<platform::reactive::ReactiveCommand<>>();
+    std::shared_ptr<platform::reactive::ReactiveCommand<>> ShowAchievements =
+        std::make_shared<platform::reactive::ReactiveCommand<>>();
+    std::shared_ptr<platform::reactive::ReactiveCommand<>> ShowDailyMissions =
+        std::make_shared<platform::reactive::ReactiveCommand<>>();
 
 protected:
     bool MembersEqual(const GenericContainers::ViewModel& other) const override {
@@ -63,8 +65,10 @@ private:
 
 class MissionAchievementsController final : public platform::di::IDisposable {
 public:
-    MissionAchievementsController(Domain::Services::Debug::IDebugService& debug, MissionAchievementsViewModel& viewModel,
-                                  DailyMissionsPresenter& dailyPresenter, AchievementsPresenter& achievementPresenter,
+    MissionAchievementsController(Domain::Services::Debug::IDebugService& debug,
+                                  MissionAchievementsViewModel& viewModel,
+                                  DailyMissionsPresenter& dailyPresenter,
+                                  AchievementsPresenter& achievementPresenter,
                                   Domain::Services::WindowService::IWindowService& windowService)
         : _viewModel(viewModel),
           _missionsPresenter(dailyPresenter),
@@ -85,7 +89,8 @@ public:
         _achievementsPresenter.Hide();
     }
     void Dispose() override {
-        for (auto& d : _disposables) d.Dispose();
+        for (auto& d : _disposables)
+            d.Dispose();
         _disposables.clear();
     }
 

@@ -18,7 +18,9 @@ public:
     RewardBoxController(std::shared_ptr<RewardBoxViewModel> viewModel,
                         Domain::Services::WindowService::IWindowService& windowService,
                         Domain::Services::EventDispatcher::IEventDispatcherService& eventDispatcherService)
-        : _viewModel(std::move(viewModel)), _windowService(windowService), _eventDispatcherService(eventDispatcherService) {
+        : _viewModel(std::move(viewModel)),
+          _windowService(windowService),
+          _eventDispatcherService(eventDispatcherService) {
         _disposables.push_back(_viewModel->Clicked->Subscribe([this] { OnClicked(); }));
     }
     RewardBoxController(const RewardBoxController&) = delete;

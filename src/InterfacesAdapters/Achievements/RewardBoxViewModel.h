@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "InterfacesAdapters/GenericContainers/ViewModel.h"
 #include "Domain/Services/Debug/IDebugService.h"
+#include "InterfacesAdapters/GenericContainers/ViewModel.h"
 #include "Shared/IconImage.h"
 
 namespace Corvel::InterfacesAdapters::Achievements {
@@ -22,7 +22,8 @@ public:
         std::make_shared<platform::reactive::ReactiveProperty<std::shared_ptr<const Shared::IconImage>>>();
     std::shared_ptr<platform::reactive::ReactiveProperty<int>> Amount =
         std::make_shared<platform::reactive::ReactiveProperty<int>>(1);
-    std::shared_ptr<platform::reactive::ReactiveCommand<>> Clicked = std::make_shared<platform::reactive::ReactiveCommand<>>();
+    std::shared_ptr<platform::reactive::ReactiveCommand<>> Clicked =
+        std::make_shared<platform::reactive::ReactiveCommand<>>();
 
 protected:
     bool MembersEqual(const GenericContainers::ViewModel& other) const override {
@@ -34,7 +35,8 @@ protected:
 // The box's presenter (nothing calls SetVisible) and controller (a click does nothing yet).
 class RewardBoxPresenter {
 public:
-    RewardBoxPresenter(std::shared_ptr<RewardBoxViewModel> viewModel, Domain::Services::Debug::IDebugService& debugService)
+    RewardBoxPresenter(std::shared_ptr<RewardBoxViewModel> viewModel,
+                       Domain::Services::Debug::IDebugService& debugService)
         : _viewModel(std::move(viewModel)), _debugService(debugService) {}
     void SetVisible(bool visible) { _viewModel->Visible->SetValue(visible); }
 

@@ -35,5 +35,6 @@ private:
 
 template <>
 struct platform::di::Inject<Corvel::InterfacesAdapters::Ads::AdService> {
-    using Args = platform::di::Args<Corvel::InterfacesAdapters::Ads::IAdStrategy, platform::sdk::NativeBridge>;
+    using Args =
+        platform::di::Args<Corvel::InterfacesAdapters::Ads::IAdStrategy, platform::sdk::NativeBridge>;
 };

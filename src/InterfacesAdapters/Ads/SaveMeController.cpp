@@ -8,10 +8,15 @@
 
 namespace Corvel::InterfacesAdapters::Ads {
 
-SaveMeController::SaveMeController(SaveMeViewModel& viewModel, Domain::UseCases::Ads::IShowRewardedAd& showRewardedAd,
-                                   Domain::UseCases::SceneLoader::ISceneLoader& sceneLoader, const std::string& link,
-                                   platform::engine::World& world)
-    : _viewModel(viewModel), _showRewardedAd(showRewardedAd), _sceneLoader(sceneLoader), _link(link), _world(world) {
+SaveMeController::SaveMeController(SaveMeViewModel& viewModel,
+                                   Domain::UseCases::Ads::IShowRewardedAd& showRewardedAd,
+                                   Domain::UseCases::SceneLoader::ISceneLoader& sceneLoader,
+                                   const std::string& link, platform::engine::World& world)
+    : _viewModel(viewModel),
+      _showRewardedAd(showRewardedAd),
+      _sceneLoader(sceneLoader),
+      _link(link),
+      _world(world) {
     _disposables.push_back(_viewModel.ButtonPressed->Subscribe([this](Button b) { ButtonPressed(b); }));
 }
 
@@ -36,8 +41,7 @@ void SaveMeController::ButtonPressed(Button button) {
 
 void SaveMeController::OnAdCompleted(Shared::RewardedAdStatus status) {
     if (status == Shared::RewardedAdStatus::Ok) {
-        if (auto* player = _world.Find("Player"))
-            player->SendMessage("RestorePlayer");
+        if (auto* player = _world.Find("Player")) player->SendMessage("RestorePlayer");
         _viewModel.Visible->SetValue(false);
         _world.Loop().SetTimeScale(1.0f);
         _world.App().SetCursorLockState(platform::engine::CursorLockMode::Locked);

@@ -51,9 +51,9 @@ private:
 
 template <>
 struct platform::di::Inject<Corvel::InterfacesAdapters::Ads::SaveMeController> {
-    using Args = platform::di::Args<Corvel::InterfacesAdapters::Ads::SaveMeViewModel,
-                                    Corvel::Domain::UseCases::Ads::IShowRewardedAd,
-                                    Corvel::Domain::UseCases::SceneLoader::ISceneLoader,
-                                    platform::di::Id<std::string, Corvel::Shared::InjectionReferences::LinkToPaidVersion>,
-                                    platform::engine::World>;
+    using Args = platform::di::Args<
+        Corvel::InterfacesAdapters::Ads::SaveMeViewModel, Corvel::Domain::UseCases::Ads::IShowRewardedAd,
+        Corvel::Domain::UseCases::SceneLoader::ISceneLoader,
+        platform::di::Id<std::string, Corvel::Shared::InjectionReferences::LinkToPaidVersion>,
+        platform::engine::World>;
 };

@@ -14,21 +14,25 @@ class AnalyticService final : public Domain::UseCases::Analytics::IAnalyticsServ
 public:
     explicit AnalyticService(IAnalyticStrategy& analyticStrategy) : _analyticStrategy(analyticStrategy) {}
 
-    platform::async::Task<> SendEvent(std::string eventName, std::string parameterName, float parameterValue) override {
+    platform::async::Task<> SendEvent(std::string eventName, std::string parameterName,
+                                      float parameterValue) override {
         return _analyticStrategy.SendEvent(std::move(eventName), std::move(parameterName), parameterValue);
     }
-    platform::async::Task<> SendEvent(std::string eventName, std::string parameterName, int parameterValue) override {
+    platform::async::Task<> SendEvent(std::string eventName, std::string parameterName,
+                                      int parameterValue) override {
         return _analyticStrategy.SendEvent(std::move(eventName), std::move(parameterName), parameterValue);
     }
     platform::async::Task<> SendAdRewardedVideoEvent(std::string eventName, std::string adUnit,
                                                      std::string adNetwork) override {
-        return _analyticStrategy.SendAdTrackingEvent(Shared::AnalyticAdType::RewardedVideo, std::move(eventName),
-                                                     std::move(adUnit), std::move(adNetwork));
+        return _analyticStrategy.SendAdTrackingEvent(Shared::AnalyticAdType::RewardedVideo,
+                                                     std::move(eventName), std::move(adUnit),
+                                                     std::move(adNetwork));
     }
     platform::async::Task<> SendAdInterstitialEvent(std::string eventName, std::string adUnit,
                                                     std::string adNetwork) override {
-        return _analyticStrategy.SendAdTrackingEvent(Shared::AnalyticAdType::Interstitial, std::move(eventName),
-                                                     std::move(adUnit), std::move(adNetwork));
+        return _analyticStrategy.SendAdTrackingEvent(Shared::AnalyticAdType::Interstitial,
+                                                     std::move(eventName), std::move(adUnit),
+                                                     std::move(adNetwork));
     }
     platform::async::Task<> SendAdBannerEvent(std::string eventName, std::string adUnit,
                                               std::string adNetwork) override {
@@ -37,18 +41,19 @@ public:
     }
     platform::async::Task<> SendLevelStartedEvent(std::string area, std::string level,
                                                   Shared::SolvaneLevelDifficulty difficulty) override {
-        return _analyticStrategy.SendProgressionEvent(Shared::AnalyticProgressionType::Started, std::move(area),
-                                                      std::move(level), difficulty, 0);
+        return _analyticStrategy.SendProgressionEvent(Shared::AnalyticProgressionType::Started,
+                                                      std::move(area), std::move(level), difficulty, 0);
     }
     platform::async::Task<> SendLevelCompletedEvent(std::string area, std::string level,
-                                                    Shared::SolvaneLevelDifficulty difficulty, int score) override {
-        return _analyticStrategy.SendProgressionEvent(Shared::AnalyticProgressionType::Completed, std::move(area),
-                                                      std::move(level), difficulty, score);
+                                                    Shared::SolvaneLevelDifficulty difficulty,
+                                                    int score) override {
+        return _analyticStrategy.SendProgressionEvent(Shared::AnalyticProgressionType::Completed,
+                                                      std::move(area), std::move(level), difficulty, score);
     }
     platform::async::Task<> SendLevelFailedEvent(std::string area, std::string level,
                                                  Shared::SolvaneLevelDifficulty difficulty) override {
-        return _analyticStrategy.SendProgressionEvent(Shared::AnalyticProgressionType::Failed, std::move(area),
-                                                      std::move(level), difficulty, 0);
+        return _analyticStrategy.SendProgressionEvent(Shared::AnalyticProgressionType::Failed,
+                                                      std::move(area), std::move(level), difficulty, 0);
     }
     platform::async::Task<> SendInAppPurchaseEvent(std::string currency, float price, std::string productId,
                                                    std::string productType, std::string /*receipt*/,

@@ -25,11 +25,13 @@ public:
                                                         std::string adUnit, std::string adNetwork) = 0;
     virtual platform::async::Task<> SendProgressionEvent(Shared::AnalyticProgressionType progressionType,
                                                          std::string area, std::string level,
-                                                         Shared::SolvaneLevelDifficulty difficulty, int score) = 0;
+                                                         Shared::SolvaneLevelDifficulty difficulty,
+                                                         int score) = 0;
     // receipt and signature: empty when not passed on.
-    virtual platform::async::Task<> SendInAppPurchaseEvent(std::string store, std::string currency, float price,
-                                                           std::string productId, std::string productType,
-                                                           std::string receipt, std::string signature) = 0;
+    virtual platform::async::Task<> SendInAppPurchaseEvent(std::string store, std::string currency,
+                                                           float price, std::string productId,
+                                                           std::string productType, std::string receipt,
+                                                           std::string signature) = 0;
     virtual void Init(Entities::Analytics::AnalyticsConfiguration config) = 0;
 };
 

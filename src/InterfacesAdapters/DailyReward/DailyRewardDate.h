@@ -15,7 +15,8 @@ inline constexpr const char* DayPreference = "Day";
 inline constexpr const char* ClaimedIcon = "Claimed";
 
 inline std::string DateKey(const platform::loop::DateTime& date) {
-    return std::to_string(date.Day()) + "-" + std::to_string(date.Month()) + "-" + std::to_string(date.Year());
+    return std::to_string(date.Day()) + "-" + std::to_string(date.Month()) + "-" +
+           std::to_string(date.Year());
 }
 
 // The position in a strip of `count` days (count > 0) of the reward with index `dayIndex`.

@@ -15,15 +15,14 @@ constexpr int ReminderClaim = 1;  // the second day's claim schedules the remind
 constexpr int WeekClaim = 6;      // the seventh day's claim and later
 }  // namespace
 
-LogRewardController::LogRewardController(Domain::DataAccess::ILocalDataAccess& localDataAccess,
-                                         LogRewardViewModel& viewModel,
-                                         Domain::Services::Reward::IRewardService& rewardService,
-                                         Domain::Services::WindowService::IWindowService& windowService,
-                                         Domain::UseCases::Analytics::IAnalyticsService& analyticsService,
-                                         Domain::UseCases::PushNotifications::INotificationService& notificationService,
-                                         platform::engine::Preferences& preferences,
-                                         platform::loop::ICalendarClock& calendar,
-                                         Domain::Services::Debug::IDebugService& debugService)
+LogRewardController::LogRewardController(
+    Domain::DataAccess::ILocalDataAccess& localDataAccess, LogRewardViewModel& viewModel,
+    Domain::Services::Reward::IRewardService& rewardService,
+    Domain::Services::WindowService::IWindowService& windowService,
+    Domain::UseCases::Analytics::IAnalyticsService& analyticsService,
+    Domain::UseCases::PushNotifications::INotificationService& notificationService,
+    platform::engine::Preferences& preferences, platform::loop::ICalendarClock& calendar,
+    Domain::Services::Debug::IDebugService& debugService)
     : _localDataAccess(localDataAccess),
       _viewModel(viewModel),
       _rewardService(rewardService),
@@ -36,10 +35,13 @@ LogRewardController::LogRewardController(Domain::DataAccess::ILocalDataAccess& l
     _disposables.push_back(_viewModel.OnClick->Subscribe([this] { OnClaim(); }));
 }
 
-LogRewardController::~LogRewardController() { Dispose(); }
+LogRewardController::~LogRewardController() {
+    Dispose();
+}
 
 void LogRewardController::Dispose() {
-    for (auto& subscription : _disposables) subscription.Dispose();
+    for (auto& subscription : _disposables)
+        subscription.Dispose();
     _disposables.clear();
 }
 

@@ -80,10 +80,12 @@ private:
 
 template <>
 struct platform::di::Inject<Corvel::InterfacesAdapters::DailyReward::LogRewardController> {
-    using Args = platform::di::Args<
-        Corvel::Domain::DataAccess::ILocalDataAccess, Corvel::InterfacesAdapters::DailyReward::LogRewardViewModel,
-        Corvel::Domain::Services::Reward::IRewardService, Corvel::Domain::Services::WindowService::IWindowService,
-        Corvel::Domain::UseCases::Analytics::IAnalyticsService,
-        Corvel::Domain::UseCases::PushNotifications::INotificationService, platform::engine::Preferences,
-        platform::loop::ICalendarClock, Corvel::Domain::Services::Debug::IDebugService>;
+    using Args = platform::di::Args<Corvel::Domain::DataAccess::ILocalDataAccess,
+                                    Corvel::InterfacesAdapters::DailyReward::LogRewardViewModel,
+                                    Corvel::Domain::Services::Reward::IRewardService,
+                                    Corvel::Domain::Services::WindowService::IWindowService,
+                                    Corvel::Domain::UseCases::Analytics::IAnalyticsService,
+                                    Corvel::Domain::UseCases::PushNotifications::INotificationService,
+                                    platform::engine::Preferences, platform::loop::ICalendarClock,
+                                    Corvel::Domain::Services::Debug::IDebugService>;
 };

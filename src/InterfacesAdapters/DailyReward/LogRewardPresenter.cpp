@@ -6,10 +6,12 @@
 
 namespace Corvel::InterfacesAdapters::DailyReward {
 
-LogRewardPresenter::LogRewardPresenter(LogRewardViewModel& viewModel, Domain::DataAccess::ILocalDataAccess& localDataAccess,
+LogRewardPresenter::LogRewardPresenter(LogRewardViewModel& viewModel,
+                                       Domain::DataAccess::ILocalDataAccess& localDataAccess,
                                        Domain::Services::WindowService::IWindowService& windowService,
                                        Domain::DataAccess::IIconDataAccess& iconDataAccess,
-                                       platform::engine::Preferences& preferences, platform::loop::ICalendarClock& calendar)
+                                       platform::engine::Preferences& preferences,
+                                       platform::loop::ICalendarClock& calendar)
     : _viewModel(viewModel),
       _localDataAccess(localDataAccess),
       _windowService(windowService),

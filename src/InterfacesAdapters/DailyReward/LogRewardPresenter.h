@@ -23,8 +23,8 @@ class LogRewardPresenter final : public Domain::Services::WindowService::IShowVi
 public:
     LogRewardPresenter(LogRewardViewModel& viewModel, Domain::DataAccess::ILocalDataAccess& localDataAccess,
                        Domain::Services::WindowService::IWindowService& windowService,
-                       Domain::DataAccess::IIconDataAccess& iconDataAccess, platform::engine::Preferences& preferences,
-                       platform::loop::ICalendarClock& calendar);
+                       Domain::DataAccess::IIconDataAccess& iconDataAccess,
+                       platform::engine::Preferences& preferences, platform::loop::ICalendarClock& calendar);
     ~LogRewardPresenter() override;
 
     void Show() override;
@@ -46,9 +46,10 @@ private:
 
 template <>
 struct platform::di::Inject<Corvel::InterfacesAdapters::DailyReward::LogRewardPresenter> {
-    using Args = platform::di::Args<
-        Corvel::InterfacesAdapters::DailyReward::LogRewardViewModel, Corvel::Domain::DataAccess::ILocalDataAccess,
-        Corvel::Domain::Services::WindowService::IWindowService,
-        platform::di::Id<Corvel::Domain::DataAccess::IIconDataAccess, Corvel::Shared::InjectionReferences::Icon>,
-        platform::engine::Preferences, platform::loop::ICalendarClock>;
+    using Args = platform::di::Args<Corvel::InterfacesAdapters::DailyReward::LogRewardViewModel,
+                                    Corvel::Domain::DataAccess::ILocalDataAccess,
+                                    Corvel::Domain::Services::WindowService::IWindowService,
+                                    platform::di::Id<Corvel::Domain::DataAccess::IIconDataAccess,
+                                                     Corvel::Shared::InjectionReferences::Icon>,
+                                    platform::engine::Preferences, platform::loop::ICalendarClock>;
 };

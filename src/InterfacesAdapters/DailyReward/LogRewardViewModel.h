@@ -15,8 +15,10 @@ class LogRewardViewModel final : public GenericContainers::ViewModel {
 public:
     using Days = std::shared_ptr<const std::vector<Shared::RewardItem>>;  // a list is one value, by identity
     std::shared_ptr<platform::reactive::ReactiveProperty<Days>> ItemList =
-        std::make_shared<platform::reactive::ReactiveProperty<Days>>(std::make_shared<const std::vector<Shared::RewardItem>>());
-    std::shared_ptr<platform::reactive::ReactiveCommand<>> OnClick = std::make_shared<platform::reactive::ReactiveCommand<>>();
+        std::make_shared<platform::reactive::ReactiveProperty<Days>>(
+            std::make_shared<const std::vector<Shared::RewardItem>>());
+    std::shared_ptr<platform::reactive::ReactiveCommand<>> OnClick =
+        std::make_shared<platform::reactive::ReactiveCommand<>>();
     std::shared_ptr<platform::reactive::ReactiveCommand<Shared::RewardItemData>> SetItemData =
         std::make_shared<platform::reactive::ReactiveCommand<Shared::RewardItemData>>();
 

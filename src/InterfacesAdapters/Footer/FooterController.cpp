@@ -1,5 +1,6 @@
 #include "InterfacesAdapters/Footer/FooterController.h"
 
+#include "Domain/Services/WindowService/WindowNotRegisteredException.h"
 #include "InterfacesAdapters/Achievements/AchievementsPresenter.h"
 #include "InterfacesAdapters/Achievements/MissionAchievementsPresenter.h"
 #include "InterfacesAdapters/DailyReward/LogRewardPresenter.h"
@@ -8,7 +9,6 @@
 #include "InterfacesAdapters/IAP/IAPWeaponPresenter.h"
 #include "InterfacesAdapters/NoLivesPlay/NoLivesPlayPresenter.h"
 #include "InterfacesAdapters/WeaponStore/WeaponStorePresenter.h"
-#include "Domain/Services/WindowService/WindowNotRegisteredException.h"
 #include "Shared/GameDefault.h"
 #include "Shared/GlobalState.h"
 #include "platform/async/Waits.h"
@@ -19,17 +19,16 @@ namespace Corvel::InterfacesAdapters::Footer {
 
 using Shared::SolvaneLevelDifficulty;
 
-FooterController::FooterController(Domain::Services::EventDispatcher::IEventDispatcherService& eventDispatcherService,
-                                   FooterViewModel& viewModel,
-                                   Domain::Services::WindowService::IWindowService& windowService,
-                                   Domain::UseCases::SceneLoader::ISceneLoader& loader,
-                                   Domain::UseCases::Analytics::IAnalyticsService& analyticsService,
-                                   Domain::UseCases::OfferWalls::IOfferWallService& offerWallService,
-                                   Domain::DataAccess::ILocalDataAccess& localDataAccess,
-                                   Domain::DataAccess::ITitleDataAccess& titleDataAccess,
-                                   platform::loop::ICalendarClock& clock, platform::engine::Application& application,
-                                   const CommunityLink& communityLink,
-                                   Domain::Services::Debug::IDebugService& debugService)
+FooterController::FooterController(
+    Domain::Services::EventDispatcher::IEventDispatcherService& eventDispatcherService,
+    FooterViewModel& viewModel, Domain::Services::WindowService::IWindowService& windowService,
+    Domain::UseCases::SceneLoader::ISceneLoader& loader,
+    Domain::UseCases::Analytics::IAnalyticsService& analyticsService,
+    Domain::UseCases::OfferWalls::IOfferWallService& offerWallService,
+    Domain::DataAccess::ILocalDataAccess& localDataAccess,
+    Domain::DataAccess::ITitleDataAccess& titleDataAccess, platform::loop::ICalendarClock& clock,
+    platform::engine::Application& application, const CommunityLink& communityLink,
+    Domain::Services::Debug::IDebugService& debugService)
     : _viewModel(viewModel),
       _windowService(windowService),
       _sceneLoader(loader),
@@ -86,7 +85,8 @@ void FooterController::ButtonPressed(Button button) {
                 _windowService.ShowWindow(typeid(Achievements::MissionAchievementsPresenter));
                 _windowService.ShowWindow(typeid(Achievements::AchievementsPresenter));
             } catch (const Domain::Services::WindowService::WindowNotRegisteredException&) {
-                _debugService.LogError(std::string("Footer: the achievements windows are not part of this game"));
+                _debugService.LogError(
+                    std::string("Footer: the achievements windows are not part of this game"));
             }
             break;
         case Button::Exit:
@@ -134,9 +134,10 @@ bool FooterController::PassLivesGate() {
     return true;
 }
 
-platform::async::Task<> FooterController::OpenLevelSelector(Domain::UseCases::SceneLoader::ISceneLoader& loader,
-                                                            Domain::UseCases::Analytics::IAnalyticsService& analytics,
-                                                            Domain::DataAccess::ITitleDataAccess& titleData) {
+platform::async::Task<> FooterController::OpenLevelSelector(
+    Domain::UseCases::SceneLoader::ISceneLoader& loader,
+    Domain::UseCases::Analytics::IAnalyticsService& analytics,
+    Domain::DataAccess::ITitleDataAccess& titleData) {
     if (Shared::GlobalState::IsNewGame) {
         const std::vector<std::string> order = titleData.GetLevelOrder();
         const std::string first = order.empty() ? std::string() : order.front();
@@ -163,7 +164,8 @@ void FooterController::OnVisible(bool visible) {
 platform::async::Task<> FooterController::ForcedWindowLater() {
     const std::shared_ptr<bool> alive = _alive;
     co_await platform::async::Delay(RepeatGuardMilliseconds);
-    if (*alive && Shared::GameDefault::ShouldOpenWindow == Shared::ForceLoad::WeaponStore) ButtonPressed(Button::WeaponStore);
+    if (*alive && Shared::GameDefault::ShouldOpenWindow == Shared::ForceLoad::WeaponStore)
+        ButtonPressed(Button::WeaponStore);
     Shared::GameDefault::ShouldOpenWindow = Shared::ForceLoad::None;
 }
 

@@ -45,13 +45,15 @@ public:
     static constexpr const char* LevelSelectorScene = "LevelSelector_Tessik";
 
     FooterController(Domain::Services::EventDispatcher::IEventDispatcherService& eventDispatcherService,
-                     FooterViewModel& viewModel, Domain::Services::WindowService::IWindowService& windowService,
+                     FooterViewModel& viewModel,
+                     Domain::Services::WindowService::IWindowService& windowService,
                      Domain::UseCases::SceneLoader::ISceneLoader& loader,
                      Domain::UseCases::Analytics::IAnalyticsService& analyticsService,
                      Domain::UseCases::OfferWalls::IOfferWallService& offerWallService,
                      Domain::DataAccess::ILocalDataAccess& localDataAccess,
-                     Domain::DataAccess::ITitleDataAccess& titleDataAccess, platform::loop::ICalendarClock& clock,
-                     platform::engine::Application& application, const CommunityLink& communityLink,
+                     Domain::DataAccess::ITitleDataAccess& titleDataAccess,
+                     platform::loop::ICalendarClock& clock, platform::engine::Application& application,
+                     const CommunityLink& communityLink,
                      Domain::Services::Debug::IDebugService& debugService);
     ~FooterController() override;
 
@@ -66,9 +68,10 @@ private:
     void OnVisible(bool visible);
     platform::async::Task<> ResetGuardLater();
     platform::async::Task<> ForcedWindowLater();
-    static platform::async::Task<> OpenLevelSelector(Domain::UseCases::SceneLoader::ISceneLoader& loader,
-                                                     Domain::UseCases::Analytics::IAnalyticsService& analytics,
-                                                     Domain::DataAccess::ITitleDataAccess& titleData);
+    static platform::async::Task<> OpenLevelSelector(
+        Domain::UseCases::SceneLoader::ISceneLoader& loader,
+        Domain::UseCases::Analytics::IAnalyticsService& analytics,
+        Domain::DataAccess::ITitleDataAccess& titleData);
 
     FooterViewModel& _viewModel;
     Domain::Services::WindowService::IWindowService& _windowService;
@@ -105,13 +108,17 @@ private:
 
 template <>
 struct platform::di::Inject<Corvel::InterfacesAdapters::Footer::FooterController> {
-    using Args = platform::di::Args<
-        Corvel::Domain::Services::EventDispatcher::IEventDispatcherService, Corvel::InterfacesAdapters::Footer::FooterViewModel,
-        Corvel::Domain::Services::WindowService::IWindowService, Corvel::Domain::UseCases::SceneLoader::ISceneLoader,
-        Corvel::Domain::UseCases::Analytics::IAnalyticsService, Corvel::Domain::UseCases::OfferWalls::IOfferWallService,
-        Corvel::Domain::DataAccess::ILocalDataAccess, Corvel::Domain::DataAccess::ITitleDataAccess,
-        platform::loop::ICalendarClock, platform::engine::Application, Corvel::InterfacesAdapters::Footer::CommunityLink,
-        Corvel::Domain::Services::Debug::IDebugService>;
+    using Args =
+        platform::di::Args<Corvel::Domain::Services::EventDispatcher::IEventDispatcherService,
+                           Corvel::InterfacesAdapters::Footer::FooterViewModel,
+                           Corvel::Domain::Services::WindowService::IWindowService,
+                           Corvel::Domain::UseCases::SceneLoader::ISceneLoader,
+                           Corvel::Domain::UseCases::Analytics::IAnalyticsService,
+                           Corvel::Domain::UseCases::OfferWalls::IOfferWallService,
+                           Corvel::Domain::DataAccess::ILocalDataAccess,
+                           Corvel::Domain::DataAccess::ITitleDataAccess, platform::loop::ICalendarClock,
+                           platform::engine::Application, Corvel::InterfacesAdapters::Footer::CommunityLink,
+                           Corvel::Domain::Services::Debug::IDebugService>;
 };
 
 template <>

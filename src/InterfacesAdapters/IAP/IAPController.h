@@ -26,7 +26,8 @@ class IAPController final : public platform::di::IDisposable {
 public:
     IAPController(IAPViewModel& viewModel, IAPWeaponPromotionModel& weaponPromotionModel,
                   Domain::Services::WindowService::IWindowService& windowService,
-                  Domain::UseCases::IAP::IIAPService& iapService, Domain::Services::Reward::IRewardService& rewardService,
+                  Domain::UseCases::IAP::IIAPService& iapService,
+                  Domain::Services::Reward::IRewardService& rewardService,
                   Domain::Services::EventDispatcher::IEventDispatcherService& eventDispatcher,
                   Domain::UseCases::Analytics::IAnalyticsService& analyticsService);
 
@@ -50,9 +51,11 @@ private:
 
 template <>
 struct platform::di::Inject<Corvel::InterfacesAdapters::IAP::IAPController> {
-    using Args = platform::di::Args<
-        Corvel::InterfacesAdapters::IAP::IAPViewModel, Corvel::InterfacesAdapters::IAP::IAPWeaponPromotionModel,
-        Corvel::Domain::Services::WindowService::IWindowService, Corvel::Domain::UseCases::IAP::IIAPService,
-        Corvel::Domain::Services::Reward::IRewardService, Corvel::Domain::Services::EventDispatcher::IEventDispatcherService,
-        Corvel::Domain::UseCases::Analytics::IAnalyticsService>;
+    using Args = platform::di::Args<Corvel::InterfacesAdapters::IAP::IAPViewModel,
+                                    Corvel::InterfacesAdapters::IAP::IAPWeaponPromotionModel,
+                                    Corvel::Domain::Services::WindowService::IWindowService,
+                                    Corvel::Domain::UseCases::IAP::IIAPService,
+                                    Corvel::Domain::Services::Reward::IRewardService,
+                                    Corvel::Domain::Services::EventDispatcher::IEventDispatcherService,
+                                    Corvel::Domain::UseCases::Analytics::IAnalyticsService>;
 };

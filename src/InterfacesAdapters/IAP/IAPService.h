@@ -14,11 +14,13 @@ namespace Corvel::InterfacesAdapters::IAP {
 
 class IAPService final : public Domain::UseCases::IAP::IIAPService {
 public:
-    IAPService(IIAPStrategy& iapStrategy, Domain::DataAccess::IIAPConfigurationDataAccess& iapConfigurationDataAccess)
+    IAPService(IIAPStrategy& iapStrategy,
+               Domain::DataAccess::IIAPConfigurationDataAccess& iapConfigurationDataAccess)
         : _iapStrategy(iapStrategy), _iapConfigurationDataAccess(iapConfigurationDataAccess) {}
 
     platform::async::Task<> Initialize() override {
-        const Entities::IAP::IAPConfiguration configuration = co_await _iapConfigurationDataAccess.GetConfiguration();
+        const Entities::IAP::IAPConfiguration configuration =
+            co_await _iapConfigurationDataAccess.GetConfiguration();
         co_await _iapStrategy.Init(configuration);
         co_await platform::async::DelayGame(300);
     }

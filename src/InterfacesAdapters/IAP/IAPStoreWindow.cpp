@@ -16,13 +16,15 @@ IAPController::IAPController(IAPViewModel& viewModel, IAPWeaponPromotionModel& w
       _rewardService(rewardService),
       _eventDispatcher(eventDispatcher),
       _analyticsService(analyticsService) {
-    _disposables.push_back(_viewModel.PurchaseProduct->Subscribe([this](const std::string& id) { Purchase(id).Forget(); }));
+    _disposables.push_back(
+        _viewModel.PurchaseProduct->Subscribe([this](const std::string& id) { Purchase(id).Forget(); }));
     _disposables.push_back(_weaponPromotionModel.PurchaseProduct->Subscribe(
         [this](const std::pair<std::string, std::string>& data) { PurchaseWeapon(data).Forget(); }));
     _disposables.push_back(_viewModel.RestorePurchases->Subscribe([this] { RestorePurchases(); }));
     _disposables.push_back(_weaponPromotionModel.RestorePurchases->Subscribe([this] { RestorePurchases(); }));
     _disposables.push_back(_viewModel.Close->Subscribe([this] { _windowService.CloseAllWindow(); }));
-    _disposables.push_back(_weaponPromotionModel.Close->Subscribe([this] { _windowService.CloseAllWindow(); }));
+    _disposables.push_back(
+        _weaponPromotionModel.Close->Subscribe([this] { _windowService.CloseAllWindow(); }));
 }
 
 platform::async::Task<> IAPController::Purchase(std::string id) {
@@ -44,7 +46,9 @@ void IAPController::Dispose() {
     _disposables.clear();
 }
 
-int IAPWeaponPresenter::GetRandomWindow() { return DrawWindow(_titleDataAccess.GetWindow(), _random); }
+int IAPWeaponPresenter::GetRandomWindow() {
+    return DrawWindow(_titleDataAccess.GetWindow(), _random);
+}
 
 int IAPWeaponPresenter::DrawWindow(const std::vector<int>& weights, Shared::IRandom& random) {
     if (weights.empty()) return -1;

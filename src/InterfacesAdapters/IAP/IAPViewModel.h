@@ -13,12 +13,14 @@ class IAPViewModel final : public GenericContainers::ViewModel {
 public:
     std::shared_ptr<platform::reactive::ReactiveCommand<std::string>> PurchaseProduct =
         std::make_shared<platform::reactive::ReactiveCommand<std::string>>();
-    std::shared_ptr<platform::reactive::ReactiveCommand<>> Close = std::make_shared<platform::reactive::ReactiveCommand<>>();
+    std::shared_ptr<platform::reactive::ReactiveCommand<>> Close =
+        std::make_shared<platform::reactive::ReactiveCommand<>>();
     std::shared_ptr<platform::reactive::ReactiveCommand<>> RestorePurchases =
         std::make_shared<platform::reactive::ReactiveCommand<>>();
 
     std::string ToString() const override {
-        return std::string("IAPViewModel { PurchaseProduct = ") + (PurchaseProduct ? "ReactiveCommand" : "null") +
+        return std::string("IAPViewModel { PurchaseProduct = ") +
+               (PurchaseProduct ? "ReactiveCommand" : "null") +
                ", Close = " + (Close ? "ReactiveCommand" : "null") +
                ", RestorePurchases = " + (RestorePurchases ? "ReactiveCommand" : "null") + " }";
     }
@@ -26,7 +28,8 @@ public:
 protected:
     bool MembersEqual(const GenericContainers::ViewModel& other) const override {
         const auto& o = static_cast<const IAPViewModel&>(other);
-        return PurchaseProduct == o.PurchaseProduct && Close == o.Close && RestorePurchases == o.RestorePurchases;
+        return PurchaseProduct == o.PurchaseProduct && Close == o.Close &&
+               RestorePurchases == o.RestorePurchases;
     }
 };
 

@@ -22,9 +22,10 @@ class IAPWeaponPresenter final : public Domain::Services::WindowService::IHideVi
                                  public Domain::Services::WindowService::IShowView,
                                  public platform::di::IDisposable {
 public:
-    IAPWeaponPresenter(IAPWeaponPromotionModel& viewModel, Domain::Services::WindowService::IWindowService& windowService,
-                       Domain::UseCases::IAP::IIAPService& iapService, Domain::DataAccess::ITitleDataAccess& titleDataAccess,
-                       Shared::IRandom& random)
+    IAPWeaponPresenter(IAPWeaponPromotionModel& viewModel,
+                       Domain::Services::WindowService::IWindowService& windowService,
+                       Domain::UseCases::IAP::IIAPService& iapService,
+                       Domain::DataAccess::ITitleDataAccess& titleDataAccess, Shared::IRandom& random)
         : _viewModel(viewModel),
           _windowService(windowService),
           _iapService(iapService),

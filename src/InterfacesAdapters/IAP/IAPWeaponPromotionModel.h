@@ -16,9 +16,11 @@ class IAPWeaponPromotionModel final : public GenericContainers::ViewModel {
 public:
     using Window = std::pair<bool, int>;
 
-    std::shared_ptr<platform::reactive::ReactiveCommand<std::pair<std::string, std::string>>> PurchaseProduct =
-        std::make_shared<platform::reactive::ReactiveCommand<std::pair<std::string, std::string>>>();
-    std::shared_ptr<platform::reactive::ReactiveCommand<>> Close = std::make_shared<platform::reactive::ReactiveCommand<>>();
+    std::shared_ptr<platform::reactive::ReactiveCommand<std::pair<std::string, std::string>>>
+        PurchaseProduct =
+            std::make_shared<platform::reactive::ReactiveCommand<std::pair<std::string, std::string>>>();
+    std::shared_ptr<platform::reactive::ReactiveCommand<>> Close =
+        std::make_shared<platform::reactive::ReactiveCommand<>>();
     std::shared_ptr<platform::reactive::ReactiveCommand<>> RestorePurchases =
         std::make_shared<platform::reactive::ReactiveCommand<>>();
     std::shared_ptr<platform::reactive::ReactiveProperty<Window>> Visible =
@@ -27,7 +29,8 @@ public:
     std::string ToString() const override {
         const Window w = Visible ? Visible->Value() : Window{false, 0};
         return std::string("IAPWeaponPromotionModel { PurchaseProduct = ") +
-               (PurchaseProduct ? "ReactiveCommand" : "null") + ", Close = " + (Close ? "ReactiveCommand" : "null") +
+               (PurchaseProduct ? "ReactiveCommand" : "null") +
+               ", Close = " + (Close ? "ReactiveCommand" : "null") +
                ", RestorePurchases = " + (RestorePurchases ? "ReactiveCommand" : "null") + ", Visible = (" +
                (w.first ? "True" : "False") + ", " + std::to_string(w.second) + ") }";
     }
@@ -35,8 +38,8 @@ public:
 protected:
     bool MembersEqual(const GenericContainers::ViewModel& other) const override {
         const auto& o = static_cast<const IAPWeaponPromotionModel&>(other);
-        return PurchaseProduct == o.PurchaseProduct && Close == o.Close && RestorePurchases == o.RestorePurchases &&
-               Visible == o.Visible;
+        return PurchaseProduct == o.PurchaseProduct && Close == o.Close &&
+               RestorePurchases == o.RestorePurchases && Visible == o.Visible;
     }
 };
 

@@ -15,7 +15,8 @@ public:
     virtual ~IIAPStrategy() = default;
 
     // Answers the state the start-up reached.
-    virtual platform::async::Task<Domain::UseCases::IAP::IAPState> Init(Entities::IAP::IAPConfiguration configuration) = 0;
+    virtual platform::async::Task<Domain::UseCases::IAP::IAPState> Init(
+        Entities::IAP::IAPConfiguration configuration) = 0;
     // Answers whether the restore succeeded.
     virtual platform::async::Task<bool> Restore() = 0;
     // The store's localised price text of a product.

@@ -10,12 +10,11 @@ namespace Corvel::InterfacesAdapters::LevelSelector {
 using Shared::Helpers;
 using Shared::SolvaneLevelDifficulty;
 
-LevelSelectSolvaneController::LevelSelectSolvaneController(LevelSelectSolvaneModel& viewModel,
-                                                           Domain::DataAccess::ILevelDataAccess& levelDataAccess,
-                                                           Domain::UseCases::SceneLoader::ISceneLoader& sceneLoader,
-                                                           Domain::Services::Debug::IDebugService& debugService,
-                                                           Domain::UseCases::Ads::IAdService& adsService,
-                                                           Domain::UseCases::Analytics::IAnalyticsService& analyticsService)
+LevelSelectSolvaneController::LevelSelectSolvaneController(
+    LevelSelectSolvaneModel& viewModel, Domain::DataAccess::ILevelDataAccess& levelDataAccess,
+    Domain::UseCases::SceneLoader::ISceneLoader& sceneLoader,
+    Domain::Services::Debug::IDebugService& debugService, Domain::UseCases::Ads::IAdService& adsService,
+    Domain::UseCases::Analytics::IAnalyticsService& analyticsService)
     : _viewModel(viewModel),
       _levelDataAccess(levelDataAccess),
       _sceneLoader(sceneLoader),
@@ -27,12 +26,13 @@ LevelSelectSolvaneController::LevelSelectSolvaneController(LevelSelectSolvaneMod
         _viewModel.SelectDifficulty->Subscribe([this](SolvaneLevelDifficulty d) { SelectDifficulty(d); }));
     _disposables.push_back(_viewModel.Play->Subscribe([this] { LoadScene(); }));
     _disposables.push_back(_viewModel.ShowAd->Subscribe([this] { ShowAdToUnlockLevel(); }));
-    _disposables.push_back(
-        _viewModel.Home->Subscribe([this] { _sceneLoader.LoadLevelWithLoadingScreen(MenuScene, true).Forget(); }));
+    _disposables.push_back(_viewModel.Home->Subscribe(
+        [this] { _sceneLoader.LoadLevelWithLoadingScreen(MenuScene, true).Forget(); }));
 }
 
 void LevelSelectSolvaneController::Dispose() {
-    for (auto& subscription : _disposables) subscription.Dispose();
+    for (auto& subscription : _disposables)
+        subscription.Dispose();
     _disposables.clear();
 }
 
@@ -62,12 +62,15 @@ void LevelSelectSolvaneController::LoadScene() {
     _sceneLoader.LoadLevelWithLoadingScreen(_levelDataAccess.GetCurrentLevelName(), false).Forget();
 }
 
-void LevelSelectSolvaneController::ShowAdToUnlockLevel() { UnlockLevels().Forget(); }
+void LevelSelectSolvaneController::ShowAdToUnlockLevel() {
+    UnlockLevels().Forget();
+}
 
 platform::async::Task<> LevelSelectSolvaneController::UnlockLevels() {
     platform::async::Task<> sent = _analyticsService.SendEvent("ShowAdToUnlockLevel", "UnlockLevels", 1);
     co_await std::move(sent);
-    platform::async::Task<Shared::RewardedAdStatus> shown = _adsService.ShowRewardedAd(Shared::AdRewardType::UnlockLevel);
+    platform::async::Task<Shared::RewardedAdStatus> shown =
+        _adsService.ShowRewardedAd(Shared::AdRewardType::UnlockLevel);
     const Shared::RewardedAdStatus status = co_await std::move(shown);
     if (status != Shared::RewardedAdStatus::Ok) co_return;
     _levelDataAccess.UnlockAllLevels();

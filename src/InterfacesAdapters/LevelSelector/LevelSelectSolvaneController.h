@@ -29,7 +29,8 @@ class LevelSelectSolvaneController final : public platform::di::IDisposable {
 public:
     static constexpr const char* MenuScene = "Main";
 
-    LevelSelectSolvaneController(LevelSelectSolvaneModel& viewModel, Domain::DataAccess::ILevelDataAccess& levelDataAccess,
+    LevelSelectSolvaneController(LevelSelectSolvaneModel& viewModel,
+                                 Domain::DataAccess::ILevelDataAccess& levelDataAccess,
                                  Domain::UseCases::SceneLoader::ISceneLoader& sceneLoader,
                                  Domain::Services::Debug::IDebugService& debugService,
                                  Domain::UseCases::Ads::IAdService& adsService,
@@ -60,7 +61,8 @@ template <>
 struct platform::di::Inject<Corvel::InterfacesAdapters::LevelSelector::LevelSelectSolvaneController> {
     using Args = platform::di::Args<
         Corvel::InterfacesAdapters::LevelSelector::LevelSelectSolvaneModel,
-        platform::di::Id<Corvel::Domain::DataAccess::ILevelDataAccess, Corvel::Shared::InjectionReferences::LevelDataService>,
+        platform::di::Id<Corvel::Domain::DataAccess::ILevelDataAccess,
+                         Corvel::Shared::InjectionReferences::LevelDataService>,
         Corvel::Domain::UseCases::SceneLoader::ISceneLoader, Corvel::Domain::Services::Debug::IDebugService,
         Corvel::Domain::UseCases::Ads::IAdService, Corvel::Domain::UseCases::Analytics::IAnalyticsService>;
 };

@@ -24,7 +24,8 @@ public:
     Command<> Close = std::make_shared<platform::reactive::ReactiveCommand<>>();
     Command<std::string> CreateWorld = std::make_shared<platform::reactive::ReactiveCommand<std::string>>();
     // (level index, unlocked)
-    Command<std::pair<int, bool>> CreateLevel = std::make_shared<platform::reactive::ReactiveCommand<std::pair<int, bool>>>();
+    Command<std::pair<int, bool>> CreateLevel =
+        std::make_shared<platform::reactive::ReactiveCommand<std::pair<int, bool>>>();
     Command<> Play = std::make_shared<platform::reactive::ReactiveCommand<>>();
     Command<> Initialize = std::make_shared<platform::reactive::ReactiveCommand<>>();
     Property<int> SelectLevel = std::make_shared<platform::reactive::ReactiveProperty<int>>(0);
@@ -41,10 +42,11 @@ public:
 protected:
     bool MembersEqual(const GenericContainers::ViewModel& other) const override {
         const auto& o = static_cast<const LevelSelectSolvaneModel&>(other);
-        return Close == o.Close && CreateWorld == o.CreateWorld && CreateLevel == o.CreateLevel && Play == o.Play &&
-               Initialize == o.Initialize && SelectLevel == o.SelectLevel && Points == o.Points &&
-               SelectedWorld == o.SelectedWorld && MissionText == o.MissionText && Home == o.Home &&
-               ShowAd == o.ShowAd && ShowAdButton == o.ShowAdButton && SelectDifficulty == o.SelectDifficulty;
+        return Close == o.Close && CreateWorld == o.CreateWorld && CreateLevel == o.CreateLevel &&
+               Play == o.Play && Initialize == o.Initialize && SelectLevel == o.SelectLevel &&
+               Points == o.Points && SelectedWorld == o.SelectedWorld && MissionText == o.MissionText &&
+               Home == o.Home && ShowAd == o.ShowAd && ShowAdButton == o.ShowAdButton &&
+               SelectDifficulty == o.SelectDifficulty;
     }
 };
 

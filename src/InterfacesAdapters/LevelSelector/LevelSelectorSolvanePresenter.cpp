@@ -9,9 +9,9 @@ namespace Corvel::InterfacesAdapters::LevelSelector {
 using Shared::Helpers;
 using Shared::SolvaneLevelDifficulty;
 
-LevelSelectorSolvanePresenter::LevelSelectorSolvanePresenter(LevelSelectSolvaneModel& viewModel,
-                                                             Domain::DataAccess::ILevelDataAccess& levelDataAccess,
-                                                             Domain::Services::Debug::IDebugService& debugService)
+LevelSelectorSolvanePresenter::LevelSelectorSolvanePresenter(
+    LevelSelectSolvaneModel& viewModel, Domain::DataAccess::ILevelDataAccess& levelDataAccess,
+    Domain::Services::Debug::IDebugService& debugService)
     : _viewModel(viewModel), _levelDataAccess(levelDataAccess), _debugService(debugService) {
     _disposables.push_back(_viewModel.Initialize->Subscribe([this] { CreateLevelSelect(); }));
     _disposables.push_back(_viewModel.SelectLevel->Subscribe([this](int level) { SelectLevel(level); }));
@@ -20,7 +20,8 @@ LevelSelectorSolvanePresenter::LevelSelectorSolvanePresenter(LevelSelectSolvaneM
 }
 
 void LevelSelectorSolvanePresenter::Dispose() {
-    for (auto& subscription : _disposables) subscription.Dispose();
+    for (auto& subscription : _disposables)
+        subscription.Dispose();
     _disposables.clear();
 }
 

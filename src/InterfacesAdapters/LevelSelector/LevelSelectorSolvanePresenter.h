@@ -22,7 +22,8 @@ namespace Corvel::InterfacesAdapters::LevelSelector {
 
 class LevelSelectorSolvanePresenter final : public platform::di::IDisposable {
 public:
-    LevelSelectorSolvanePresenter(LevelSelectSolvaneModel& viewModel, Domain::DataAccess::ILevelDataAccess& levelDataAccess,
+    LevelSelectorSolvanePresenter(LevelSelectSolvaneModel& viewModel,
+                                  Domain::DataAccess::ILevelDataAccess& levelDataAccess,
                                   Domain::Services::Debug::IDebugService& debugService);
     ~LevelSelectorSolvanePresenter() override { Dispose(); }
 
@@ -42,8 +43,8 @@ private:
 
 template <>
 struct platform::di::Inject<Corvel::InterfacesAdapters::LevelSelector::LevelSelectorSolvanePresenter> {
-    using Args = platform::di::Args<
-        Corvel::InterfacesAdapters::LevelSelector::LevelSelectSolvaneModel,
-        platform::di::Id<Corvel::Domain::DataAccess::ILevelDataAccess, Corvel::Shared::InjectionReferences::LevelDataService>,
-        Corvel::Domain::Services::Debug::IDebugService>;
+    using Args = platform::di::Args<Corvel::InterfacesAdapters::LevelSelector::LevelSelectSolvaneModel,
+                                    platform::di::Id<Corvel::Domain::DataAccess::ILevelDataAccess,
+                                                     Corvel::Shared::InjectionReferences::LevelDataService>,
+                                    Corvel::Domain::Services::Debug::IDebugService>;
 };

@@ -15,7 +15,8 @@ namespace Corvel::InterfacesAdapters::Loading {
 
 class LoadingController final : public platform::di::IDisposable {
 public:
-    LoadingController(LoadingViewModel& viewModel, Domain::Services::SceneLoader::ISceneLoadService& sceneLoadService);
+    LoadingController(LoadingViewModel& viewModel,
+                      Domain::Services::SceneLoader::ISceneLoadService& sceneLoadService);
 
     void Start();
     void Dispose() override;

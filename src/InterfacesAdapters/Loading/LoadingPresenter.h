@@ -36,5 +36,6 @@ private:
 
 template <>
 struct platform::di::Inject<Corvel::InterfacesAdapters::Loading::LoadingPresenter> {
-    using Args = platform::di::Args<Corvel::InterfacesAdapters::Loading::LoadingViewModel, platform::engine::EngineLog>;
+    using Args = platform::di::Args<Corvel::InterfacesAdapters::Loading::LoadingViewModel,
+                                    platform::engine::EngineLog>;
 };

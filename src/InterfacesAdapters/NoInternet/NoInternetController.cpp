@@ -8,7 +8,8 @@ namespace Corvel::InterfacesAdapters::NoInternet {
 
 using SystemUtilities::CheckInternet;
 
-NoInternetController::NoInternetController(NoInternetViewModel& viewModel, const platform::engine::Application& device)
+NoInternetController::NoInternetController(NoInternetViewModel& viewModel,
+                                           const platform::engine::Application& device)
     : _viewModel(viewModel), _device(device) {
     _disposables.push_back(_viewModel.Retry->Subscribe([this] { OnRetry(); }));
     _disposables.push_back(_viewModel.Exit->Subscribe([this] { OnExit(); }));

@@ -10,8 +10,10 @@ namespace Corvel::InterfacesAdapters::NoInternet {
 
 class NoInternetViewModel final : public GenericContainers::ViewModel {
 public:
-    std::shared_ptr<platform::reactive::ReactiveCommand<>> Retry = std::make_shared<platform::reactive::ReactiveCommand<>>();
-    std::shared_ptr<platform::reactive::ReactiveCommand<>> Exit = std::make_shared<platform::reactive::ReactiveCommand<>>();
+    std::shared_ptr<platform::reactive::ReactiveCommand<>> Retry =
+        std::make_shared<platform::reactive::ReactiveCommand<>>();
+    std::shared_ptr<platform::reactive::ReactiveCommand<>> Exit =
+        std::make_shared<platform::reactive::ReactiveCommand<>>();
 
 protected:
     bool MembersEqual(const GenericContainers::ViewModel& other) const override {

@@ -42,9 +42,13 @@ PowerUpAdController::PowerUpAdController(PowerUpAdViewModel& viewModel,
                                          Domain::Services::WindowService::IWindowService& windowService,
                                          Domain::Services::Debug::IDebugService& debugService,
                                          Domain::UseCases::Ads::IShowRewardedAd& showRewardedAd)
-    : _viewModel(viewModel), _windowService(windowService), _debugService(debugService), _showRewardedAd(showRewardedAd) {
+    : _viewModel(viewModel),
+      _windowService(windowService),
+      _debugService(debugService),
+      _showRewardedAd(showRewardedAd) {
     _disposables.push_back(_viewModel.ViewAd->Subscribe([this] {
-        _showRewardedAd.Show([this](Shared::RewardedAdStatus status) { OnStatus(status); }, Shared::AdRewardType::PowerUp);
+        _showRewardedAd.Show([this](Shared::RewardedAdStatus status) { OnStatus(status); },
+                             Shared::AdRewardType::PowerUp);
     }));
     _disposables.push_back(_viewModel.Close->Subscribe([this] {
         _windowService.CloseWindow();

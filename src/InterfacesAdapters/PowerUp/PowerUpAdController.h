@@ -17,7 +17,8 @@ namespace Corvel::InterfacesAdapters::PowerUp {
 
 class PowerUpAdController final : public platform::di::IDisposable {
 public:
-    PowerUpAdController(PowerUpAdViewModel& viewModel, Domain::Services::WindowService::IWindowService& windowService,
+    PowerUpAdController(PowerUpAdViewModel& viewModel,
+                        Domain::Services::WindowService::IWindowService& windowService,
                         Domain::Services::Debug::IDebugService& debugService,
                         Domain::UseCases::Ads::IShowRewardedAd& showRewardedAd);
 

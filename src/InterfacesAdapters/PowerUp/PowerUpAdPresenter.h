@@ -19,7 +19,8 @@ class PowerUpAdPresenter final : public Domain::Services::WindowService::IShowVi
                                  public Domain::Services::WindowService::IHideView,
                                  public Domain::UseCases::PowerUp::IPowerUpAd {
 public:
-    PowerUpAdPresenter(PowerUpAdViewModel& viewModel, Domain::Services::WindowService::IWindowService& windowService,
+    PowerUpAdPresenter(PowerUpAdViewModel& viewModel,
+                       Domain::Services::WindowService::IWindowService& windowService,
                        Domain::Services::Debug::IDebugService& debugService);
     ~PowerUpAdPresenter() override;
 

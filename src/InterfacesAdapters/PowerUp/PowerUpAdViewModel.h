@@ -14,8 +14,10 @@ namespace Corvel::InterfacesAdapters::PowerUp {
 
 class PowerUpAdViewModel final : public GenericContainers::ViewModel {
 public:
-    std::shared_ptr<platform::reactive::ReactiveCommand<>> ViewAd = std::make_shared<platform::reactive::ReactiveCommand<>>();
-    std::shared_ptr<platform::reactive::ReactiveCommand<>> Close = std::make_shared<platform::reactive::ReactiveCommand<>>();
+    std::shared_ptr<platform::reactive::ReactiveCommand<>> ViewAd =
+        std::make_shared<platform::reactive::ReactiveCommand<>>();
+    std::shared_ptr<platform::reactive::ReactiveCommand<>> Close =
+        std::make_shared<platform::reactive::ReactiveCommand<>>();
     // Null until an offer names one (empty text here).
     std::shared_ptr<platform::reactive::ReactiveProperty<std::string>> PowerUpId =
         std::make_shared<platform::reactive::ReactiveProperty<std::string>>(std::string());
@@ -26,15 +28,16 @@ public:
     std::function<void(Shared::RewardedAdStatus)> StatusCallback;
 
     std::string ToString() const override {
-        return "PowerUpAdViewModel { Visible = " + std::string(Visible && Visible->Value() ? "True" : "False") +
+        return "PowerUpAdViewModel { Visible = " +
+               std::string(Visible && Visible->Value() ? "True" : "False") +
                ", PowerUpName = " + (PowerUpName ? PowerUpName->Value() : std::string()) + " }";
     }
 
 protected:
     bool MembersEqual(const GenericContainers::ViewModel& other) const override {
         const auto& o = static_cast<const PowerUpAdViewModel&>(other);
-        return ViewAd == o.ViewAd && Close == o.Close && PowerUpId == o.PowerUpId && SuccessAd == o.SuccessAd &&
-               PowerUpName == o.PowerUpName;
+        return ViewAd == o.ViewAd && Close == o.Close && PowerUpId == o.PowerUpId &&
+               SuccessAd == o.SuccessAd && PowerUpName == o.PowerUpName;
     }
 };
 

@@ -14,7 +14,8 @@ namespace Corvel::InterfacesAdapters::Privacy {
 
 class PrivacyController final : public platform::di::IDisposable {
 public:
-    PrivacyController(PrivacyViewModel& viewModel, Domain::Services::WindowService::IWindowService& windowService)
+    PrivacyController(PrivacyViewModel& viewModel,
+                      Domain::Services::WindowService::IWindowService& windowService)
         : _viewModel(viewModel), _windowService(windowService) {
         _disposables.push_back(_viewModel.Close->Subscribe([this] { _windowService.CloseWindow(); }));
     }

@@ -19,7 +19,8 @@ class PrivacyPresenter final : public Domain::Services::WindowService::IShowView
                                public Domain::Services::WindowService::IHideView,
                                public platform::di::IDisposable {
 public:
-    PrivacyPresenter(PrivacyViewModel& viewModel, Domain::Services::WindowService::IWindowService& windowService)
+    PrivacyPresenter(PrivacyViewModel& viewModel,
+                     Domain::Services::WindowService::IWindowService& windowService)
         : _viewModel(viewModel), _windowService(windowService) {
         _windowService.AddShow(*this);
         _windowService.AddHide(*this);

@@ -9,7 +9,8 @@ namespace Corvel::InterfacesAdapters::Privacy {
 // The privacy window's state: the base visibility and the close command.
 class PrivacyViewModel final : public GenericContainers::ViewModel {
 public:
-    std::shared_ptr<platform::reactive::ReactiveCommand<>> Close = std::make_shared<platform::reactive::ReactiveCommand<>>();
+    std::shared_ptr<platform::reactive::ReactiveCommand<>> Close =
+        std::make_shared<platform::reactive::ReactiveCommand<>>();
 
 protected:
     bool MembersEqual(const GenericContainers::ViewModel& other) const override {

@@ -30,7 +30,8 @@ RewardScreenController::RewardScreenController(RewardScreenViewModel& viewModel,
 }
 
 RewardScreenController::~RewardScreenController() {
-    for (auto& subscription : _disposables) subscription.Dispose();
+    for (auto& subscription : _disposables)
+        subscription.Dispose();
 }
 
 platform::async::Task<> RewardScreenController::Continue() {

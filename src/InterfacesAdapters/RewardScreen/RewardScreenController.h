@@ -28,10 +28,13 @@ class RewardScreenController final {
 public:
     static constexpr const char* LevelSelectorScene = "LevelSelector_TESSIK";
 
-    RewardScreenController(RewardScreenViewModel& viewModel, Domain::Services::WindowService::IWindowService& windowService,
+    RewardScreenController(RewardScreenViewModel& viewModel,
+                           Domain::Services::WindowService::IWindowService& windowService,
                            Domain::UseCases::Ads::IAdService& adService,
-                           Domain::UseCases::SceneLoader::ISceneLoader& sceneLoader, RewardScreenPresenter& presenter,
-                           Domain::DataAccess::ILevelDataAccess& levelDataAccess, platform::engine::World& world);
+                           Domain::UseCases::SceneLoader::ISceneLoader& sceneLoader,
+                           RewardScreenPresenter& presenter,
+                           Domain::DataAccess::ILevelDataAccess& levelDataAccess,
+                           platform::engine::World& world);
     ~RewardScreenController();
 
 private:
@@ -53,10 +56,12 @@ private:
 
 template <>
 struct platform::di::Inject<Corvel::InterfacesAdapters::RewardScreen::RewardScreenController> {
-    using Args = platform::di::Args<
-        Corvel::InterfacesAdapters::RewardScreen::RewardScreenViewModel,
-        Corvel::Domain::Services::WindowService::IWindowService, Corvel::Domain::UseCases::Ads::IAdService,
-        Corvel::Domain::UseCases::SceneLoader::ISceneLoader, Corvel::InterfacesAdapters::RewardScreen::RewardScreenPresenter,
-        platform::di::Id<Corvel::Domain::DataAccess::ILevelDataAccess, Corvel::Shared::InjectionReferences::LevelDataService>,
-        platform::engine::World>;
+    using Args = platform::di::Args<Corvel::InterfacesAdapters::RewardScreen::RewardScreenViewModel,
+                                    Corvel::Domain::Services::WindowService::IWindowService,
+                                    Corvel::Domain::UseCases::Ads::IAdService,
+                                    Corvel::Domain::UseCases::SceneLoader::ISceneLoader,
+                                    Corvel::InterfacesAdapters::RewardScreen::RewardScreenPresenter,
+                                    platform::di::Id<Corvel::Domain::DataAccess::ILevelDataAccess,
+                                                     Corvel::Shared::InjectionReferences::LevelDataService>,
+                                    platform::engine::World>;
 };

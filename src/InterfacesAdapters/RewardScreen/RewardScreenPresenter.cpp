@@ -36,9 +36,12 @@ struct RunContext {
 
 float DifficultyFactor(SolvaneLevelDifficulty difficulty) {
     switch (difficulty) {
-        case SolvaneLevelDifficulty::Easy: return 0.25f;
-        case SolvaneLevelDifficulty::Normal: return 0.5f;
-        default: return 1.0f;
+        case SolvaneLevelDifficulty::Easy:
+            return 0.25f;
+        case SolvaneLevelDifficulty::Normal:
+            return 0.5f;
+        default:
+            return 1.0f;
     }
 }
 
@@ -74,13 +77,14 @@ platform::async::Task<> Run(RunContext c, Shared::LevelCompletedData levelData,
         co_await Step(hurry);
         c.collectableScore->SetValue(xp.collectableScore);
         co_await Step(hurry);
-        const int finalScore = difficultyPoints + xp.collectableScore + xp.NoDeathScore + xp.headshotScore + xp.killCountScore;
+        const int finalScore =
+            difficultyPoints + xp.collectableScore + xp.NoDeathScore + xp.headshotScore + xp.killCountScore;
         c.finalScore->SetValue(finalScore);
 
         // The player's cubes and the level result must not hang on an analytics outage.
         try {
-            platform::async::Task<> sent =
-                c.analytics->SendLevelCompletedEvent(levelData.world, levelData.levelName, difficulty, finalScore);
+            platform::async::Task<> sent = c.analytics->SendLevelCompletedEvent(
+                levelData.world, levelData.levelName, difficulty, finalScore);
             co_await std::move(sent);
         } catch (const std::exception& error) {
             c.debug->LogError(std::string("The level-completed event could not be sent: ") + error.what());
@@ -102,13 +106,13 @@ platform::async::Task<> Run(RunContext c, Shared::LevelCompletedData levelData,
 
 }  // namespace
 
-RewardScreenPresenter::RewardScreenPresenter(RewardScreenViewModel& viewModel,
-                                             Domain::Services::WindowService::IWindowService& windowService,
-                                             Domain::DataAccess::ILevelDataAccess& levelDataAccess,
-                                             Domain::Services::Reward::IRewardService& rewardService,
-                                             Domain::UseCases::Leaderboards::ILeaderboardService& leaderboardService,
-                                             Domain::UseCases::Analytics::IAnalyticsService& analyticsService,
-                                             Domain::Services::Debug::IDebugService& debugService)
+RewardScreenPresenter::RewardScreenPresenter(
+    RewardScreenViewModel& viewModel, Domain::Services::WindowService::IWindowService& windowService,
+    Domain::DataAccess::ILevelDataAccess& levelDataAccess,
+    Domain::Services::Reward::IRewardService& rewardService,
+    Domain::UseCases::Leaderboards::ILeaderboardService& leaderboardService,
+    Domain::UseCases::Analytics::IAnalyticsService& analyticsService,
+    Domain::Services::Debug::IDebugService& debugService)
     : _viewModel(viewModel),
       _windowService(windowService),
       _levelDataAccess(levelDataAccess),
@@ -121,7 +125,9 @@ RewardScreenPresenter::RewardScreenPresenter(RewardScreenViewModel& viewModel,
     _registered = true;
 }
 
-RewardScreenPresenter::~RewardScreenPresenter() { Dispose(); }
+RewardScreenPresenter::~RewardScreenPresenter() {
+    Dispose();
+}
 
 void RewardScreenPresenter::Dispose() {
     if (!_registered) return;
@@ -134,16 +140,17 @@ void RewardScreenPresenter::SetRewardsData(const Shared::LevelCompletedData& lev
     _finishedLevel = _levelDataAccess.GetCurrentLevel();
     auto state = std::make_shared<RunState>();
     _runs.push_back(state);
-    RunContext context{_viewModel.TotalKillScore, _viewModel.HeadShotScore,    _viewModel.DifficultyScore,
-                       _viewModel.NoDeathScore,   _viewModel.CollectableScore, _viewModel.FinalScore,
-                       _viewModel.CollectableText, &_levelDataAccess,         &_rewardService,
-                       &_leaderboardService,      &_analyticsService,         &_debugService};
+    RunContext context{_viewModel.TotalKillScore,  _viewModel.HeadShotScore,    _viewModel.DifficultyScore,
+                       _viewModel.NoDeathScore,    _viewModel.CollectableScore, _viewModel.FinalScore,
+                       _viewModel.CollectableText, &_levelDataAccess,           &_rewardService,
+                       &_leaderboardService,       &_analyticsService,          &_debugService};
     Run(std::move(context), levelData, std::move(state)).Forget();
 }
 
 platform::async::Task<> RewardScreenPresenter::FinishRuns() {
     const std::vector<std::shared_ptr<RunState>> runs = _runs;
-    for (const auto& run : runs) run->hurry.Cancel();
+    for (const auto& run : runs)
+        run->hurry.Cancel();
     for (const auto& run : runs) {
         platform::async::Task<> done = run->finished.Task();
         co_await std::move(done);

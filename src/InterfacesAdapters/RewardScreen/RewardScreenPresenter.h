@@ -41,7 +41,8 @@ public:
     static constexpr int StepMilliseconds = 300;  // real time between two score lines
     static constexpr const char* LeaderboardLevel = "5";
 
-    RewardScreenPresenter(RewardScreenViewModel& viewModel, Domain::Services::WindowService::IWindowService& windowService,
+    RewardScreenPresenter(RewardScreenViewModel& viewModel,
+                          Domain::Services::WindowService::IWindowService& windowService,
                           Domain::DataAccess::ILevelDataAccess& levelDataAccess,
                           Domain::Services::Reward::IRewardService& rewardService,
                           Domain::UseCases::Leaderboards::ILeaderboardService& leaderboardService,
@@ -78,10 +79,12 @@ private:
 
 template <>
 struct platform::di::Inject<Corvel::InterfacesAdapters::RewardScreen::RewardScreenPresenter> {
-    using Args = platform::di::Args<
-        Corvel::InterfacesAdapters::RewardScreen::RewardScreenViewModel,
-        Corvel::Domain::Services::WindowService::IWindowService,
-        platform::di::Id<Corvel::Domain::DataAccess::ILevelDataAccess, Corvel::Shared::InjectionReferences::LevelDataService>,
-        Corvel::Domain::Services::Reward::IRewardService, Corvel::Domain::UseCases::Leaderboards::ILeaderboardService,
-        Corvel::Domain::UseCases::Analytics::IAnalyticsService, Corvel::Domain::Services::Debug::IDebugService>;
+    using Args = platform::di::Args<Corvel::InterfacesAdapters::RewardScreen::RewardScreenViewModel,
+                                    Corvel::Domain::Services::WindowService::IWindowService,
+                                    platform::di::Id<Corvel::Domain::DataAccess::ILevelDataAccess,
+                                                     Corvel::Shared::InjectionReferences::LevelDataService>,
+                                    Corvel::Domain::Services::Reward::IRewardService,
+                                    Corvel::Domain::UseCases::Leaderboards::ILeaderboardService,
+                                    Corvel::Domain::UseCases::Analytics::IAnalyticsService,
+                                    Corvel::Domain::Services::Debug::IDebugService>;
 };

@@ -47,8 +47,9 @@ protected:
         return PlayAgain == o.PlayAgain && Continue == o.Continue && TotalKillScore == o.TotalKillScore &&
                HeadShotScore == o.HeadShotScore && DifficultyScore == o.DifficultyScore &&
                NoDeathScore == o.NoDeathScore && CollectableScore == o.CollectableScore &&
-               CollectableText == o.CollectableText && FinalScore == o.FinalScore && TimeLevel == o.TimeLevel &&
-               Stars == o.Stars && SetRewards == o.SetRewards && SetWeapon == o.SetWeapon;
+               CollectableText == o.CollectableText && FinalScore == o.FinalScore &&
+               TimeLevel == o.TimeLevel && Stars == o.Stars && SetRewards == o.SetRewards &&
+               SetWeapon == o.SetWeapon;
     }
 };
 

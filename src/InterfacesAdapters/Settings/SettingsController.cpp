@@ -14,14 +14,13 @@ std::string BoolText(bool v) {
 }
 }  // namespace
 
-SettingsController::SettingsController(SettingsViewModel& viewModel,
-                                       Domain::Services::WindowService::IWindowService& windowService,
-                                       Domain::Services::Audio::IAudioService& audioService,
-                                       Domain::DataAccess::ILocalDataAccess& localDataAccess,
-                                       Domain::Services::EventDispatcher::IEventDispatcherService& eventDispatcherService,
-                                       Domain::UseCases::Ads::IAdService& adService,
-                                       Domain::Services::Debug::IDebugService& debugService,
-                                       platform::sdk::ReviewClient& reviewManager)
+SettingsController::SettingsController(
+    SettingsViewModel& viewModel, Domain::Services::WindowService::IWindowService& windowService,
+    Domain::Services::Audio::IAudioService& audioService,
+    Domain::DataAccess::ILocalDataAccess& localDataAccess,
+    Domain::Services::EventDispatcher::IEventDispatcherService& eventDispatcherService,
+    Domain::UseCases::Ads::IAdService& adService, Domain::Services::Debug::IDebugService& debugService,
+    platform::sdk::ReviewClient& reviewManager)
     : _viewModel(viewModel),
       _windowService(windowService),
       _audioService(audioService),

@@ -31,11 +31,13 @@ namespace Corvel::InterfacesAdapters::Settings {
 
 class SettingsController final {
 public:
-    SettingsController(SettingsViewModel& viewModel, Domain::Services::WindowService::IWindowService& windowService,
+    SettingsController(SettingsViewModel& viewModel,
+                       Domain::Services::WindowService::IWindowService& windowService,
                        Domain::Services::Audio::IAudioService& audioService,
                        Domain::DataAccess::ILocalDataAccess& localDataAccess,
                        Domain::Services::EventDispatcher::IEventDispatcherService& eventDispatcherService,
-                       Domain::UseCases::Ads::IAdService& adService, Domain::Services::Debug::IDebugService& debugService,
+                       Domain::UseCases::Ads::IAdService& adService,
+                       Domain::Services::Debug::IDebugService& debugService,
                        platform::sdk::ReviewClient& reviewManager);
 
 private:
@@ -72,10 +74,13 @@ private:
 
 template <>
 struct platform::di::Inject<Corvel::InterfacesAdapters::Settings::SettingsController> {
-    using Args = platform::di::Args<
-        Corvel::InterfacesAdapters::Settings::SettingsViewModel, Corvel::Domain::Services::WindowService::IWindowService,
-        platform::di::Id<Corvel::Domain::Services::Audio::IAudioService, Corvel::Shared::InjectionReferences::AudioService>,
-        Corvel::Domain::DataAccess::ILocalDataAccess, Corvel::Domain::Services::EventDispatcher::IEventDispatcherService,
-        Corvel::Domain::UseCases::Ads::IAdService, Corvel::Domain::Services::Debug::IDebugService,
-        platform::sdk::ReviewClient>;
+    using Args =
+        platform::di::Args<Corvel::InterfacesAdapters::Settings::SettingsViewModel,
+                           Corvel::Domain::Services::WindowService::IWindowService,
+                           platform::di::Id<Corvel::Domain::Services::Audio::IAudioService,
+                                            Corvel::Shared::InjectionReferences::AudioService>,
+                           Corvel::Domain::DataAccess::ILocalDataAccess,
+                           Corvel::Domain::Services::EventDispatcher::IEventDispatcherService,
+                           Corvel::Domain::UseCases::Ads::IAdService,
+                           Corvel::Domain::Services::Debug::IDebugService, platform::sdk::ReviewClient>;
 };

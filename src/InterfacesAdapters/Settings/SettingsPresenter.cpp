@@ -2,7 +2,8 @@
 
 namespace Corvel::InterfacesAdapters::Settings {
 
-SettingsPresenter::SettingsPresenter(SettingsViewModel& viewModel, Domain::Services::Audio::IAudioService& audioService,
+SettingsPresenter::SettingsPresenter(SettingsViewModel& viewModel,
+                                     Domain::Services::Audio::IAudioService& audioService,
                                      Domain::Services::WindowService::IWindowService& windowService,
                                      Domain::UseCases::Settings::ISaveSettings& saveSettings,
                                      Domain::DataAccess::ILocalDataAccess& localDataAccess,

@@ -47,9 +47,11 @@ private:
 
 template <>
 struct platform::di::Inject<Corvel::InterfacesAdapters::Settings::SettingsPresenter> {
-    using Args = platform::di::Args<
-        Corvel::InterfacesAdapters::Settings::SettingsViewModel,
-        platform::di::Id<Corvel::Domain::Services::Audio::IAudioService, Corvel::Shared::InjectionReferences::AudioService>,
-        Corvel::Domain::Services::WindowService::IWindowService, Corvel::Domain::UseCases::Settings::ISaveSettings,
-        Corvel::Domain::DataAccess::ILocalDataAccess, Corvel::Domain::UseCases::Ads::IRegionDetect>;
+    using Args = platform::di::Args<Corvel::InterfacesAdapters::Settings::SettingsViewModel,
+                                    platform::di::Id<Corvel::Domain::Services::Audio::IAudioService,
+                                                     Corvel::Shared::InjectionReferences::AudioService>,
+                                    Corvel::Domain::Services::WindowService::IWindowService,
+                                    Corvel::Domain::UseCases::Settings::ISaveSettings,
+                                    Corvel::Domain::DataAccess::ILocalDataAccess,
+                                    Corvel::Domain::UseCases::Ads::IRegionDetect>;
 };

@@ -44,15 +44,17 @@ public:
 protected:
     bool MembersEqual(const GenericContainers::ViewModel& other) const override {
         const auto& o = static_cast<const SettingsViewModel&>(other);
-        return SoundValue == o.SoundValue && LegacyCameraValue == o.LegacyCameraValue && MusicValue == o.MusicValue &&
-               MusicOn == o.MusicOn && SoundOn == o.SoundOn && LegacyMode == o.LegacyMode &&
-               BackButton == o.BackButton && PrivacyPolicy == o.PrivacyPolicy && RateUs == o.RateUs &&
-               Reset == o.Reset && ResetAdvance == o.ResetAdvance && GDPRPressed == o.GDPRPressed &&
-               SetAimSensitivity == o.SetAimSensitivity && SetMoveSensitivity == o.SetMoveSensitivity &&
-               SetFov == o.SetFov && AimSensitivity == o.AimSensitivity && MoveSensitivity == o.MoveSensitivity &&
-               Fov == o.Fov && GDPRVisible == o.GDPRVisible && AdvanceSettings == o.AdvanceSettings &&
+        return SoundValue == o.SoundValue && LegacyCameraValue == o.LegacyCameraValue &&
+               MusicValue == o.MusicValue && MusicOn == o.MusicOn && SoundOn == o.SoundOn &&
+               LegacyMode == o.LegacyMode && BackButton == o.BackButton && PrivacyPolicy == o.PrivacyPolicy &&
+               RateUs == o.RateUs && Reset == o.Reset && ResetAdvance == o.ResetAdvance &&
+               GDPRPressed == o.GDPRPressed && SetAimSensitivity == o.SetAimSensitivity &&
+               SetMoveSensitivity == o.SetMoveSensitivity && SetFov == o.SetFov &&
+               AimSensitivity == o.AimSensitivity && MoveSensitivity == o.MoveSensitivity && Fov == o.Fov &&
+               GDPRVisible == o.GDPRVisible && AdvanceSettings == o.AdvanceSettings &&
                PerformanceMode == o.PerformanceMode && VisualEffects == o.VisualEffects &&
-               PerformanceModeButton == o.PerformanceModeButton && VisualEffectsButton == o.VisualEffectsButton;
+               PerformanceModeButton == o.PerformanceModeButton &&
+               VisualEffectsButton == o.VisualEffectsButton;
     }
 };
 

@@ -15,7 +15,8 @@ namespace Corvel::InterfacesAdapters::ToolBar {
 
 class ToolBarController final : public platform::di::IDisposable {
 public:
-    ToolBarController(ToolBarViewModel& viewModel, Domain::Services::WindowService::IWindowService& windowService)
+    ToolBarController(ToolBarViewModel& viewModel,
+                      Domain::Services::WindowService::IWindowService& windowService)
         : _viewModel(viewModel), _windowService(windowService) {
         _disposables.push_back(_viewModel.SettingsCommand->Subscribe(
             [this] { _windowService.ShowWindow(typeid(Settings::SettingsPresenter)); }));

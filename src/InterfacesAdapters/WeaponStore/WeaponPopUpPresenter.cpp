@@ -1,10 +1,9 @@
 #include "InterfacesAdapters/WeaponStore/WeaponPopUpPresenter.h"
 
-
 #include "Domain/UseCases/WeaponStore/SendProcessedDataWeaponPopUp.h"
 #include "Shared/CurrencyUtilities.h"
-#include "Shared/Helpers.h"
 #include "Shared/GameStats.h"
+#include "Shared/Helpers.h"
 
 namespace Corvel::InterfacesAdapters::WeaponStore {
 

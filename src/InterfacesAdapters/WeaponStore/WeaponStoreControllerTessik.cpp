@@ -217,7 +217,8 @@ platform::async::Task<> WeaponStoreControllerTessik::OnPurchaseWeaponModiefierCl
 }
 
 void WeaponStoreControllerTessik::OnAdCompleted(Shared::RewardedAdStatus result) {
-    if (result == Shared::RewardedAdStatus::Ok) _rewardService.RewardCurrency({{CurrencyName::Cube, 400}}).Forget();
+    if (result == Shared::RewardedAdStatus::Ok)
+        _rewardService.RewardCurrency({{CurrencyName::Cube, 400}}).Forget();
 }
 
 }  // namespace Corvel::InterfacesAdapters::WeaponStore

@@ -36,6 +36,7 @@ bool IsTrackName(const std::string& name);
 
 template <>
 struct platform::di::Inject<Corvel::Root::Audio::SceneMusic> {
-    using ConfigureArgs = platform::di::Args<
-        platform::di::Id<Corvel::Domain::Services::Audio::IAudioService, Corvel::Shared::InjectionReferences::AudioService>>;
+    using ConfigureArgs =
+        platform::di::Args<platform::di::Id<Corvel::Domain::Services::Audio::IAudioService,
+                                            Corvel::Shared::InjectionReferences::AudioService>>;
 };

@@ -5,9 +5,8 @@
 // position raised by 0.5, and goes back to the pool when collected or after its lifetime (5 to 9 s
 // of game time, drawn at each activation).
 
-#include <memory>
-
 #include <glm/glm.hpp>
+#include <memory>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/ObjectRef.h"

@@ -1,11 +1,11 @@
 #include "Root/CubePickupScripts/CubePickupManager.h"
 
 #include "Root/CubePickupScripts/CubePickup.h"
+#include "Shared/RandomSeeds.h"
 #include "platform/engine/World.h"
 #include "platform/loop/MainLoop.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Texture.h"
-#include "Shared/RandomSeeds.h"
 
 namespace ZQ::Scripts::Root::CubePickupScripts {
 
@@ -24,13 +24,16 @@ void CubePickupManager::FindPlayer() {
         player = platform::engine::ObjectRef<platform::engine::Transform>(&p->GetTransform());
 }
 
-void CubePickupManager::Start() { FindPlayer(); }
+void CubePickupManager::Start() {
+    FindPlayer();
+}
 
 void CubePickupManager::PlaySound() {
     if (_audioService != nullptr) _audioService->PlaySFX("CubePickUp");
 }
 
-platform::render::Color CubePickupManager::SampleColor(const std::shared_ptr<platform::render::Material>& mat) {
+platform::render::Color CubePickupManager::SampleColor(
+    const std::shared_ptr<platform::render::Material>& mat) {
     const auto texture = mat ? mat->MainTexture() : nullptr;
     if (!texture) return platform::render::Color{1.0f, 1.0f, 1.0f, 1.0f};
     const int cellWidth = texture->Width() / 64;
@@ -48,7 +51,8 @@ void CubePickupManager::EnemyExplosion(glm::vec3 pos, std::shared_ptr<platform::
     EnemyExplosionBoss(pos, mat, CubesPerEnemy);
 }
 
-void CubePickupManager::EnemyExplosionBoss(glm::vec3 pos, std::shared_ptr<platform::render::Material> mat, int cubes) {
+void CubePickupManager::EnemyExplosionBoss(glm::vec3 pos, std::shared_ptr<platform::render::Material> mat,
+                                           int cubes) {
     FindPlayer();
     if (_audioService != nullptr) _audioService->PlaySFX("BlockCrumble");
     int activated = 0;
@@ -76,7 +80,8 @@ void CubePickupManager::EnemyExplosionBoss(glm::vec3 pos, std::shared_ptr<platfo
 void CubePickup::ActivateCube(const glm::vec3& position, const platform::render::Color& color) {
     CubePickupManager* owner = manager.Get();
     if (!material)
-        if (auto* renderer = GetGameObject().GetComponent<platform::render::MeshRenderer>()) material = renderer->GetMaterial();
+        if (auto* renderer = GetGameObject().GetComponent<platform::render::MeshRenderer>())
+            material = renderer->GetMaterial();
     if (!rigidbody)
         rigidbody = platform::engine::ObjectRef<platform::physics::Rigidbody>(
             GetGameObject().GetComponent<platform::physics::Rigidbody>());
@@ -86,7 +91,9 @@ void CubePickup::ActivateCube(const glm::vec3& position, const platform::render:
     std::mt19937 fallback{Corvel::Shared::RandomSeeds::Next()};
     std::mt19937& random = owner != nullptr ? owner->Random() : fallback;
     auto whole = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
-    auto real = [&](float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); };
+    auto real = [&](float low, float high) {
+        return std::uniform_real_distribution<float>(low, high)(random);
+    };
     const float s1 = static_cast<float>(whole(-1, 0));
     const float s2 = static_cast<float>(whole(-1, 0));
     const float r = real(0.1f, 1.0f);

@@ -4,9 +4,9 @@
 // turns its material red for 0.2 s of game time, then white; the flash ends with the component.
 // Without a mesh renderer it shows nothing. Main thread only.
 
-#include "Root/Player/Core/IDummyTargetController.h"
 #include <memory>
 
+#include "Root/Player/Core/IDummyTargetController.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/render/Material.h"
@@ -15,7 +15,7 @@
 class DummyTargetController final : public platform::engine::Behaviour,
                                     public ZQ::Scripts::Root::Player::IDummyTargetController {
 public:
-    std::shared_ptr<platform::render::Material> material;              // its renderer's, at start
+    std::shared_ptr<platform::render::Material> material;                   // its renderer's, at start
     platform::engine::ObjectRef<platform::render::MeshRenderer> _renderer;  // its own, at start
 
     void Start() override;

@@ -10,7 +10,8 @@
 
 namespace ZQ::Scripts::Root::DungeonStuff {
 
-class ActivateAnimation final : public platform::engine::Behaviour, public platform::physics::ITriggerReceiver {
+class ActivateAnimation final : public platform::engine::Behaviour,
+                                public platform::physics::ITriggerReceiver {
 public:
     platform::engine::ObjectRef<platform::engine::GameObject> objectToAnimate;  // authored
     bool isPressed = false;

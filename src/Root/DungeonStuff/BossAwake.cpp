@@ -5,8 +5,8 @@
 
 namespace ZQ::Scripts::Root::DungeonStuff {
 
-void BossAwake::OnStateExit(platform::animation::Animator& animator, const platform::animation::AnimatorStateInfo& stateInfo,
-                            int layerIndex) {
+void BossAwake::OnStateExit(platform::animation::Animator& animator,
+                            const platform::animation::AnimatorStateInfo& stateInfo, int layerIndex) {
     (void)stateInfo;
     (void)layerIndex;
     if (auto* boss = animator.GetComponent<BossController>()) boss->isActive = true;

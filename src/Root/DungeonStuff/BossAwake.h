@@ -10,8 +10,8 @@ namespace ZQ::Scripts::Root::DungeonStuff {
 
 class BossAwake final : public platform::animation::StateMachineBehaviour {
 public:
-    void OnStateExit(platform::animation::Animator& animator, const platform::animation::AnimatorStateInfo& stateInfo,
-                     int layerIndex) override;
+    void OnStateExit(platform::animation::Animator& animator,
+                     const platform::animation::AnimatorStateInfo& stateInfo, int layerIndex) override;
 };
 
 }  // namespace ZQ::Scripts::Root::DungeonStuff

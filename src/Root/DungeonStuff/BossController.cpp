@@ -52,7 +52,8 @@ void BossController::Start() {
     bossMeshRenderer = GetComponentInChildren<platform::render::SkinnedMeshRenderer>();
     portalTrigger = GetWorld().FindObjectOfType<PortalTrigger>();
     if (auto* portal = portalTrigger.Get()) portal->ActivateFirstPortal(10.0f);
-    if (auto* fx = noImpactParticles.Get()) noImpactParticlesSystem = fx->GetComponent<platform::particles::ParticleSystem>();
+    if (auto* fx = noImpactParticles.Get())
+        noImpactParticlesSystem = fx->GetComponent<platform::particles::ParticleSystem>();
 }
 
 void BossController::Update() {
@@ -91,11 +92,13 @@ bool BossController::CanSeePlayer() const {
     const glm::vec3 toPlayer = target->Position() - here;
     if (glm::length(toPlayer) <= 0.0f) return false;
     const glm::vec3 direction = glm::normalize(toPlayer);
-    const float cosine = glm::clamp(glm::dot(glm::normalize(GetTransform().Forward()), direction), -1.0f, 1.0f);
+    const float cosine =
+        glm::clamp(glm::dot(glm::normalize(GetTransform().Forward()), direction), -1.0f, 1.0f);
     if (glm::degrees(std::acos(cosine)) >= fieldOfViewAngle * 0.5f) return false;
     platform::physics::RaycastHit hit;
     const platform::physics::Ray ray{here + glm::vec3(0.0f, 1.0f, 0.0f), direction};
-    if (!platform::physics::PhysicsScene::Of(GetWorld()).Raycast(ray, hit, tacticalRange, playerLayer)) return false;
+    if (!platform::physics::PhysicsScene::Of(GetWorld()).Raycast(ray, hit, tacticalRange, playerLayer))
+        return false;
     return hit.collider != nullptr && hit.collider->CompareTag("Player");
 }
 
@@ -152,7 +155,8 @@ void BossController::GoToNextPoint() {
         if (auto* path = pathController.Get()) pathNodes = path->pathNodes;
     if (currentWaypointIndex < static_cast<int>(pathNodes.size())) {
         Log().Log("currentWayPontIndex: " + std::to_string(currentWaypointIndex));
-        if (auto* nav = agent.Get()) nav->SetDestination(pathNodes[static_cast<std::size_t>(currentWaypointIndex)]);
+        if (auto* nav = agent.Get())
+            nav->SetDestination(pathNodes[static_cast<std::size_t>(currentWaypointIndex)]);
         ++currentWaypointIndex;
     } else {
         currentWaypointIndex = 0;

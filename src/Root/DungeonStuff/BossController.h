@@ -16,12 +16,12 @@
 // (BossAwake) and after its death. Every fifth counted hit still hurts and then opens the guard
 // window, during which hits are blocked.
 
-#include "Root/Player/Core/IBossController.h"
 #include <glm/glm.hpp>
 #include <limits>
 #include <memory>
 #include <vector>
 
+#include "Root/Player/Core/IBossController.h"
 #include "Root/Player/Core/ILevelManager.h"
 #include "Root/Player/Core/IPlayerHealth.h"
 #include "Root/Player/Spawning/SpawnObjectData.h"
@@ -60,8 +60,8 @@ public:
     int bossHealth = 500;
     BossState bossState = BossState::Idle;
     float attackRange = 5.0f;
-    float tacticalRange = 10.0f;     // notice distance and reach of the sight ray
-    float updateStatusTime = 0.2f;   // game seconds between status updates
+    float tacticalRange = 10.0f;    // notice distance and reach of the sight ray
+    float updateStatusTime = 0.2f;  // game seconds between status updates
     float timer = 0.0f;
     platform::engine::ObjectRef<platform::engine::Transform> player;  // the player controller's, at start
     platform::engine::ObjectRef<Player::IPlayerHealth> playerHealth;  // on the player, at start
@@ -72,21 +72,21 @@ public:
     float attackSpeed = 5.0f;
     float idleSpeed = 3.0f;
     float distance = std::numeric_limits<float>::infinity();  // at the last status update
-    float attackStopDistance = 3.0f;  // also the punch's reach
+    float attackStopDistance = 3.0f;                          // also the punch's reach
     float idleStopDistance = 0.0f;
-    bool tookDamage = false;          // the guard window is open
-    float damageCooldown = 3.0f;      // game seconds
+    bool tookDamage = false;      // the guard window is open
+    float damageCooldown = 3.0f;  // game seconds
     float damageCooldownTimer = 0.0f;
     platform::engine::LayerMask playerLayer = 0;  // authored: what the sight ray tests
-    float fieldOfViewAngle = 120.0f;  // degrees, full width
+    float fieldOfViewAngle = 120.0f;              // degrees, full width
     bool isBerzerk = false;
     bool isActive = false;
     std::vector<platform::render::Color> handleColors;  // editor drawing only
     bool useFilledArea = false;                         // editor drawing only
     int tookDamageCounter = 0;
-    platform::engine::ObjectRef<platform::engine::GameObject> noImpactParticles;  // authored
+    platform::engine::ObjectRef<platform::engine::GameObject> noImpactParticles;               // authored
     platform::engine::ObjectRef<platform::particles::ParticleSystem> noImpactParticlesSystem;  // at start
-    std::vector<glm::vec3> pathNodes;  // world points, copied at start
+    std::vector<glm::vec3> pathNodes;                                // world points, copied at start
     platform::engine::ObjectRef<BossPathController> pathController;  // authored
     int currentWaypointIndex = 0;
     platform::engine::ObjectRef<PortalTrigger> portalTrigger;  // the scene's, at start

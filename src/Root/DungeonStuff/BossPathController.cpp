@@ -20,7 +20,8 @@ void BossPathController::GetNodes() {
     const auto* first = container != nullptr ? container->FirstSpline() : nullptr;
     Log().Log("Nodes: " + std::to_string(first != nullptr ? first->Knots.size() : 0));
     if (first == nullptr) return;
-    for (const auto& knot : first->Knots) pathNodes.push_back(GetTransform().TransformPoint(knot.Position));
+    for (const auto& knot : first->Knots)
+        pathNodes.push_back(GetTransform().TransformPoint(knot.Position));
 }
 
 }  // namespace ZQ::Scripts::Root::DungeonStuff

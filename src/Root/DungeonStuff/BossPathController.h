@@ -15,7 +15,7 @@ namespace ZQ::Scripts::Root::DungeonStuff {
 
 class BossPathController final : public platform::engine::Behaviour {
 public:
-    std::vector<glm::vec3> pathNodes;  // world points, filled at start
+    std::vector<glm::vec3> pathNodes;                                       // world points, filled at start
     platform::engine::ObjectRef<platform::render::SplineContainer> spline;  // its own, at start
 
     void Start() override;

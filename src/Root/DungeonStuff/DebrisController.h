@@ -9,7 +9,8 @@
 
 namespace ZQ::Scripts::Root::DungeonStuff {
 
-class DebrisController final : public platform::engine::Behaviour, public ZQ::Scripts::Root::Player::IDebrisController {
+class DebrisController final : public platform::engine::Behaviour,
+                               public ZQ::Scripts::Root::Player::IDebrisController {
 public:
     float lifeTime = 5.0f;  // game seconds
     bool isFirstTime = true;

@@ -37,8 +37,8 @@ void DungeonButton::Start() {
     }
     SetSecondColor(ColorAt(colors, 0));
     platform::engine::ObjectRef<DungeonButton> self(this);
-    tween = platform::tween::To<glm::vec4>(GetWorld().Loop(), ColorAt(colors, 0), ColorAt(colors, 1), timeToFlicker,
-                                           [self](const glm::vec4& c) {
+    tween = platform::tween::To<glm::vec4>(GetWorld().Loop(), ColorAt(colors, 0), ColorAt(colors, 1),
+                                           timeToFlicker, [self](const glm::vec4& c) {
                                                if (auto* b = self.Get()) b->SetSecondColor(c);
                                            });
     tween.SetLoops(platform::tween::InfiniteLoops, platform::tween::LoopType::Yoyo).SetOwner(_tweens);
@@ -52,7 +52,8 @@ void DungeonButton::SetSecondColor(const platform::render::Color& color) {
 
 void DungeonButton::OnTriggerEnter(platform::physics::Collider& other) {
     if (isPressed || !other.CompareTag("Player")) return;
-    if (auto* source = audioSource.Get(); source != nullptr && !audioClips.empty() && audioClips[0] != nullptr)
+    if (auto* source = audioSource.Get();
+        source != nullptr && !audioClips.empty() && audioClips[0] != nullptr)
         source->PlayOneShot(audioClips[0]);
     tween.Kill();
     SetSecondColor(ColorAt(colors, 2));

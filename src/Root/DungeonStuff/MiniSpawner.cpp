@@ -11,7 +11,8 @@ void MiniSpawner::Start() {
     for (auto* t : GetComponentsInChildren<platform::engine::Transform>()) {
         if (t == &GetTransform()) continue;
         const platform::engine::ObjectRef<platform::engine::Transform> ref(t);
-        if (std::find(spawnPoints.begin(), spawnPoints.end(), ref) == spawnPoints.end()) spawnPoints.push_back(ref);
+        if (std::find(spawnPoints.begin(), spawnPoints.end(), ref) == spawnPoints.end())
+            spawnPoints.push_back(ref);
     }
     SpawnSet();
 }

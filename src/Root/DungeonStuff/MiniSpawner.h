@@ -16,9 +16,9 @@ namespace ZQ::Scripts::Root::DungeonStuff {
 
 class MiniSpawner final : public platform::engine::Behaviour {
 public:
-    platform::engine::ObjectTemplate objectToSpawm;  // authored
+    platform::engine::ObjectTemplate objectToSpawm;                                     // authored
     std::vector<platform::engine::ObjectRef<platform::engine::Transform>> spawnPoints;  // at start
-    float timeToSpawn = 1.0f;  // game seconds
+    float timeToSpawn = 1.0f;                                                           // game seconds
     float timer = 0.0f;
 
     void Start() override;

@@ -29,7 +29,9 @@ int PortalTrigger::DelayMilliseconds(float seconds) {
 }
 
 void PortalTrigger::ActivateFirstPortal(float delay) {
-    ActivateLater(platform::engine::ObjectRef<PortalTrigger>(this), DelayMilliseconds(delay), GetWorld().Loop()).Forget();
+    ActivateLater(platform::engine::ObjectRef<PortalTrigger>(this), DelayMilliseconds(delay),
+                  GetWorld().Loop())
+        .Forget();
 }
 
 void PortalTrigger::ActivateFirstPortalNow() {
@@ -42,8 +44,8 @@ void PortalTrigger::MoveRootTo(const TransformRef& pose, bool placePortalsAfter)
     const auto* to = pose.Get();
     if (root == nullptr || to == nullptr) return;
     TransformRef rootRef(root);
-    auto tween = platform::tween::To<glm::vec3>(GetWorld().Loop(), root->Position(), to->Position(), timeToMove,
-                                                [rootRef](const glm::vec3& p) {
+    auto tween = platform::tween::To<glm::vec3>(GetWorld().Loop(), root->Position(), to->Position(),
+                                                timeToMove, [rootRef](const glm::vec3& p) {
                                                     if (auto* r = rootRef.Get()) r->SetPosition(p);
                                                 });
     tween.SetEase(platform::tween::Ease::InCubic).SetOwner(_tweens);

@@ -23,10 +23,10 @@ namespace ZQ::Scripts::Root::DungeonStuff {
 class PortalTrigger final : public platform::engine::Behaviour, public platform::physics::ITriggerReceiver {
 public:
     using TransformRef = platform::engine::ObjectRef<platform::engine::Transform>;
-    TransformRef portalRoot, portalRootActive, portalRootDisabled;  // authored
-    std::vector<TransformRef> portals;             // authored: two portals
-    std::vector<TransformRef> portalsNewPosition;  // authored: where they go
-    float timeToMove = 3.0f;                       // game seconds
+    TransformRef portalRoot, portalRootActive, portalRootDisabled;             // authored
+    std::vector<TransformRef> portals;                                         // authored: two portals
+    std::vector<TransformRef> portalsNewPosition;                              // authored: where they go
+    float timeToMove = 3.0f;                                                   // game seconds
     platform::engine::ObjectRef<platform::physics::BoxCollider> _boxCollider;  // its own, at start
     platform::engine::ObjectRef<platform::audio::AudioSource> _audioSource;    // its own, at start
 

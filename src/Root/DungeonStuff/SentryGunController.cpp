@@ -29,7 +29,8 @@ void SentryGunController::Update() {
     platform::physics::RaycastHit hit;
     const glm::vec3 center = GetTransform().Position() + glm::vec3(0.0f, castOffset, 0.0f);
     if (!platform::physics::PhysicsScene::Of(GetWorld())
-             .BoxCast(center, boxSize * 0.5f, -GetTransform().Up(), hit, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), sightRange))
+             .BoxCast(center, boxSize * 0.5f, -GetTransform().Up(), hit, glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
+                      sightRange))
         return;
     if (hit.collider == nullptr || !hit.collider->CompareTag("Player")) return;
     Log().Log("Player detected!");
@@ -41,7 +42,8 @@ void SentryGunController::Fire() {
         for (std::size_t i = 0; i < MuzzleFlashes.size(); ++i) {
             auto* flash = MuzzleFlashes[i].Get();
             if (flash != nullptr) flash->SetActive(true);
-            if (auto* source = audioSource.Get(); source != nullptr && _audioClip != nullptr) source->PlayOneShot(_audioClip);
+            if (auto* source = audioSource.Get(); source != nullptr && _audioClip != nullptr)
+                source->PlayOneShot(_audioClip);
             if (auto* health = playerHealth.Get()) health->GetDamage(5, false, glm::vec3(0.0f));
             co_await platform::async::Delay(30, GetWorld().Loop());
             if ((flash = MuzzleFlashes[i].Get()) != nullptr) flash->SetActive(false);

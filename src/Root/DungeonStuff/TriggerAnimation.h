@@ -14,7 +14,8 @@
 
 namespace ZQ::Scripts::Root::DungeonStuff {
 
-class TriggerAnimation final : public platform::engine::Behaviour, public platform::physics::ITriggerReceiver {
+class TriggerAnimation final : public platform::engine::Behaviour,
+                               public platform::physics::ITriggerReceiver {
 public:
     platform::engine::ObjectRef<platform::engine::GameObject> objectToShow;    // authored
     platform::engine::ObjectRef<platform::render::VirtualCameraBase> vCam;     // authored

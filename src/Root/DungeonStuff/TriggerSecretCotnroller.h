@@ -13,7 +13,8 @@
 
 namespace ZQ::Scripts::Root::DungeonStuff {
 
-class TriggerSecretCotnroller final : public platform::engine::Behaviour, public platform::physics::ITriggerReceiver {
+class TriggerSecretCotnroller final : public platform::engine::Behaviour,
+                                      public platform::physics::ITriggerReceiver {
 public:
     platform::engine::ObjectRef<platform::physics::BoxCollider> _boxCollider;  // its own, at start
     platform::engine::ObjectRef<platform::engine::GameObject> _secretBoss;     // authored

@@ -13,7 +13,8 @@
 
 namespace ZQ::Scripts::Root::Message {
 
-class MessageActivator final : public platform::engine::Behaviour, public platform::physics::ITriggerReceiver {
+class MessageActivator final : public platform::engine::Behaviour,
+                               public platform::physics::ITriggerReceiver {
 public:
     int _messageID = 0;
     std::vector<std::string> _message;  // the lines, in order; emotion markers such as <angry> inline

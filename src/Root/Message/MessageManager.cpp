@@ -1,12 +1,13 @@
 #include "Root/Message/MessageManager.h"
 
-#include <string_view>
 #include <random>
+#include <string_view>
 
 #include "Domain/Services/MissionSystem/ActivateMission.h"
 #include "Domain/Services/MissionSystem/GiveKeyToPlayer.h"
-#include "Root/Player/Level/LevelManager.h"
 #include "Root/Player/Character/PlayerController.h"
+#include "Root/Player/Level/LevelManager.h"
+#include "Shared/RandomSeeds.h"
 #include "platform/animation/StringToHash.h"
 #include "platform/engine/World.h"
 #include "platform/input/InputSystem.h"
@@ -14,7 +15,6 @@
 #include "platform/input/Mouse.h"
 #include "platform/input/Touchscreen.h"
 #include "platform/physics/Collider.h"
-#include "Shared/RandomSeeds.h"
 
 namespace ZQ::Scripts::Root::Message {
 
@@ -25,7 +25,9 @@ std::mt19937& Random() {
     static std::mt19937 engine{Corvel::Shared::RandomSeeds::Next()};
     return engine;
 }
-int Draw(int count) { return std::uniform_int_distribution<int>(0, count - 1)(Random()); }
+int Draw(int count) {
+    return std::uniform_int_distribution<int>(0, count - 1)(Random());
+}
 
 // Sentence punctuation of the languages the texts come in; other symbols type silently.
 bool IsPunctuation(char32_t c) {
@@ -51,8 +53,10 @@ void MessageActivator::OnTriggerEnter(platform::physics::Collider& other) {
 }
 
 void MessageManager::Start() {
-    _levelManager = platform::engine::ObjectRef<Player::LevelManager>(FindObjectOfType<Player::LevelManager>());
-    _player = platform::engine::ObjectRef<Player::PlayerController>(FindObjectOfType<Player::PlayerController>());
+    _levelManager =
+        platform::engine::ObjectRef<Player::LevelManager>(FindObjectOfType<Player::LevelManager>());
+    _player =
+        platform::engine::ObjectRef<Player::PlayerController>(FindObjectOfType<Player::PlayerController>());
     if (auto* reveal = _messageText.Get()) {
         reveal->textShowedEvent.Add(this, &MessageManager::OnLineShown);
         reveal->emotionReachedEvent.Add(this, &MessageManager::OnEmotion);
@@ -124,10 +128,17 @@ void MessageManager::OnEmotion(platform::render::Emotion emotion) {
     auto* animator = npc != nullptr ? npc->AnimatorChar.Get() : nullptr;
     if (animator == nullptr) return;
     switch (emotion) {
-        case platform::render::Emotion::Surprised: animator->SetTrigger(Exited); break;
-        case platform::render::Emotion::Angry: animator->SetTrigger(NoMore); break;
-        case platform::render::Emotion::Question: animator->SetTrigger(idk); break;
-        default: break;
+        case platform::render::Emotion::Surprised:
+            animator->SetTrigger(Exited);
+            break;
+        case platform::render::Emotion::Angry:
+            animator->SetTrigger(NoMore);
+            break;
+        case platform::render::Emotion::Question:
+            animator->SetTrigger(idk);
+            break;
+        default:
+            break;
     }
 }
 
@@ -173,8 +184,10 @@ void MessageManager::ResetState() {
 }
 
 void MessageSound::Start() {
-    _levelManager = platform::engine::ObjectRef<Player::LevelManager>(FindObjectOfType<Player::LevelManager>());
-    if (auto* reveal = _tmpAnimated.Get()) reveal->characterRevealedEvent.Add(this, &MessageSound::OnCharacter);
+    _levelManager =
+        platform::engine::ObjectRef<Player::LevelManager>(FindObjectOfType<Player::LevelManager>());
+    if (auto* reveal = _tmpAnimated.Get())
+        reveal->characterRevealedEvent.Add(this, &MessageSound::OnCharacter);
 }
 
 void MessageSound::OnDestroy() {
@@ -185,9 +198,11 @@ void MessageSound::OnCharacter(char32_t character) {
     Player::LevelManager* hub = _levelManager.Get();
     if (hub == nullptr || hub->_audioService == nullptr) return;
     if (IsPunctuation(character) && !_punctuations.empty()) {
-        hub->_audioService->PlaySFX(_punctuations[static_cast<std::size_t>(Draw(static_cast<int>(_punctuations.size())))]);
+        hub->_audioService->PlaySFX(
+            _punctuations[static_cast<std::size_t>(Draw(static_cast<int>(_punctuations.size())))]);
     } else if (IsLetter(character) && !_voices.empty()) {
-        hub->_audioService->PlaySFX(_voices[static_cast<std::size_t>(Draw(static_cast<int>(_voices.size())))]);
+        hub->_audioService->PlaySFX(
+            _voices[static_cast<std::size_t>(Draw(static_cast<int>(_voices.size())))]);
     }
 }
 

@@ -16,7 +16,7 @@
 namespace ZQ::Scripts::Root::Player {
 class LevelManager;
 class PlayerController;
-}
+}  // namespace ZQ::Scripts::Root::Player
 
 namespace ZQ::Scripts::Root::Message {
 

@@ -9,9 +9,11 @@ namespace ZQ::Scripts::Root::Message {
 void NPCLookAtPlayer::Update() {
     const platform::engine::Transform* target = aimTarget.Get();
     const platform::engine::Transform& self = GetTransform();
-    const glm::vec3 aimPoint = target != nullptr ? target->Position() + glm::vec3(0.0f, 1.5f, 0.0f)
-                                                 : self.Position() + self.Forward() + glm::vec3(0.0f, 1.0f, 0.0f);
-    if (auto* rig = multiAim.Get()) rig->weight = glm::mix(rig->weight, target != nullptr ? 1.0f : 0.0f, WeightStep);
+    const glm::vec3 aimPoint = target != nullptr
+                                   ? target->Position() + glm::vec3(0.0f, 1.5f, 0.0f)
+                                   : self.Position() + self.Forward() + glm::vec3(0.0f, 1.0f, 0.0f);
+    if (auto* rig = multiAim.Get())
+        rig->weight = glm::mix(rig->weight, target != nullptr ? 1.0f : 0.0f, WeightStep);
     if (auto* aim = aimController.Get()) aim->SetPosition(glm::mix(aim->Position(), aimPoint, AimStep));
 }
 

@@ -52,11 +52,12 @@ std::string Replace(std::string text, const std::string& mark, const std::string
 
 }  // namespace
 
-void MissionHandler::Configure(Corvel::Domain::DataAccess::ILevelDataAccess& levelDataAccess,
-                               Corvel::Domain::Services::EventDispatcher::IEventDispatcherService& eventDispatcherService,
-                               Corvel::Domain::Services::Reward::IRewardService& rewardService,
-                               Corvel::Domain::DataAccess::IUserDataAccess& userDataAccess,
-                               Corvel::Domain::Services::Debug::IDebugService& debugService) {
+void MissionHandler::Configure(
+    Corvel::Domain::DataAccess::ILevelDataAccess& levelDataAccess,
+    Corvel::Domain::Services::EventDispatcher::IEventDispatcherService& eventDispatcherService,
+    Corvel::Domain::Services::Reward::IRewardService& rewardService,
+    Corvel::Domain::DataAccess::IUserDataAccess& userDataAccess,
+    Corvel::Domain::Services::Debug::IDebugService& debugService) {
     _levelDataAccess = &levelDataAccess;
     _eventDispatcherService = &eventDispatcherService;
     _rewardService = &rewardService;
@@ -109,11 +110,13 @@ void MissionHandler::Log(const std::string& line) const {
 
 void MissionHandler::Start() {
     StartRoutine([this]() -> platform::async::Task<> {
-        while (Corvel::Shared::GameDefault::GameStatus == 0) co_await platform::async::Delay(100);
+        while (Corvel::Shared::GameDefault::GameStatus == 0)
+            co_await platform::async::Delay(100);
         if (!IsBlank(_tableLocalizeName)) {
             try {
-                auto table = co_await GetWorld().Module<platform::localization::LocalizationSystem>().LoadTableAsync(
-                    _tableLocalizeName);
+                auto table =
+                    co_await GetWorld().Module<platform::localization::LocalizationSystem>().LoadTableAsync(
+                        _tableLocalizeName);
                 if (table) _localeTable = std::move(table);
             } catch (const std::exception& error) {
                 // A broken table leaves the texts at their fallback; the quest line still runs.
@@ -124,14 +127,16 @@ void MissionHandler::Start() {
         if (_useInLevelData) {
             ActivateMission(0, false);
         } else {
-            auto missions = _levelDataAccess != nullptr ? _levelDataAccess->GetCurrentLevelMission() : std::nullopt;
+            auto missions =
+                _levelDataAccess != nullptr ? _levelDataAccess->GetCurrentLevelMission() : std::nullopt;
             if (!missions) {
                 Log("No Missions for this level");
             } else {
                 _missions = std::move(*missions);
                 Log("Missions for this level have been Found");
                 std::string names = "Missions: ";
-                for (const Mission& m : _missions) names += m.Name + " ";
+                for (const Mission& m : _missions)
+                    names += m.Name + " ";
                 Log(names);
                 SendMissionData(SingleLine);
                 ActivateActionStep(SingleLine);
@@ -149,7 +154,9 @@ void MissionHandler::OnDestroy() {
     Subscribe(false);
 }
 
-void MissionHandler::OnApplicationQuit() { ResetMission(); }
+void MissionHandler::OnApplicationQuit() {
+    ResetMission();
+}
 
 std::string MissionHandler::GetLocalizedString(const std::string& key) const {
     if (!_localeTable) return "Text Not Found";
@@ -236,7 +243,8 @@ int MissionHandler::PositionOf(const std::shared_ptr<MissionObject>& missionObje
 void MissionHandler::InitializeMission(int index) {
     Log("Missions Intializing Missions");
     if (index < 0 || static_cast<std::size_t>(index) >= _missionObjects.size()) {
-        if (_debugService != nullptr) _debugService->LogError("No mission object at " + std::to_string(index));
+        if (_debugService != nullptr)
+            _debugService->LogError("No mission object at " + std::to_string(index));
         return;
     }
     const Entry entry = AppendEntry(_missionObjects[static_cast<std::size_t>(index)]);
@@ -269,7 +277,8 @@ void MissionHandler::ActivateMission(int index, bool reboot) {
     _keys.clear();
     _collectibles.clear();
     Log("Missions save Missions");
-    if (lastMission == 0 || static_cast<std::size_t>(lastMission) >= _missionObjects.size() || lastMission < 0) {
+    if (lastMission == 0 || static_cast<std::size_t>(lastMission) >= _missionObjects.size() ||
+        lastMission < 0) {
         // The saved line names the first mission object (every new player has such a line): a
         // fresh start of the requested object, which then stands once in the active list.
         Log("Mission is Zero");
@@ -296,7 +305,8 @@ void MissionHandler::SendMissionData(Entry entry) {
 }
 
 void MissionHandler::SendStep(const ActionOnMissions& step) {
-    if (_eventDispatcherService != nullptr) _eventDispatcherService->Dispatch(ms::MissionStep(GetStepName(step)));
+    if (_eventDispatcherService != nullptr)
+        _eventDispatcherService->Dispatch(ms::MissionStep(GetStepName(step)));
 }
 
 void MissionHandler::ActivateActionStep(Entry entry) {
@@ -330,7 +340,8 @@ void MissionHandler::ActivateActionStep(Entry entry) {
         case MissionIDs::Collect:
             _currentMissionID = MissionIDs::Collect;
             SendStep(step);
-            if (sendsSpawn && bus != nullptr) bus->Dispatch(ms::ActivateObjectByID(step.ObjectID, step.ID, step.Amount));
+            if (sendsSpawn && bus != nullptr)
+                bus->Dispatch(ms::ActivateObjectByID(step.ObjectID, step.ID, step.Amount));
             break;
         case MissionIDs::Give:
             _currentMissionID = MissionIDs::Give;
@@ -435,7 +446,8 @@ void MissionHandler::CompleteActionStep(Entry entry) {
         Log("All Missions Completed");
         return;
     }
-    const std::string reward = missionObject->_missions.empty() ? std::string() : missionObject->_missions[0].Reward;
+    const std::string reward =
+        missionObject->_missions.empty() ? std::string() : missionObject->_missions[0].Reward;
     if (_eventDispatcherService != nullptr)
         _eventDispatcherService->Dispatch(ms::MissionStep("Mission Completed: you get " + reward));
     if (const auto at = Find(entry)) RemoveEntry(*at);
@@ -449,7 +461,8 @@ void MissionHandler::CompleteActionStep(Entry entry) {
 }
 
 void MissionHandler::ActivateCompletions(const std::vector<ActionOnMissions>& actions) {
-    for (const ActionOnMissions& action : actions) CompleteActionExecution(action);
+    for (const ActionOnMissions& action : actions)
+        CompleteActionExecution(action);
 }
 
 void MissionHandler::CompleteActionExecution(const ActionOnMissions& action) {
@@ -477,7 +490,8 @@ void MissionHandler::GiveReward(const ActionOnMissions& step) {
     switch (step.GiveRewardID) {
         case Corvel::Shared::GiveRewardIDs::Cube:
             // A cube reward is always 100, whatever the step's amount.
-            if (_rewardService != nullptr) _rewardService->RewardCurrency({{Corvel::Shared::CurrencyName::Cube, 100}}).Forget();
+            if (_rewardService != nullptr)
+                _rewardService->RewardCurrency({{Corvel::Shared::CurrencyName::Cube, 100}}).Forget();
             break;
         case Corvel::Shared::GiveRewardIDs::Key:
             _keys.push_back(Corvel::Shared::Key{step.ID, step.Amount});
@@ -544,7 +558,8 @@ void MissionHandler::AddObject(int id) {
 }
 
 void MissionHandler::GiveKey(int id) {
-    const auto key = std::find_if(_keys.begin(), _keys.end(), [id](const Corvel::Shared::Key& k) { return k.ID == id; });
+    const auto key =
+        std::find_if(_keys.begin(), _keys.end(), [id](const Corvel::Shared::Key& k) { return k.ID == id; });
     if (key != _keys.end()) {
         ++key->Amount;
         Log("Key found id " + std::to_string(id));
@@ -556,7 +571,8 @@ void MissionHandler::GiveKey(int id) {
 }
 
 bool MissionHandler::UseKey(int id) {
-    const auto key = std::find_if(_keys.begin(), _keys.end(), [id](const Corvel::Shared::Key& k) { return k.ID == id; });
+    const auto key =
+        std::find_if(_keys.begin(), _keys.end(), [id](const Corvel::Shared::Key& k) { return k.ID == id; });
     if (key == _keys.end()) {
         Log("Key not found");
         return false;
@@ -578,14 +594,16 @@ void MissionHandler::TryToOpenDoor(int id) {
     if (bus != nullptr) bus->Dispatch(ms::ActionExecution::OpenDoor(id));
     if (!_useInLevelData) {
         const ActionOnMissions* step = CurrentStep(SingleLine);
-        if (step != nullptr && step->MissionID == MissionIDs::Open && step->ID == id) CompleteActionStep(SingleLine);
+        if (step != nullptr && step->MissionID == MissionIDs::Open && step->ID == id)
+            CompleteActionStep(SingleLine);
         return;
     }
     const auto entries = _entries;
     for (const Entry entry : entries) {
         if (!Find(entry)) continue;
         const ActionOnMissions* step = CurrentStep(entry);
-        if (step != nullptr && step->MissionID == MissionIDs::Open && step->ID == id) CompleteActionStep(entry);
+        if (step != nullptr && step->MissionID == MissionIDs::Open && step->ID == id)
+            CompleteActionStep(entry);
     }
 }
 
@@ -598,27 +616,34 @@ void MissionHandler::TryToCloseDoor(int id) {
     if (bus != nullptr) bus->Dispatch(ms::ActionExecution::CloseDoor(id));
     if (!_useInLevelData) {
         const ActionOnMissions* step = CurrentStep(SingleLine);
-        if (step != nullptr && step->MissionID == MissionIDs::Close && step->ID == id) CompleteActionStep(SingleLine);
+        if (step != nullptr && step->MissionID == MissionIDs::Close && step->ID == id)
+            CompleteActionStep(SingleLine);
         return;
     }
     const auto entries = _entries;
     for (const Entry entry : entries) {
         if (!Find(entry)) continue;
         const ActionOnMissions* step = CurrentStep(entry);
-        if (step != nullptr && step->MissionID == MissionIDs::Close && step->ID == id) CompleteActionStep(entry);
+        if (step != nullptr && step->MissionID == MissionIDs::Close && step->ID == id)
+            CompleteActionStep(entry);
     }
 }
 
 // ---- save and reset ----
 
 void MissionHandler::SaveProgress() {
-    if (!_useInLevelData || _reset || Corvel::Shared::GameDefault::GameStatus == 0 || _userDataAccess == nullptr) return;
+    if (!_useInLevelData || _reset || Corvel::Shared::GameDefault::GameStatus == 0 ||
+        _userDataAccess == nullptr)
+        return;
     auto index = std::make_shared<std::vector<int>>();
-    for (std::size_t i = 0; i < _entries.size(); ++i) index->push_back(static_cast<int>(i));
-    const int lastMission = _activeMissionObjects.empty() ? 0 : std::max(0, PositionOf(_activeMissionObjects.front()));
+    for (std::size_t i = 0; i < _entries.size(); ++i)
+        index->push_back(static_cast<int>(i));
+    const int lastMission =
+        _activeMissionObjects.empty() ? 0 : std::max(0, PositionOf(_activeMissionObjects.front()));
     Corvel::Shared::MissionProgressData progress(
         _missionID, lastMission, std::make_shared<std::map<int, int>>(_collectibles),
-        std::make_shared<std::vector<Corvel::Shared::Key>>(_keys), std::make_shared<std::vector<int>>(_activeMissionsIndex),
+        std::make_shared<std::vector<Corvel::Shared::Key>>(_keys),
+        std::make_shared<std::vector<int>>(_activeMissionsIndex),
         std::make_shared<std::vector<int>>(_activeMissionsStep),
         std::make_shared<std::vector<int>>(_enemiesKilledList.size(), 0), std::move(index));
     _userDataAccess->SaveMissionProgress(progress).Forget();
@@ -636,8 +661,8 @@ void MissionHandler::ResetMission() {
     if (_userDataAccess == nullptr) return;
     auto zero = [] { return std::make_shared<std::vector<int>>(1, 0); };
     Corvel::Shared::MissionProgressData removed(_missionID, 0, std::make_shared<std::map<int, int>>(),
-                                                std::make_shared<std::vector<Corvel::Shared::Key>>(), zero(), zero(),
-                                                zero(), zero());
+                                                std::make_shared<std::vector<Corvel::Shared::Key>>(), zero(),
+                                                zero(), zero(), zero());
     _userDataAccess->RemoveQuestLine(removed).Forget();
 }
 

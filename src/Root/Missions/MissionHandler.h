@@ -69,7 +69,7 @@ public:
     int _enemiesKilled = 0;
     Corvel::Shared::EnemyIDs _currentEnemyID{};
     std::vector<Corvel::Shared::Key> _keys;
-    std::map<int, int> _collectibles;  // collected count per object id
+    std::map<int, int> _collectibles;                             // collected count per object id
     std::vector<std::shared_ptr<MissionObject>> _missionObjects;  // authored: the parallel quest line
     std::vector<std::shared_ptr<MissionObject>> _activeMissionObjects;
     std::vector<int> _activeMissionsIndex;
@@ -148,6 +148,7 @@ struct platform::di::Inject<ZQ::Scripts::Root::Missions::MissionHandler> {
         platform::di::Args<platform::di::Id<Corvel::Domain::DataAccess::ILevelDataAccess,
                                             Corvel::Shared::InjectionReferences::LevelDataService>,
                            Corvel::Domain::Services::EventDispatcher::IEventDispatcherService,
-                           Corvel::Domain::Services::Reward::IRewardService, Corvel::Domain::DataAccess::IUserDataAccess,
+                           Corvel::Domain::Services::Reward::IRewardService,
+                           Corvel::Domain::DataAccess::IUserDataAccess,
                            Corvel::Domain::Services::Debug::IDebugService>;
 };

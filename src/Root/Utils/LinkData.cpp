@@ -9,11 +9,17 @@
 
 namespace Brellin::Links {
 
-void LinkData::Awake() { m_text = GetGameObject().GetComponent<platform::ui::Text>(); }
+void LinkData::Awake() {
+    m_text = GetGameObject().GetComponent<platform::ui::Text>();
+}
 
-void LinkData::OnEnable() { ColorLinks(); }
+void LinkData::OnEnable() {
+    ColorLinks();
+}
 
-void LinkData::OnDisable() { m_hasBeenChanged = false; }
+void LinkData::OnDisable() {
+    m_hasBeenChanged = false;
+}
 
 void LinkData::Update() {
     if (!m_hasBeenChanged || (m_text && m_text->LayoutVersion() != _colouredLayout)) ColorLinks();

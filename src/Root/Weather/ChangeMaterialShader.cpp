@@ -5,7 +5,8 @@
 
 namespace ZQ::Scripts::Root::Weather {
 
-std::vector<std::shared_ptr<platform::render::Material>> SceneMaterials(const platform::engine::Behaviour& from) {
+std::vector<std::shared_ptr<platform::render::Material>> SceneMaterials(
+    const platform::engine::Behaviour& from) {
     std::vector<std::shared_ptr<platform::render::Material>> out;
     std::set<platform::render::Material*> seen;
     for (auto* renderer : from.FindObjectsOfType<platform::render::Renderer>())
@@ -18,7 +19,8 @@ void ChangeMaterialShader::ChangeMaterials() {
     uniqueMaterials.clear();
     materialsList = SceneMaterials(*this);
     uniqueMaterials.insert(materialsList.begin(), materialsList.end());
-    GetWorld().Log().Log("Number of materials in the active scene: " + std::to_string(uniqueMaterials.size()));
+    GetWorld().Log().Log("Number of materials in the active scene: " +
+                         std::to_string(uniqueMaterials.size()));
     for (const auto& material : materialsList) {
         if (!material || material->ShaderName() != shaderName1) continue;
         GetWorld().Log().Log("Changing shader on " + material->Name() + " to " + shaderName2);
@@ -33,7 +35,8 @@ namespace ZQ::Scripts::Root::Player {
 void MaterialCounter::Start() {
     materialsList = Weather::SceneMaterials(*this);
     uniqueMaterials = {materialsList.begin(), materialsList.end()};
-    GetWorld().Log().Log("Number of materials in the active scene: " + std::to_string(uniqueMaterials.size()));
+    GetWorld().Log().Log("Number of materials in the active scene: " +
+                         std::to_string(uniqueMaterials.size()));
 }
 
 }  // namespace ZQ::Scripts::Root::Player

@@ -17,7 +17,8 @@
 namespace ZQ::Scripts::Root::Weather {
 
 // The distinct shared materials of the renderers on active objects, in first-seen order.
-std::vector<std::shared_ptr<platform::render::Material>> SceneMaterials(const platform::engine::Behaviour& from);
+std::vector<std::shared_ptr<platform::render::Material>> SceneMaterials(
+    const platform::engine::Behaviour& from);
 
 class ChangeMaterialShader final : public platform::engine::Behaviour {
 public:

@@ -1,7 +1,6 @@
 #include "Root/Weather/LevelEnviromentManager.h"
 
 #include <algorithm>
-
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/engine/World.h"
@@ -17,10 +16,12 @@ void LevelEnviromentManager::SetSunPitch(float degrees) {
 }
 
 void LevelEnviromentManager::Start() {
-    if (auto* s = sky.Get()) sunObject = platform::engine::ObjectRef<platform::engine::Transform>(s->SunDirection());
+    if (auto* s = sky.Get())
+        sunObject = platform::engine::ObjectRef<platform::engine::Transform>(s->SunDirection());
     SetSunPitch(sunRotations[0]);
     if (auto* sun = sunObject.Get()) {
-        sunLight = platform::engine::ObjectRef<platform::render::Light>(sun->GetGameObject().GetComponent<platform::render::Light>());
+        sunLight = platform::engine::ObjectRef<platform::render::Light>(
+            sun->GetGameObject().GetComponent<platform::render::Light>());
         if (auto* light = sunLight.Get()) light->color = sunColors[0];
     }
     _lightmapBlender = platform::engine::ObjectRef<platform::render::LightmapBlender>(
@@ -30,7 +31,11 @@ void LevelEnviromentManager::Start() {
 }
 
 void LevelEnviromentManager::Update() {
-    if (GetWorld().Module<platform::input::InputSystem>().GetKeyboard().Key(platform::input::Key::L).WasPressedThisFrame())
+    if (GetWorld()
+            .Module<platform::input::InputSystem>()
+            .GetKeyboard()
+            .Key(platform::input::Key::L)
+            .WasPressedThisFrame())
         ChangeMood();
 }
 
@@ -49,9 +54,11 @@ void LevelEnviromentManager::ChangeMood() {
     }
     platform::engine::ObjectRef<LevelEnviromentManager> self(this);
     if (switchSunRotation)
-        platform::tween::To<float>(sunRotations[0], sunRotations[1], timeToChange, [self](const float& degrees) {
-            if (auto* m = self.Get()) m->SetSunPitch(degrees);
-        }).SetEase(platform::tween::Ease::Linear);
+        platform::tween::To<float>(sunRotations[0], sunRotations[1], timeToChange,
+                                   [self](const float& degrees) {
+                                       if (auto* m = self.Get()) m->SetSunPitch(degrees);
+                                   })
+            .SetEase(platform::tween::Ease::Linear);
     platform::tween::To<float>(0.733f, 1.0f, timeToChange, [self](const float& v) {
         auto* m = self.Get();
         if (m == nullptr) return;

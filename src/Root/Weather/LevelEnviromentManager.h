@@ -25,13 +25,16 @@ public:
     platform::engine::ObjectRef<platform::engine::Transform> sunObject;
     platform::engine::ObjectRef<platform::render::Light> sunLight;
     std::array<float, 2> sunRotations{76.13f, 150.0f};  // pitch in degrees, before and after
-    std::array<platform::render::Color, 2> sunColors{platform::render::Color{1, 1, 1, 1}, platform::render::Color{1, 0, 0, 1}};
+    std::array<platform::render::Color, 2> sunColors{platform::render::Color{1, 1, 1, 1},
+                                                     platform::render::Color{1, 0, 0, 1}};
     float timeToChange = 1.0f;  // seconds of every tween and of the lighting blend
     bool switchSunColor = false, switchSunRotation = false, switchTimeOfDay = false;
     platform::engine::ObjectRef<platform::render::LightmapBlender> _lightmapBlender;
     Corvel::Domain::Services::Audio::IAudioService* _audioService = nullptr;
 
-    void Configure(Corvel::Domain::Services::Audio::IAudioService& audioService) { _audioService = &audioService; }
+    void Configure(Corvel::Domain::Services::Audio::IAudioService& audioService) {
+        _audioService = &audioService;
+    }
     void Start() override;
     void Update() override;
     void OnDisable() override;
@@ -45,6 +48,7 @@ private:
 
 template <>
 struct platform::di::Inject<ZQ::Scripts::Root::Weather::LevelEnviromentManager> {
-    using ConfigureArgs = platform::di::Args<
-        platform::di::Id<Corvel::Domain::Services::Audio::IAudioService, Corvel::Shared::InjectionReferences::AudioService>>;
+    using ConfigureArgs =
+        platform::di::Args<platform::di::Id<Corvel::Domain::Services::Audio::IAudioService,
+                                            Corvel::Shared::InjectionReferences::AudioService>>;
 };

@@ -23,7 +23,8 @@ void WeatherController::Start() {
         _audioSource = platform::engine::ObjectRef<platform::audio::AudioSource>(
             GetGameObject().GetComponent<platform::audio::AudioSource>());
     if (_eventDispatcherService != nullptr && !_subscribed) {
-        _eventDispatcherService->Subscribe<ms::ChangeWeather>(SignalDelegate(this, &WeatherController::OnSignal));
+        _eventDispatcherService->Subscribe<ms::ChangeWeather>(
+            SignalDelegate(this, &WeatherController::OnSignal));
         _subscribed = true;
     }
     if (_setWeatherAtStart) SetUpEnvironment(_day, true);
@@ -32,7 +33,8 @@ void WeatherController::Start() {
 
 void WeatherController::OnDestroy() {
     if (_subscribed && _eventDispatcherService != nullptr)
-        _eventDispatcherService->Unsubscribe<ms::ChangeWeather>(SignalDelegate(this, &WeatherController::OnSignal));
+        _eventDispatcherService->Unsubscribe<ms::ChangeWeather>(
+            SignalDelegate(this, &WeatherController::OnSignal));
     _subscribed = false;
     Reset();
 }
@@ -41,20 +43,28 @@ void WeatherController::OnSignal(const Corvel::Domain::Services::EventDispatcher
     const auto* change = dynamic_cast<const ms::ChangeWeather*>(&signal);
     if (change == nullptr) return;
     if (_debugService != nullptr)
-        _debugService->Log(Corvel::Shared::Helpers::Yellow("Changing weather to " + Corvel::Shared::EnumToText(change->weather)));
+        _debugService->Log(Corvel::Shared::Helpers::Yellow("Changing weather to " +
+                                                           Corvel::Shared::EnumToText(change->weather)));
     SetUpEnvironment(ValuesOf(change->weather), false);
 }
 
 const WeatherValues& WeatherController::ValuesOf(Corvel::Shared::WeatherType type) const {
     using W = Corvel::Shared::WeatherType;
     switch (type) {
-        case W::Night: return _night;
-        case W::Sunset: return _sunset;
-        case W::Rain: return _rain;
-        case W::Snow: return _snow;
-        case W::Sandstorm: return _sandstorm;
-        case W::Blizzard: return _blizzard;
-        default: return _day;
+        case W::Night:
+            return _night;
+        case W::Sunset:
+            return _sunset;
+        case W::Rain:
+            return _rain;
+        case W::Snow:
+            return _snow;
+        case W::Sandstorm:
+            return _sandstorm;
+        case W::Blizzard:
+            return _blizzard;
+        default:
+            return _day;
     }
 }
 
@@ -83,7 +93,8 @@ void WeatherController::SetUpEnvironment(const WeatherValues& weather, bool inst
                                        : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
         auto& effect = world.Instantiate(weather.VFXObject(), at, rotation,
                                          weather.SpawnInsidePlayer() ? player : nullptr);
-        if (!weather.SpawnInsidePlayer()) effect.AddComponent<FollowPlayer>().Configure(*player, weather.VFXOffset());
+        if (!weather.SpawnInsidePlayer())
+            effect.AddComponent<FollowPlayer>().Configure(*player, weather.VFXOffset());
         effect.SetActive(true);
         _currentVFX = platform::engine::ObjectRef<platform::engine::GameObject>(&effect);
     }
@@ -102,13 +113,15 @@ void WeatherController::SetUpEnvironment(const WeatherValues& weather, bool inst
 void WeatherController::TweenSkyDomeOffset(const WeatherValues& weather) {
     auto skyDome = _skyDome;
     if (!skyDome) return;
-    platform::tween::To<glm::vec2>(skyDome->MainTextureOffset(), weather.SkyboxOffset(), weather.SkydomeOffsetAnimationTime(),
+    platform::tween::To<glm::vec2>(skyDome->MainTextureOffset(), weather.SkyboxOffset(),
+                                   weather.SkydomeOffsetAnimationTime(),
                                    [skyDome](const glm::vec2& v) { skyDome->SetMainTextureOffset(v); });
 }
 
 void WeatherController::TweenAmbienLightColor(const WeatherValues& weather) {
     auto& settings = GetWorld().Module<platform::render::RenderSettings>();
-    platform::tween::To<glm::vec4>(settings.ambientLight, weather.AmbientColor(), weather.SkydomeOffsetAnimationTime(),
+    platform::tween::To<glm::vec4>(settings.ambientLight, weather.AmbientColor(),
+                                   weather.SkydomeOffsetAnimationTime(),
                                    [&settings](const glm::vec4& c) { settings.ambientLight = c; })
         .SetOwner(_worldTweens);
 }
@@ -122,9 +135,10 @@ void WeatherController::TweenSfxVolume(const WeatherValues& weather, bool instan
         return;
     }
     platform::engine::ObjectRef<platform::audio::AudioSource> ref(source);
-    platform::tween::To<float>(0.0f, weather.AmbientSfxVolume(), weather.SkydomeOffsetAnimationTime(), [ref](const float& v) {
-        if (auto* s = ref.Get()) s->volume = v;
-    });
+    platform::tween::To<float>(0.0f, weather.AmbientSfxVolume(), weather.SkydomeOffsetAnimationTime(),
+                               [ref](const float& v) {
+                                   if (auto* s = ref.Get()) s->volume = v;
+                               });
 }
 
 void WeatherController::TweenParticlesOut(platform::engine::GameObject& vfx, const WeatherValues& weather) {
@@ -203,7 +217,8 @@ void FollowPlayer::FixedUpdate() {
 
 void ProceduralSunUtil::Start() {
     const glm::vec3 forward = GetGameObject().GetTransform().Forward();
-    GetWorld().Module<platform::render::ShaderGlobals>().SetGlobalVector("_SunDirection", glm::vec4(forward, 0.0f));
+    GetWorld().Module<platform::render::ShaderGlobals>().SetGlobalVector("_SunDirection",
+                                                                         glm::vec4(forward, 0.0f));
 }
 
 }  // namespace ZQ::Scripts::Root::Weather

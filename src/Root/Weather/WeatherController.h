@@ -81,6 +81,7 @@ public:
 
 template <>
 struct platform::di::Inject<ZQ::Scripts::Root::Weather::WeatherController> {
-    using ConfigureArgs = platform::di::Args<Corvel::Domain::Services::EventDispatcher::IEventDispatcherService,
-                                             Corvel::Domain::Services::Debug::IDebugService>;
+    using ConfigureArgs =
+        platform::di::Args<Corvel::Domain::Services::EventDispatcher::IEventDispatcherService,
+                           Corvel::Domain::Services::Debug::IDebugService>;
 };

@@ -3,9 +3,8 @@
 // The look and sound of one weather kind, authored with the level. Colours are 8 bits per channel
 // (0..255, red, green, blue, alpha), divided by 255 when applied. Times are seconds.
 
-#include <memory>
-
 #include <glm/glm.hpp>
+#include <memory>
 
 #include "platform/engine/Asset.h"
 #include "platform/engine/ObjectTemplate.h"

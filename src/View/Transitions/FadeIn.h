@@ -9,8 +9,8 @@ namespace Corvel::View::Transitions {
 
 class FadeIn final : public ITransition {
 public:
-    platform::async::Task<> Execute(platform::ui::RectTransform& transform, glm::vec2 startingPos, glm::vec2 endingPos,
-                                    float duration) override;
+    platform::async::Task<> Execute(platform::ui::RectTransform& transform, glm::vec2 startingPos,
+                                    glm::vec2 endingPos, float duration) override;
 };
 
 }  // namespace Corvel::View::Transitions

@@ -10,8 +10,8 @@ namespace Corvel::View::Transitions {
 
 class FadeOut final : public ITransition {
 public:
-    platform::async::Task<> Execute(platform::ui::RectTransform& transform, glm::vec2 startingPos, glm::vec2 endingPos,
-                                    float duration) override;
+    platform::async::Task<> Execute(platform::ui::RectTransform& transform, glm::vec2 startingPos,
+                                    glm::vec2 endingPos, float duration) override;
 };
 
 }  // namespace Corvel::View::Transitions

@@ -22,9 +22,9 @@ platform::ui::CanvasGroup& GroupOf(platform::ui::RectTransform& transform) {
 }
 
 // One transition: the slide and the fade run side by side; the task ends with the fade.
-platform::async::Task<> Run(platform::ui::RectTransform& transform, glm::vec2 startingPos, glm::vec2 endingPos,
-                            float duration, float startAlpha, float endAlpha, float fadeDuration,
-                            platform::tween::Ease slideEase) {
+platform::async::Task<> Run(platform::ui::RectTransform& transform, glm::vec2 startingPos,
+                            glm::vec2 endingPos, float duration, float startAlpha, float endAlpha,
+                            float fadeDuration, platform::tween::Ease slideEase) {
     platform::ui::CanvasGroup& group = GroupOf(transform);
     group.alpha = startAlpha;
     transform.SetAnchoredPosition(startingPos);
@@ -52,12 +52,14 @@ platform::async::Task<> Run(platform::ui::RectTransform& transform, glm::vec2 st
 
 platform::async::Task<> FadeIn::Execute(platform::ui::RectTransform& transform, glm::vec2 startingPos,
                                         glm::vec2 endingPos, float duration) {
-    return Run(transform, startingPos, endingPos, duration, 0.0f, 1.0f, duration, platform::tween::Ease::OutSine);
+    return Run(transform, startingPos, endingPos, duration, 0.0f, 1.0f, duration,
+               platform::tween::Ease::OutSine);
 }
 
 platform::async::Task<> FadeOut::Execute(platform::ui::RectTransform& transform, glm::vec2 startingPos,
                                          glm::vec2 endingPos, float duration) {
-    return Run(transform, startingPos, endingPos, duration, 1.0f, 0.0f, duration * 0.5f, platform::tween::Ease::InCirc);
+    return Run(transform, startingPos, endingPos, duration, 1.0f, 0.0f, duration * 0.5f,
+               platform::tween::Ease::InCirc);
 }
 
 }  // namespace Corvel::View::Transitions

@@ -43,8 +43,8 @@ TEST(CorvelBackendGone, ARunAgainstAPortWithNothingListeningEndsAndNamesTheBacke
     TempDir dir("corvel-backend-gone");
     const int port = UnusedPort();
     ChildProcess game(CORVEL_BINARY,
-                      {"--headless", "--virtual-time", "--watch", "--seconds", "60", "--data", (dir / "game").string(),
-                       "--backend-port", std::to_string(port)},
+                      {"--headless", "--virtual-time", "--watch", "--seconds", "60", "--data",
+                       (dir / "game").string(), "--backend-port", std::to_string(port)},
                       {}, dir / "corvel.err");
     const std::string out = game.ReadAll(120);
     EXPECT_NE(out.find("corvel: ending; saving"), std::string::npos) << out;

@@ -30,8 +30,8 @@ public:
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errFile.c_str(), O_WRONLY | O_CREAT | O_APPEND,
-                                         0600);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errFile.c_str(),
+                                         O_WRONLY | O_CREAT | O_APPEND, 0600);
         posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
         std::vector<std::string> env;
         for (char** e = environ; *e != nullptr; ++e)
@@ -68,7 +68,8 @@ public:
             pollfd p{_out, POLLIN, 0};
             if (::poll(&p, 1, seconds * 1000) <= 0) return std::nullopt;
             char c = 0;
-            if (::read(_out, &c, 1) != 1) return line.empty() ? std::nullopt : std::optional<std::string>(line);
+            if (::read(_out, &c, 1) != 1)
+                return line.empty() ? std::nullopt : std::optional<std::string>(line);
             if (c == '\n') return line;
             line.push_back(c);
         }

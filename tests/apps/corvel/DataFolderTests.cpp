@@ -42,8 +42,8 @@ struct Ended {
 // A run that nobody plays and that ends by itself after a while even if it never gets going.
 Ended RunGame(const TempDir& dir, const fs::path& data, const std::string& errName) {
     ChildProcess game(CORVEL_BINARY,
-                      {"--headless", "--virtual-time", "--watch", "--seconds", "20", "--data", data.string()}, {},
-                      dir / errName);
+                      {"--headless", "--virtual-time", "--watch", "--seconds", "20", "--data", data.string()},
+                      {}, dir / errName);
     game.ReadAll(120);
     Ended ended;
     ended.status = game.Wait();
@@ -69,8 +69,8 @@ void ExpectRefusedWith(const Ended& ended, const std::vector<std::string>& parts
 TEST(CorvelDataFolder, ASecondGameOnTheSameFolderIsRefusedWhileTheFirstRuns) {
     TempDir dir{"corvel-two-games"};
     const auto data = dir / "game";
-    ChildProcess first(CORVEL_BINARY, {"--headless", "--virtual-time", "--watch", "--data", data.string()}, {},
-                       dir / "first.err");
+    ChildProcess first(CORVEL_BINARY, {"--headless", "--virtual-time", "--watch", "--data", data.string()},
+                       {}, dir / "first.err");
     // The folder is locked before the session is made, and this line follows the session.
     const auto line = first.ReadLine(60);
     ASSERT_TRUE(line && line->rfind("corvel: data folder ", 0) == 0) << (line ? *line : "no line");
@@ -81,9 +81,10 @@ TEST(CorvelDataFolder, ASecondGameOnTheSameFolderIsRefusedWhileTheFirstRuns) {
     first.Signal(SIGTERM);
     EXPECT_EQ(first.Wait(), 0);
     // The lock goes with the process that held it.
-    ChildProcess third(CORVEL_BINARY,
-                       {"--headless", "--virtual-time", "--watch", "--stop-after", "Start", "--data", data.string()}, {},
-                       dir / "third.err");
+    ChildProcess third(
+        CORVEL_BINARY,
+        {"--headless", "--virtual-time", "--watch", "--stop-after", "Start", "--data", data.string()}, {},
+        dir / "third.err");
     third.ReadAll(120);
     EXPECT_EQ(third.Wait(), 0) << "the folder stayed locked";
 }

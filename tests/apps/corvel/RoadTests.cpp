@@ -107,7 +107,8 @@ private:
     int _port = 0;
 };
 
-Json Call(be::ITransport& transport, const std::string& operation, const Json& body, const std::string& ticket = {}) {
+Json Call(be::ITransport& transport, const std::string& operation, const Json& body,
+          const std::string& ticket = {}) {
     const auto response = transport.Send(be::WireRequest{operation, ticket, {}, body.dump()});
     Json answer = Json::parse(response.Body, nullptr, false);
     EXPECT_EQ(response.Status, 200) << operation << ": " << response.Body;
@@ -124,8 +125,10 @@ struct Stored {
 Stored ReadBack(int port, const std::filesystem::path& gameFolder) {
     be::HttpTransport transport(port);
     std::string device = ReadFile(gameFolder / "device-id");
-    while (!device.empty() && std::isspace(static_cast<unsigned char>(device.back()))) device.pop_back();
-    const Json login = Call(transport, be::ops::LoginWithDeviceId, Json{{"AndroidDeviceId", device}, {"CreateAccount", false}});
+    while (!device.empty() && std::isspace(static_cast<unsigned char>(device.back())))
+        device.pop_back();
+    const Json login = Call(transport, be::ops::LoginWithDeviceId,
+                            Json{{"AndroidDeviceId", device}, {"CreateAccount", false}});
     Stored stored;
     if (!login.contains("SessionTicket")) {
         ADD_FAILURE() << "the device's player cannot log in: " << login.dump();
@@ -137,7 +140,8 @@ Stored ReadBack(int port, const std::filesystem::path& gameFolder) {
         stored.cubes = inventory["VirtualCurrency"][CubeCode];
     for (const auto& item : inventory.value("Inventory", Json::array()))
         stored.items.push_back(item.value("ItemId", ""));
-    stored.playerData = Call(transport, be::ops::GetPlayerData, Json::object(), ticket).value("Data", Json::object());
+    stored.playerData =
+        Call(transport, be::ops::GetPlayerData, Json::object(), ticket).value("Data", Json::object());
     return stored;
 }
 
@@ -181,10 +185,12 @@ void ExpectTheRoadWasStored(const Story& s, const Stored& stored, const std::fil
     EXPECT_NE(std::find(stored.items.begin(), stored.items.end(), s.weapon), stored.items.end())
         << s.weapon << " is owned";
     ASSERT_TRUE(stored.playerData.contains("LevelProgressHolder")) << stored.playerData.dump();
-    const Json progress = Json::parse(stored.playerData["LevelProgressHolder"].value("Value", ""), nullptr, false);
+    const Json progress =
+        Json::parse(stored.playerData["LevelProgressHolder"].value("Value", ""), nullptr, false);
     EXPECT_FALSE(progress.is_discarded()) << stored.playerData["LevelProgressHolder"].dump();
     // Levels by their place in the title's level order: the first is played, the second opened.
-    ASSERT_TRUE(progress.contains("LevelProgressDatas") && progress["LevelProgressDatas"].size() >= 2) << progress.dump();
+    ASSERT_TRUE(progress.contains("LevelProgressDatas") && progress["LevelProgressDatas"].size() >= 2)
+        << progress.dump();
     const Json& first = progress["LevelProgressDatas"][0];
     EXPECT_EQ(first["LevelID"], 0);
     EXPECT_GT(first["Points"].get<int>(), 0) << s.level << " is completed with points: " << progress.dump();
@@ -217,7 +223,8 @@ TEST(CorvelRoad, ANewPlayersRoadOverHttpIsStoredByTheBackendProcess) {
     const Story s = PlayRoad(dir, {"--backend-port", std::to_string(backend.Port())});
     ExpectTheRoadWasPlayed(s);
     if (::testing::Test::HasFatalFailure()) return;
-    EXPECT_FALSE(std::filesystem::exists(dir / "game" / "backend" / "backend.db")) << "no built-in backend ran";
+    EXPECT_FALSE(std::filesystem::exists(dir / "game" / "backend" / "backend.db"))
+        << "no built-in backend ran";
     ExpectTheRoadWasStored(s, ReadBack(backend.Port(), dir / "game"), dir / "game");
 }
 
@@ -239,7 +246,8 @@ TEST(CorvelRoad, WithoutADisplayTheGameSaysSoFirstAndRunsHeadless) {
         if (const char* value = std::getenv(name); value != nullptr && *value != '\0')
             GTEST_SKIP() << name << " is set here: the game would open its window";
     TempDir dir("corvel-no-display");
-    ChildProcess game(CORVEL_BINARY, {"--virtual-time", "--data", (dir / "game").string(), "--stop-after", "Main"}, {},
+    ChildProcess game(CORVEL_BINARY,
+                      {"--virtual-time", "--data", (dir / "game").string(), "--stop-after", "Main"}, {},
                       dir / "corvel.err");
     const std::string out = game.ReadAll(120);
     EXPECT_EQ(game.Wait(), 0) << out;

@@ -149,11 +149,13 @@ TEST(BackendStorage, StoredCustomDataHoldingANulByteReadsAsMalformed) {
                         .Ok());
     }
     // Damage from outside: one text gets a NUL and junk after its JSON, the other is no JSON at all.
-    Query(service.DatabasePath(),
-          "UPDATE inventory SET custom_data = '{\"level\":\"4\"}' || char(0) || 'junk' WHERE item_id = 'AK47';"
-          "UPDATE inventory SET custom_data = 'level 4' WHERE item_id = 'M4'");
-    ASSERT_EQ(Query(service.DatabasePath(), "SELECT length(CAST(custom_data AS BLOB)) FROM inventory ORDER BY seq"),
-              "18\n7\n");
+    Query(
+        service.DatabasePath(),
+        "UPDATE inventory SET custom_data = '{\"level\":\"4\"}' || char(0) || 'junk' WHERE item_id = 'AK47';"
+        "UPDATE inventory SET custom_data = 'level 4' WHERE item_id = 'M4'");
+    ASSERT_EQ(
+        Query(service.DatabasePath(), "SELECT length(CAST(custom_data AS BLOB)) FROM inventory ORDER BY seq"),
+        "18\n7\n");
     const auto inventory = Send(transport, ops::GetInventory, Json::object(), s.ticket);
     ASSERT_TRUE(inventory.Ok()) << inventory.body.dump();
     ASSERT_EQ(inventory.Data()["Inventory"].size(), 2u);

@@ -102,11 +102,14 @@ protected:
         const std::string root = R"({"name": "Root", "components": [{"type": "RootInstaller",
             "fields": {"dialog": {"prefab": "Dialog"}, "link": "https://example.org/full"}}],
             "children": [{"name": "Screen"}]})";
-        Write("Start", R"({"objects": [)" + root + R"(, {"name": "Hi", "components": [{"type": "Listener"}]}]})");
-        Write("Main", R"({"installers": ["Menu"], "objects": [{"name": "Ears", "components": [{"type": "Listener"}]}]})");
+        Write("Start",
+              R"({"objects": [)" + root + R"(, {"name": "Hi", "components": [{"type": "Listener"}]}]})");
+        Write(
+            "Main",
+            R"({"installers": ["Menu"], "objects": [{"name": "Ears", "components": [{"type": "Listener"}]}]})");
         Write("StartAgain", R"({"objects": [)" + root + "]}");
-        Write("StartMissing", R"({"objects": [)" + root +
-                                  R"(, {"name": "N", "components": [{"type": "NeedsUnbound"}]}]})");
+        Write("StartMissing",
+              R"({"objects": [)" + root + R"(, {"name": "N", "components": [{"type": "NeedsUnbound"}]}]})");
         std::ofstream(content / "catalog.json") << catalog.dump();
     }
 
@@ -119,16 +122,19 @@ protected:
         if (!world)
             world = std::make_unique<TestWorld>(TestWorld::Options{
                 .contentRoot = content.Path(),
-                .setup = [](engine::World& w) {
-                    w.Registry()
-                        .Register<RootInstaller>("RootInstaller")
-                        .Field("dialog", &RootInstaller::dialog)
-                        .Field("link", &RootInstaller::link);
-                    w.Registry().Register<Listener>("Listener");
-                    w.Registry().Register<NeedsUnbound>("NeedsUnbound");
-                    w.Scenes().RegisterPrefab("Dialog", nlohmann::ordered_json::parse(R"({"name": "Dialog"})"));
-                    w.Scenes().RegisterSceneInstaller("Menu", [](di::Container& c) { c.BindSelf<Menu>(); });
-                },
+                .setup =
+                    [](engine::World& w) {
+                        w.Registry()
+                            .Register<RootInstaller>("RootInstaller")
+                            .Field("dialog", &RootInstaller::dialog)
+                            .Field("link", &RootInstaller::link);
+                        w.Registry().Register<Listener>("Listener");
+                        w.Registry().Register<NeedsUnbound>("NeedsUnbound");
+                        w.Scenes().RegisterPrefab("Dialog",
+                                                  nlohmann::ordered_json::parse(R"({"name": "Dialog"})"));
+                        w.Scenes().RegisterSceneInstaller("Menu",
+                                                          [](di::Container& c) { c.BindSelf<Menu>(); });
+                    },
             });
         return *world;
     }

@@ -218,8 +218,8 @@ TEST_F(AssetParsing, EveryCutOfAnAssetIsRefusedCleanly) {
 }
 
 TEST_F(AssetParsing, DeeplyNestedOrOversizedValuesAreRefusedWithoutHarm) {
-    const std::string deep = R"J({"maps": [{"name": "M", "id": )J" + std::string(100000, '[') +
-                             std::string(100000, ']') + "}]}";
+    const std::string deep =
+        R"J({"maps": [{"name": "M", "id": )J" + std::string(100000, '[') + std::string(100000, ']') + "}]}";
     EXPECT_THROW(Load(deep), InputAssetError);
     EXPECT_THROW(Load(OneAction("Button", {"<Keyboard>/a"}, "Hold(duration=1e400)")), InputAssetError);
     EXPECT_THROW(Load(OneAction("Button", {"<Keyboard>/a"}, "MultiTap(tapCount=2.5)")), InputAssetError);

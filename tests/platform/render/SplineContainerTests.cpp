@@ -24,9 +24,11 @@ struct SplineScene {
     void Load(const std::string& objects) {
         std::filesystem::create_directories(content / "scenes");
         std::ofstream(content / "scenes/Path.json") << R"({"objects": )" << objects << "}";
-        std::ofstream(content / "catalog.json") << R"({"scenes": [{"name": "Path", "file": "scenes/Path.json"}]})";
+        std::ofstream(content / "catalog.json")
+            << R"({"scenes": [{"name": "Path", "file": "scenes/Path.json"}]})";
         w = std::make_unique<TestWorld>(TestWorld::Options{
-            .contentRoot = content.Path(), .setup = [](engine::World& world) { RegisterRenderComponents(world.Registry()); }});
+            .contentRoot = content.Path(),
+            .setup = [](engine::World& world) { RegisterRenderComponents(world.Registry()); }});
         w->LoadScene("Path");
     }
 };
@@ -47,7 +49,8 @@ TEST(SplineContainer, KnotsAreReadInOrderPerSplineAndTheFirstSplineIsReachable) 
 
 TEST(SplineContainer, AKnotWithAnUnknownKeyRefusesTheScene) {
     SplineScene s;
-    EXPECT_ANY_THROW(s.Load(R"([{"name": "Path", "components": [{"type": "SplineContainer", "fields": {"Splines": [
+    EXPECT_ANY_THROW(
+        s.Load(R"([{"name": "Path", "components": [{"type": "SplineContainer", "fields": {"Splines": [
         {"Knots": [{"Position": [1, 0, 2], "TangentIn": [0, 0, 1]}]}]}}]}])"));
 }
 

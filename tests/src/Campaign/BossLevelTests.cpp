@@ -11,8 +11,8 @@
 #include "CampaignSession.h"
 #include "Root/BossSystem/Boss.h"
 #include "Root/DungeonStuff/BossController.h"
-#include "platform/engine/SceneManager.h"
 #include "Root/SolvaneAI/Runtime/Components/AIHealth.h"
+#include "platform/engine/SceneManager.h"
 
 namespace Corvel::Tests::Campaign {
 namespace {
@@ -24,7 +24,9 @@ struct BossCase {
     std::string boss;
     std::vector<std::string> escorts;
 };
-void PrintTo(const BossCase& c, std::ostream* os) { *os << c.level << " (" << c.boss << ")"; }
+void PrintTo(const BossCase& c, std::ostream* os) {
+    *os << c.level << " (" << c.boss << ")";
+}
 
 class BossLevel : public CampaignSession, public ::testing::WithParamInterface<BossCase> {
 protected:
@@ -109,7 +111,8 @@ TEST_P(BossLevel, TheBossWakesFightsAndItsDeathWinsTheLevel) {
 INSTANTIATE_TEST_SUITE_P(Campaign, BossLevel,
                          ::testing::Values(BossCase{"Level4", "ConstructOfJustice", {}},
                                            BossCase{"Level8", "TheCommander", {}},
-                                           BossCase{"Level12", "ConstructOfJustice",
+                                           BossCase{"Level12",
+                                                    "ConstructOfJustice",
                                                     {"SentinelA", "SentinelB", "SentinelC", "SentinelD"}}),
                          [](const ::testing::TestParamInfo<BossCase>& info) { return info.param.level; });
 

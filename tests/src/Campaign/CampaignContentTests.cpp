@@ -47,7 +47,9 @@ const Json* Component(const Json& scene, const std::string& type) {
     return found;
 }
 
-int Seconds(const Json& t) { return t["x"].get<int>() * 60 + t["y"].get<int>(); }
+int Seconds(const Json& t) {
+    return t["x"].get<int>() * 60 + t["y"].get<int>();
+}
 
 class CampaignContent : public ::testing::Test {
 protected:
@@ -103,7 +105,8 @@ TEST_F(CampaignContent, TheCataloguesMissionsAreWhatTheScenesRun) {
             ASSERT_TRUE(runner.value("_useInLevelData", false));
             Json authored = Json::array();
             for (const Json& object : runner["_missionObjects"])
-                for (const Json& m : object["_missions"]) authored.push_back(m);
+                for (const Json& m : object["_missions"])
+                    authored.push_back(m);
             EXPECT_EQ(missions, authored);
             continue;
         }
@@ -155,7 +158,8 @@ TEST_F(CampaignContent, TheEnemyBalanceIsWhatTheEnemiesCarry) {
         for (const Json& c : o["components"]) {
             if (c["type"] == "AIHealth") {
                 int total = 0;
-                for (const Json& bar : c["fields"]["healthValues"]) total += bar.get<int>();
+                for (const Json& bar : c["fields"]["healthValues"])
+                    total += bar.get<int>();
                 EXPECT_EQ(balance("Boss", "health"), total);
             }
             if (c["type"] == "ConstructOfJustice") {

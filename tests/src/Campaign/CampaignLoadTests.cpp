@@ -28,13 +28,15 @@ TEST_F(CampaignLoad, ANewPlayersFirstPlayOpensTheFirstLevelWhichTakesTheLoadingS
     Windows().CloseAllWindow();  // the first menu's promotion and daily reward
     RunFor(0.6);
     footer->_playButton->Press();
-    ASSERT_TRUE(RunUntilTrue([&] { return World().Scenes().ActiveSceneName() == LevelOrder().front(); }, 30.0));
+    ASSERT_TRUE(
+        RunUntilTrue([&] { return World().Scenes().ActiveSceneName() == LevelOrder().front(); }, 30.0));
     EXPECT_EQ(LevelOrder().front(), "Level1");
     EXPECT_TRUE(LoadingShown()) << "the footer leaves the screen to the level";
     ASSERT_TRUE(RunUntilTrue([&] { return !LoadingShown(); }, 10.0)) << "the level's player takes it down";
     EXPECT_FALSE(Shared::GlobalState::IsNewGame);
     FindPlayer();
-    EXPECT_TRUE(RunUntilTrue([&] { return controller->playerMode == P::PlayerController::PlayerMode::Active; }, 3.0));
+    EXPECT_TRUE(
+        RunUntilTrue([&] { return controller->playerMode == P::PlayerController::PlayerMode::Active; }, 3.0));
 }
 
 TEST_F(CampaignLoad, EveryLevelOfTheOrderLoadsFromTheMenuAndReleasesTheLoadingScreen) {
@@ -59,11 +61,13 @@ TEST_F(CampaignLoad, EveryLevelOfTheOrderLoadsFromTheMenuAndReleasesTheLoadingSc
         EXPECT_TRUE(LoadingShown());
         ASSERT_TRUE(RunUntilTrue([&] { return !LoadingShown(); }, 10.0));
         FindPlayer();
-        EXPECT_TRUE(RunUntilTrue([&] { return controller->playerMode == P::PlayerController::PlayerMode::Active; }, 3.0));
+        EXPECT_TRUE(RunUntilTrue(
+            [&] { return controller->playerMode == P::PlayerController::PlayerMode::Active; }, 3.0));
         EXPECT_TRUE(hub->playerIsReady);
         if (const auto it = enemies.find(name); it != enemies.end()) {
             EXPECT_EQ(hub->aliveEnemies, it->second);
-            EXPECT_EQ(static_cast<int>(hub->enemiesRoot->GetGameObject().GetComponentsInChildren<EnemyType>().size()),
+            EXPECT_EQ(static_cast<int>(
+                          hub->enemiesRoot->GetGameObject().GetComponentsInChildren<EnemyType>().size()),
                       it->second);
         }
         // What went wrong since the load began.

@@ -20,10 +20,10 @@
 #include "InterfacesAdapters/Loading/LevelLoadingViewModel.h"
 #include "InterfacesAdapters/RewardScreen/RewardScreenViewModel.h"
 #include "Root/BossSystem/BossMechanics/MoveSphere.h"
-#include "Root/Player/Hud/JoystickRight.h"
-#include "Root/Player/Level/LevelManager.h"
 #include "Root/Player/Character/PlayerController.h"
 #include "Root/Player/Character/PlayerHealth.h"
+#include "Root/Player/Hud/JoystickRight.h"
+#include "Root/Player/Level/LevelManager.h"
 #include "Root/Player/Weapons/WeaponManager.h"
 #include "Shared/InjectionReferences.h"
 #include "platform/engine/GameObject.h"
@@ -45,7 +45,8 @@ protected:
         namespace ed = Domain::Services::EventDispatcher;
         App().Resolve<ed::IEventDispatcherService>().Subscribe<Domain::Services::MissionSystem::MissionStep>(
             ed::SignalDelegate(std::function<void(const ed::ISignal&)>([this](const ed::ISignal& signal) {
-                steps.push_back(dynamic_cast<const Domain::Services::MissionSystem::MissionStep&>(signal).Description);
+                steps.push_back(
+                    dynamic_cast<const Domain::Services::MissionSystem::MissionStep&>(signal).Description);
             })));
     }
     void TearDown() override {
@@ -54,9 +55,12 @@ protected:
     }
 
     Domain::DataAccess::ILevelDataAccess& Levels() {
-        return App().Resolve<Domain::DataAccess::ILevelDataAccess>(Shared::InjectionReferences::LevelDataService);
+        return App().Resolve<Domain::DataAccess::ILevelDataAccess>(
+            Shared::InjectionReferences::LevelDataService);
     }
-    std::vector<std::string> LevelOrder() { return App().Resolve<Domain::DataAccess::ITitleDataAccess>().GetLevelOrder(); }
+    std::vector<std::string> LevelOrder() {
+        return App().Resolve<Domain::DataAccess::ITitleDataAccess>().GetLevelOrder();
+    }
     bool LoadingShown() {
         return App().Resolve<InterfacesAdapters::Loading::LevelLoadingViewModel>().Visible->Value();
     }
@@ -113,14 +117,17 @@ protected:
         return !ref || ref->IsDestroyed() || isDown(*ref);
     }
     bool ShootDown(platform::engine::GameObject& target, double limit = 30.0) {
-        return ShootDown(target, [](platform::engine::GameObject&) { return false; }, limit);
+        return ShootDown(
+            target, [](platform::engine::GameObject&) { return false; }, limit);
     }
     InterfacesAdapters::RewardScreen::RewardScreenViewModel& RewardScreen() {
         return Scene().Resolve<InterfacesAdapters::RewardScreen::RewardScreenViewModel>();
     }
 
     bool StepIs(const std::string& text) const { return !steps.empty() && steps.back() == text; }
-    bool Stepped(const std::string& text) const { return std::find(steps.begin(), steps.end(), text) != steps.end(); }
+    bool Stepped(const std::string& text) const {
+        return std::find(steps.begin(), steps.end(), text) != steps.end();
+    }
 
     std::vector<std::string> steps;  // the mission panel's texts, in order
     P::PlayerController* controller = nullptr;

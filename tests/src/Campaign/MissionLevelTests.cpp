@@ -12,15 +12,15 @@
 
 #include "CampaignSession.h"
 #include "Domain/DataAccess/IUserDataAccess.h"
-#include "Root/Missions/MissionHandler.h"
-#include "Shared/GameDefault.h"
 #include "Domain/Services/EventDispatcher/IEventDispatcherService.h"
 #include "Domain/Services/MissionSystem/MissionStep.h"
-#include "Root/Player/Pickups/CollectiblePickup.h"
-#include "Root/Player/Missions/DoorMissionDispatcher.h"
+#include "Root/Missions/MissionHandler.h"
 #include "Root/Player/Core/EnemyType.h"
 #include "Root/Player/Hud/InGameHUDManager.h"
+#include "Root/Player/Missions/DoorMissionDispatcher.h"
 #include "Root/Player/Missions/MissionGoalVisualFeedback.h"
+#include "Root/Player/Pickups/CollectiblePickup.h"
+#include "Shared/GameDefault.h"
 #include "platform/npcai/NpcHealth.h"
 #include "platform/render/LineRenderer.h"
 
@@ -40,7 +40,8 @@ protected:
     std::vector<platform::engine::GameObject*> Placed() {
         std::vector<platform::engine::GameObject*> out;
         for (auto* marker : hub->enemiesRoot->GetGameObject().GetComponentsInChildren<EnemyType>())
-            if (!marker->GetComponent<platform::npcai::NpcHealth>()->IsDead()) out.push_back(&marker->GetGameObject());
+            if (!marker->GetComponent<platform::npcai::NpcHealth>()->IsDead())
+                out.push_back(&marker->GetGameObject());
         return out;
     }
     bool KillPlaced() {
@@ -91,10 +92,15 @@ TEST_F(MissionLevel, AScriptedPlayerRunsTheQuestLineToTheRewardScreen) {
     WalkTo({0, 0, 3});
 
     ASSERT_TRUE(RunUntilTrue(
-        [&] { return hub->collectiblesRoot->GetGameObject().GetComponentsInChildren<P::CollectiblePickup>().size() == 2u; },
+        [&] {
+            return hub->collectiblesRoot->GetGameObject()
+                       .GetComponentsInChildren<P::CollectiblePickup>()
+                       .size() == 2u;
+        },
         3.0));
     RunFor(1.5);  // the parts settle
-    for (auto* part : hub->collectiblesRoot->GetGameObject().GetComponentsInChildren<P::CollectiblePickup>()) {
+    for (auto* part :
+         hub->collectiblesRoot->GetGameObject().GetComponentsInChildren<P::CollectiblePickup>()) {
         WalkTo(part->GetTransform().Position());
         RunFor(0.3);
     }
@@ -143,10 +149,11 @@ TEST_F(MissionLevel, QuittingTheGameInsideTheLevelRemovesItsSavedQuestLine) {
     hub = nullptr;
     session.reset();
     Shared::GameDefault::GameStatus = 0;
-    session.emplace(loop, Root::Installers::GameSessionOptions{CORVEL_CONTENT_DIR, data.Path(), std::nullopt, "0.1.100",
-                                                               &calendar});
+    session.emplace(loop, Root::Installers::GameSessionOptions{CORVEL_CONTENT_DIR, data.Path(), std::nullopt,
+                                                               "0.1.100", &calendar});
     ASSERT_TRUE(RunUntilTrue(
-        [&] { return Shared::GameDefault::GameStatus == 1 && World().Scenes().ActiveSceneName() == "Main"; }, 60.0));
+        [&] { return Shared::GameDefault::GameStatus == 1 && World().Scenes().ActiveSceneName() == "Main"; },
+        60.0));
     EXPECT_FALSE(App().Resolve<Domain::DataAccess::IUserDataAccess>().GetQuestLine(2).has_value())
         << "the line was removed when the level ended with the run";
 }

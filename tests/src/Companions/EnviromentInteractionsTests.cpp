@@ -40,23 +40,27 @@ public:
         return v;
     }
     // The whole number whose draw is the float nearest to `draw`.
-    void Queue(double draw) { values.push_back(static_cast<int>(std::lround(draw * EnviromentInteractions::DrawSteps))); }
+    void Queue(double draw) {
+        values.push_back(static_cast<int>(std::lround(draw * EnviromentInteractions::DrawSteps)));
+    }
 };
 
 // Every emission ray meets the wall 5 units ahead.
 class WallProbe final : public platform::particles::IParticleCollisionProbe {
 public:
     platform::engine::GameObject* wall = nullptr;
-    std::optional<platform::particles::ParticleRayHit> Raycast(const glm::vec3& origin, const glm::vec3& direction,
-                                                               float maxDistance, platform::engine::LayerMask) override {
+    std::optional<platform::particles::ParticleRayHit> Raycast(const glm::vec3& origin,
+                                                               const glm::vec3& direction, float maxDistance,
+                                                               platform::engine::LayerMask) override {
         if (wall == nullptr || maxDistance < 5.0f) return std::nullopt;
         return platform::particles::ParticleRayHit{wall, origin + direction * 5.0f, -direction, 5.0f};
     }
 };
 
 struct FireWorld {
-    platform::engine::testing::TestWorld w{
-        {.dt = 0.05f, .setup = [](platform::engine::World& world) { Corvel::Root::Installers::RegisterGameTypes(world); }}};
+    platform::engine::testing::TestWorld w{{.dt = 0.05f, .setup = [](platform::engine::World& world) {
+                                                Corvel::Root::Installers::RegisterGameTypes(world);
+                                            }}};
     WallProbe probe;
     ScriptedRandom random;
     platform::engine::GameObject& wall = w.Create("Wall");
@@ -66,7 +70,8 @@ struct FireWorld {
 
     // A burst of `particles` at the start, flying 5 units a second: they reach the wall at 1 s.
     // With `scripted` false the game's own probe stays: rays on the physics scene.
-    explicit FireWorld(int particles = 3, bool withParticleSystem = true, bool scripted = true) : scriptedProbe(scripted) {
+    explicit FireWorld(int particles = 3, bool withParticleSystem = true, bool scripted = true)
+        : scriptedProbe(scripted) {
         probe.wall = &wall;
         if (scripted) w->Module<platform::particles::ParticleWorld>().SetCollisionProbe(&probe);
         auto& fireTemplate = w.Create("Fire");
@@ -96,12 +101,14 @@ struct FireWorld {
 
     int Fires() const {
         int n = 0;
-        for (auto* child : fires->GetTransform().Children()) n += child->GetGameObject().ActiveSelf() ? 1 : 0;
+        for (auto* child : fires->GetTransform().Children())
+            n += child->GetGameObject().ActiveSelf() ? 1 : 0;
         return n;
     }
     std::size_t LogCount(const std::string& line) {
         std::size_t n = 0;
-        for (const auto& e : w.Log().Entries()) n += e.text == line ? 1 : 0;
+        for (const auto& e : w.Log().Entries())
+            n += e.text == line ? 1 : 0;
         return n;
     }
 };
@@ -113,9 +120,9 @@ TEST(EnviromentInteractions, AFireIsLitOnlyWhenTheProbabilityIsAboveTheDraw) {
         int fires;
     };
     const Case cases[] = {
-        {0.3f, 0.29, 1},  {0.3f, 0.3, 0},  {0.3f, 0.31, 0}, {0.3f, 0.0, 1},
-        {0.0f, 0.0, 0},   // never, even on the lowest draw
-        {1.0f, 0.9999999, 1},  // always, even on the highest
+        {0.3f, 0.29, 1},      {0.3f, 0.3, 0}, {0.3f, 0.31, 0},
+        {0.3f, 0.0, 1},       {0.0f, 0.0, 0},  // never, even on the lowest draw
+        {1.0f, 0.9999999, 1},                  // always, even on the highest
     };
     for (const Case& c : cases) {
         FireWorld a;

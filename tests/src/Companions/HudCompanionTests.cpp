@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "../Player/ControllerDoubles.h"
-#include "Root/Player/Hud/CrosshairHelper.h"
 #include "Root/Player/Enemies/HeadShotHelper.h"
+#include "Root/Player/Hud/CrosshairHelper.h"
 #include "platform/ui/Image.h"
 
 namespace corvel::testing::companions {
@@ -92,7 +92,8 @@ struct BannerWorld : PlayerWorld {
 
     // frames of 0.05 s; the banner starts shown, as authored in a layout
     explicit BannerWorld(bool withWeapons = true) : PlayerWorld(0.05f) {
-        if (withWeapons) Build({}, {corvel::testing::player::Row("Unarmed", Corvel::Shared::AmmoType::Melee, 0)});
+        if (withWeapons)
+            Build({}, {corvel::testing::player::Row("Unarmed", Corvel::Shared::AmmoType::Melee, 0)});
         auto& go = w.Create("HeadShotBanner");
         go.SetActive(false);  // enabled once its banner is set, as a loaded scene does
         banner = &w.Create("Text", &go.GetTransform());
@@ -102,7 +103,8 @@ struct BannerWorld : PlayerWorld {
     }
     int HeadshotSounds() const {
         int n = 0;
-        for (const auto& key : s.audio.sfx) n += key == "headshot" ? 1 : 0;
+        for (const auto& key : s.audio.sfx)
+            n += key == "headshot" ? 1 : 0;
         return n;
     }
 };
@@ -146,7 +148,8 @@ TEST(HeadShotBanner, LooksForTheWeaponManagerOnceAndStopsListeningWhenDisabled) 
     late.w.RunFor(1.1);
     late.Build({}, {corvel::testing::player::Row("Unarmed", Corvel::Shared::AmmoType::Melee, 0)});
     late.w.RunFor(2.0);
-    EXPECT_EQ(late.wm->headShotEvent.Count(), 0u) << "a weapon manager that came late is not looked for again";
+    EXPECT_EQ(late.wm->headShotEvent.Count(), 0u)
+        << "a weapon manager that came late is not looked for again";
 
     BannerWorld a;
     a.w.RunFor(1.1);

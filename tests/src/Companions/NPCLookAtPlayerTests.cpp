@@ -10,10 +10,10 @@
 #include "Root/Message/NPCLookAtPlayer.h"
 #include "Root/Player/Character/MultiAimConstraint.h"
 #include "engine_testkit/TestWorld.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/PhysicsScene.h"
 #include "platform/engine/ObjectTemplate.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsScene.h"
 
 namespace corvel::testing::companions {
 namespace {
@@ -22,8 +22,9 @@ using ZQ::Scripts::Root::Message::NPCLookAtPlayer;
 using ZQ::Scripts::Root::Player::MultiAimConstraint;
 
 struct NpcWorld {
-    platform::engine::testing::TestWorld w{
-        {.setup = [](platform::engine::World& world) { Corvel::Root::Installers::RegisterGameTypes(world); }}};
+    platform::engine::testing::TestWorld w{{.setup = [](platform::engine::World& world) {
+        Corvel::Root::Installers::RegisterGameTypes(world);
+    }}};
     NPCLookAtPlayer* look = nullptr;
     MultiAimConstraint* rig = nullptr;
     platform::engine::Transform* aim = nullptr;
@@ -78,7 +79,8 @@ TEST(NPCLookAtPlayer, TheHeadTurnsGraduallyTowardThePlayerAndBackWhenHeLeaves) {
     a.look->OnTriggerExit(*a.player);
     a.w.Step();
     EXPECT_NEAR(a.rig->weight, weight * 0.95f, 1e-6f) << "falls back 5% a frame, no jump";
-    for (int frame = 0; frame < 40; ++frame) a.w.Step();
+    for (int frame = 0; frame < 40; ++frame)
+        a.w.Step();
     EXPECT_GT(a.rig->weight, 0.0f);
     EXPECT_NEAR(glm::distance(a.aim->Position(), glm::vec3(0, 1, 1)), 0.0f, 1e-4f);
 }
@@ -97,9 +99,10 @@ TEST(NPCLookAtPlayer, OnlyThePlayersTagSetsTheTarget) {
 }
 
 TEST(NPCLookAtPlayer, TheShippedNpcTurnsToThePlayerWalkingIntoItsVolumeAndBackWhenHeWalksAway) {
-    platform::engine::testing::TestWorld w{{.contentRoot = CORVEL_CONTENT_DIR, .setup = [](platform::engine::World& world) {
-                                                Corvel::Root::Installers::RegisterGameTypes(world);
-                                            }}};
+    platform::engine::testing::TestWorld w{
+        {.contentRoot = CORVEL_CONTENT_DIR, .setup = [](platform::engine::World& world) {
+             Corvel::Root::Installers::RegisterGameTypes(world);
+         }}};
     auto& npc = w->Instantiate(w->Scenes().GetPrefab("NPC"), glm::vec3(0, 0, 0), glm::quat(1, 0, 0, 0));
     auto* rig = npc.GetComponentInChildren<MultiAimConstraint>();
     ASSERT_NE(rig, nullptr);

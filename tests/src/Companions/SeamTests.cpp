@@ -17,12 +17,12 @@
 #include "Root/BossSystem/BossMechanics/NotifyBossOfAddDeath.h"
 #include "Root/BossSystem/BossMechanics/SpawnEnemies.h"
 #include "Root/CubePickupScripts/CubePickup.h"
-#include "Root/Message/MessageManager.h"
 #include "Root/CubePickupScripts/CubePickupManager.h"
 #include "Root/DungeonStuff/DungeonButton.h"
-#include "Root/Player/Missions/DoorMissionDispatcher.h"
+#include "Root/Message/MessageManager.h"
 #include "Root/Player/Enemies/EnemyDeathCount.h"
 #include "Root/Player/Level/LevelManager.h"
+#include "Root/Player/Missions/DoorMissionDispatcher.h"
 #include "Root/Player/Missions/ObjectMissionDispatcher.h"
 #include "Root/Player/Movement/PlayerInput.h"
 #include "Root/SolvaneAI/Runtime/Enums/DamageInfo.h"
@@ -146,8 +146,9 @@ TEST(DialogueOnThePlayer, ThePlayerIsHeldStillFromTheFirstLineUntilTheDialogueCl
 }
 
 struct SummonWorld {
-    platform::engine::testing::TestWorld w{
-        {.dt = 0.05f, .setup = [](platform::engine::World& world) { Corvel::Root::Installers::RegisterGameTypes(world); }}};
+    platform::engine::testing::TestWorld w{{.dt = 0.05f, .setup = [](platform::engine::World& world) {
+                                                Corvel::Root::Installers::RegisterGameTypes(world);
+                                            }}};
     level::AudioLog audio;
     BossSystem::Bosses::States::SpawnEnemies* summon = nullptr;
     ZQ::Scripts::Root::CubePickupScripts::CubePickupManager* cubes = nullptr;
@@ -175,18 +176,20 @@ struct SummonWorld {
         point.GetTransform().SetPosition({5, 0, 5});
         summon = &w.Add<BossSystem::Bosses::States::SpawnEnemies>("Summon");
         summon->_quickSpawn = false;
-        summon->_addsToSpawn.push_back(
-            BossSystem::Bosses::States::SpawnData{3, platform::engine::ObjectTemplate(*add), 2, 2, &point.GetTransform()});
+        summon->_addsToSpawn.push_back(BossSystem::Bosses::States::SpawnData{
+            3, platform::engine::ObjectTemplate(*add), 2, 2, &point.GetTransform()});
         w.Step();
     }
     std::vector<platform::engine::GameObject*> Adds() {
         std::vector<platform::engine::GameObject*> out;
-        for (auto* n : w->FindObjectsOfType<NotifyBossOfAddDeath>()) out.push_back(&n->GetGameObject());
+        for (auto* n : w->FindObjectsOfType<NotifyBossOfAddDeath>())
+            out.push_back(&n->GetGameObject());
         return out;
     }
     int ActiveCubes() const {
         int n = 0;
-        for (const auto& c : cubes->pool) n += c->GetGameObject().ActiveSelf() ? 1 : 0;
+        for (const auto& c : cubes->pool)
+            n += c->GetGameObject().ActiveSelf() ? 1 : 0;
         return n;
     }
 };
@@ -226,8 +229,9 @@ TEST(SummonOfAdds, AKillAllCallCountsTheAddDownOnceThroughItsDeathCounter) {
 
 struct ButtonWorld {
     level::LevelServices s;  // outlives the world
-    platform::engine::testing::TestWorld w{
-        {.dt = 0.05f, .setup = [](platform::engine::World& world) { Corvel::Root::Installers::RegisterGameTypes(world); }}};
+    platform::engine::testing::TestWorld w{{.dt = 0.05f, .setup = [](platform::engine::World& world) {
+                                                Corvel::Root::Installers::RegisterGameTypes(world);
+                                            }}};
     P::LevelManager* hub = nullptr;
     P::DoorMissionDispatcher* door = nullptr;
     P::ObjectMissionDispatcher* dispatcher = nullptr;
@@ -257,7 +261,8 @@ struct ButtonWorld {
         button.AddComponent<platform::physics::BoxCollider>().SetIsTrigger(true);
         button.AddComponent<platform::physics::Rigidbody>().SetIsKinematic(true);
         button.AddComponent<platform::render::MeshRenderer>().sharedMaterials = {
-            std::make_shared<platform::render::Material>("Stone"), std::make_shared<platform::render::Material>("Glow")};
+            std::make_shared<platform::render::Material>("Stone"),
+            std::make_shared<platform::render::Material>("Glow")};
         dispatcher = &button.AddComponent<P::ObjectMissionDispatcher>();
         dispatcher->spawnObjectData.spawnPointType = kind;
         dispatcher->spawnObjectData.spawnPointGroup = P::SpawnManagerTypes::SpawnPointGroup::C;  // door 2

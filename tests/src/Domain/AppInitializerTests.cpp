@@ -32,7 +32,8 @@ class Journal {
 public:
     explicit Journal(platform::loop::MainLoop& loop) : _loop(loop) {}
     void Add(const std::string& what) {
-        entries.push_back(std::to_string(static_cast<long long>(_loop.RealTime() * 1000.0 + 0.5)) + " " + what);
+        entries.push_back(std::to_string(static_cast<long long>(_loop.RealTime() * 1000.0 + 0.5)) + " " +
+                          what);
     }
     std::vector<std::string> entries;
 
@@ -121,8 +122,12 @@ public:
     // analytics
     platform::async::Task<> SendEvent(std::string, std::string, float) override { co_return; }
     platform::async::Task<> SendEvent(std::string, std::string, int) override { co_return; }
-    platform::async::Task<> SendAdRewardedVideoEvent(std::string, std::string, std::string) override { co_return; }
-    platform::async::Task<> SendAdInterstitialEvent(std::string, std::string, std::string) override { co_return; }
+    platform::async::Task<> SendAdRewardedVideoEvent(std::string, std::string, std::string) override {
+        co_return;
+    }
+    platform::async::Task<> SendAdInterstitialEvent(std::string, std::string, std::string) override {
+        co_return;
+    }
     platform::async::Task<> SendAdBannerEvent(std::string, std::string, std::string) override { co_return; }
     platform::async::Task<> SendLevelStartedEvent(std::string area, std::string level,
                                                   Shared::SolvaneLevelDifficulty d) override {
@@ -181,7 +186,8 @@ class StartUpSequence : public ::testing::Test {
 protected:
     StartUpSequence() {
         Shared::GameDefault::GameStatus = 0;
-        loop.AddErrorObserver([this](const platform::loop::UnhandledError& e) { errors.push_back(e.message); });
+        loop.AddErrorObserver(
+            [this](const platform::loop::UnhandledError& e) { errors.push_back(e.message); });
     }
     ~StartUpSequence() override { Shared::GameDefault::GameStatus = 0; }
 
@@ -213,8 +219,9 @@ TEST_F(StartUpSequence, RunsEveryStepInOrderWithItsWaitsOnTheRealClock) {
                 ElementsAre("0 login ok", "0 splash started", "0 preload started", "1000 preload done",
                             "3500 splash hidden", "3500 loading shown", "3500 purchases", "3650 user set-up",
                             "3650 ammunition", "3650 weapons", "4150 load Main", "4250 loaded Main"));
-    EXPECT_THAT(d.events, ElementsAre("started Menus/AppInitialization/0", "started Menus/UserLogin/0",
-                                      "completed Menus/UserLogin/0/0", "completed Menus/AppInitialization/0/0"));
+    EXPECT_THAT(d.events,
+                ElementsAre("started Menus/AppInitialization/0", "started Menus/UserLogin/0",
+                            "completed Menus/UserLogin/0/0", "completed Menus/AppInitialization/0/0"));
     EXPECT_TRUE(a.IsInitialized());
     EXPECT_EQ(Shared::GameDefault::GameStatus, 1);
     EXPECT_EQ(loop.TargetFrameRate(), 120);
@@ -225,10 +232,10 @@ TEST_F(StartUpSequence, APreloadLongerThanTheSplashIsAwaitedAfterTheLoadingScree
     steps.preloadMs = 6000;
     Make().Initialize();
     loop.RunFor(7.0);
-    EXPECT_THAT(journal.entries, ElementsAre("0 login ok", "0 splash started", "0 preload started",
-                                             "3500 splash hidden", "3500 loading shown", "3500 purchases",
-                                             "6000 preload done", "6000 user set-up", "6000 ammunition",
-                                             "6000 weapons", "6500 load Main", "6600 loaded Main"));
+    EXPECT_THAT(journal.entries,
+                ElementsAre("0 login ok", "0 splash started", "0 preload started", "3500 splash hidden",
+                            "3500 loading shown", "3500 purchases", "6000 preload done", "6000 user set-up",
+                            "6000 ammunition", "6000 weapons", "6500 load Main", "6600 loaded Main"));
 }
 
 TEST_F(StartUpSequence, AFailedLoginFallsBackAndGoesOnAsAfterASuccess) {
@@ -276,14 +283,15 @@ TEST_F(StartUpSequence, RoadsThatStopItLeaveTheGameNotStarted) {
         SCOPED_TRACE(c.name);
         platform::loop::MainLoop caseLoop;
         std::vector<std::string> caseErrors;
-        caseLoop.AddErrorObserver([&](const platform::loop::UnhandledError& e) { caseErrors.push_back(e.message); });
+        caseLoop.AddErrorObserver(
+            [&](const platform::loop::UnhandledError& e) { caseErrors.push_back(e.message); });
         Journal j{caseLoop};
         Steps s = c.steps;
         Doubles doubles{j, s};
         App::Services::EventDispatcher::EventDispatcher caseBus;
         IAP::InitIAPServices caseIap{doubles};
-        AppInitializer a{doubles, doubles, doubles, doubles, doubles, doubles, doubles, caseBus,
-                         doubles, doubles, doubles, caseIap,  doubles, doubles};
+        AppInitializer a{doubles, doubles, doubles, doubles, doubles, doubles, doubles,
+                         caseBus, doubles, doubles, doubles, caseIap, doubles, doubles};
         a.Initialize();
         caseLoop.RunFor(8.0);
         EXPECT_EQ(j.entries, c.journal);

@@ -28,18 +28,25 @@ struct Case {
 };
 
 TEST(RegionDetect, TheConsentButtonShowsUnlessTheLookupAnsweredACountryOutsideTheList) {
-    const auto ok = [](std::string body) { return StandInAnswer{200, std::move(body), 10, std::nullopt, ""}; };
+    const auto ok = [](std::string body) {
+        return StandInAnswer{200, std::move(body), 10, std::nullopt, ""};
+    };
     const std::vector<Case> cases = {
-        {"listed", ok("203.0.113.7\n"), "/203.0.113.7/json/", ok(R"({"country_name":"Germany","country_code_iso3":"DEU"})"),
+        {"listed", ok("203.0.113.7\n"), "/203.0.113.7/json/",
+         ok(R"({"country_name":"Germany","country_code_iso3":"DEU"})"), true, true},
+        {"outside", ok("203.0.113.7"), "/203.0.113.7/json/", ok(R"({"country_code_iso3":"USA"})"), true,
+         false},
+        {"lower case", ok("203.0.113.7"), "/203.0.113.7/json/", ok(R"({"country_code_iso3":"deu"})"), true,
+         false},
+        {"missing field", ok("203.0.113.7"), "/203.0.113.7/json/", ok(R"({"country_name":"Germany"})"), true,
+         false},
+        {"IPv6, encoded", ok("2001:db8::1"), "/2001%3Adb8%3A%3A1/json/", ok(R"({"country_code_iso3":"FRA"})"),
          true, true},
-        {"outside", ok("203.0.113.7"), "/203.0.113.7/json/", ok(R"({"country_code_iso3":"USA"})"), true, false},
-        {"lower case", ok("203.0.113.7"), "/203.0.113.7/json/", ok(R"({"country_code_iso3":"deu"})"), true, false},
-        {"missing field", ok("203.0.113.7"), "/203.0.113.7/json/", ok(R"({"country_name":"Germany"})"), true, false},
-        {"IPv6, encoded", ok("2001:db8::1"), "/2001%3Adb8%3A%3A1/json/", ok(R"({"country_code_iso3":"FRA"})"), true, true},
-        {"not an address", ok("../../admin?x="), "/../../admin?x=/json/", ok(R"({"country_code_iso3":"USA"})"), false, true},
+        {"not an address", ok("../../admin?x="), "/../../admin?x=/json/",
+         ok(R"({"country_code_iso3":"USA"})"), false, true},
         {"echo down", std::nullopt, "/203.0.113.7/json/", ok(R"({"country_code_iso3":"USA"})"), false, true},
-        {"geo fails", ok("203.0.113.7"), "/203.0.113.7/json/", StandInAnswer{500, R"({"country_code_iso3":"USA"})", 0, std::nullopt, ""},
-         false, true},
+        {"geo fails", ok("203.0.113.7"), "/203.0.113.7/json/",
+         StandInAnswer{500, R"({"country_code_iso3":"USA"})", 0, std::nullopt, ""}, false, true},
         {"not JSON", ok("203.0.113.7"), "/203.0.113.7/json/", ok("<html>"), false, true},
     };
     for (const Case& c : cases) {

@@ -26,8 +26,8 @@
 namespace Corvel::Domain::UseCases::SceneLoader {
 namespace {
 
-using ::testing::ElementsAre;
 using ::testing::Each;
+using ::testing::ElementsAre;
 using ::testing::Lt;
 
 // A loading screen that keeps what it is told, with the frame of each call.
@@ -74,8 +74,8 @@ protected:
             platform::engine::testing::TestWorld::Options{.contentRoot = content.Path()});
         worldPtr = &world->GetWorld();
         service = std::make_unique<App::Services::SceneLoader::EngineSceneLoaderService>(world->GetWorld());
-        loader = std::make_unique<SceneLoaderUseCase>(*service, startScreen, levelScreen, levelScreen, levelScreen,
-                                                      ammo, world->GetWorld());
+        loader = std::make_unique<SceneLoaderUseCase>(*service, startScreen, levelScreen, levelScreen,
+                                                      levelScreen, ammo, world->GetWorld());
     }
 
     template <class T>
@@ -132,8 +132,7 @@ TEST_F(SceneChanges, ALevelLoadActivatesAtOnceAndHidesTheScreen200MsLaterOnlyWit
         const std::vector<std::string> expected =
             autoHide ? std::vector<std::string>{"shown", "ammo reset in Untitled", "hidden"}
                      : std::vector<std::string>{"shown", "ammo reset in Level1"};
-        EXPECT_EQ(log, expected)
-            << "the ammunition is reset after the load, before the switch";
+        EXPECT_EQ(log, expected) << "the ammunition is reset after the load, before the switch";
     }
 }
 

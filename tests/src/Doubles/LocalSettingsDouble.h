@@ -2,7 +2,8 @@
 
 // The local settings store as screens and services see it, kept in fields: the switches, the
 // three numbers and the two visual settings, with the store's defaults (Reset restores them and
-// counts itself; Flush counts and can be made to fail), and the daily-reward days. Everything else answers a fixed value.
+// counts itself; Flush counts and can be made to fail), and the daily-reward days. Everything else answers a
+// fixed value.
 
 #include <map>
 #include <stdexcept>

@@ -53,7 +53,8 @@ struct BossWorld : DungeonWorld {
 TEST(BossController, EveryFifthHitInARowHurtsThenOpensAGuardWindowThatBlocksForThreeSeconds) {
     BossWorld w;
     w.boss->isActive = true;
-    for (int i = 0; i < 5; ++i) w.boss->TakeDamage(10);
+    for (int i = 0; i < 5; ++i)
+        w.boss->TakeDamage(10);
     EXPECT_EQ(w.boss->bossHealth, 450);
     EXPECT_TRUE(w.boss->tookDamage);
     EXPECT_EQ(w.boss->tookDamageCounter, 0);

@@ -36,7 +36,9 @@ struct PlayerHit {
     double time;
 };
 
-class PlayerStandIn final : public platform::engine::Behaviour, public P::IPlayerController, public P::IPlayerHealth {
+class PlayerStandIn final : public platform::engine::Behaviour,
+                            public P::IPlayerController,
+                            public P::IPlayerHealth {
 public:
     std::vector<PlayerHit> hits;
     void GetDamage(int damage, bool isDeathZone, glm::vec3) override {
@@ -47,7 +49,8 @@ public:
     }
     int Total() const {
         int sum = 0;
-        for (const auto& h : hits) sum += h.damage;
+        for (const auto& h : hits)
+            sum += h.damage;
         return sum;
     }
 };
@@ -61,13 +64,16 @@ public:
 
     void Awake() override {
         bus.Subscribe<Domain::Services::MissionSystem::KillEnemy>(
-            Domain::Services::EventDispatcher::SignalDelegate([this](const Domain::Services::EventDispatcher::ISignal& s) {
-                kills.push_back(static_cast<const Domain::Services::MissionSystem::KillEnemy&>(s).ID);
-            }));
+            Domain::Services::EventDispatcher::SignalDelegate(
+                [this](const Domain::Services::EventDispatcher::ISignal& s) {
+                    kills.push_back(static_cast<const Domain::Services::MissionSystem::KillEnemy&>(s).ID);
+                }));
     }
     std::vector<P::EnemyDefeatedData>& EnemiesDefeatedData() override { return defeated; }
     void OneEnemyDown() override { ++enemiesDown; }
-    Domain::Services::EventDispatcher::IEventDispatcherService* EventDispatcherService() override { return &bus; }
+    Domain::Services::EventDispatcher::IEventDispatcherService* EventDispatcherService() override {
+        return &bus;
+    }
 };
 
 struct CubeBurst {
@@ -83,7 +89,8 @@ public:
     void EnemyExplosion(glm::vec3 pos, std::shared_ptr<platform::render::Material> material) override {
         bursts.push_back({pos, std::move(material), 10});
     }
-    void EnemyExplosionBoss(glm::vec3 pos, std::shared_ptr<platform::render::Material> material, int cubes) override {
+    void EnemyExplosionBoss(glm::vec3 pos, std::shared_ptr<platform::render::Material> material,
+                            int cubes) override {
         if (failBoss) throw std::runtime_error("no cube pool");
         bursts.push_back({pos, std::move(material), cubes});
     }
@@ -111,7 +118,8 @@ struct DungeonWorld {
 
     explicit DungeonWorld(float dt = 1.0f / 60.0f)
         : world(platform::engine::testing::TestWorld::Options{
-              .dt = dt, .setup = [](platform::engine::World& w) { Root::Installers::RegisterGameTypes(w); }}) {}
+              .dt = dt,
+              .setup = [](platform::engine::World& w) { Root::Installers::RegisterGameTypes(w); }}) {}
 
     // The player: tagged "Player", with a box collider on `layer`.
     PlayerStandIn& AddPlayer(const glm::vec3& at, int layer = 3) {

@@ -29,7 +29,8 @@ TEST(SentryGunController, ShootsFivePerFlashWhenTheDownwardBoxCastFindsThePlayer
         glm::vec3 player;
         int damage;  // after one detection
     };
-    // Beneath it at 10: the cast reaches him; 10 to the side: in range but the cast misses; 10.5: out of range.
+    // Beneath it at 10: the cast reaches him; 10 to the side: in range but the cast misses; 10.5: out of
+    // range.
     for (const Case& c : {Case{{0, -10, 0}, 15}, Case{{10, 0, 0}, 0}, Case{{0, -10.5f, 0}, 0}}) {
         DungeonWorld w;
         auto& player = w.AddPlayer(c.player);
@@ -47,7 +48,8 @@ TEST(SentryGunController, ShootsFivePerFlashWhenTheDownwardBoxCastFindsThePlayer
         EXPECT_TRUE(player.hits.empty());
         w.world.RunFor(0.3);
         EXPECT_EQ(player.Total(), c.damage) << c.player.x << "," << c.player.y;
-        for (auto* f : flashes) EXPECT_FALSE(f->ActiveSelf());
+        for (auto* f : flashes)
+            EXPECT_FALSE(f->ActiveSelf());
         w.world.RunFor(1.0);
         EXPECT_EQ(player.Total(), 2 * c.damage);
     }
@@ -214,7 +216,9 @@ TEST(MiniSpawner, PlacesOneCopyPerPointAndRefillsOnlyOnceEveryCopyIsGone) {
     auto& go = w.world.Create("Spawner");
     go.SetActive(false);
     for (int i = 0; i < 2; ++i)
-        w.world.Create("Point", &go.GetTransform()).GetTransform().SetLocalPosition({static_cast<float>(i) * 3, 0, 0});
+        w.world.Create("Point", &go.GetTransform())
+            .GetTransform()
+            .SetLocalPosition({static_cast<float>(i) * 3, 0, 0});
     auto& spawner = go.AddComponent<D::MiniSpawner>();
     spawner.objectToSpawm = bat;
     go.SetActive(true);

@@ -38,7 +38,8 @@ struct DungeonLevel {
         player = &go.AddComponent<PlayerStandIn>();
         hub = &world.Add<LevelHubStandIn>("LevelManager");
         cubes = &world.Add<CubePickupsStandIn>("CubePickupManager");
-        for (auto* keep : {&go, &hub->GetGameObject(), &cubes->GetGameObject()}) world->DontDestroyOnLoad(*keep);
+        for (auto* keep : {&go, &hub->GetGameObject(), &cubes->GetGameObject()})
+            world->DontDestroyOnLoad(*keep);
         world.LoadScene("Dungeon");
     }
     BossController& Boss() { return *world->Find("DungeonBoss")->GetComponent<BossController>(); }
@@ -76,7 +77,8 @@ TEST_P(DungeonAtStep, TheBossWakesOpensThePortalAndAPlayerFightsThroughToItsDeat
     EXPECT_EQ(level.hub->defeated[0].initHealth, 100);
     EXPECT_EQ(level.hub->enemiesDown, 1);
     EXPECT_EQ(level.cubes->bursts.size(), 1u);
-    EXPECT_EQ(shotgunner->GetComponent<platform::npcai::NpcItems>()->EquippedWeapon()->typeName, "Weapon Type 1");
+    EXPECT_EQ(shotgunner->GetComponent<platform::npcai::NpcItems>()->EquippedWeapon()->typeName,
+              "Weapon Type 1");
 
     // Face the boss and shoot it every quarter second until it falls; it punches back when close.
     level.Walk({0, 0, 6});
@@ -111,7 +113,8 @@ TEST_P(DungeonAtStep, TheBatSpawnerRefillsOnceBothBatsAreKilled) {
         return out;
     };
     ASSERT_EQ(bats().size(), 2u);
-    for (auto* bat : bats()) bat->Damage(50, nullptr, 0, false);
+    for (auto* bat : bats())
+        bat->Damage(50, nullptr, 0, false);
     level.world.Step();
     EXPECT_TRUE(bats().empty());
     EXPECT_EQ(level.hub->enemiesDown, 2);
@@ -133,7 +136,8 @@ TEST_P(DungeonAtStep, AShotBruteTurnsOnThePlayerAndItsAnimatorsSwingLandsTheBlow
     ASSERT_TRUE(level.world.RunUntil([&] { return !level.player->hits.empty(); }, 10.0));
     EXPECT_EQ(level.player->hits[0].damage, 10);
     EXPECT_EQ(level.player->hits[0].origin, &brute->GetTransform());
-    EXPECT_LE(glm::distance(brute->GetTransform().Position(), level.player->GetTransform().Position()), 1.31f);
+    EXPECT_LE(glm::distance(brute->GetTransform().Position(), level.player->GetTransform().Position()),
+              1.31f);
     EXPECT_FALSE(brute->GetComponent<EnemyBehaviorManager>()->isFleeing);  // authored without a reaction
 }
 

@@ -12,8 +12,8 @@
 #include "Root/Player/Enemies/EnemyDeathCount.h"
 #include "Root/Player/Enemies/EnemyDeathCountGen.h"
 #include "Root/Player/Enemies/EnemyTakeDamage.h"
-#include "Root/Player/Level/FaceUp.h"
 #include "Root/Player/Enemies/HeadShotEnemyHelper.h"
+#include "Root/Player/Level/FaceUp.h"
 #include "Root/SolvaneAI/Runtime/Components/AIAwakeStatus.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavMeshSurface.h"
@@ -30,10 +30,10 @@
 namespace Corvel::Tests::Dungeon {
 namespace {
 
+using P::EnemyTakeDamage;
 using platform::engine::GameObject;
 using platform::npcai::NpcBehaviourType;
 using platform::render::Color;
-using P::EnemyTakeDamage;
 
 constexpr Color Red{1, 0, 0, 1};
 constexpr Color White{1, 1, 1, 1};
@@ -62,8 +62,8 @@ struct GlueWorld : DungeonWorld {
         floor.SetActive(true);
     }
 
-    Enemy MakeEnemy(const glm::vec3& at, const std::string& tag = "Enemy", bool glue = true, bool asleep = false,
-                    int startingHealth = 100) {
+    Enemy MakeEnemy(const glm::vec3& at, const std::string& tag = "Enemy", bool glue = true,
+                    bool asleep = false, int startingHealth = 100) {
         Enemy e;
         auto& go = world.Create("Grunt");
         go.SetActive(false);
@@ -351,7 +351,8 @@ TEST(EnemyBehaviorManager, TheTargetCountsAsReachedBelowASquaredDistanceOfFive) 
     auto& manager = go.AddComponent<EnemyBehaviorManager>();
     auto& spot = w.world.Create("Spot");
     manager.target = &spot.GetTransform();
-    for (const auto& [squared, reached] : std::vector<std::pair<float, bool>>{{4.99f, true}, {5.0f, false}, {0.0f, true}}) {
+    for (const auto& [squared, reached] :
+         std::vector<std::pair<float, bool>>{{4.99f, true}, {5.0f, false}, {0.0f, true}}) {
         spot.GetTransform().SetPosition({std::sqrt(squared), 0, 0});
         w.world.Step();
         EXPECT_EQ(manager.targetReached, reached) << squared;

@@ -29,7 +29,8 @@ struct ShotgunWorld : DungeonWorld {
 
     ShotgunWorld() {
         AddPlayer({0, 0, 50});
-        pelletPrefab = std::make_shared<platform::engine::Prefab>("EnemyPellet", "", nlohmann::ordered_json::parse(R"({
+        pelletPrefab =
+            std::make_shared<platform::engine::Prefab>("EnemyPellet", "", nlohmann::ordered_json::parse(R"({
             "name": "EnemyPellet",
             "components": [
                 {"type": "SphereCollider", "fields": {"isTrigger": true, "radius": 0.05}},
@@ -44,7 +45,8 @@ struct ShotgunWorld : DungeonWorld {
     }
     std::vector<GameObject*> Pellets() {
         std::vector<GameObject*> out;
-        for (auto* p : world->FindObjectsOfType<ShotgunPelletControler>()) out.push_back(&p->GetGameObject());
+        for (auto* p : world->FindObjectsOfType<ShotgunPelletControler>())
+            out.push_back(&p->GetGameObject());
         return out;
     }
     void FireOnce() {
@@ -69,7 +71,8 @@ TEST(ShotgunBulletController, OneShotMakesItsPelletsAfterTwentyMillisecondsWithO
         EXPECT_EQ(pellets[i]->GetComponent<ShotgunPelletControler>()->damage, 3);
         EXPECT_EQ(pellets[i]->Layer(), 9);
         // Each leaves within the shot's one spread of the gun's aim, towards its own random turn.
-        EXPECT_LE(ShotgunBulletController::Angle(aim, pellets[i]->GetTransform().Rotation()), w.shot->spreadAngle + 0.01f);
+        EXPECT_LE(ShotgunBulletController::Angle(aim, pellets[i]->GetTransform().Rotation()),
+                  w.shot->spreadAngle + 0.01f);
         EXPECT_GT(glm::length(pellets[i]->GetComponent<platform::physics::Rigidbody>()->Velocity()), 0.0f);
     }
 }
@@ -81,7 +84,8 @@ TEST(ShotgunBulletController, PelletDamageIsDrawnFromMinIncludedToMaxExcluded) {
     w.shot->pelletDamageMax = 5;
     w.FireOnce();
     std::set<int> seen;
-    for (auto* p : w.Pellets()) seen.insert(p->GetComponent<ShotgunPelletControler>()->damage);
+    for (auto* p : w.Pellets())
+        seen.insert(p->GetComponent<ShotgunPelletControler>()->damage);
     EXPECT_EQ(seen, (std::set<int>{2, 3, 4}));
 }
 
@@ -99,8 +103,10 @@ TEST(ShotgunBulletController, EachEnablingIsAFreshShot) {
 TEST(ShotgunBulletController, RotateTowardsStopsAtTheLimitOrTakesTheTargetWhenTheyAgree) {
     const glm::quat from(1, 0, 0, 0);
     const glm::quat to = glm::angleAxis(glm::radians(40.0f), glm::vec3(0, 1, 0));
-    EXPECT_NEAR(ShotgunBulletController::Angle(from, ShotgunBulletController::RotateTowards(from, to, 3.0f)), 3.0f, 1e-3f);
-    EXPECT_NEAR(ShotgunBulletController::Angle(to, ShotgunBulletController::RotateTowards(from, to, 90.0f)), 0.0f, 1e-3f);
+    EXPECT_NEAR(ShotgunBulletController::Angle(from, ShotgunBulletController::RotateTowards(from, to, 3.0f)),
+                3.0f, 1e-3f);
+    EXPECT_NEAR(ShotgunBulletController::Angle(to, ShotgunBulletController::RotateTowards(from, to, 90.0f)),
+                0.0f, 1e-3f);
     EXPECT_EQ(ShotgunBulletController::RotateTowards(to, to, 3.0f), to);
 }
 

@@ -28,9 +28,14 @@ struct GoalLine : HudWorld, ::testing::Test {
         // a 20 x 20 floor and a wall at x = 0 from z = -10 to 5: the way across goes round its end
         auto& level = w.Create("Ground");
         level.SetActive(false);
-        level.AddComponent<platform::nav::NavMeshSurface>().boxes = {
-            NavBox{{0.0f, -0.5f, 0.0f}, {20.0f, 1.0f, 20.0f}, {1.0f, 0.0f, 0.0f, 0.0f}, platform::nav::areas::Walkable},
-            NavBox{{0.0f, 1.5f, -2.5f}, {1.0f, 3.0f, 15.0f}, {1.0f, 0.0f, 0.0f, 0.0f}, platform::nav::areas::Walkable}};
+        level.AddComponent<platform::nav::NavMeshSurface>().boxes = {NavBox{{0.0f, -0.5f, 0.0f},
+                                                                            {20.0f, 1.0f, 20.0f},
+                                                                            {1.0f, 0.0f, 0.0f, 0.0f},
+                                                                            platform::nav::areas::Walkable},
+                                                                     NavBox{{0.0f, 1.5f, -2.5f},
+                                                                            {1.0f, 3.0f, 15.0f},
+                                                                            {1.0f, 0.0f, 0.0f, 0.0f},
+                                                                            platform::nav::areas::Walkable}};
         level.SetActive(true);
         MakeDefault();
         body = &w.Create("PlayerBody");
@@ -47,7 +52,7 @@ struct GoalLine : HudWorld, ::testing::Test {
         goal->target = {behindWall, offMesh};
         line = &w.Create("Line", &hub->GetTransform()).AddComponent<platform::render::LineRenderer>();
         hub->GetGameObject().SetActive(true);
-        w.RunFor(1.5);  // found everything and subscribed
+        w.RunFor(1.5);                         // found everything and subscribed
         goal->player = &body->GetTransform();  // this level's player has no controller to find
     }
 };
@@ -58,8 +63,8 @@ TEST_F(GoalLine, APathfindEventDrawsThePathCornersForItsWholeSeconds) {
     EXPECT_TRUE(goal->isActive);
     w.Step();
     platform::nav::NavMeshPath expected;
-    ASSERT_TRUE(w->Module<platform::nav::NavMesh>().CalculatePath(body->GetTransform().Position(), behindWall->Position(),
-                                                                 platform::nav::AllAreas, expected));
+    ASSERT_TRUE(w->Module<platform::nav::NavMesh>().CalculatePath(
+        body->GetTransform().Position(), behindWall->Position(), platform::nav::AllAreas, expected));
     ASSERT_GE(expected.Corners().size(), 3u) << "round the wall";
     EXPECT_EQ(line->Positions(), expected.Corners());
     w.RunFor(2.9);

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "HudWorld.h"
+#include "Root/Player/Hud/ScoreController.h"
 #include "Root/Player/Pickups/AmmoPickup.h"
 #include "Root/Player/Pickups/HealthPickup.h"
-#include "Root/Player/Hud/ScoreController.h"
 #include "Root/Player/Pickups/WeaponPickup.h"
 #include "platform/physics/BoxCollider.h"
 
@@ -56,8 +56,8 @@ TEST_F(Pickups, AmmunitionForTheWeaponInHandRefreshesTheHandAndHidesThePopup) {
     ammo.SetType();
     EXPECT_EQ(inHandRefreshes, 1);
     EXPECT_EQ(TextOf(hud->weaponSlotAmmo[0]), "12");
-    EXPECT_EQ(TextOf(hud->ammoCounterText), std::to_string(wm->currentWeapon.ammo) + "/" +
-                                                  std::to_string(12 - wm->currentWeapon.ammo));
+    EXPECT_EQ(TextOf(hud->ammoCounterText),
+              std::to_string(wm->currentWeapon.ammo) + "/" + std::to_string(12 - wm->currentWeapon.ammo));
     EXPECT_FALSE(PopupShown());
 }
 

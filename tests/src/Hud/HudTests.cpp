@@ -104,7 +104,11 @@ TEST_F(Hud, TheEquippedSlotsShowTheirIconsCountsAndTheSelectedFrame) {
         ASSERT_NE(icon.GetSprite(), nullptr);
         EXPECT_EQ(icon.GetSprite()->Name(), std::string(ids[i]) + "Icon");
         EXPECT_FALSE(hud->weaponSlotEmptyIcon[slot]->GetGameObject().ActiveSelf());
-        EXPECT_TRUE(icon.GetTransform().Parent()->GetGameObject().GetComponent<platform::ui::Button>()->Interactable());
+        EXPECT_TRUE(icon.GetTransform()
+                        .Parent()
+                        ->GetGameObject()
+                        .GetComponent<platform::ui::Button>()
+                        ->Interactable());
         EXPECT_TRUE(hud->weaponSlotAmmo[slot]->GetGameObject().ActiveSelf());
         EXPECT_EQ(TextOf(hud->weaponSlotAmmo[slot]), std::to_string(counts[i]));
         EXPECT_EQ(hud->weaponSlotOutline[slot]->color, i == 0 ? Selected : Frame);
@@ -151,7 +155,9 @@ TEST_F(Hud, TheSlotTextsAreRefreshedOneASecondApartFiveSecondsAfterTheSetUp) {
     ASSERT_GT(setupFinishedAt, 0.0);
     s.inventory.ammo[AmmoType::Gun] = 11;
     s.inventory.ammo[AmmoType::Rifle] = 77;
-    auto runTo = [&](double t) { w.RunUntil([&] { return w.Loop().RealTime() >= setupFinishedAt + t; }, 20.0); };
+    auto runTo = [&](double t) {
+        w.RunUntil([&] { return w.Loop().RealTime() >= setupFinishedAt + t; }, 20.0);
+    };
     runTo(5.9);
     EXPECT_EQ(TextOf(hud->weaponSlotAmmo[0]), "30");
     EXPECT_TRUE(lines.Has("Refreshing ammo text for slot 0, ammo type Gun"));
@@ -183,16 +189,18 @@ TEST(HudTables, SlotAmmunitionTypesAndLevelNumbers) {
         const char* scene;
         bool ok;
         int number;
-    } cases[] = {{"Level1", true, 1},     {"Level12", true, 12}, {"Level07", true, 7}, {"LevelX", false, 0},
-                 {"Level", false, 0},     {"Main", false, 0},    {"Level1b", false, 0}, {"Level-3", true, -3},
-                 {"Level99999999999", false, 0}};
+    } cases[] = {{"Level1", true, 1},   {"Level12", true, 12}, {"Level07", true, 7},
+                 {"LevelX", false, 0},  {"Level", false, 0},   {"Main", false, 0},
+                 {"Level1b", false, 0}, {"Level-3", true, -3}, {"Level99999999999", false, 0}};
     for (const auto& c : cases) {
         int n = -1;
         EXPECT_EQ(InGameHUDManager::LevelNumberOf(c.scene, n), c.ok) << c.scene;
         EXPECT_EQ(n, c.number) << c.scene;
     }
-    const char* times[][2] = {{"0", "00:00"}, {"59", "00:59"}, {"60", "01:00"}, {"61", "01:01"}, {"6000", "100:00"}};
-    for (const auto& t : times) EXPECT_EQ(InGameHUDManager::FormatTime(std::stoi(t[0])), t[1]);
+    const char* times[][2] = {
+        {"0", "00:00"}, {"59", "00:59"}, {"60", "01:00"}, {"61", "01:01"}, {"6000", "100:00"}};
+    for (const auto& t : times)
+        EXPECT_EQ(InGameHUDManager::FormatTime(std::stoi(t[0])), t[1]);
 }
 
 TEST_F(Hud, AnActiveSceneWithoutANumberGivesLevelZeroAndSaysSo) {
@@ -354,8 +362,9 @@ TEST_F(Hud, RestartHomeAndSettings) {
     EXPECT_EQ(loader.reloads, (std::vector<std::pair<bool, bool>>{{true, false}}));
     hud->ReturnHome();
     hud->OpenSettings();
-    EXPECT_EQ(windows.shown, (std::vector<std::type_index>{typeid(Corvel::InterfacesAdapters::ExitLevel::ExitLevelPresenter),
-                                                           typeid(Corvel::InterfacesAdapters::Settings::SettingsPresenter)}));
+    EXPECT_EQ(windows.shown, (std::vector<std::type_index>{
+                                 typeid(Corvel::InterfacesAdapters::ExitLevel::ExitLevelPresenter),
+                                 typeid(Corvel::InterfacesAdapters::Settings::SettingsPresenter)}));
     EXPECT_TRUE(lines.Has("Returning home"));
     EXPECT_TRUE(lines.Has("Opening settings"));
     hud->UpdatePauseButtonInteraction(true);
@@ -390,7 +399,8 @@ TEST_F(Hud, TheCountersMirrorTheHubAndTheCubes) {
     hub->aliveEnemies = 3;
     hub->enemyDownEvent.Raise();
     EXPECT_EQ(TextOf(hud->enemiesCounter), "3");
-    for (int i = 0; i < 10; ++i) cubes->CubesCollectEvent.Raise(1);
+    for (int i = 0; i < 10; ++i)
+        cubes->CubesCollectEvent.Raise(1);
     EXPECT_EQ(cubes->cubesCollected, 10);
     EXPECT_EQ(hub->cubes, 10);
     EXPECT_EQ(TextOf(hud->cubesCounter), "10");
@@ -436,7 +446,8 @@ TEST_F(Hud, TheScoreFliesIntoTheCounterAndCountsUp) {
     const float half = flyer.GetTransform().LocalScale().x;
     EXPECT_GT(half, 1.0f);
     EXPECT_LT(half, 2.0f);
-    const float travelled = glm::length(flyer.GetTransform().Position() - start) / glm::length(target - start);
+    const float travelled =
+        glm::length(flyer.GetTransform().Position() - start) / glm::length(target - start);
     EXPECT_NEAR(travelled, 0.25f, 0.05f) << "a quadratic ease-in is a quarter of the way at half time";
     w.RunFor(0.76);
     EXPECT_FALSE(flyer.GetGameObject().ActiveSelf()) << "arrived";

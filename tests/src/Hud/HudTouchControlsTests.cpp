@@ -9,11 +9,11 @@
 
 #include "Domain/DataAccess/ILocalDataAccess.h"
 #include "Domain/UseCases/SceneLoader/ISceneLoader.h"
-#include "Root/Player/Movement/FirstPersonMovement.h"
+#include "Root/Player/Character/PlayerController.h"
 #include "Root/Player/Hud/InGameHUDManager.h"
 #include "Root/Player/Hud/JoystickRight.h"
 #include "Root/Player/Level/LevelManager.h"
-#include "Root/Player/Character/PlayerController.h"
+#include "Root/Player/Movement/FirstPersonMovement.h"
 #include "Root/Player/Weapons/WeaponManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -69,14 +69,17 @@ struct TouchLevel : Corvel::Root::Installers::testing::MenuSession {
 };
 
 TEST_F(TouchLevel, EveryNamedControlIsInThePrefab) {
-    for (const char* name : {"MoveStick", "LookArea", "FireButton", "ReloadButton", "JumpButton", "CrouchButton",
-                             "AimButton", "PauseButton", "WeaponSlot0", "WeaponSlot1", "WeaponSlot2", "WeaponSlot3",
-                             "WeaponSlot4", "WeaponSlot5", "ResumeButton", "RestartButton", "HomeButton",
-                             "SettingsButton", "AmmoAdButton", "AmmoCloseButton", "PathButton", "Crosshair",
-                             "HeadShotBanner", "WeaponOfferPopUp"})
+    for (const char* name :
+         {"MoveStick",     "LookArea",    "FireButton",     "ReloadButton",    "JumpButton",
+          "CrouchButton",  "AimButton",   "PauseButton",    "WeaponSlot0",     "WeaponSlot1",
+          "WeaponSlot2",   "WeaponSlot3", "WeaponSlot4",    "WeaponSlot5",     "ResumeButton",
+          "RestartButton", "HomeButton",  "SettingsButton", "AmmoAdButton",    "AmmoCloseButton",
+          "PathButton",    "Crosshair",   "HeadShotBanner", "WeaponOfferPopUp"})
         EXPECT_NE(touch->FindByName(name), nullptr) << name;
-    EXPECT_TRUE(World().FindObjectOfType<LevelManager>()->isMissionUIReady) << "the mission texts are on the HUD";
-    for (const char* text : {"MissionName", "MissionDescription", "MissionStep", "MissionCompleted", "KeyIcon"})
+    EXPECT_TRUE(World().FindObjectOfType<LevelManager>()->isMissionUIReady)
+        << "the mission texts are on the HUD";
+    for (const char* text :
+         {"MissionName", "MissionDescription", "MissionStep", "MissionCompleted", "KeyIcon"})
         EXPECT_FALSE(Control(text).ActiveSelf()) << text << " hidden until the mission runner speaks";
 }
 
@@ -97,7 +100,8 @@ TEST_F(TouchLevel, ADragOnTheMoveStickWalks) {
     auto& stick = Control("MoveStick");
     const glm::vec2 centre = touch->ScreenCenter(stick);
     touch->Press(centre);
-    for (int i = 1; i <= 5; ++i) touch->MoveTo(centre + glm::vec2(0, 20.0f * i));  // full forward
+    for (int i = 1; i <= 5; ++i)
+        touch->MoveTo(centre + glm::vec2(0, 20.0f * i));  // full forward
     RunFor(1.0);
     touch->Release(centre + glm::vec2(0, 100));
     Step(2);
@@ -106,7 +110,8 @@ TEST_F(TouchLevel, ADragOnTheMoveStickWalks) {
     EXPECT_NEAR(moved.x, 0.0f, 0.5f);
     const glm::vec3 stopped = controller->GetTransform().Position();
     RunFor(0.5);
-    EXPECT_NEAR(glm::length(controller->GetTransform().Position() - stopped), 0.0f, 0.05f) << "the release stops";
+    EXPECT_NEAR(glm::length(controller->GetTransform().Position() - stopped), 0.0f, 0.05f)
+        << "the release stops";
 }
 
 TEST_F(TouchLevel, ADragOnTheLookAreaTurns) {

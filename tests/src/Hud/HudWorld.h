@@ -15,9 +15,9 @@
 #include "Domain/UseCases/Ads/IShowAmmoAd.h"
 #include "Domain/UseCases/SceneLoader/ISceneLoader.h"
 #include "Root/CubePickupScripts/CubePickupManager.h"
+#include "Root/Player/Character/PlayerHealth.h"
 #include "Root/Player/Hud/InGameHUDManager.h"
 #include "Root/Player/Level/LevelManager.h"
-#include "Root/Player/Character/PlayerHealth.h"
 #include "Shared/Exceptions.h"
 #include "Shared/IconImage.h"
 #include "platform/input/InputSystem.h"
@@ -93,7 +93,8 @@ public:
     void OverrideBackButton(Corvel::Domain::Services::WindowService::IHideView&) override {}
     bool AnyWindowShow() const override { return false; }
     bool IsFocus(std::type_index) const override { return false; }
-    void SetDefaultWindowType(std::type_index, Corvel::Domain::Services::WindowService::IShowView&) override {}
+    void SetDefaultWindowType(std::type_index, Corvel::Domain::Services::WindowService::IShowView&) override {
+    }
     void AddShowType(std::type_index, Corvel::Domain::Services::WindowService::IShowView&) override {}
     void RemoveShowType(std::type_index) override {}
     void AddHideType(std::type_index, Corvel::Domain::Services::WindowService::IHideView&) override {}
@@ -195,13 +196,14 @@ struct HudWorld : player::PlayerWorld {
 
     // The usual six-slot player: pistol, rifle, sniper, special, axe, pistol.
     void MakeDefault() {
-        s.catalogue.owned = {{"GunGlock", 21.0f}, {"AK47", 55.0f},       {"Winchester94", 80.0f},
-                             {"GrenadeLauncher", 90.0f}, {"Axe", 30.0f}, {"Magnum44", 40.0f}};
-        Make({"GunGlock", "AK47", "Winchester94", "GrenadeLauncher", "Axe", "Magnum44"},
-             {TableRow("Unarmed", AmmoType::Melee, 0), TableRow("GunGlock", AmmoType::Gun, 12),
-              TableRow("AK47", AmmoType::Rifle, 30, player::ProjectileType::Bullet, true),
-              TableRow("Winchester94", AmmoType::Sniper, 5), TableRow("GrenadeLauncher", AmmoType::Special, 6),
-              TableRow("Axe", AmmoType::Melee, 0), TableRow("Magnum44", AmmoType::Gun, 6)});
+        s.catalogue.owned = {{"GunGlock", 21.0f},        {"AK47", 55.0f}, {"Winchester94", 80.0f},
+                             {"GrenadeLauncher", 90.0f}, {"Axe", 30.0f},  {"Magnum44", 40.0f}};
+        Make(
+            {"GunGlock", "AK47", "Winchester94", "GrenadeLauncher", "Axe", "Magnum44"},
+            {TableRow("Unarmed", AmmoType::Melee, 0), TableRow("GunGlock", AmmoType::Gun, 12),
+             TableRow("AK47", AmmoType::Rifle, 30, player::ProjectileType::Bullet, true),
+             TableRow("Winchester94", AmmoType::Sniper, 5), TableRow("GrenadeLauncher", AmmoType::Special, 6),
+             TableRow("Axe", AmmoType::Melee, 0), TableRow("Magnum44", AmmoType::Gun, 6)});
         w.Step();  // the hub counts the enemies of the scene (none) in its first frame
         hub->aliveEnemies = 7;
     }
@@ -214,7 +216,9 @@ struct HudWorld : player::PlayerWorld {
         w.Step();
     }
     bool PopupShown() const { return hud->ammoPopup->ActiveSelf(); }
-    std::string TextOf(const platform::engine::ObjectRef<platform::ui::Text>& t) const { return t->GetText(); }
+    std::string TextOf(const platform::engine::ObjectRef<platform::ui::Text>& t) const {
+        return t->GetText();
+    }
 };
 
 }  // namespace corvel::testing::hud

@@ -22,8 +22,7 @@ using DailyRewardWindow = testing::MenuSession;
 TEST_F(DailyRewardWindow, OpensWithItsSevenDaysAndAClaimPaysTheFirst) {
     auto* view = World().FindObjectOfType<View::UI::DailyReward::LogRewardView>(true);
     ASSERT_NE(view, nullptr);
-    Windows().ShowWindow(
-        typeid(InterfacesAdapters::DailyReward::LogRewardPresenter));
+    Windows().ShowWindow(typeid(InterfacesAdapters::DailyReward::LogRewardPresenter));
     Step();
     ASSERT_TRUE(view->GetGameObject().ActiveInHierarchy());
     EXPECT_EQ(World().FindObjectsOfType<View::UI::DailyReward::LogBoxView>().size(), 7u);

@@ -43,8 +43,12 @@ protected:
         Shared::GameDefault::ShouldOpenWindow = Shared::ForceLoad::None;
         MenuSession::TearDown();
     }
-    bool StoreOpen() { return Windows().IsFocus(typeid(InterfacesAdapters::WeaponStore::WeaponStorePresenter)); }
-    bool NoLivesOpen() { return Windows().IsFocus(typeid(InterfacesAdapters::NoLivesPlay::NoLivesPlayPresenter)); }
+    bool StoreOpen() {
+        return Windows().IsFocus(typeid(InterfacesAdapters::WeaponStore::WeaponStorePresenter));
+    }
+    bool NoLivesOpen() {
+        return Windows().IsFocus(typeid(InterfacesAdapters::NoLivesPlay::NoLivesPlayPresenter));
+    }
     // The stored lives: `lives` left since the refill at `lastRefill`.
     void Lives(int lives, DateTime lastRefill) {
         auto& store = App().Resolve<Domain::DataAccess::ILocalDataAccess>();
@@ -84,7 +88,8 @@ TEST_F(Footer, PlayPassesTheLivesGateOrOpensTheNoLivesWindow) {
     };
     const Case cases[] = {
         {"23 hours ago, the same day", DateTime(2026, 3, 5, 0, 30), DateTime(2026, 3, 5, 23, 30), false},
-        {"23:00 on the 31st, 08:00 on the 1st", DateTime(2026, 3, 31, 23, 0), DateTime(2026, 4, 1, 8, 0), false},
+        {"23:00 on the 31st, 08:00 on the 1st", DateTime(2026, 3, 31, 23, 0), DateTime(2026, 4, 1, 8, 0),
+         false},
         // Last: a refill lets play go on, and the menu goes.
         {"23:00 on the 5th, 01:00 on the 6th", DateTime(2026, 3, 5, 23, 0), DateTime(2026, 3, 6, 1, 0), true},
     };

@@ -29,7 +29,8 @@ protected:
     ~MenuSession() override { Shared::GameDefault::GameStatus = 0; }
 
     void SetUp() override {
-        session.emplace(loop, GameSessionOptions{CORVEL_CONTENT_DIR, data.Path(), std::nullopt, "0.1.100", &calendar});
+        session.emplace(
+            loop, GameSessionOptions{CORVEL_CONTENT_DIR, data.Path(), std::nullopt, "0.1.100", &calendar});
         ASSERT_TRUE(loop.RunUntil(
             [&] {
                 session->WaitForWork();
@@ -47,7 +48,8 @@ protected:
         return App().Resolve<Domain::Services::WindowService::IWindowService>();
     }
     int Cubes() {
-        auto& wallet = App().Resolve<Domain::DataAccess::ICurrencyDataAccess>(Shared::InjectionReferences::Currency);
+        auto& wallet =
+            App().Resolve<Domain::DataAccess::ICurrencyDataAccess>(Shared::InjectionReferences::Currency);
         return wallet.GetCurrency(Shared::CurrencyName::Cube)->Amount;
     }
     void Step(int frames = 1) {
@@ -69,7 +71,10 @@ protected:
     // Loads `scene` through the scene loader with the loading screen (a level takes it down itself
     // unless `autoHide`) and runs until it is active.
     bool Load(const std::string& scene, bool autoHide = false, double limit = 30.0) {
-        App().Resolve<Domain::UseCases::SceneLoader::ISceneLoader>().LoadLevelWithLoadingScreen(scene, autoHide).Forget();
+        App()
+            .Resolve<Domain::UseCases::SceneLoader::ISceneLoader>()
+            .LoadLevelWithLoadingScreen(scene, autoHide)
+            .Forget();
         return RunUntilTrue([&] { return World().Scenes().ActiveSceneName() == scene; }, limit);
     }
 

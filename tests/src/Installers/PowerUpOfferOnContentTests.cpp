@@ -26,7 +26,8 @@ protected:
         ASSERT_NE(view, nullptr);
     }
     void Offer(const std::string& name) {
-        App().Resolve<Domain::UseCases::PowerUp::IPowerUpAd>(Shared::InjectionReferences::PowerUpAd)
+        App()
+            .Resolve<Domain::UseCases::PowerUp::IPowerUpAd>(Shared::InjectionReferences::PowerUpAd)
             .CallPowerUpPopUp(name, [this](Shared::RewardedAdStatus s) { answer = s; });
         Step();
     }

@@ -43,7 +43,8 @@ TEST(SaveMeText, TheCountdownReadsMinutesAndSecondsWithALiteralColon) {
 }
 
 TEST_F(SaveMe, NobodyAnsweringCountsDownOnRealTimeAndEndsTheLevel) {
-    const int menuBefore = World().FindObjectOfType<View::UI::HomeScreen::HomeScreenView>(true)->GetInstanceID();
+    const int menuBefore =
+        World().FindObjectOfType<View::UI::HomeScreen::HomeScreenView>(true)->GetInstanceID();
     Open();
     ASSERT_TRUE(view->GetGameObject().ActiveInHierarchy());
     EXPECT_EQ(loop.TimeScale(), 0.0f) << "the game waits while the offer is up";
@@ -59,7 +60,8 @@ TEST_F(SaveMe, NobodyAnsweringCountsDownOnRealTimeAndEndsTheLevel) {
     const auto* menuAfter = World().FindObjectOfType<View::UI::HomeScreen::HomeScreenView>(true);
     ASSERT_NE(menuAfter, nullptr);
     EXPECT_NE(menuAfter->GetInstanceID(), menuBefore);
-    EXPECT_EQ(World().FindObjectOfType<View::UI::Ads::SaveMeView>(true), view) << "the window lives across scenes";
+    EXPECT_EQ(World().FindObjectOfType<View::UI::Ads::SaveMeView>(true), view)
+        << "the window lives across scenes";
 }
 
 TEST_F(SaveMe, WatchingStopsTheCountdownAndAFullViewResumesPlay) {

@@ -10,8 +10,8 @@
 #include "Domain/DataAccess/ILocalDataAccess.h"
 #include "Domain/Services/WindowService/IWindowService.h"
 #include "InterfacesAdapters/Settings/SettingsPresenter.h"
-#include "MenuSession.h"
 #include "InterfacesAdapters/Settings/SettingsViewModel.h"
+#include "MenuSession.h"
 #include "View/UI/Settings/SettingsView.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
@@ -39,8 +39,7 @@ protected:
         return App().Resolve<InterfacesAdapters::Settings::SettingsViewModel>();
     }
     void Open() {
-        Windows().ShowWindow(
-            typeid(InterfacesAdapters::Settings::SettingsPresenter));
+        Windows().ShowWindow(typeid(InterfacesAdapters::Settings::SettingsPresenter));
         Step();
     }
     static bool Shown(const platform::engine::ObjectRef<platform::ui::Button>& b) {

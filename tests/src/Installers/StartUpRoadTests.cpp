@@ -21,6 +21,7 @@
 #include "Domain/DataAccess/IWeaponDataAccess.h"
 #include "Domain/Services/Audio/IAudioService.h"
 #include "Domain/Services/PreLoader/IPreLoaderService.h"
+#include "Domain/Services/WindowService/IWindowService.h"
 #include "Installers/AppInstaller.h"
 #include "Installers/GameSession.h"
 #include "InterfacesAdapters/Loading/LevelLoadingPresenter.h"
@@ -28,13 +29,12 @@
 #include "InterfacesAdapters/NoInternet/NoInternetPresenter.h"
 #include "InterfacesAdapters/Settings/SettingsPresenter.h"
 #include "InterfacesAdapters/Splash/SplashPresenter.h"
-#include "Domain/Services/WindowService/IWindowService.h"
+#include "Shared/GameDefault.h"
 #include "Shared/InjectionReferences.h"
 #include "View/Transitions/FadeIn.h"
 #include "View/Transitions/FadeOut.h"
-#include "platform/di/Container.h"
-#include "Shared/GameDefault.h"
 #include "common/TempDir.h"
+#include "platform/di/Container.h"
 #include "platform/engine/EngineLog.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/SceneManager.h"
@@ -54,7 +54,8 @@ protected:
     // Runs a session until the menu scene is up (or `limit` virtual seconds pass).
     bool RunToMenu(double limit = 60.0) {
         platform::loop::MainLoop loop;
-        GameSession session(loop, GameSessionOptions{CORVEL_CONTENT_DIR, data.Path(), std::nullopt, "0.1.100"});
+        GameSession session(loop,
+                            GameSessionOptions{CORVEL_CONTENT_DIR, data.Path(), std::nullopt, "0.1.100"});
         const bool reached = loop.RunUntil(
             [&] {
                 session.WaitForWork();
@@ -110,35 +111,58 @@ TEST_F(StartUpRoad, TheApplicationContainerAnswersEveryIdWithTheClassItNames) {
     auto same = [](const auto& a, const auto& b) {
         return dynamic_cast<const void*>(&a) == dynamic_cast<const void*>(&b);
     };
-    EXPECT_TRUE(same(c.Resolve<IPreLoaderService>(Refs::Weapon), c.Resolve<Domain::DataAccess::IWeaponDataAccess>(Refs::Weapon)));
+    EXPECT_TRUE(same(c.Resolve<IPreLoaderService>(Refs::Weapon),
+                     c.Resolve<Domain::DataAccess::IWeaponDataAccess>(Refs::Weapon)));
     EXPECT_TRUE(same(c.Resolve<IPreLoaderService>(Refs::LevelDataService),
                      c.Resolve<Domain::DataAccess::ILevelDataAccess>(Refs::LevelDataService)));
-    EXPECT_TRUE(same(c.Resolve<IPreLoaderService>(Refs::PowerUp), c.Resolve<Domain::DataAccess::IPowerUpDataAccess>(Refs::PowerUp)));
+    EXPECT_TRUE(same(c.Resolve<IPreLoaderService>(Refs::PowerUp),
+                     c.Resolve<Domain::DataAccess::IPowerUpDataAccess>(Refs::PowerUp)));
     EXPECT_TRUE(same(c.Resolve<IPreLoaderService>(Refs::AudioService),
                      c.Resolve<Domain::Services::Audio::IAudioService>(Refs::AudioService)));
-    EXPECT_TRUE(same(c.Resolve<IPreLoaderService>(Refs::Icon), c.Resolve<Domain::DataAccess::IIconDataAccess>(Refs::Icon)));
-    EXPECT_TRUE(same(c.Resolve<IPreLoaderService>(Refs::Currency), c.Resolve<Domain::DataAccess::ICurrencyDataAccess>(Refs::Currency)));
-    for (int id : {Refs::UserService, Refs::LocalConfig, Refs::TitleData}) EXPECT_NO_THROW(c.Resolve<IPreLoaderService>(id)) << id;
+    EXPECT_TRUE(same(c.Resolve<IPreLoaderService>(Refs::Icon),
+                     c.Resolve<Domain::DataAccess::IIconDataAccess>(Refs::Icon)));
+    EXPECT_TRUE(same(c.Resolve<IPreLoaderService>(Refs::Currency),
+                     c.Resolve<Domain::DataAccess::ICurrencyDataAccess>(Refs::Currency)));
+    for (int id : {Refs::UserService, Refs::LocalConfig, Refs::TitleData})
+        EXPECT_NO_THROW(c.Resolve<IPreLoaderService>(id)) << id;
     using Domain::Services::Serializer::ISerializer;
-    EXPECT_NE(dynamic_cast<App::Services::Serializer::RuntimeJsonSerializer*>(&c.Resolve<ISerializer>()), nullptr);
-    EXPECT_NE(dynamic_cast<App::Services::Serializer::ExtendedJsonSerializer*>(&c.Resolve<ISerializer>(Refs::ExtendedJson)), nullptr);
-    EXPECT_NE(dynamic_cast<App::Services::Serializer::EngineJsonSerializer*>(&c.Resolve<ISerializer>(Refs::EngineJson)), nullptr);
-    using Domain::DataAccess::IAuthenticateService;
-    EXPECT_NE(dynamic_cast<App::Services::Server::Playfab::PlayFabDefaultAndroid*>(&c.Resolve<IAuthenticateService>()), nullptr);
-    EXPECT_NE(dynamic_cast<App::Services::Server::Playfab::PlayFabGooglePlay*>(&c.Resolve<IAuthenticateService>(Refs::FallBackLogin)),
+    EXPECT_NE(dynamic_cast<App::Services::Serializer::RuntimeJsonSerializer*>(&c.Resolve<ISerializer>()),
               nullptr);
-    EXPECT_NE(dynamic_cast<View::Transitions::FadeIn*>(&c.Resolve<View::Transitions::ITransition>(Refs::FadeIn)), nullptr);
-    EXPECT_NE(dynamic_cast<View::Transitions::FadeOut*>(&c.Resolve<View::Transitions::ITransition>(Refs::FadeOut)), nullptr);
+    EXPECT_NE(dynamic_cast<App::Services::Serializer::ExtendedJsonSerializer*>(
+                  &c.Resolve<ISerializer>(Refs::ExtendedJson)),
+              nullptr);
+    EXPECT_NE(dynamic_cast<App::Services::Serializer::EngineJsonSerializer*>(
+                  &c.Resolve<ISerializer>(Refs::EngineJson)),
+              nullptr);
+    using Domain::DataAccess::IAuthenticateService;
+    EXPECT_NE(dynamic_cast<App::Services::Server::Playfab::PlayFabDefaultAndroid*>(
+                  &c.Resolve<IAuthenticateService>()),
+              nullptr);
+    EXPECT_NE(dynamic_cast<App::Services::Server::Playfab::PlayFabGooglePlay*>(
+                  &c.Resolve<IAuthenticateService>(Refs::FallBackLogin)),
+              nullptr);
+    EXPECT_NE(
+        dynamic_cast<View::Transitions::FadeIn*>(&c.Resolve<View::Transitions::ITransition>(Refs::FadeIn)),
+        nullptr);
+    EXPECT_NE(
+        dynamic_cast<View::Transitions::FadeOut*>(&c.Resolve<View::Transitions::ITransition>(Refs::FadeOut)),
+        nullptr);
     EXPECT_EQ(c.Resolve<std::string>(Refs::LinkToPaidVersion), AppInstaller::DefaultLinkToPaidVersion);
     EXPECT_EQ(c.Resolve<platform::ui::RectTransform>(Refs::DialogParent).GetGameObject().Name(), "Dialogs");
     // The settings window is composed and registered with the window service.
-    c.Resolve<Domain::Services::WindowService::IWindowService>().ShowWindow<InterfacesAdapters::Settings::SettingsPresenter>();
+    c.Resolve<Domain::Services::WindowService::IWindowService>()
+        .ShowWindow<InterfacesAdapters::Settings::SettingsPresenter>();
     EXPECT_TRUE(c.Resolve<InterfacesAdapters::Settings::SettingsViewModel>().Visible->Value());
     using Domain::Services::WindowService::IShowView;
-    EXPECT_NE(dynamic_cast<InterfacesAdapters::Loading::LoadingPresenter*>(&c.Resolve<IShowView>(Refs::LoadingScreen)), nullptr);
-    EXPECT_NE(dynamic_cast<InterfacesAdapters::Loading::LevelLoadingPresenter*>(&c.Resolve<IShowView>(Refs::InteractiveLoading)),
+    EXPECT_NE(dynamic_cast<InterfacesAdapters::Loading::LoadingPresenter*>(
+                  &c.Resolve<IShowView>(Refs::LoadingScreen)),
               nullptr);
-    EXPECT_NE(dynamic_cast<InterfacesAdapters::NoInternet::NoInternetPresenter*>(&c.Resolve<IShowView>(Refs::NoInternet)), nullptr);
+    EXPECT_NE(dynamic_cast<InterfacesAdapters::Loading::LevelLoadingPresenter*>(
+                  &c.Resolve<IShowView>(Refs::InteractiveLoading)),
+              nullptr);
+    EXPECT_NE(dynamic_cast<InterfacesAdapters::NoInternet::NoInternetPresenter*>(
+                  &c.Resolve<IShowView>(Refs::NoInternet)),
+              nullptr);
     EXPECT_NE(dynamic_cast<InterfacesAdapters::Splash::SplashPresenter*>(
                   &c.Resolve<Domain::Services::WindowService::IHideView>(Refs::Splash)),
               nullptr);

@@ -11,8 +11,8 @@
 
 #include "Domain/DataAccess/ICurrencyDataAccess.h"
 #include "Domain/DataAccess/IWeaponDataAccess.h"
-#include "Domain/UseCases/IAP/IPurchaseFulfillment.h"
 #include "Domain/Services/WindowService/IWindowService.h"
+#include "Domain/UseCases/IAP/IPurchaseFulfillment.h"
 #include "Installers/HostServices.h"
 #include "InterfacesAdapters/IAP/IAPPresenter.h"
 #include "InterfacesAdapters/IAP/IAPWeaponPresenter.h"
@@ -21,8 +21,8 @@
 #include "Shared/InjectionReferences.h"
 #include "View/UI/IAP/IAPView.h"
 #include "View/UI/IAP/IAPWeaponPromoView.h"
-#include "platform/engine/GameObject.h"
 #include "engine_testkit/TestWorld.h"
+#include "platform/engine/GameObject.h"
 #include "platform/sdk/PurchasingStore.h"
 #include "platform/ui/Text.h"
 

@@ -62,8 +62,8 @@ TEST_F(ConnectionCheck, WithNetworkTheFirstAnswerIsTrueWhateverTheProbesLaterFin
 
 TEST_F(ConnectionCheck, TheSynchronousProbeTakesStatusesUpTo298) {
     world->App().SetInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
-    for (const auto& [status, online] : std::vector<std::pair<long, bool>>{{200, true}, {298, true}, {299, false},
-                                                                          {404, false}, {199, false}}) {
+    for (const auto& [status, online] : std::vector<std::pair<long, bool>>{
+             {200, true}, {298, true}, {299, false}, {404, false}, {199, false}}) {
         SCOPED_TRACE(status);
         Answer(status, 0);
         EXPECT_EQ(CheckInternet::CheckIfOnline(), online);

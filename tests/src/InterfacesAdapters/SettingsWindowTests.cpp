@@ -55,7 +55,8 @@ private:
     corvel::testing::LocalSettingsDouble& _store;
 };
 
-class AdsDouble final : public Domain::UseCases::Ads::IAdService, public Domain::UseCases::Ads::IRegionDetect {
+class AdsDouble final : public Domain::UseCases::Ads::IAdService,
+                        public Domain::UseCases::Ads::IRegionDetect {
 public:
     platform::async::Task<Shared::RewardedAdStatus> ShowRewardedAd(Shared::AdRewardType) override {
         co_return Shared::RewardedAdStatus{};
@@ -122,10 +123,11 @@ TEST_F(SettingsWindow, SwitchingOneVisualSettingOnSwitchesTheOtherOffButNeverThe
         bool pressEffects, value;
         bool effectsAfter, performanceAfter;
     };
-    for (const Case& c : std::vector<Case>{{"effects on over performance", false, true, true, true, true, false},
-                                           {"performance on over effects", true, false, false, true, false, true},
-                                           {"effects off leaves performance", true, false, true, false, false, false},
-                                           {"performance off leaves effects", false, true, false, false, false, false}}) {
+    for (const Case& c :
+         std::vector<Case>{{"effects on over performance", false, true, true, true, true, false},
+                           {"performance on over effects", true, false, false, true, false, true},
+                           {"effects off leaves performance", true, false, true, false, false, false},
+                           {"performance off leaves effects", false, true, false, false, false, false}}) {
         SCOPED_TRACE(c.name);
         store.visualEffects = c.effectsBefore;
         store.performanceMode = c.performanceBefore;
@@ -194,13 +196,13 @@ TEST_F(SettingsWindow, TheReviewPromptLogsEachRoad) {
         platform::sdk::Outcome request, launch;
         const char* logged;
     };
-    for (const Case& c : std::vector<Case>{
-             {"launched", platform::sdk::Outcome::Success(), platform::sdk::Outcome::Success(),
-              "Review flow launched successfully."},
-             {"not shown", platform::sdk::Outcome::Success(), platform::sdk::Outcome::Cancel(),
-              "Review flow could not be launched."},
-             {"request refused", platform::sdk::Outcome::Failure(1), platform::sdk::Outcome::Success(),
-              "Error "}}) {
+    for (const Case& c :
+         std::vector<Case>{{"launched", platform::sdk::Outcome::Success(), platform::sdk::Outcome::Success(),
+                            "Review flow launched successfully."},
+                           {"not shown", platform::sdk::Outcome::Success(), platform::sdk::Outcome::Cancel(),
+                            "Review flow could not be launched."},
+                           {"request refused", platform::sdk::Outcome::Failure(1),
+                            platform::sdk::Outcome::Success(), "Error "}}) {
         SCOPED_TRACE(c.name);
         log.lines.clear();
         review.Script().Queue("request", c.request);

@@ -29,11 +29,10 @@ protected:
     ~CubeTest() override { Corvel::Shared::RandomSeeds::Unfix(); }
 
     AudioLog audio;
-    platform::engine::testing::TestWorld w{
-        {.setup = [](platform::engine::World& world) {
-            platform::physics::RegisterPhysicsComponents(world.Registry());
-            Corvel::Root::Installers::RegisterLevelComponents(world.Registry());
-        }}};
+    platform::engine::testing::TestWorld w{{.setup = [](platform::engine::World& world) {
+        platform::physics::RegisterPhysicsComponents(world.Registry());
+        Corvel::Root::Installers::RegisterLevelComponents(world.Registry());
+    }}};
     CubePickupManager* manager = nullptr;
     platform::engine::GameObject* pool = nullptr;
     int collected = 0;
@@ -53,7 +52,8 @@ protected:
         auto& go = w.Create("Cubes");
         go.SetActive(false);
         manager = &go.AddComponent<CubePickupManager>();
-        manager->poolTransform = platform::engine::ObjectRef<platform::engine::Transform>(&pool->GetTransform());
+        manager->poolTransform =
+            platform::engine::ObjectRef<platform::engine::Transform>(&pool->GetTransform());
         manager->CubeTemplate = platform::engine::ObjectTemplate(cubeTemplate);
         manager->Configure(audio);
         go.SetActive(true);
@@ -62,7 +62,8 @@ protected:
     }
     int Active() const {
         int n = 0;
-        for (const auto& c : manager->pool) n += c->GetGameObject().ActiveSelf() ? 1 : 0;
+        for (const auto& c : manager->pool)
+            n += c->GetGameObject().ActiveSelf() ? 1 : 0;
         return n;
     }
 };
@@ -108,7 +109,8 @@ TEST_F(CubeTest, ColoursComeFromTheMaterialsTextureOrAreWhite) {
     EXPECT_EQ(manager->SampleColor(nullptr), (platform::render::Color{1, 1, 1, 1}));
     std::vector<platform::render::Color> pixels;  // row by row from the bottom: colour names the pixel
     for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 64; ++x) pixels.push_back({x / 64.0f, y / 32.0f, 0, 1});
+        for (int x = 0; x < 64; ++x)
+            pixels.push_back({x / 64.0f, y / 32.0f, 0, 1});
     auto texture = std::make_shared<platform::render::Texture>("Skin", 64, 32, pixels);
     auto material = std::make_shared<platform::render::Material>("Enemy");
     material->SetMainTexture(texture);

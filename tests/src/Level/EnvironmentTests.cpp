@@ -91,14 +91,16 @@ TEST_P(WeatherTest, TheMoodSwitchSwingsTheSunAndBlendsItsColourFrom73Percent) {
     EXPECT_EQ(light.color, (platform::render::Color{1, 0, 0, 1}));
     EXPECT_FLOAT_EQ(sky.TimeOfDay(), 1.0f);
     const glm::quat end = glm::angleAxis(glm::radians(150.0f), glm::vec3(1, 0, 0));
-    EXPECT_GT(std::abs(glm::dot(sun.GetTransform().Rotation(), end)), 0.9999f) << "the sun swung to 150 degrees";
+    EXPECT_GT(std::abs(glm::dot(sun.GetTransform().Rotation(), end)), 0.9999f)
+        << "the sun swung to 150 degrees";
     EXPECT_THAT(s.audio.loops, ElementsAre("Boss_Battle_3_Loop", "Circle_of_Death_LOOP"));
     EXPECT_THAT(s.audio.stoppedLoops, ElementsAre("Boss_Battle_3_Loop"));
 }
 
 TEST(ChangeMaterialShader, SwapsOnlyMaterialsOfTheNamedShaderOnce) {
     platform::engine::testing::TestWorld w;
-    auto lit = std::make_shared<platform::render::Material>("Wall", std::string(platform::render::RenderLibrary::StandardLitShader));
+    auto lit = std::make_shared<platform::render::Material>(
+        "Wall", std::string(platform::render::RenderLibrary::StandardLitShader));
     auto other = std::make_shared<platform::render::Material>("Glass", "Custom/Glass");
     for (int i = 0; i < 2; ++i)
         w.Add<platform::render::MeshRenderer>("Wall").sharedMaterials = {lit, other};

@@ -18,9 +18,9 @@
 #include "Domain/Services/Debug/IDebugService.h"
 #include "Domain/Services/Reward/IRewardService.h"
 #include "Domain/UseCases/RewardScreen/IRewardScreenServices.h"
-#include "src/Doubles/InventoryDouble.h"
 #include "Entities/User.h"
 #include "Shared/MissionProgressData/MissionProgressData.h"
+#include "src/Doubles/InventoryDouble.h"
 
 namespace corvel::testing::level {
 
@@ -92,7 +92,9 @@ public:
     float GetHPModifier() const override { return hpModifier; }
     float GetDamageModifier() const override { return damageModifier; }
     Corvel::Shared::WeatherType GetWeatherType() const override { return weather; }
-    std::optional<std::vector<Corvel::Shared::Mission>> GetCurrentLevelMission() const override { return missions; }
+    std::optional<std::vector<Corvel::Shared::Mission>> GetCurrentLevelMission() const override {
+        return missions;
+    }
 };
 
 // The player record's quest lines, in memory.
@@ -111,7 +113,8 @@ public:
     platform::async::Task<> LoadUser() override { co_return; }
     platform::async::Task<> LoadQuest() override { co_return; }
     platform::async::Task<> CreateQuestList() override { co_return; }
-    platform::async::Task<> SaveMissionProgress(const Corvel::Shared::MissionProgressData& progress) override {
+    platform::async::Task<> SaveMissionProgress(
+        const Corvel::Shared::MissionProgressData& progress) override {
         saved.push_back(progress);
         lines[progress.MissionID] = progress;
         co_return;
@@ -134,8 +137,8 @@ public:
         auto one = [] { return std::make_shared<std::vector<int>>(1, 0); };
         return Corvel::Shared::MissionProgressData(
             missionId, lastMission, std::make_shared<std::map<int, int>>(std::map<int, int>{{0, 0}}),
-            std::make_shared<std::vector<Corvel::Shared::Key>>(std::vector<Corvel::Shared::Key>{{0, 0}}), one(), one(),
-            one(), one());
+            std::make_shared<std::vector<Corvel::Shared::Key>>(std::vector<Corvel::Shared::Key>{{0, 0}}),
+            one(), one(), one(), one());
     }
 
 private:
@@ -146,8 +149,10 @@ class RewardLog final : public Corvel::Domain::Services::Reward::IRewardService 
 public:
     std::vector<std::pair<Corvel::Shared::CurrencyName, int>> paid;
     platform::async::Task<> RewardWeapon(std::vector<std::string>) override { co_return; }
-    platform::async::Task<> RewardCurrency(std::vector<std::pair<Corvel::Shared::CurrencyName, int>> currencyId) override {
-        for (auto& p : currencyId) paid.push_back(p);
+    platform::async::Task<> RewardCurrency(
+        std::vector<std::pair<Corvel::Shared::CurrencyName, int>> currencyId) override {
+        for (auto& p : currencyId)
+            paid.push_back(p);
         co_return;
     }
 };
@@ -167,7 +172,8 @@ public:
                               Corvel::Shared::RecordList<Corvel::Shared::LevelRewardData> rewards,
                               std::optional<Corvel::Shared::WeaponMasterData> weapon,
                               Corvel::Shared::LevelManagerXPData levelManagerXPData) override {
-        handOvers.push_back(HandOver{levelName, world, std::move(rewards), std::move(weapon), levelManagerXPData});
+        handOvers.push_back(
+            HandOver{levelName, world, std::move(rewards), std::move(weapon), levelManagerXPData});
     }
 };
 

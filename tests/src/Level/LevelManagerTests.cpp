@@ -15,11 +15,11 @@
 #include "Domain/Services/MissionSystem/QuestLineComplete.h"
 #include "Domain/Services/MissionSystem/SpawnByEnemyType.h"
 #include "LevelDoubles.h"
-#include "Root/Player/Pickups/CollectiblePickup.h"
-#include "Root/Player/Hud/DamageIndicatorHelper.h"
 #include "Root/Player/Core/EnemyType.h"
 #include "Root/Player/Core/IEnemyDeathCount.h"
+#include "Root/Player/Hud/DamageIndicatorHelper.h"
 #include "Root/Player/Level/LevelManager.h"
+#include "Root/Player/Pickups/CollectiblePickup.h"
 #include "Shared/ProcessWideState.h"
 #include "engine_testkit/TestWorld.h"
 #include "platform/engine/Application.h"
@@ -44,8 +44,10 @@ struct ScoreCase {
 
 std::vector<EnemyDefeatedData> Enemies(std::vector<int> normal, std::vector<int> headshot) {
     std::vector<EnemyDefeatedData> out;
-    for (int hp : normal) out.push_back({false, hp});
-    for (int hp : headshot) out.push_back({true, hp});
+    for (int hp : normal)
+        out.push_back({false, hp});
+    for (int hp : headshot)
+        out.push_back({true, hp});
     return out;
 }
 
@@ -56,7 +58,8 @@ TEST(LevelScores, SinglePrecisionBreakdownInTheWrittenOrder) {
         // HP 250, x = 50: kills 2 x trunc(33.3).
         {"kill score cut toward zero", Enemies({100, 100}, {50}), 0, 0, 0, 66, 50, 25, 0},
         {"no enemy defeated: every score 0", {}, 0, 3, 3, 0, 0, 0, 0},
-        {"seven deaths take the no-death score to 0, never below", Enemies({500, 500}, {}), 7, 0, 0, 400, 0, 0, 0},
+        {"seven deaths take the no-death score to 0, never below", Enemies({500, 500}, {}), 7, 0, 0, 400, 0,
+         0, 0},
         {"a collectible left behind pays no bonus", Enemies({1000}, {}), 0, 5, 4, 400, 0, 100, 0},
         // HP 333 over 3: x = 199.8f / 3 = 66.6, head shots 2 x 66, kills trunc(44.4); base trunc(33.3).
         {"uneven health", Enemies({111}, {111, 111}), 0, 1, 1, 44, 132, 33, 66},
@@ -107,7 +110,8 @@ protected:
         hub.enemiesRoot = platform::engine::ObjectRef<platform::engine::Transform>(&root.GetTransform());
         hub.Configure(s.audio, s.levelData, s.debug, s.bus, s.inventory, s.rewardScreen);
         go.SetActive(true);
-        for (auto* counter : root.GetComponentsInChildren<DeathCounter>()) counter->hub = &hub;
+        for (auto* counter : root.GetComponentsInChildren<DeathCounter>())
+            counter->hub = &hub;
         return hub;
     }
 };
@@ -124,7 +128,8 @@ TEST_P(LevelHubTest, KillAllLevelIsWonOnceByTheDeathThatEmptiesIt) {
     EXPECT_EQ(hub.aliveEnemies, 3);
     hub.enemiesDefeatedData = Enemies({200, 200, 200}, {});
     hub.cubes = 7;
-    for (int i = 0; i < 4; ++i) hub.OneEnemyDown();
+    for (int i = 0; i < 4; ++i)
+        hub.OneEnemyDown();
     EXPECT_THAT(left, ElementsAre(2, 1, 0, 0));
     EXPECT_EQ(hub.aliveEnemies, 0);
 
@@ -177,7 +182,8 @@ TEST_P(LevelHubTest, MissionLevelDeathsGoBelowZeroAndNeverEndTheLevel) {
     EXPECT_EQ(hub.aliveEnemies, 100) << "a mission level does not count its enemies at start";
     int downs = 0;
     hub.enemyDownEvent.Add([&] { ++downs; });
-    for (int i = 0; i < 102; ++i) hub.OneEnemyDown();
+    for (int i = 0; i < 102; ++i)
+        hub.OneEnemyDown();
     EXPECT_EQ(hub.aliveEnemies, -2);
     EXPECT_EQ(downs, 102);
     w.RunFor(6.0);
@@ -210,8 +216,10 @@ TEST_P(LevelHubTest, RelaysTheRunnersCommandsAndCountsPathGoals) {
     hub.spawnEnemyByTypeEvent.Add([&](Corvel::Shared::EnemyIDs kind, int amount) {
         seen.push_back("enemies " + std::to_string(static_cast<int>(kind)) + " " + std::to_string(amount));
     });
-    hub.environmentActionEvent.Add([&](ms::ActionExecution a) { seen.push_back("door " + std::to_string(a.ID)); });
-    hub.missionPathfindEvent.Add([&](int index, std::string info) { seen.push_back(std::to_string(index) + ": " + info); });
+    hub.environmentActionEvent.Add(
+        [&](ms::ActionExecution a) { seen.push_back("door " + std::to_string(a.ID)); });
+    hub.missionPathfindEvent.Add(
+        [&](int index, std::string info) { seen.push_back(std::to_string(index) + ": " + info); });
     hub.OnCollectibleMissionEvent.Add([&](bool on) { collectMission.push_back(on); });
 
     s.bus.Dispatch(ms::ActivateObjectByID(Corvel::Shared::ObjectIDs::Key, 4, 2));
@@ -227,11 +235,14 @@ TEST_P(LevelHubTest, RelaysTheRunnersCommandsAndCountsPathGoals) {
 TEST_P(LevelHubTest, MissionTextsWaitForThePanelAndThePlayer) {
     auto& hub = MakeHub(true, 0);
     std::vector<std::string> shown;
-    hub.missionVisualFeedbackEvent.Add([&](const Corvel::Domain::Services::EventDispatcher::ISignal& signal, int kind) {
-        if (const auto* d = dynamic_cast<const ms::MissionData*>(&signal)) shown.push_back("data " + d->Name);
-        if (const auto* st = dynamic_cast<const ms::MissionStep*>(&signal)) shown.push_back("step " + st->Description);
-        shown.back() += " " + std::to_string(kind);
-    });
+    hub.missionVisualFeedbackEvent.Add(
+        [&](const Corvel::Domain::Services::EventDispatcher::ISignal& signal, int kind) {
+            if (const auto* d = dynamic_cast<const ms::MissionData*>(&signal))
+                shown.push_back("data " + d->Name);
+            if (const auto* st = dynamic_cast<const ms::MissionStep*>(&signal))
+                shown.push_back("step " + st->Description);
+            shown.back() += " " + std::to_string(kind);
+        });
     s.bus.Dispatch(ms::MissionData("Rescue", "Find the pilot"));
     s.bus.Dispatch(ms::MissionStep("Kill 3 of Melee enemies"));
     w.Step(3);
@@ -261,10 +272,12 @@ TEST_P(LevelHubTest, CollectiblesAreCountedOnceAndFreeOnesRaiseNoPickupEvent) {
     hidden.GetGameObject().SetActive(true);
     hub.GetCollectiblesOnLevel();
     hub.GetCollectiblesOnLevel();
-    EXPECT_EQ(hub.collectiblesOnLevel[LevelManager::CollectibleType::TypeB], 3) << "a recount adds only new ones";
+    EXPECT_EQ(hub.collectiblesOnLevel[LevelManager::CollectibleType::TypeB], 3)
+        << "a recount adds only new ones";
 
     std::vector<std::pair<int, int>> picked;
-    hub.OnCollectiblePickedEvent.Add([&](int gathered, int onLevel) { picked.emplace_back(gathered, onLevel); });
+    hub.OnCollectiblePickedEvent.Add(
+        [&](int gathered, int onLevel) { picked.emplace_back(gathered, onLevel); });
     hub.AddScore(5, LevelManager::ScoreType::Collectibles, LevelManager::CollectibleType::TypeB, false);
     hub.AddScore(5, LevelManager::ScoreType::Collectibles, LevelManager::CollectibleType::TypeB, true);
     hub.AddScore(5, LevelManager::ScoreType::Enemies, LevelManager::CollectibleType::TypeB, false);
@@ -285,7 +298,8 @@ TEST_P(LevelHubTest, EveryCollectiblePickedUpPaysTheBonusAtTheEnd) {
     hub.OneEnemyDown();
     w.RunFor(5.1);
     ASSERT_EQ(s.rewardScreen.handOvers.size(), 1u);
-    EXPECT_EQ(s.rewardScreen.handOvers[0].xp, Corvel::Shared::LevelManagerXPData(0, 0, 1, 600, 0, 100, 200, 1, 1, 1000));
+    EXPECT_EQ(s.rewardScreen.handOvers[0].xp,
+              Corvel::Shared::LevelManagerXPData(0, 0, 1, 600, 0, 100, 200, 1, 1, 1000));
     EXPECT_TRUE(hub.collectibleBonusReached);
 }
 

@@ -13,11 +13,11 @@
 #include "Installers/Registration/RegisterLevelComponents.h"
 #include "LevelDoubles.h"
 #include "Root/Missions/MissionHandler.h"
-#include "Root/Player/Pickups/CollectiblePickup.h"
-#include "Root/Player/Missions/DoorMissionDispatcher.h"
 #include "Root/Player/Core/EnemyType.h"
 #include "Root/Player/Level/LevelManager.h"
+#include "Root/Player/Missions/DoorMissionDispatcher.h"
 #include "Root/Player/Missions/MissionObjectsManager.h"
+#include "Root/Player/Pickups/CollectiblePickup.h"
 #include "Shared/GameDefault.h"
 #include "Shared/InjectionReferences.h"
 #include "Shared/ProcessWideState.h"
@@ -62,7 +62,9 @@ protected:
             [this](platform::di::Container& c) {
                 using namespace Corvel::Domain;
                 c.Bind<Services::Audio::IAudioService>().WithId(Refs::AudioService).FromInstance(s.audio);
-                c.Bind<DataAccess::ILevelDataAccess>().WithId(Refs::LevelDataService).FromInstance(s.levelData);
+                c.Bind<DataAccess::ILevelDataAccess>()
+                    .WithId(Refs::LevelDataService)
+                    .FromInstance(s.levelData);
                 c.Bind<Services::Debug::IDebugService>().FromInstance(s.debug);
                 c.Bind<Services::EventDispatcher::IEventDispatcherService>().FromInstance(s.bus);
                 c.Bind<DataAccess::IInventoryDataAccess>().FromInstance(s.inventory);
@@ -88,7 +90,8 @@ TEST_P(LevelScenes, AScriptedPlayerFinishesTheKillAllLevel) {
     w.Step(2);
     auto& hub = Hub();
     EXPECT_EQ(hub.aliveEnemies, 3);
-    EXPECT_EQ(hub.totalCollectiblesOnLevel + hub.collectiblesOnLevel[LevelManager::CollectibleType::TypeB], 1);
+    EXPECT_EQ(hub.totalCollectiblesOnLevel + hub.collectiblesOnLevel[LevelManager::CollectibleType::TypeB],
+              1);
     ASSERT_NE(hub.GetIndicatorHelper(&w->Find("Raider1")->GetTransform()), nullptr);
 
     w->FindObjectOfType<CollectiblePickup>()->SetType();
@@ -99,7 +102,8 @@ TEST_P(LevelScenes, AScriptedPlayerFinishesTheKillAllLevel) {
     w.RunFor(5.1);
     ASSERT_EQ(s.rewardScreen.handOvers.size(), 1u);
     // HP 500, x = 100: head shot 100, kills 2 x 66, no death 50 - 20, every collectible 100.
-    EXPECT_EQ(s.rewardScreen.handOvers[0].xp, Corvel::Shared::LevelManagerXPData(2, 132, 1, 100, 1, 30, 100, 1, 1, 500));
+    EXPECT_EQ(s.rewardScreen.handOvers[0].xp,
+              Corvel::Shared::LevelManagerXPData(2, 132, 1, 100, 1, 30, 100, 1, 1, 500));
     EXPECT_EQ(w.Loop().TimeScale(), 0.0f);
 }
 
@@ -115,7 +119,9 @@ TEST_P(LevelScenes, AScriptedPlayerFinishesTheMissionLevelThroughEveryMissionKin
     w.RunFor(1.5);  // the runner's start-up, the table, the spawn manager's second
     auto& hub = Hub();
     auto& gate = *w->FindObjectOfType<DoorMissionDispatcher>();
-    auto enemiesPlaced = [&] { return hub.enemiesRoot->GetGameObject().GetComponentsInChildren<EnemyType>().size(); };
+    auto enemiesPlaced = [&] {
+        return hub.enemiesRoot->GetGameObject().GetComponentsInChildren<EnemyType>().size();
+    };
     ASSERT_THAT(steps, ElementsAre("Take down the raiders"));
     EXPECT_EQ(enemiesPlaced(), 2u);
     EXPECT_EQ(hub.aliveEnemies, 2);
@@ -136,17 +142,20 @@ TEST_P(LevelScenes, AScriptedPlayerFinishesTheMissionLevelThroughEveryMissionKin
     ASSERT_EQ(parts.size(), 2u);
     EXPECT_EQ(hub.collectiblesOnLevel[LevelManager::CollectibleType::TypeB], 2);
     auto* manager = w->FindObjectOfType<MissionObjectsManager>();
-    for (auto* part : parts) part->SetType();
-    EXPECT_TRUE(manager->GetObject(20)->GetGameObject().GetTransform().GetChild(0).GetGameObject().ActiveSelf());
-    EXPECT_FALSE(manager->GetObject(21)->GetGameObject().GetTransform().GetChild(0).GetGameObject().ActiveSelf());
+    for (auto* part : parts)
+        part->SetType();
+    EXPECT_TRUE(
+        manager->GetObject(20)->GetGameObject().GetTransform().GetChild(0).GetGameObject().ActiveSelf());
+    EXPECT_FALSE(
+        manager->GetObject(21)->GetGameObject().GetTransform().GetChild(0).GetGameObject().ActiveSelf());
     EXPECT_EQ(steps.back(), "Close the yard gate behind you");
 
     gate.SetManualAction();  // the gate is open: a close request with the second key
     w.Step(2);
     EXPECT_FALSE(gate.currentStatus);
-    EXPECT_THAT(steps, ElementsAre("Take down the raiders", "Open the yard gate", "Collect the generator parts",
-                                   "Close the yard gate behind you", "Defeat the Warden",
-                                   "Mission Completed: you get the yard"))
+    EXPECT_THAT(steps, ElementsAre("Take down the raiders", "Open the yard gate",
+                                   "Collect the generator parts", "Close the yard gate behind you",
+                                   "Defeat the Warden", "Mission Completed: you get the yard"))
         << "the first object hands over to the second and finishes";
     EXPECT_EQ(enemiesPlaced(), 3u);
     EXPECT_EQ(hub.aliveEnemies, 1);
@@ -157,7 +166,8 @@ TEST_P(LevelScenes, AScriptedPlayerFinishesTheMissionLevelThroughEveryMissionKin
     w.RunFor(5.1);
     ASSERT_EQ(s.rewardScreen.handOvers.size(), 1u);
     // HP 500, x = 100: one head shot 100, kills 2 x 66, no death 50, both parts 100.
-    EXPECT_EQ(s.rewardScreen.handOvers[0].xp, Corvel::Shared::LevelManagerXPData(2, 132, 1, 100, 0, 50, 100, 2, 2, 500));
+    EXPECT_EQ(s.rewardScreen.handOvers[0].xp,
+              Corvel::Shared::LevelManagerXPData(2, 132, 1, 100, 0, 50, 100, 2, 2, 500));
     EXPECT_EQ(s.rewards.paid.size(), 2u);
 }
 

@@ -69,8 +69,8 @@ ActionOnMissions Give(GiveRewardIDs reward, int id, int amount) {
     a.Amount = amount;
     return a;
 }
-Mission MakeMission(std::string name, std::vector<ActionOnMissions> steps, std::vector<ActionOnMissions> done = {},
-                    std::string reward = {}) {
+Mission MakeMission(std::string name, std::vector<ActionOnMissions> steps,
+                    std::vector<ActionOnMissions> done = {}, std::string reward = {}) {
     Mission m;
     m.Name = std::move(name);
     m.Description = m.Name + ".Description";
@@ -101,13 +101,13 @@ public:
         Listen<ms::ActionExecution>(bus, [](const ms::ActionExecution& s) {
             return std::string(s.Val == 0 ? "open " : "close ") + std::to_string(s.ID);
         });
-        Listen<ms::ActionDeniedOpenDoor>(bus, [](const ms::ActionDeniedOpenDoor& s) {
-            return "denied " + std::to_string(s.ID);
-        });
+        Listen<ms::ActionDeniedOpenDoor>(
+            bus, [](const ms::ActionDeniedOpenDoor& s) { return "denied " + std::to_string(s.ID); });
         Listen<ms::ChangeWeather>(bus, [](const ms::ChangeWeather& s) {
             return "weather " + std::to_string(static_cast<int>(s.weather));
         });
-        Listen<ms::QuestLineComplete>(bus, [](const ms::QuestLineComplete&) { return std::string("complete"); });
+        Listen<ms::QuestLineComplete>(bus,
+                                      [](const ms::QuestLineComplete&) { return std::string("complete"); });
     }
     std::vector<std::string> Take() { return std::exchange(sent, {}); }
 
@@ -131,7 +131,8 @@ protected:
     platform::engine::testing::TestWorld w;
     Outbox out{s.bus};
 
-    MissionHandler& Runner(bool parallel, std::vector<std::shared_ptr<MissionHandler::MissionObject>> objects = {}) {
+    MissionHandler& Runner(bool parallel,
+                           std::vector<std::shared_ptr<MissionHandler::MissionObject>> objects = {}) {
         auto& go = w.Create("MissionHandler");
         go.SetActive(false);
         auto& runner = go.AddComponent<MissionHandler>();
@@ -162,7 +163,8 @@ TEST_F(MissionRunnerTest, StartUpWaitsForTheApplicationThenSetsTheWeatherHalfASe
     w.RunFor(0.3);
     EXPECT_THAT(out.Take(), IsEmpty()) << "the first look after the start-up comes within 100 ms";
     w.RunFor(0.3);
-    EXPECT_THAT(out.Take(), ElementsAre("weather " + std::to_string(static_cast<int>(Corvel::Shared::WeatherType::Snow))));
+    EXPECT_THAT(out.Take(), ElementsAre("weather " +
+                                        std::to_string(static_cast<int>(Corvel::Shared::WeatherType::Snow))));
 }
 
 TEST_F(MissionRunnerTest, NoLevelMissionsRunsNoStepButStillSetsTheWeather) {
@@ -188,7 +190,8 @@ TEST_F(MissionRunnerTest, AKillCompletingAStepActivatesTheNextWithinTheSameDispa
     Slay(EnemyIDs::Melee);
     EXPECT_THAT(out.Take(), IsEmpty()) << "a kind the step does not want changes nothing";
     Slay(EnemyIDs::Ranged);
-    EXPECT_THAT(out.Take(), ElementsAre("data Text Not Found", "step Collect 2 of Collectible objects", "objects 5 x2"));
+    EXPECT_THAT(out.Take(),
+                ElementsAre("data Text Not Found", "step Collect 2 of Collectible objects", "objects 5 x2"));
     s.bus.Dispatch(ms::CollectObject(4));
     s.bus.Dispatch(ms::CollectObject(5));
     EXPECT_THAT(out.Take(), IsEmpty());
@@ -199,8 +202,8 @@ TEST_F(MissionRunnerTest, AKillCompletingAStepActivatesTheNextWithinTheSameDispa
 }
 
 TEST_F(MissionRunnerTest, KeysAndDoors) {
-    s.levelData.missions = std::vector<Mission>{
-        MakeMission("M1", {Step(MissionIDs::Open, 7), Step(MissionIDs::Close, 7), Step(MissionIDs::ResetMission)})};
+    s.levelData.missions = std::vector<Mission>{MakeMission(
+        "M1", {Step(MissionIDs::Open, 7), Step(MissionIDs::Close, 7), Step(MissionIDs::ResetMission)})};
     auto& runner = Runner(false);
     StartUp();
     EXPECT_THAT(out.Take(), ElementsAre("data Text Not Found", "step Open The Door", "close 7"));
@@ -263,9 +266,9 @@ TEST_F(MissionRunnerTest, RewardsAndInstantSteps) {
 }
 
 TEST_F(MissionRunnerTest, ParallelObjectsCountOneKillEachAndTheLastObjectEndsTheLine) {
-    auto first = Object({MakeMission("A", {Kill(EnemyIDs::Melee, 1), Step(MissionIDs::ActivateMission, 1),
-                                           Kill(EnemyIDs::Melee, 2)},
-                                     {}, "a rifle")});
+    auto first = Object({MakeMission(
+        "A", {Kill(EnemyIDs::Melee, 1), Step(MissionIDs::ActivateMission, 1), Kill(EnemyIDs::Melee, 2)}, {},
+        "a rifle")});
     auto last = Object({MakeMission("B", {Kill(EnemyIDs::Melee, 1)})});
     s.userData.questInitialized = false;
     auto& runner = Runner(true, {first, last});
@@ -386,8 +389,9 @@ TEST_F(MissionRunnerTest, ARestoreWhileEntriesRunKeepsTheirProgressAndTheListsIn
 
 TEST_F(MissionRunnerTest, AResetAmongCompletionActionsKeepsOneEntryPerActiveObject) {
     auto resetting = Step(MissionIDs::ResetMission);
-    auto a = Object({MakeMission("A", {Step(MissionIDs::ActivateMission, 1), Kill(EnemyIDs::Melee, 1)}, {resetting}),
-                     MakeMission("A2", {Kill(EnemyIDs::Boss, 1)})});
+    auto a = Object(
+        {MakeMission("A", {Step(MissionIDs::ActivateMission, 1), Kill(EnemyIDs::Melee, 1)}, {resetting}),
+         MakeMission("A2", {Kill(EnemyIDs::Boss, 1)})});
     auto b = Object({MakeMission("B", {Kill(EnemyIDs::Ranged, 1), Kill(EnemyIDs::Ranged, 1)})});
     s.userData.questInitialized = false;
     auto& runner = Runner(true, {a, b});

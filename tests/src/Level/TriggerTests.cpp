@@ -6,15 +6,15 @@
 
 #include "Domain/Services/MissionSystem/GiveKeyToPlayer.h"
 #include "LevelDoubles.h"
-#include "Root/Player/Projectiles/MissileController.h"
 #include "Root/Player/Hud/FeedBackManager.h"
-#include "Root/Player/Missions/MissionObjectAnimationTrigger.h"
 #include "Root/Player/Level/LevelManager.h"
 #include "Root/Player/Missions/MissionObjectAlarmTrigger.h"
+#include "Root/Player/Missions/MissionObjectAnimationTrigger.h"
 #include "Root/Player/Missions/MissionObjectButtonTrigger.h"
 #include "Root/Player/Missions/MissionObjectHideUnhideTrigger.h"
 #include "Root/Player/Missions/MissionObjectInteractablesSwarmTrigger.h"
 #include "Root/Player/Missions/MissionSceneObject.h"
+#include "Root/Player/Projectiles/MissileController.h"
 #include "engine_testkit/TestWorld.h"
 #include "platform/engine/Application.h"
 #include "platform/physics/BoxCollider.h"
@@ -195,9 +195,10 @@ TEST_F(TriggerTest, ASwarmAcceptsOnlyItsHitKindAndReleasesAgainOnEveryWalkIn) {
         TriggerType hit;
         bool released;
     };
-    for (const Case c : {Case{true, true, TriggerType::Bullet, false}, Case{true, false, TriggerType::Meelee, false},
-                         Case{true, false, TriggerType::Bullet, true}, Case{false, true, TriggerType::Meelee, true},
-                         Case{false, false, TriggerType::Throwable, false}}) {
+    for (const Case c :
+         {Case{true, true, TriggerType::Bullet, false}, Case{true, false, TriggerType::Meelee, false},
+          Case{true, false, TriggerType::Bullet, true}, Case{false, true, TriggerType::Meelee, true},
+          Case{false, false, TriggerType::Throwable, false}}) {
         auto& swarm = Member<MissionObjectInteractablesSwarmTrigger>("Crates", 8);
         swarm._triggedByBullets = c.bullets;
         swarm._triggedByMeele = c.melee;
@@ -234,7 +235,8 @@ TEST(FeedBackManager, TheMailSubjectAndBodyArePercentEscaped) {
     mail.body = "Caf\xC3\xA9 ok?";
     mail.SendFeedback();
     ASSERT_EQ(w->App().OpenedUrls().size(), 1u);
-    EXPECT_EQ(w->App().OpenedUrls()[0], "mailto:team@example.org?subject=Ideas%20%26%20bugs&body=Caf%C3%A9%20ok%3F");
+    EXPECT_EQ(w->App().OpenedUrls()[0],
+              "mailto:team@example.org?subject=Ideas%20%26%20bugs&body=Caf%C3%A9%20ok%3F");
 }
 
 }  // namespace

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "Domain/Services/MissionSystem/ActivateMission.h"
+#include "Domain/Services/MissionSystem/GiveKeyToPlayer.h"
 #include "Domain/Services/MissionSystem/MissionData.h"
 #include "Domain/Services/MissionSystem/MissionStep.h"
 #include "Installers/Registration/RegisterLevelComponents.h"
 #include "LevelDoubles.h"
-#include "Domain/Services/MissionSystem/ActivateMission.h"
-#include "Domain/Services/MissionSystem/GiveKeyToPlayer.h"
 #include "Root/Message/MessageManager.h"
 #include "Root/Missions/MissionHandler.h"
 #include "Root/Player/Core/EnemyType.h"
@@ -46,8 +46,9 @@ protected:
 
     LevelServices s;
     // Copies of templates keep only registered components.
-    platform::engine::testing::TestWorld w{
-        {.setup = [](platform::engine::World& world) { Corvel::Root::Installers::RegisterLevelComponents(world.Registry()); }}};
+    platform::engine::testing::TestWorld w{{.setup = [](platform::engine::World& world) {
+        Corvel::Root::Installers::RegisterLevelComponents(world.Registry());
+    }}};
 
     LevelManager& Hub(bool missionLevel = true) {
         auto& go = w.Create("LevelManager");
@@ -130,7 +131,8 @@ TEST_F(WorldTest, EnemyRequestsTakeFreePointsInOrderAndTheHubHearsHowManyWerePla
 TEST_F(WorldTest, UsedPointsAreFreedAfterTheWholeSecondsOfTheResetTime) {
     auto& hub = Hub();
     auto& point = Point(Group::A, Kind::Enemy, 1);
-    Spawner({EnemyTemplate(Group::A, Corvel::Shared::EnemyIDs::Ranged), EnemyTemplate(Group::A, Corvel::Shared::EnemyIDs::Ranged)},
+    Spawner({EnemyTemplate(Group::A, Corvel::Shared::EnemyIDs::Ranged),
+             EnemyTemplate(Group::A, Corvel::Shared::EnemyIDs::Ranged)},
             2.7f);
     w.RunFor(1.1);
     hub.spawnEnemyByTypeEvent.Raise(Corvel::Shared::EnemyIDs::Ranged, 1);
@@ -415,7 +417,8 @@ TEST(SoundLibrary, TheSoundsPlayedByNameAreAuthored) {
     const auto sounds = nlohmann::json::parse(library)["_soundAddresses"];
     std::ifstream catalogue(std::string(CORVEL_CONTENT_DIR) + "/assets.json");
     const auto assets = nlohmann::json::parse(catalogue);
-    for (const char* name : {"MissionCompleted", "fanfare", "headshot", "coins", "pickup_ammo", "PlayerDead"}) {
+    for (const char* name :
+         {"MissionCompleted", "fanfare", "headshot", "coins", "pickup_ammo", "PlayerDead"}) {
         SCOPED_TRACE(name);
         const std::string address = std::string("Audio/") + name;
         EXPECT_NE(std::find(sounds.begin(), sounds.end(), address), sounds.end()) << "in the effects library";

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "ControllerDoubles.h"
-#include "Root/Player/Level/CinematicEventsManager.h"
 #include "Root/Player/Camera/FirstPersonCamera.h"
+#include "Root/Player/Level/CinematicEventsManager.h"
 #include "Root/Player/Level/LevelManager.h"
 #include "platform/render/CameraBrain.h"
 #include "platform/render/VirtualCamera.h"

@@ -27,20 +27,26 @@ public:
 
     platform::async::Task<> SendEvent(std::string, std::string, float) override { co_return; }
     platform::async::Task<> SendEvent(std::string, std::string, int) override { co_return; }
-    platform::async::Task<> SendAdRewardedVideoEvent(std::string, std::string, std::string) override { co_return; }
-    platform::async::Task<> SendAdInterstitialEvent(std::string, std::string, std::string) override { co_return; }
+    platform::async::Task<> SendAdRewardedVideoEvent(std::string, std::string, std::string) override {
+        co_return;
+    }
+    platform::async::Task<> SendAdInterstitialEvent(std::string, std::string, std::string) override {
+        co_return;
+    }
     platform::async::Task<> SendAdBannerEvent(std::string, std::string, std::string) override { co_return; }
-    platform::async::Task<> SendLevelStartedEvent(std::string area, std::string, Corvel::Shared::SolvaneLevelDifficulty) override {
+    platform::async::Task<> SendLevelStartedEvent(std::string area, std::string,
+                                                  Corvel::Shared::SolvaneLevelDifficulty) override {
         areas.push_back(area);
         if (answer == Answer::Fail) throw std::runtime_error("analytics strategy refused the event");
         if (answer == Answer::Never) co_await pending.Task();
         co_return;
     }
-    platform::async::Task<> SendLevelCompletedEvent(std::string, std::string, Corvel::Shared::SolvaneLevelDifficulty,
-                                                    int) override {
+    platform::async::Task<> SendLevelCompletedEvent(std::string, std::string,
+                                                    Corvel::Shared::SolvaneLevelDifficulty, int) override {
         co_return;
     }
-    platform::async::Task<> SendLevelFailedEvent(std::string, std::string, Corvel::Shared::SolvaneLevelDifficulty) override {
+    platform::async::Task<> SendLevelFailedEvent(std::string, std::string,
+                                                 Corvel::Shared::SolvaneLevelDifficulty) override {
         co_return;
     }
     platform::async::Task<> SendInAppPurchaseEvent(std::string, float, std::string, std::string, std::string,
@@ -77,8 +83,9 @@ struct ControllerWorld : PlayerWorld {
         controller->Configure(s.debug, settings, analytics, loading, levels);
         controller->characterType = type;
         controller->cameraActiveModes.ThirdPerson = thirdPersonAllowed;
-        controller->_charactersList.Characters = {Character{platform::engine::ObjectTemplate(model), {0, 0, 0}},
-                                                  Character{platform::engine::ObjectTemplate(model), {0, 0, 0}}};
+        controller->_charactersList.Characters = {
+            Character{platform::engine::ObjectTemplate(model), {0, 0, 0}},
+            Character{platform::engine::ObjectTemplate(model), {0, 0, 0}}};
         player->SetActive(true);
     }
 };

@@ -16,9 +16,9 @@ struct ShotCase {
 
 TEST(DamageRules, RayHitsRoundUpTheProductInTheWrittenOrder) {
     const ShotCase cases[] = {
-        {33, 1.25f, 124, 42},      // 123.75 and 41.25 round up
-        {30, 1.2f, 109, 36},       // 30 x 3 x 1.2 lies just above 108 in single precision
-        {24, 1.0f, 72, 24},        // a damage of 24.9 is cut to 24 when the projectile is taken
+        {33, 1.25f, 124, 42},                // 123.75 and 41.25 round up
+        {30, 1.2f, 109, 36},                 // 30 x 3 x 1.2 lies just above 108 in single precision
+        {24, 1.0f, 72, 24},                  // a damage of 24.9 is cut to 24 when the projectile is taken
         {10, 999999.0f, 29999970, 9999990},  // one-hit power-up
         {0, 1.5f, 0, 0},
     };

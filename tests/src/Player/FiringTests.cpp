@@ -24,7 +24,8 @@ struct Firing : ::testing::TestWithParam<float> {
         wm->staticWeapons.assign(6, Row("Axe", AmmoType::Melee, 0));
         wm->staticWeaponsActive.assign(6, false);
         wm->noAmmoEvent.Add([this](AmmoType t) { noAmmo.push_back(t); });
-        wm->currentAmmoEvent.Add([this](int c, int i, bool u, int size) { current.emplace_back(c, i, u, size); });
+        wm->currentAmmoEvent.Add(
+            [this](int c, int i, bool u, int size) { current.emplace_back(c, i, u, size); });
         w.Step();
     }
     int Inventory(AmmoType t) { return s.inventory.ammo[t]; }

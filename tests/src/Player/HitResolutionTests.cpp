@@ -6,9 +6,9 @@
 #include "PlayerWorld.h"
 #include "Root/Player/Core/EnemyHitReceivers.h"
 #include "Root/Player/Effects/HitEffectPools.h"
-#include "Root/Player/Weapons/MeleeWeaponHit.h"
 #include "Root/Player/Projectiles/PlasmaBeamImpactController.h"
 #include "Root/Player/Projectiles/Projectiles.h"
+#include "Root/Player/Weapons/MeleeWeaponHit.h"
 #include "Root/SolvaneAI/Runtime/Components/AIAwakeStatus.h"
 #include "Root/SolvaneAI/Runtime/Components/AIHealth.h"
 #include "platform/engine/EngineLog.h"
@@ -143,12 +143,14 @@ TEST_F(Hits, TheCameraRayTintsTrainingTargetsAndLeavesHolesByChance) {
     holes.holeTemplate = platform::engine::ObjectTemplate(holeTemplate);
     wm->bulletHoleProbability = 100;
     Settle();
-    for (int i = 0; i < 5; ++i) wm->RayCastHitOnEnemy(*bullet);
+    for (int i = 0; i < 5; ++i)
+        wm->RayCastHitOnEnemy(*bullet);
     EXPECT_EQ(target.hits, 5);
     EXPECT_GE(target.GetTransform().ChildCount(), 3u) << "100 % leaves a hole on 100 of 101 draws";
     wm->bulletHoleProbability = 0;
     const auto before = target.GetTransform().ChildCount();
-    for (int i = 0; i < 5; ++i) wm->RayCastHitOnEnemy(*bullet);
+    for (int i = 0; i < 5; ++i)
+        wm->RayCastHitOnEnemy(*bullet);
     EXPECT_EQ(target.GetTransform().ChildCount(), before);
 }
 

@@ -43,7 +43,9 @@ public:
     float GetHPModifier() const override { return 1.0f; }
     float GetDamageModifier() const override { return damageModifier; }
     Corvel::Shared::WeatherType GetWeatherType() const override { return {}; }
-    std::optional<std::vector<Corvel::Shared::Mission>> GetCurrentLevelMission() const override { return std::nullopt; }
+    std::optional<std::vector<Corvel::Shared::Mission>> GetCurrentLevelMission() const override {
+        return std::nullopt;
+    }
 };
 
 }  // namespace corvel::testing::player

@@ -32,7 +32,8 @@ struct LookStick : ::testing::Test {
         auto it = steps.begin();
         stick->OnStickyPointerDown(*it);
         stick->OnStartMoving(*it);
-        for (++it; it != steps.end(); ++it) stick->Move(*it);
+        for (++it; it != steps.end(); ++it)
+            stick->Move(*it);
         stick->OnStickyPointerUp(steps.end()[-1]);
     }
 };

@@ -25,7 +25,8 @@ class Offer final : public Corvel::Domain::UseCases::PowerUp::IPowerUpAd {
 public:
     std::vector<std::string> names;
     std::function<void(Corvel::Shared::RewardedAdStatus)> callback;
-    void CallPowerUpPopUp(const std::string& name, std::function<void(Corvel::Shared::RewardedAdStatus)> cb) override {
+    void CallPowerUpPopUp(const std::string& name,
+                          std::function<void(Corvel::Shared::RewardedAdStatus)> cb) override {
         names.push_back(name);
         callback = std::move(cb);
     }

@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "ControllerDoubles.h"
-#include "Root/Player/Character/AnimationRig.h"
 #include "Root/Player/Camera/FirstPersonCamera.h"
-#include "Root/Player/Movement/FirstPersonMovement.h"
+#include "Root/Player/Character/AnimationRig.h"
 #include "Root/Player/Character/PlayerAnimationEvents.h"
+#include "Root/Player/Movement/FirstPersonMovement.h"
 #include "Root/Player/Movement/PlayerInput.h"
 #include "Root/Player/Movement/ThirdPersonMovement.h"
 #include "platform/input/InputSystem.h"
@@ -28,7 +28,8 @@ struct SetUp : ControllerWorld, ::testing::Test {
         w.RunFor(1.3);
     }
     void Click(bool down) {
-        w.GetWorld().Module<platform::input::InputSystem>().GetMouse().QueueButton(platform::input::MouseButton::Left, down);
+        w.GetWorld().Module<platform::input::InputSystem>().GetMouse().QueueButton(
+            platform::input::MouseButton::Left, down);
         w.Step();
     }
 };
@@ -142,7 +143,8 @@ TEST_P(LoadingScreenHide, TheLoadingScreenGoesWhenTheLevelStartSendIsSettled) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, LoadingScreenHide,
-                         ::testing::Values(Analytics::Answer::Complete, Analytics::Answer::Fail, Analytics::Answer::Never));
+                         ::testing::Values(Analytics::Answer::Complete, Analytics::Answer::Fail,
+                                           Analytics::Answer::Never));
 
 }  // namespace
 }  // namespace corvel::testing::player

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "App/Services/EventDispatcher/EventDispatcher.h"
 #include "Domain/DataAccess/ILevelDataAccess.h"
 #include "Domain/DataAccess/IWeaponDataAccess.h"
 #include "Domain/Services/Audio/IAudioService.h"
@@ -20,7 +21,6 @@
 #include "Domain/UseCases/PowerUp/IPowerUpAd.h"
 #include "Domain/UseCases/PushNotifications/INotificationService.h"
 #include "Domain/UseCases/RewardScreen/IRewardScreenServices.h"
-#include "App/Services/EventDispatcher/EventDispatcher.h"
 #include "Root/Player/Character/Markers.h"
 #include "Root/Player/Weapons/WeaponData.h"
 #include "Root/Player/Weapons/WeaponManager.h"
@@ -51,7 +51,8 @@ public:
     void SetDefaults() override {}
     int Count(const std::string& key) const {
         int n = 0;
-        for (const auto& s : sfx) n += s == key ? 1 : 0;
+        for (const auto& s : sfx)
+            n += s == key ? 1 : 0;
         return n;
     }
 };
@@ -85,7 +86,8 @@ public:
 
 class AmmoInventory final : public InventoryDouble {
 public:
-    std::map<AmmoType, int> ammo{{AmmoType::Gun, 30}, {AmmoType::Rifle, 90}, {AmmoType::Sniper, 15}, {AmmoType::Special, 20}};
+    std::map<AmmoType, int> ammo{
+        {AmmoType::Gun, 30}, {AmmoType::Rifle, 90}, {AmmoType::Sniper, 15}, {AmmoType::Special, 20}};
     std::vector<std::string> equipped;
     int GetAmmo(AmmoType t) const override {
         auto it = ammo.find(t);
@@ -107,7 +109,8 @@ public:
     const std::vector<Corvel::Entities::WeaponItem>& GetAllWeapons() const override { return _items; }
     const std::vector<std::string>& GetStoreWeaponsId() const override { return _ids; }
     bool UserWeaponContains(std::string_view id) const override { return owned.count(std::string(id)) > 0; }
-    platform::async::Task<UserWeaponList> AddWeaponsToUser(std::vector<Corvel::Domain::DataAccess::WeaponToAdd>) override {
+    platform::async::Task<UserWeaponList> AddWeaponsToUser(
+        std::vector<Corvel::Domain::DataAccess::WeaponToAdd>) override {
         co_return UserWeaponList{};
     }
     platform::async::Task<> RemoveWeaponsToUser(UserWeaponList) override { co_return; }
@@ -122,7 +125,8 @@ public:
     }
     platform::async::Task<bool> UpdateWeapon(const Corvel::Entities::UserWeapon&) override { co_return true; }
     std::vector<std::string> GetModifiersId() const override { return {}; }
-    Corvel::Entities::WeaponProcessor::WeaponModifierHolder GetWeaponModifier(std::string_view) const override {
+    Corvel::Entities::WeaponProcessor::WeaponModifierHolder GetWeaponModifier(
+        std::string_view) const override {
         return {};
     }
 
@@ -134,8 +138,8 @@ private:
         a.accuracy = 0.5f;
         a.range = 40;
         a.reload = 2;
-        return std::make_shared<Corvel::Entities::UserWeapon>(Corvel::Entities::WeaponItem(id, id, a), "instance",
-                                                              Corvel::Entities::WeaponState{},
+        return std::make_shared<Corvel::Entities::UserWeapon>(Corvel::Entities::WeaponItem(id, id, a),
+                                                              "instance", Corvel::Entities::WeaponState{},
                                                               Corvel::Shared::WeaponModifier{});
     }
     std::vector<Corvel::Entities::WeaponItem> _items;
@@ -166,8 +170,8 @@ struct Services {
 };
 
 // A table row for a test weapon.
-inline WeaponData Row(const std::string& id, AmmoType ammo, int clip, ProjectileType type = ProjectileType::Bullet,
-                      bool isAuto = false) {
+inline WeaponData Row(const std::string& id, AmmoType ammo, int clip,
+                      ProjectileType type = ProjectileType::Bullet, bool isAuto = false) {
     WeaponData r;
     r.id = id;
     r.weaponID = Corvel::Shared::EnumParse<WeaponId>(id);

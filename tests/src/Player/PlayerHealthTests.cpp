@@ -5,15 +5,15 @@
 
 #include "LevelDataDouble.h"
 #include "PlayerFixtures.h"
-#include "Root/Player/Level/LevelManager.h"
 #include "Root/Player/Character/PlayerDamageHelper.h"
 #include "Root/Player/Character/PlayerDeathZone.h"
-#include "platform/ui/Image.h"
 #include "Root/Player/Character/PlayerHealth.h"
+#include "Root/Player/Level/LevelManager.h"
 #include "engine_testkit/TestWorld.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/ui/Image.h"
 
 namespace corvel::testing::player {
 namespace {
@@ -39,7 +39,9 @@ struct Health : ::testing::Test {
     }
 };
 
-TEST_F(Health, EnablingShowsTheStartingHealth) { EXPECT_EQ(shown, std::vector<int>{100}); }
+TEST_F(Health, EnablingShowsTheStartingHealth) {
+    EXPECT_EQ(shown, std::vector<int>{100});
+}
 
 TEST_F(Health, HitsScaleByTheLevelAndReduceByThePowerUps) {
     struct Case {
@@ -50,12 +52,12 @@ TEST_F(Health, HitsScaleByTheLevelAndReduceByThePowerUps) {
         int after;
         bool offer;
     } cases[] = {
-        {100, 1.25f, 1.0f, 30, 62, false},  // 37.5 rounds up to 38
-        {100, 1.0f, 0.5f, 37, 82, false},   // 18.5 rounds down to 18
-        {30, 1.0f, 1.0f, 30, 30, true},     // exactly empty is fatal: the health stays
-        {30, 1.0f, 0.0f, 40, 30, true},     // a shield does not stop a fatal hit
-        {30, 1.0f, 0.0f, 20, 30, false},    // under a shield a survivable hit takes nothing
-        {100, 1.5f, 1.0f, -20, 130, false}, // a negative hit heals, up to the maximum
+        {100, 1.25f, 1.0f, 30, 62, false},   // 37.5 rounds up to 38
+        {100, 1.0f, 0.5f, 37, 82, false},    // 18.5 rounds down to 18
+        {30, 1.0f, 1.0f, 30, 30, true},      // exactly empty is fatal: the health stays
+        {30, 1.0f, 0.0f, 40, 30, true},      // a shield does not stop a fatal hit
+        {30, 1.0f, 0.0f, 20, 30, false},     // under a shield a survivable hit takes nothing
+        {100, 1.5f, 1.0f, -20, 130, false},  // a negative hit heals, up to the maximum
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.start << " - " << c.damage << " x " << c.multiplier);

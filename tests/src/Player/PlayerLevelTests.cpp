@@ -1,8 +1,8 @@
 // The content's test level on the whole game: the start-up on the embedded backend to the menu,
 // then the level loaded through the scene loader with every service the application binds. A
 // scripted player assembles, turns with the look stick, walks and crouches, switches through its
-// six equipped weapons, fires and reloads, strikes a training target, kills the package enemies, picks up and throws the
-// grenade, walks onto a weapon lying in the level, falls into the death zone, is offered the
+// six equipped weapons, fires and reloads, strikes a training target, kills the package enemies, picks up and
+// throws the grenade, walks onto a weapon lying in the level, falls into the death zone, is offered the
 // revive and comes back.
 
 #include <gtest/gtest.h>
@@ -11,14 +11,14 @@
 
 #include "Domain/UseCases/SceneLoader/ISceneLoader.h"
 #include "Root/DebugTools/DummyTargetController.h"
-#include "Root/Player/Hud/JoystickRight.h"
-#include "Root/Player/Level/LevelManager.h"
-#include "Root/Player/Pickups/PickableItem.h"
 #include "Root/Player/Character/PlayerController.h"
 #include "Root/Player/Character/PlayerHealth.h"
+#include "Root/Player/Hud/JoystickRight.h"
+#include "Root/Player/Level/LevelManager.h"
 #include "Root/Player/Movement/PlayerInput.h"
-#include "Root/Player/Projectiles/ThrowableController.h"
+#include "Root/Player/Pickups/PickableItem.h"
 #include "Root/Player/Pickups/ThrowablePickup.h"
+#include "Root/Player/Projectiles/ThrowableController.h"
 #include "Root/Player/Weapons/WeaponManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -67,11 +67,12 @@ struct Level : Corvel::Root::Installers::testing::MenuSession {
 
 TEST_F(Level, AScriptedPlayerPlaysTheTestLevel) {
     RunFor(1.5);
-    ASSERT_EQ(controller->playerMode, PlayerController::PlayerMode::Active) << "no intro: the weapons hand over";
+    ASSERT_EQ(controller->playerMode, PlayerController::PlayerMode::Active)
+        << "no intro: the weapons hand over";
     EXPECT_TRUE(World().FindObjectOfType<LevelManager>()->playerIsReady);
     ASSERT_NE(controller->GetPlayerInput(), nullptr);
-    const std::vector<std::string> equipped = {"GunGlock", "AK47", "Winchester70", "GrenadeLauncher", "Axe",
-                                               "BrowningHiPower"};
+    const std::vector<std::string> equipped = {"GunGlock",        "AK47", "Winchester70",
+                                               "GrenadeLauncher", "Axe",  "BrowningHiPower"};
     EXPECT_EQ(wm->currentWeapon.id, "GunGlock");
 
     // turn with the look stick: the body takes the yaw

@@ -30,7 +30,9 @@ struct PlayerWorld {
     std::vector<platform::engine::GameObject*> templates;
 
     explicit PlayerWorld(float dt = 0.02f)
-        : w({.dt = dt, .setup = [](platform::engine::World& world) { Corvel::Root::Installers::RegisterGameTypes(world); }}) {}
+        : w({.dt = dt, .setup = [](platform::engine::World& world) {
+                 Corvel::Root::Installers::RegisterGameTypes(world);
+             }}) {}
 
     // A weapon model template: inactive, with its pickup, muzzle and camera origin.
     platform::engine::GameObject& Model(WeaponId id) {
@@ -45,8 +47,8 @@ struct PlayerWorld {
         return model;
     }
 
-    WeaponData TableRow(const std::string& id, AmmoType ammo, int clip, ProjectileType type = ProjectileType::Bullet,
-                        bool isAuto = false) {
+    WeaponData TableRow(const std::string& id, AmmoType ammo, int clip,
+                        ProjectileType type = ProjectileType::Bullet, bool isAuto = false) {
         WeaponData r = Row(id, ammo, clip, type, isAuto);
         r.weaponTemplate = platform::engine::ObjectTemplate(Model(r.weaponID));
         return r;

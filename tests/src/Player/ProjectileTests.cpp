@@ -41,7 +41,8 @@ struct Projectiles : PlayerWorld, ::testing::Test {
         if (type != ProjectileType::Grenade) p->SetProjectileLife();
         return *p;
     }
-    platform::npcai::NpcHealth& Enemy(glm::vec3 at, int hp, const char* tag = "Enemy", glm::vec3 size = {1, 1, 1}) {
+    platform::npcai::NpcHealth& Enemy(glm::vec3 at, int hp, const char* tag = "Enemy",
+                                      glm::vec3 size = {1, 1, 1}) {
         auto& go = w.Create("Enemy");
         go.SetTag(tag);
         go.GetTransform().SetPosition(at);
@@ -117,9 +118,11 @@ TEST(DecalPools, AHundredAndFiftyHolesAllShowAndOnlyAHundredStayIdle) {
     auto& holes = pw.w.Add<BulletHolePoolManager>("Holes");
     holes.holeTemplate = platform::engine::ObjectTemplate(hole);
     std::vector<platform::engine::GameObject*> taken;
-    for (int i = 0; i < 150; ++i) taken.push_back(holes.Take());
+    for (int i = 0; i < 150; ++i)
+        taken.push_back(holes.Take());
     pw.w.RunFor(9.9);
-    for (auto* h : taken) ASSERT_TRUE(h->ActiveSelf());
+    for (auto* h : taken)
+        ASSERT_TRUE(h->ActiveSelf());
     pw.w.RunFor(0.2);
     EXPECT_EQ(holes.Pool().CountInactive(), 100u);
     EXPECT_EQ(holes.Pool().CountAll(), 100u);

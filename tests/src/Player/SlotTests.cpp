@@ -15,15 +15,16 @@ struct Slots : PlayerWorld, ::testing::Test {
         s.catalogue.catalogueDamage = {{"GunGlock", 7.0f}, {"AK47", 11.0f}, {"M4", 12.0f}};
         Build({"GunGlock", "AK47", "2", "M4", "4", "5"},
               {TableRow("Unarmed", AmmoType::Melee, 0), TableRow("GunGlock", AmmoType::Gun, 12),
-               TableRow("AK47", AmmoType::Rifle, 30, ProjectileType::Bullet, true), TableRow("M4", AmmoType::Rifle, 30),
-               TableRow("Axe", AmmoType::Melee, 0), TableRow("Magnum44", AmmoType::Gun, 6),
-               TableRow("Winchester94", AmmoType::Sniper, 5)});
+               TableRow("AK47", AmmoType::Rifle, 30, ProjectileType::Bullet, true),
+               TableRow("M4", AmmoType::Rifle, 30), TableRow("Axe", AmmoType::Melee, 0),
+               TableRow("Magnum44", AmmoType::Gun, 6), TableRow("Winchester94", AmmoType::Sniper, 5)});
         w.RunFor(1.2);
         ASSERT_EQ(wm->currentWeapon.id, "GunGlock");
     }
     int ActiveModels() {
         int n = 0;
-        for (auto* child : holder->GetTransform().Children()) n += child->GetGameObject().ActiveSelf() ? 1 : 0;
+        for (auto* child : holder->GetTransform().Children())
+            n += child->GetGameObject().ActiveSelf() ? 1 : 0;
         return n;
     }
 };
@@ -103,7 +104,8 @@ TEST_F(Slots, PickingUpAWeaponAlreadyCarriedSwitchesToItsSlotAndDropsNothing) {
 }
 
 TEST_F(Slots, ASeventhWeaponReplacesTheOneInHandWhichDropsAndBecomesAPickupAfterASecond) {
-    for (int slot : {2, 4, 5}) wm->staticWeaponsActive[static_cast<std::size_t>(slot)] = true;
+    for (int slot : {2, 4, 5})
+        wm->staticWeaponsActive[static_cast<std::size_t>(slot)] = true;
     wm->SetWeaponSlot(1);
     Swap();
     const std::size_t before = holder->GetTransform().ChildCount();

@@ -42,7 +42,8 @@ TEST(WeaponTable, SoundKeysByExactIdAndState) {
         {"m4", "fire", ""},
         {"AK47", "swing", ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(WeaponManager::GetWeaponAudio(c.id, c.state), c.key) << c.id << "/" << c.state;
+    for (const auto& c : cases)
+        EXPECT_EQ(WeaponManager::GetWeaponAudio(c.id, c.state), c.key) << c.id << "/" << c.state;
 }
 
 struct StartUp : ::testing::Test {
@@ -69,7 +70,8 @@ TEST_F(StartUp, EquippedSlotsFireWithTheUpgradedStatsAndTheFirstActiveSlotIsSele
     s.catalogue.owned = {{"AK47", 55.0f}, {"GunGlock", 21.0f}};
     Build({"0", "AK47", "GunGlock", "3", "4", "5"});
     std::vector<std::pair<int, std::string>> slotEvents;
-    wm->WeaponSlotChangeEvent.Add([&](int slot, std::string id, AmmoType) { slotEvents.emplace_back(slot, id); });
+    wm->WeaponSlotChangeEvent.Add(
+        [&](int slot, std::string id, AmmoType) { slotEvents.emplace_back(slot, id); });
     int finished = 0;
     wm->weaponSetupFinishedEvent.Add([&] { ++finished; });
     w.RunFor(0.9);

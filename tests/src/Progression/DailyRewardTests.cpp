@@ -33,10 +33,12 @@ Shared::RewardItem Day(int cubes, std::string gun = "", std::string icon = "Cube
 class DailyReward : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto days = std::vector<Shared::RewardItem>{Day(100), Day(200, "", "Gems"), Day(0), Day(0, "LaserGun"),
-                                                    Day(500), Day(600), Day(700)};
-        viewModel.ItemList->SetValue(std::make_shared<const std::vector<Shared::RewardItem>>(std::move(days)));
-        boxes = viewModel.SetItemData->Subscribe([this](const Shared::RewardItemData& d) { strip.push_back(d); });
+        auto days = std::vector<Shared::RewardItem>{
+            Day(100), Day(200, "", "Gems"), Day(0), Day(0, "LaserGun"), Day(500), Day(600), Day(700)};
+        viewModel.ItemList->SetValue(
+            std::make_shared<const std::vector<Shared::RewardItem>>(std::move(days)));
+        boxes =
+            viewModel.SetItemData->Subscribe([this](const Shared::RewardItemData& d) { strip.push_back(d); });
     }
     int StoredDay() { return local.dailyRewardDays["DailyReward"]; }
     void Claim() { viewModel.OnClick->Execute(); }
@@ -58,8 +60,8 @@ protected:
     App::Services::Debug::DebugService debug;
     LogRewardViewModel viewModel;
     LogRewardPresenter presenter{viewModel, local, windows.service, icons, preferences, calendar};
-    LogRewardController controller{local,         viewModel,   rewards,  windows.service, analytics,
-                                   notifications, preferences, calendar, debug};
+    LogRewardController controller{local,       viewModel, rewards, windows.service, analytics, notifications,
+                                   preferences, calendar,  debug};
     std::vector<Shared::RewardItemData> strip;
     platform::reactive::Disposable boxes;
 };
@@ -127,10 +129,12 @@ TEST_F(DailyReward, ClaimsAcrossDaysScheduleTheReminderOnTheSecondAndReportTheSe
     EXPECT_EQ(analytics.events[0].value, 1);
     EXPECT_EQ(rewards.weapons, (std::vector<std::vector<std::string>>{{"LaserGun"}}));
     // Day 3 pays nothing but still advances; past day 7 the strip starts again at day 1.
-    EXPECT_EQ(rewards.currencies,
-              (std::vector<std::pair<CurrencyName, int>>{{CurrencyName::Cube, 100}, {CurrencyName::Cube, 200},
-                                                         {CurrencyName::Cube, 500}, {CurrencyName::Cube, 600},
-                                                         {CurrencyName::Cube, 700}, {CurrencyName::Cube, 100}}));
+    EXPECT_EQ(rewards.currencies, (std::vector<std::pair<CurrencyName, int>>{{CurrencyName::Cube, 100},
+                                                                             {CurrencyName::Cube, 200},
+                                                                             {CurrencyName::Cube, 500},
+                                                                             {CurrencyName::Cube, 600},
+                                                                             {CurrencyName::Cube, 700},
+                                                                             {CurrencyName::Cube, 100}}));
 }
 
 TEST_F(DailyReward, TheReminderIsCreatedByTheSecondDaysClaimAndNoOther) {

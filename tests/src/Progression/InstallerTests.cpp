@@ -3,19 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include "App/Services/Achievements/AchievementsDataService.h"
 #include "Domain/UseCases/RewardScreen/IRewardScreenServices.h"
 #include "Installers/AchievementsInstaller.h"
 #include "Installers/GameRegistration.h"
 #include "Installers/SubInstallers/ProgressionInstaller.h"
-#include "App/Services/Achievements/AchievementsDataService.h"
-#include "platform/engine/AssetSystem.h"
-#include "platform/engine/Errors.h"
 #include "Installers/SubInstallers/RewardScreenInstaller.h"
 #include "InterfacesAdapters/DailyReward/LogRewardPresenter.h"
 #include "InterfacesAdapters/RewardScreen/RewardScreenViewModel.h"
 #include "Shared/InjectionReferences.h"
 #include "common/TempDir.h"
 #include "engine_testkit/TestWorld.h"
+#include "platform/engine/AssetSystem.h"
+#include "platform/engine/Errors.h"
 #include "platform/engine/World.h"
 #include "src/Doubles/LocalSettingsDouble.h"
 #include "src/Progression/ProgressionDoubles.h"
@@ -71,8 +71,9 @@ TEST(ProgressionBindings, AFinishedLevelReachesTheRewardScreenWhichPaysSavesPost
 
     auto& screen = scene.Resolve<Domain::UseCases::RewardScreen::IRewardScreenServices>();
     screen.ShowRewardScreen();
-    screen.SetFinishedLevelData("", "", Shared::MakeRecordList<Shared::LevelRewardData>({{Shared::CurrencyName::Cube, 30}}),
-                                std::nullopt, Shared::LevelManagerXPData(1, 100, 0, 0, 0, 50, 0, 0, 0, 400));
+    screen.SetFinishedLevelData(
+        "", "", Shared::MakeRecordList<Shared::LevelRewardData>({{Shared::CurrencyName::Cube, 30}}),
+        std::nullopt, Shared::LevelManagerXPData(1, 100, 0, 0, 0, 50, 0, 0, 0, 400));
     world.Loop().SetTimeScale(0.0f);
     world.RunFor(2.0);
     auto& vm = scene.Resolve<InterfacesAdapters::RewardScreen::RewardScreenViewModel>();
@@ -86,7 +87,9 @@ TEST(ProgressionBindings, AFinishedLevelReachesTheRewardScreenWhichPaysSavesPost
 
     // The daily reward window is registered app-wide and opens once a day.
     parts.windows.service.ShowWindow<InterfacesAdapters::DailyReward::LogRewardPresenter>();
-    EXPECT_TRUE(world.AppContainer()->Resolve<InterfacesAdapters::DailyReward::LogRewardViewModel>().Visible->Value());
+    EXPECT_TRUE(world.AppContainer()
+                    ->Resolve<InterfacesAdapters::DailyReward::LogRewardViewModel>()
+                    .Visible->Value());
 }
 
 TEST(ProgressionBindings, AnEmptyAchievementListBindsAnEmptyCatalogueInput) {

@@ -32,7 +32,9 @@ platform::sdk::GameServicesSettings Board() {
     return settings;
 }
 
-LeaderboardsConfiguration Config(std::vector<LeaderboardIdData> ids) { return LeaderboardsConfiguration(std::move(ids)); }
+LeaderboardsConfiguration Config(std::vector<LeaderboardIdData> ids) {
+    return LeaderboardsConfiguration(std::move(ids));
+}
 
 class Leaderboards : public ::testing::Test {
 protected:

@@ -40,9 +40,11 @@ struct Selector {
     // The scene's start order: model, controller, presenter, then the view's Initialize.
     void Start() {
         model = std::make_unique<LevelSelectSolvaneModel>();
-        controller = std::make_unique<LevelSelectSolvaneController>(*model, levels, scenes, debug, ads, analytics);
+        controller =
+            std::make_unique<LevelSelectSolvaneController>(*model, levels, scenes, debug, ads, analytics);
         presenter = std::make_unique<LevelSelectorSolvanePresenter>(*model, levels, debug);
-        view.push_back(model->CreateLevel->Subscribe([this](const std::pair<int, bool>& l) { created.push_back(l); }));
+        view.push_back(
+            model->CreateLevel->Subscribe([this](const std::pair<int, bool>& l) { created.push_back(l); }));
         view.push_back(model->CreateWorld->Subscribe([this](const std::string& w) { worlds.push_back(w); }));
         model->Initialize->Execute();
     }
@@ -71,13 +73,16 @@ TEST_P(DifficultyBands, FollowTheLevelsPosition) {
 
 // The algorithm decides where the examples disagree: index 23 with division 12 is n = 2d, which
 // meets no band and keeps the difficulty it had.
-INSTANTIATE_TEST_SUITE_P(
-    Bands, DifficultyBands,
-    ::testing::Values(BandCase{11, 12, Difficulty::Hard, Difficulty::Easy}, BandCase{12, 12, Difficulty::Easy, Difficulty::Normal},
-                      BandCase{22, 12, Difficulty::Easy, Difficulty::Normal}, BandCase{23, 12, Difficulty::Easy, Difficulty::Easy},
-                      BandCase{23, 12, Difficulty::Hard, Difficulty::Hard}, BandCase{24, 12, Difficulty::Easy, Difficulty::Hard},
-                      BandCase{1, 0, Difficulty::Easy, Difficulty::Hard}, BandCase{5, -3, Difficulty::Normal, Difficulty::Hard},
-                      BandCase{1, 2, Difficulty::Hard, Difficulty::Easy}));
+INSTANTIATE_TEST_SUITE_P(Bands, DifficultyBands,
+                         ::testing::Values(BandCase{11, 12, Difficulty::Hard, Difficulty::Easy},
+                                           BandCase{12, 12, Difficulty::Easy, Difficulty::Normal},
+                                           BandCase{22, 12, Difficulty::Easy, Difficulty::Normal},
+                                           BandCase{23, 12, Difficulty::Easy, Difficulty::Easy},
+                                           BandCase{23, 12, Difficulty::Hard, Difficulty::Hard},
+                                           BandCase{24, 12, Difficulty::Easy, Difficulty::Hard},
+                                           BandCase{1, 0, Difficulty::Easy, Difficulty::Hard},
+                                           BandCase{5, -3, Difficulty::Normal, Difficulty::Hard},
+                                           BandCase{1, 2, Difficulty::Hard, Difficulty::Easy}));
 
 TEST(LevelSelectorStart, ANewPlayerGetsLevelZeroAtEasyAndTheListOfEveryWorld) {
     Selector s;
@@ -96,7 +101,8 @@ TEST(LevelSelectorStart, ANewPlayerGetsLevelZeroAtEasyAndTheListOfEveryWorld) {
 
 TEST(LevelSelectorStart, PreselectsTheHighestUnlockedLevelWithItsBand) {
     Selector s;
-    for (int i = 0; i <= 14; ++i) s.levels.progress[i].points[Difficulty::Normal] = 100 + i;
+    for (int i = 0; i <= 14; ++i)
+        s.levels.progress[i].points[Difficulty::Normal] = 100 + i;
     s.Start();
     EXPECT_EQ(s.model->SelectLevel->Value(), 14);
     EXPECT_EQ(s.model->SelectDifficulty->Value(), Difficulty::Normal);
@@ -107,7 +113,8 @@ TEST(LevelSelectorStart, PreselectsTheHighestUnlockedLevelWithItsBand) {
 TEST(LevelSelectorStart, WithoutTheMagicUnlockTheBestFinishedCampaignGoesHard) {
     Selector s;
     s.levels.magicUnlock = false;
-    for (int i = 0; i <= 5; ++i) s.levels.progress[i].points[Difficulty::Normal] = 100;
+    for (int i = 0; i <= 5; ++i)
+        s.levels.progress[i].points[Difficulty::Normal] = 100;
     s.levels.progress[3].points[Difficulty::Hard] = 40;
     s.Start();
     EXPECT_EQ(s.model->SelectLevel->Value(), 3);
@@ -119,7 +126,8 @@ TEST(LevelSelectorStart, WithoutTheMagicUnlockTheBestFinishedCampaignGoesHard) {
 TEST(LevelSelectorStart, AHigherLockedEntryKeepsTheUsualPreselection) {
     Selector s;
     s.levels.magicUnlock = false;
-    for (int i = 0; i <= 5; ++i) s.levels.progress[i].points[Difficulty::Normal] = 100;
+    for (int i = 0; i <= 5; ++i)
+        s.levels.progress[i].points[Difficulty::Normal] = 100;
     s.levels.progress[6].locked = true;  // reached but locked: h < H
     s.Start();
     EXPECT_EQ(s.model->SelectLevel->Value(), 5);
@@ -129,7 +137,8 @@ TEST(LevelSelectorStart, AHigherLockedEntryKeepsTheUsualPreselection) {
 TEST(LevelSelectorStart, TheAdButtonStaysOnceEverythingIsUnlocked) {
     Selector s;
     s.levels.worlds = {{"Only", 3}};
-    for (int i = 0; i < 3; ++i) s.levels.progress[i] = {};
+    for (int i = 0; i < 3; ++i)
+        s.levels.progress[i] = {};
     s.Start();
     EXPECT_TRUE(s.model->ShowAdButton->Value());  // 3 levels > highest index 2
 }
@@ -151,7 +160,8 @@ TEST(LevelSelectorActions, PickingADifficultyShowsItsPointsAndPlayHomeLoadTheirS
 }
 
 TEST(LevelSelectorActions, TheUnlockAdvertisementUnlocksAndReloadsOnlyOnOk) {
-    for (const auto status : {Shared::RewardedAdStatus::Cancel, Shared::RewardedAdStatus::Error, Shared::RewardedAdStatus::Ok}) {
+    for (const auto status :
+         {Shared::RewardedAdStatus::Cancel, Shared::RewardedAdStatus::Error, Shared::RewardedAdStatus::Ok}) {
         Selector s;
         s.ads.status = status;
         s.Start();
@@ -215,7 +225,8 @@ protected:
 };
 
 TEST_F(LevelSelectorScene, BothNamesLoadTheOneSceneWhichBuildsItsListAndPreselects) {
-    for (int i = 0; i <= 13; ++i) levels.progress[i] = {};
+    for (int i = 0; i <= 13; ++i)
+        levels.progress[i] = {};
     for (const std::string name : {"LevelSelector_Tessik", "LevelSelector_TESSIK"}) {
         Load(name);
         auto* screen = Screen();
@@ -235,11 +246,14 @@ TEST_F(LevelSelectorScene, BothNamesLoadTheOneSceneWhichBuildsItsListAndPreselec
 TEST_F(LevelSelectorScene, ExactlyOneLevelButtonIsSelectedAndLockedOnesCannotBeClicked) {
     Load("LevelSelector_Tessik");
     std::vector<View::UI::LevelSelector::LevelComponent*> buttons;
-    for (auto* b : world->FindObjectsOfType<View::UI::LevelSelector::LevelComponent>()) buttons.push_back(b);
+    for (auto* b : world->FindObjectsOfType<View::UI::LevelSelector::LevelComponent>())
+        buttons.push_back(b);
     ASSERT_EQ(buttons.size(), 36u);
     int selected = 0;
     for (auto* b : buttons) {
-        if (b->actionButton->Colors().normalColor == b->_selectedColor && b->_selectedColor != b->_defaultColor) ++selected;
+        if (b->actionButton->Colors().normalColor == b->_selectedColor &&
+            b->_selectedColor != b->_defaultColor)
+            ++selected;
         if (b->LevelIndex() == 5) {
             EXPECT_FALSE(b->actionButton->Interactable());
             EXPECT_TRUE(b->_lockedImage->ActiveSelf());

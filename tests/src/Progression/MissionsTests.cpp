@@ -24,8 +24,8 @@
 #include "View/UI/Achivements/AchievementsView.h"
 #include "View/UI/Achivements/RewardBoxFactory.h"
 #include "engine_testkit/TestWorld.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/engine/World.h"
+#include "platform/ui/RectTransform.h"
 #include "src/Progression/ProgressionDoubles.h"
 
 namespace Corvel {
@@ -44,7 +44,8 @@ struct ProgressTable {
     std::vector<std::string> errors;
     void Create(const std::vector<int>& ids) {
         rows.clear();
-        for (int id : ids) rows.emplace(id, Progress(id, 0, 0, false));
+        for (int id : ids)
+            rows.emplace(id, Progress(id, 0, 0, false));
     }
     Progress& Get(int id) {
         const auto found = rows.find(id);
@@ -53,7 +54,8 @@ struct ProgressTable {
     }
     std::vector<Progress> All() const {
         std::vector<Progress> all;
-        for (const auto& [id, p] : rows) all.push_back(p);
+        for (const auto& [id, p] : rows)
+            all.push_back(p);
         return all;
     }
     void Update(int id, int r, int c, bool s) {
@@ -66,7 +68,8 @@ struct ProgressTable {
     }
 };
 
-class DailyProgress final : public Domain::DataAccess::IDailyMissionsProgressAccess, public ProgressTable<DailyMissionsProgress> {
+class DailyProgress final : public Domain::DataAccess::IDailyMissionsProgressAccess,
+                            public ProgressTable<DailyMissionsProgress> {
 public:
     bool IsNewUser() override { return rows.empty(); }
     DailyMissionsProgress& getDailyMissionsProgress(int id) override { return Get(id); }
@@ -104,7 +107,8 @@ std::shared_ptr<const Props> Asset(int id, int limit, int target,
 template <class Props>
 std::vector<std::shared_ptr<const Props>> Goals(int count, int limit = 3, int target = 10) {
     std::vector<std::shared_ptr<const Props>> all;
-    for (int i = 0; i < count; ++i) all.push_back(Asset<Props>(i, limit, target));
+    for (int i = 0; i < count; ++i)
+        all.push_back(Asset<Props>(i, limit, target));
     return all;
 }
 
@@ -125,7 +129,8 @@ TEST_P(ProgressRule, CarriesOverAndCompletesPastTheLimit) {
     record._repetitions = c.limit;
     record._completed = c.target;
     DailyMissionsProgress progress(1, 0, 0, false);
-    for (int add : c.adds) Domain::Services::DailyMissions::CalculateMissionProgress(record, progress, add);
+    for (int add : c.adds)
+        Domain::Services::DailyMissions::CalculateMissionProgress(record, progress, add);
     EXPECT_EQ(progress._currentRepetitions, c.repetitions);
     EXPECT_EQ(progress._currentCompleted, c.count);
     EXPECT_EQ(progress._isCompleted, c.completed);
@@ -134,11 +139,12 @@ TEST_P(ProgressRule, CarriesOverAndCompletesPastTheLimit) {
     EXPECT_FALSE(record._status);
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, ProgressRule,
-                         ::testing::Values(StepCase{3, 10, {25}, 2, 5, false}, StepCase{3, 10, {25, 20}, 3, 10, true},
-                                           StepCase{3, 10, {25, 20, 7}, 3, 10, true}, StepCase{1, 10, {10}, 1, 0, false},
-                                           StepCase{1, 10, {10, 10}, 1, 10, true}, StepCase{2, 0, {1}, 2, 0, true},
-                                           StepCase{5, 4, {3, 3}, 1, 2, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Steps, ProgressRule,
+    ::testing::Values(StepCase{3, 10, {25}, 2, 5, false}, StepCase{3, 10, {25, 20}, 3, 10, true},
+                      StepCase{3, 10, {25, 20, 7}, 3, 10, true}, StepCase{1, 10, {10}, 1, 0, false},
+                      StepCase{1, 10, {10, 10}, 1, 10, true}, StepCase{2, 0, {1}, 2, 0, true},
+                      StepCase{5, 4, {3, 3}, 1, 2, false}));
 
 struct Daily {
     App::Services::Debug::DebugService debug;
@@ -157,13 +163,14 @@ TEST(MissionEvents, EachEventAdvancesItsGoalsOnly) {
     d.update.addCubes(50);
     d.update.addEnemyKills(3);
     d.update.addUnlockedWeapon("epic");
-    d.update.addUnlockedWeapon("Epic");      // not a listed name
-    d.update.addLevelFinish("Normal");       // capitalised: nothing
+    d.update.addUnlockedWeapon("Epic");  // not a listed name
+    d.update.addLevelFinish("Normal");   // capitalised: nothing
     d.update.addLevelFinish("hard");
     d.update.addColledtedStars(2);
     // 50 cubes are 5 repetitions of 10, past the limit of 3: goals 4 and 5 stand completed at (3, 10).
     std::map<int, int> expected{{1, 3}, {4, 40}, {5, 40}, {6, 1}, {15, 1}, {16, 2}};
-    for (int id = 0; id < 18; ++id) EXPECT_EQ(d.Count(id), expected[id]) << "goal " << id;
+    for (int id = 0; id < 18; ++id)
+        EXPECT_EQ(d.Count(id), expected[id]) << "goal " << id;
     EXPECT_TRUE(d.access.Get(4)._isCompleted);
     EXPECT_TRUE(d.access.Get(5)._isCompleted);
 }
@@ -189,7 +196,8 @@ TEST(MissionCatalogue, IdsMustRunFromZeroAndBeUnique) {
     EXPECT_THROW(service.GetDailyMissionsIds(), Shared::KeyNotFoundException);
     App::Services::DailyMissions::DailyMissionsPropertiesList twice{
         {Asset<DailyMissionsProperties>(0, 1, 1), Asset<DailyMissionsProperties>(0, 1, 1)}};
-    EXPECT_THROW((App::Services::DailyMissions::DailyMissionsDataService{twice, debug}), Shared::ArgumentException);
+    EXPECT_THROW((App::Services::DailyMissions::DailyMissionsDataService{twice, debug}),
+                 Shared::ArgumentException);
 }
 
 TEST(MissionCatalogue, AGoalWithoutProgressRaisesToTheCaller) {
@@ -202,7 +210,9 @@ TEST(MissionCatalogue, AGoalWithoutProgressRaisesToTheCaller) {
 // ---- the achievements window with its boxes
 
 using Reward = AchievementsProperties::rewardDta;
-Reward Currency(Shared::CurrencyName c, int amount) { return Reward{AchievementsProperties::rewardType::Currency, c, {}, 0, amount, false}; }
+Reward Currency(Shared::CurrencyName c, int amount) {
+    return Reward{AchievementsProperties::rewardType::Currency, c, {}, 0, amount, false};
+}
 
 class AchievementsWindow : public ::testing::Test {
 protected:
@@ -252,10 +262,11 @@ protected:
     AchievementProgress access;
     App::Services::Achievements::AchievementsPropertiesList assets{
         {Asset<AchievementsProperties>(0, 1, 1, {Currency(Shared::CurrencyName::Gem, 9)}),
-         Asset<AchievementsProperties>(1, 3, 10,
-                                       {Currency(Shared::CurrencyName::Gem, 5), Currency(Shared::CurrencyName::Cube, 100),
-                                        Currency(Shared::CurrencyName::EpicShard, 2), Currency(Shared::CurrencyName::RareShard, 3),
-                                        Currency(Shared::CurrencyName::Energy, 4)}),
+         Asset<AchievementsProperties>(
+             1, 3, 10,
+             {Currency(Shared::CurrencyName::Gem, 5), Currency(Shared::CurrencyName::Cube, 100),
+              Currency(Shared::CurrencyName::EpicShard, 2), Currency(Shared::CurrencyName::RareShard, 3),
+              Currency(Shared::CurrencyName::Energy, 4)}),
          Asset<AchievementsProperties>(2, 2, 5, {Currency(Shared::CurrencyName::Cube, 7)})}};
     App::Services::Achievements::AchievementsDataService data{assets, windows.debug};
     Domain::Services::Achievements::AchievementsProgressService progress{windows.debug, access};
@@ -263,17 +274,21 @@ protected:
     platform::engine::ObjectTemplate boxTemplate;
     View::UI::Achivements::RewardBoxPresenters boxPresenters;
     View::UI::Achivements::RewardBoxControllers boxControllers;
-    View::UI::Achivements::RewardBoxFactory factory{boxTemplate, boxPresenters, boxControllers, icons, windows.service,
-                                                    windows.debug, windows.signals, world.GetWorld()};
+    View::UI::Achivements::RewardBoxFactory factory{boxTemplate,     boxPresenters,   boxControllers,
+                                                    icons,           windows.service, windows.debug,
+                                                    windows.signals, world.GetWorld()};
     View::UI::Achivements::RewardBoxInstantiator instantiator{factory};
     InterfacesAdapters::Achievements::AchievementsViewModel viewModel;
     InterfacesAdapters::Achievements::AchievementSlotViewModel slotViewModel;
     View::UI::Achivements::AchievementsView* view = nullptr;
-    InterfacesAdapters::Achievements::AchievementsPresenter presenter{viewModel, windows.service, windows.debug, read};
+    InterfacesAdapters::Achievements::AchievementsPresenter presenter{viewModel, windows.service,
+                                                                      windows.debug, read};
     App::DataAccess::AchievementsDataAccess boxes{instantiator, data, icons, presenter};
     Domain::UseCases::Achievements::AchievementsRewardsUseCase rewards{data, windows.debug, boxes};
-    InterfacesAdapters::Achievements::AchievementsController controller{viewModel, windows.service, rewards, windows.debug};
-    InterfacesAdapters::Achievements::AchievementSlotController slotController{slotViewModel, presenter, windows.debug};
+    InterfacesAdapters::Achievements::AchievementsController controller{viewModel, windows.service, rewards,
+                                                                        windows.debug};
+    InterfacesAdapters::Achievements::AchievementSlotController slotController{slotViewModel, presenter,
+                                                                               windows.debug};
 };
 
 TEST_F(AchievementsWindow, TheFirstShowBuildsOneSlotPerAchievementAndLaterShowsDoNot) {
@@ -287,7 +302,10 @@ TEST_F(AchievementsWindow, TheFirstShowBuildsOneSlotPerAchievementAndLaterShowsD
 
 TEST_F(AchievementsWindow, TappingASlotRoutesItsBoxesAndTappingItAgainChangesNothing) {
     windows.service.ShowWindow<InterfacesAdapters::Achievements::AchievementsPresenter>();
-    auto* slot = view->_itemContainer->GetTransform().GetChild(1).GetGameObject().GetComponent<View::UI::Achivements::AchievementsSlotView>();
+    auto* slot = view->_itemContainer->GetTransform()
+                     .GetChild(1)
+                     .GetGameObject()
+                     .GetComponent<View::UI::Achivements::AchievementsSlotView>();
     ASSERT_NE(slot, nullptr);
     EXPECT_EQ(slot->_repetitions->GetText(), "0/3");
     slot->achievementSelected();
@@ -296,9 +314,12 @@ TEST_F(AchievementsWindow, TappingASlotRoutesItsBoxesAndTappingItAgainChangesNot
     EXPECT_EQ(Boxes(view->_GemsIcon), 1u);   // the Cube box
     EXPECT_EQ(Boxes(view->_StarsIcon), 1u);
     EXPECT_EQ(Boxes(view->_SimIcon), 1u);
-    EXPECT_EQ(Boxes(view->_AmmoIcon), 0u);   // Energy is made but placed nowhere
+    EXPECT_EQ(Boxes(view->_AmmoIcon), 0u);  // Energy is made but placed nowhere
     EXPECT_EQ(boxControllers.Count(), 5u);
-    auto* gem = view->_CubesIcon->GetTransform().GetChild(0).GetGameObject().GetComponent<View::UI::Achivements::RewardBoxView>();
+    auto* gem = view->_CubesIcon->GetTransform()
+                    .GetChild(0)
+                    .GetGameObject()
+                    .GetComponent<View::UI::Achivements::RewardBoxView>();
     EXPECT_EQ(gem->_rewardAmount->GetText(), "5");
     EXPECT_EQ(gem->Icon()->Name, "Gem");
     EXPECT_EQ(gem->GetTransform().LocalScale(), glm::vec3(1.0f));
@@ -306,7 +327,10 @@ TEST_F(AchievementsWindow, TappingASlotRoutesItsBoxesAndTappingItAgainChangesNot
     slot->achievementSelected();
     EXPECT_EQ(boxControllers.Count(), 5u);
 
-    auto* other = view->_itemContainer->GetTransform().GetChild(2).GetGameObject().GetComponent<View::UI::Achivements::AchievementsSlotView>();
+    auto* other = view->_itemContainer->GetTransform()
+                      .GetChild(2)
+                      .GetGameObject()
+                      .GetComponent<View::UI::Achivements::AchievementsSlotView>();
     other->achievementSelected();
     world.Step(1);  // the earlier boxes go at the end of the frame
     EXPECT_EQ(Boxes(view->_CubesIcon), 0u);
@@ -330,20 +354,25 @@ TEST(MissionsTabs, ATabOpensItsListAndHidesTheOtherWithoutPoppingIt) {
     DailyProgress dailyAccess;
     AchievementProgress achievementAccess;
     App::Services::DailyMissions::DailyMissionsPropertiesList dailyAssets{Goals<DailyMissionsProperties>(2)};
-    App::Services::Achievements::AchievementsPropertiesList achievementAssets{Goals<AchievementsProperties>(2)};
+    App::Services::Achievements::AchievementsPropertiesList achievementAssets{
+        Goals<AchievementsProperties>(2)};
     App::Services::DailyMissions::DailyMissionsDataService dailyData{dailyAssets, debug};
     App::Services::Achievements::AchievementsDataService achievementData{achievementAssets, debug};
     Domain::Services::DailyMissions::DailyMissionsProgressService dailyProgress{debug, dailyAccess};
     Domain::Services::Achievements::AchievementsProgressService achievementProgress{debug, achievementAccess};
     Domain::UseCases::DailyMissions::DailyMissionsUseCase dailyRead{dailyData, debug, dailyProgress};
-    Domain::UseCases::Achievements::AchievementsUseCase achievementRead{achievementData, debug, achievementProgress};
+    Domain::UseCases::Achievements::AchievementsUseCase achievementRead{achievementData, debug,
+                                                                        achievementProgress};
     InterfacesAdapters::Achievements::DailyMissionsViewModel dailyModel;
     InterfacesAdapters::Achievements::AchievementsViewModel achievementModel;
     InterfacesAdapters::Achievements::MissionAchievementsViewModel tabs;
-    InterfacesAdapters::Achievements::DailyMissionsPresenter daily{dailyModel, windows.service, debug, dailyRead};
-    InterfacesAdapters::Achievements::AchievementsPresenter achievements{achievementModel, windows.service, debug, achievementRead};
+    InterfacesAdapters::Achievements::DailyMissionsPresenter daily{dailyModel, windows.service, debug,
+                                                                   dailyRead};
+    InterfacesAdapters::Achievements::AchievementsPresenter achievements{achievementModel, windows.service,
+                                                                         debug, achievementRead};
     InterfacesAdapters::Achievements::MissionAchievementsPresenter tabPresenter{tabs, windows.service, debug};
-    InterfacesAdapters::Achievements::MissionAchievementsController tabController{debug, tabs, daily, achievements, windows.service};
+    InterfacesAdapters::Achievements::MissionAchievementsController tabController{
+        debug, tabs, daily, achievements, windows.service};
 
     EXPECT_FALSE(tabs.Visible->Value());
     windows.service.ShowWindow<InterfacesAdapters::Achievements::MissionAchievementsPresenter>();

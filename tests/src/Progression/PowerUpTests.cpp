@@ -21,7 +21,9 @@ namespace {
 using Entities::PowerUp::PowerUpEntity;
 using SystemUtilities::StringHash;
 
-int Key(const std::string& name) { return StringHash::Compute(name); }
+int Key(const std::string& name) {
+    return StringHash::Compute(name);
+}
 
 // The catalogue as the repository hands it out: entities keyed by the hash of their names.
 class Catalogue final : public DataAccess::IPowerUpDataAccess {
@@ -32,7 +34,8 @@ public:
     }
     std::vector<PowerUpEntity> GetAllPowerUps() const override {
         std::vector<PowerUpEntity> all;
-        for (const auto& [id, entity] : _entities) all.push_back(entity);
+        for (const auto& [id, entity] : _entities)
+            all.push_back(entity);
         return all;
     }
     const PowerUpEntity& GetPowerUpById(int id) const override {
@@ -90,8 +93,10 @@ class StackingTable : public PowerUps, public ::testing::WithParamInterface<Stac
 
 TEST_P(StackingTable, CombinesInActivationOrder) {
     const StackCase& c = GetParam();
-    for (const auto& d : c.defs) Define(d);
-    for (const auto& id : c.activations) useCase.ActivatePowerUp(id);
+    for (const auto& d : c.defs)
+        Define(d);
+    for (const auto& id : c.activations)
+        useCase.ActivatePowerUp(id);
     EXPECT_FLOAT_EQ(useCase.GetBulletDamageModifier(), c.bulletDamage) << c.title;
     EXPECT_FLOAT_EQ(useCase.GetDamageReductionModifier(), c.damageTaken) << c.title;
 }
@@ -100,35 +105,77 @@ INSTANTIATE_TEST_SUITE_P(
     Combinations, StackingTable,
     ::testing::Values(
         StackCase{"nothing active", {}, {}, 1.0f, 1.0f},
-        StackCase{"self-stacking damage twice powers the value", {{"Rage", true, true, 0, 2.0f}}, {"Rage", "Rage"}, 4.0f, 1.0f},
+        StackCase{"self-stacking damage twice powers the value",
+                  {{"Rage", true, true, 0, 2.0f}},
+                  {"Rage", "Rage"},
+                  4.0f,
+                  1.0f},
         StackCase{"self-stacking reduction twice powers the fraction",
-                  {{"Skin", true, true, 0, 0, 0.3f}}, {"Skin", "Skin"}, 1.0f, 1.0f - 0.09f},
+                  {{"Skin", true, true, 0, 0, 0.3f}},
+                  {"Skin", "Skin"},
+                  1.0f,
+                  1.0f - 0.09f},
         StackCase{"lower priority stackable adds linearly",
                   {{"High", true, true, 1, 2.0f}, {"Low", true, false, 0, 1.5f}},
-                  {"High", "High", "Low"}, 5.5f, 1.0f},
-        StackCase{"a higher priority that does not stack replaces, and a lower one after it adds nothing",
-                  {{"Base", true, false, 0, 3.0f}, {"Top", false, false, 5, 2.0f}, {"After", true, false, 1, 7.0f}},
-                  {"Base", "Top", "After"}, 2.0f, 1.0f},
+                  {"High", "High", "Low"},
+                  5.5f,
+                  1.0f},
+        StackCase{
+            "a higher priority that does not stack replaces, and a lower one after it adds nothing",
+            {{"Base", true, false, 0, 3.0f}, {"Top", false, false, 5, 2.0f}, {"After", true, false, 1, 7.0f}},
+            {"Base", "Top", "After"},
+            2.0f,
+            1.0f},
         StackCase{"equal priorities, not both stackable: the later one replaces",
                   {{"First", true, false, 2, 3.0f}, {"Second", false, false, 2, 1.5f}},
-                  {"First", "Second"}, 1.5f, 1.0f},
+                  {"First", "Second"},
+                  1.5f,
+                  1.0f},
         StackCase{"equal priorities, both stackable: values add",
                   {{"First", true, false, 2, 3.0f}, {"Second", true, false, 2, 1.5f}},
-                  {"First", "Second"}, 4.5f, 1.0f},
+                  {"First", "Second"},
+                  4.5f,
+                  1.0f},
         StackCase{"activation order, not key order, decides: the low one first is replaced",
-                  {{"Low", true, false, 0, 1.5f}, {"High", false, false, 1, 2.0f}}, {"Low", "High"}, 2.0f, 1.0f},
+                  {{"Low", true, false, 0, 1.5f}, {"High", false, false, 1, 2.0f}},
+                  {"Low", "High"},
+                  2.0f,
+                  1.0f},
         StackCase{"activation order reversed: the low one after a non-stacking best adds nothing",
-                  {{"Low", true, false, 0, 1.5f}, {"High", false, false, 1, 2.0f}}, {"High", "Low"}, 2.0f, 1.0f},
+                  {{"Low", true, false, 0, 1.5f}, {"High", false, false, 1, 2.0f}},
+                  {"High", "Low"},
+                  2.0f,
+                  1.0f},
         StackCase{"re-activating a power-up that does not stack keeps count 1",
-                  {{"Rage", true, false, 0, 2.0f}}, {"Rage", "Rage", "Rage"}, 2.0f, 1.0f},
-        StackCase{"one-hit KO beats any damage", {{"Rage", true, true, 3, 2.0f}, {"KO", false, false, 0, 0, 0, false, true}},
-                  {"Rage", "KO"}, 999999.0f, 1.0f},
+                  {{"Rage", true, false, 0, 2.0f}},
+                  {"Rage", "Rage", "Rage"},
+                  2.0f,
+                  1.0f},
+        StackCase{"one-hit KO beats any damage",
+                  {{"Rage", true, true, 3, 2.0f}, {"KO", false, false, 0, 0, 0, false, true}},
+                  {"Rage", "KO"},
+                  999999.0f,
+                  1.0f},
         StackCase{"a low-priority shield still zeroes damage taken",
-                  {{"Skin", false, false, 9, 0, 0.5f}, {"Wall", false, false, 0, 0, 0, true}}, {"Skin", "Wall"}, 1.0f, 0.0f},
+                  {{"Skin", false, false, 9, 0, 0.5f}, {"Wall", false, false, 0, 0, 0, true}},
+                  {"Skin", "Wall"},
+                  1.0f,
+                  0.0f},
         StackCase{"a reduction of 0.99 or more holds at 0.01",
-                  {{"Skin", true, false, 0, 0, 0.7f}, {"More", true, false, 0, 0, 0.6f}}, {"Skin", "More"}, 1.0f, 0.01f},
-        StackCase{"a damage total at or below 0 reads as 1", {{"Weak", false, false, 0, -2.0f}}, {"Weak"}, 1.0f, 1.0f},
-        StackCase{"an unknown id leaves the set unchanged", {{"Rage", true, false, 0, 2.0f}}, {"Rage", "Nope"}, 2.0f, 1.0f}));
+                  {{"Skin", true, false, 0, 0, 0.7f}, {"More", true, false, 0, 0, 0.6f}},
+                  {"Skin", "More"},
+                  1.0f,
+                  0.01f},
+        StackCase{"a damage total at or below 0 reads as 1",
+                  {{"Weak", false, false, 0, -2.0f}},
+                  {"Weak"},
+                  1.0f,
+                  1.0f},
+        StackCase{"an unknown id leaves the set unchanged",
+                  {{"Rage", true, false, 0, 2.0f}},
+                  {"Rage", "Nope"},
+                  2.0f,
+                  1.0f}));
 
 TEST_F(PowerUps, SelfStackingCountdownRestartsAtFullDurationAndBothStacksExpireTogether) {
     Define({"Rage", true, true, 0, 2.0f, 0, false, false, false, 10.0f});

@@ -54,8 +54,10 @@ public:
             co_await held;
         }
     }
-    platform::async::Task<> RewardCurrency(std::vector<std::pair<Corvel::Shared::CurrencyName, int>> currencyId) override {
-        for (const auto& pair : currencyId) currencies.push_back(pair);
+    platform::async::Task<> RewardCurrency(
+        std::vector<std::pair<Corvel::Shared::CurrencyName, int>> currencyId) override {
+        for (const auto& pair : currencyId)
+            currencies.push_back(pair);
         co_return;
     }
     std::vector<std::vector<std::string>> weapons;
@@ -76,18 +78,29 @@ public:
     platform::async::Task<> SendEvent(std::string e, std::string p, float v) override {
         return Record({e, p, "", static_cast<int>(v)});
     }
-    platform::async::Task<> SendEvent(std::string e, std::string p, int v) override { return Record({e, p, "", v}); }
-    platform::async::Task<> SendAdRewardedVideoEvent(std::string, std::string, std::string) override { return Done(); }
-    platform::async::Task<> SendAdInterstitialEvent(std::string, std::string, std::string) override { return Done(); }
-    platform::async::Task<> SendAdBannerEvent(std::string, std::string, std::string) override { return Done(); }
-    platform::async::Task<> SendLevelStartedEvent(std::string, std::string, Corvel::Shared::SolvaneLevelDifficulty) override {
+    platform::async::Task<> SendEvent(std::string e, std::string p, int v) override {
+        return Record({e, p, "", v});
+    }
+    platform::async::Task<> SendAdRewardedVideoEvent(std::string, std::string, std::string) override {
+        return Done();
+    }
+    platform::async::Task<> SendAdInterstitialEvent(std::string, std::string, std::string) override {
+        return Done();
+    }
+    platform::async::Task<> SendAdBannerEvent(std::string, std::string, std::string) override {
+        return Done();
+    }
+    platform::async::Task<> SendLevelStartedEvent(std::string, std::string,
+                                                  Corvel::Shared::SolvaneLevelDifficulty) override {
         return Done();
     }
     platform::async::Task<> SendLevelCompletedEvent(std::string area, std::string level,
-                                                    Corvel::Shared::SolvaneLevelDifficulty, int score) override {
+                                                    Corvel::Shared::SolvaneLevelDifficulty,
+                                                    int score) override {
         return Record({"LevelCompleted", area, level, score});
     }
-    platform::async::Task<> SendLevelFailedEvent(std::string, std::string, Corvel::Shared::SolvaneLevelDifficulty) override {
+    platform::async::Task<> SendLevelFailedEvent(std::string, std::string,
+                                                 Corvel::Shared::SolvaneLevelDifficulty) override {
         return Done();
     }
     platform::async::Task<> SendInAppPurchaseEvent(std::string, float, std::string, std::string, std::string,
@@ -209,10 +222,13 @@ public:
     int GetWorldsCount() const override { return static_cast<int>(worlds.size()); }
     void UnlockAllLevels() override {
         ++unlockAllCalls;
-        for (int i = 0; i < TotalLevels(); ++i) progress[i].locked = false;
+        for (int i = 0; i < TotalLevels(); ++i)
+            progress[i].locked = false;
     }
     int GetLevelsCount(int world) const override { return worlds.at(static_cast<std::size_t>(world)).second; }
-    std::string GetWorldName(int world) const override { return worlds.at(static_cast<std::size_t>(world)).first; }
+    std::string GetWorldName(int world) const override {
+        return worlds.at(static_cast<std::size_t>(world)).first;
+    }
     int GetCurrentLevelPoints() const override { return GetLevelPoints(current, difficulty); }
     int GetLevelPoints(int level) const override { return GetLevelPoints(level, difficulty); }
     int GetLevelPoints(int level, Difficulty d) const override {
@@ -228,11 +244,14 @@ public:
     float GetHPModifier() const override { return 1; }
     float GetDamageModifier() const override { return 1; }
     Corvel::Shared::WeatherType GetWeatherType() const override { return Corvel::Shared::WeatherType{}; }
-    std::optional<std::vector<Corvel::Shared::Mission>> GetCurrentLevelMission() const override { return std::nullopt; }
+    std::optional<std::vector<Corvel::Shared::Mission>> GetCurrentLevelMission() const override {
+        return std::nullopt;
+    }
 
     int TotalLevels() const {
         int total = 0;
-        for (const auto& w : worlds) total += w.second;
+        for (const auto& w : worlds)
+            total += w.second;
         return total;
     }
 };
@@ -262,7 +281,8 @@ public:
 
 class AdsDouble final : public Corvel::Domain::UseCases::Ads::IAdService {
 public:
-    platform::async::Task<Corvel::Shared::RewardedAdStatus> ShowRewardedAd(Corvel::Shared::AdRewardType type) override {
+    platform::async::Task<Corvel::Shared::RewardedAdStatus> ShowRewardedAd(
+        Corvel::Shared::AdRewardType type) override {
         rewarded.push_back(type);
         return platform::async::Task<Corvel::Shared::RewardedAdStatus>::FromResult(status);
     }
@@ -277,7 +297,8 @@ public:
 
 class LeaderboardDouble final : public Corvel::Domain::UseCases::Leaderboards::ILeaderboardService {
 public:
-    platform::async::Task<std::vector<Corvel::Shared::LeaderboardData>> GetLeaderboard(std::string, int) override {
+    platform::async::Task<std::vector<Corvel::Shared::LeaderboardData>> GetLeaderboard(std::string,
+                                                                                       int) override {
         return platform::async::Task<std::vector<Corvel::Shared::LeaderboardData>>::FromResult(
             std::vector<Corvel::Shared::LeaderboardData>{});
     }

@@ -72,7 +72,10 @@ TEST(LogRewardStrip, EachDayBoxShowsItsAmountIconAndNumber) {
     EXPECT_FALSE(window.ActiveSelf());
     vm.SetItemData->Execute(Shared::RewardItemData{"100", nullptr, 2});
     ASSERT_EQ(view._boxParent->GetTransform().ChildCount(), 1u);
-    auto* made = view._boxParent->GetTransform().GetChild(0).GetGameObject().GetComponent<UI::DailyReward::LogBoxView>();
+    auto* made = view._boxParent->GetTransform()
+                     .GetChild(0)
+                     .GetGameObject()
+                     .GetComponent<UI::DailyReward::LogBoxView>();
     ASSERT_NE(made, nullptr);
     ASSERT_TRUE(made->_day);
     EXPECT_EQ(made->_day->GetText(), "Day 2");
@@ -82,9 +85,9 @@ TEST(LogRewardStrip, EachDayBoxShowsItsAmountIconAndNumber) {
 }  // namespace Corvel::View
 
 #include "View/Transitions/FadeIn.h"
-#include "platform/ui/CanvasGroup.h"
 #include "View/Transitions/FadeOut.h"
 #include "View/UI/RewardScreen/RewardScreenLayoutView.h"
+#include "platform/ui/CanvasGroup.h"
 
 namespace Corvel::View {
 namespace {
@@ -93,7 +96,8 @@ namespace {
 class CountingTransition final : public Transitions::ITransition {
 public:
     explicit CountingTransition(Transitions::ITransition& real) : _real(real) {}
-    platform::async::Task<> Execute(platform::ui::RectTransform& t, glm::vec2 a, glm::vec2 b, float d) override {
+    platform::async::Task<> Execute(platform::ui::RectTransform& t, glm::vec2 a, glm::vec2 b,
+                                    float d) override {
         ++calls;
         return _real.Execute(t, a, b, d);
     }
@@ -168,17 +172,23 @@ TEST(RewardScreenLayout, StarsAreNeverEmptiedAndRewardRowsFollowTheirCurrency) {
     w.vm.SetRewards->Execute({{Shared::CurrencyName::Energy, 5}, {Shared::CurrencyName::Gem, 2}});
     auto& rows = view._listRewards->GetTransform();
     ASSERT_EQ(rows.ChildCount(), 2u);
-    EXPECT_EQ(rows.GetChild(0).GetChild(0).GetGameObject().GetComponent<platform::ui::Image>()->GetSprite()->Name(), "energy");
-    EXPECT_EQ(rows.GetChild(0).GetChild(1).GetGameObject().GetComponent<platform::ui::Text>()->GetText(), "5");
-    EXPECT_EQ(rows.GetChild(1).GetChild(1).GetGameObject().GetComponent<platform::ui::Text>()->GetText(), "2");
+    EXPECT_EQ(
+        rows.GetChild(0).GetChild(0).GetGameObject().GetComponent<platform::ui::Image>()->GetSprite()->Name(),
+        "energy");
+    EXPECT_EQ(rows.GetChild(0).GetChild(1).GetGameObject().GetComponent<platform::ui::Text>()->GetText(),
+              "5");
+    EXPECT_EQ(rows.GetChild(1).GetChild(1).GetGameObject().GetComponent<platform::ui::Text>()->GetText(),
+              "2");
 }
 
 TEST(RewardScreenLayout, TheVariantShowsTheFinalScoreAsItChanges) {
     LayoutWorld w;
     auto& root = w.world->CreateGameObject("RewardScreen");
     auto& view = root.AddComponent<UI::RewardScreen::RewardScreenTessikStyleView>();
-    view._scoreMessageText = &w.world->CreateGameObject("Message", &root.GetTransform()).AddComponent<platform::ui::Text>();
-    view._scoreObjectText = &w.world->CreateGameObject("Score", &root.GetTransform()).AddComponent<platform::ui::Text>();
+    view._scoreMessageText =
+        &w.world->CreateGameObject("Message", &root.GetTransform()).AddComponent<platform::ui::Text>();
+    view._scoreObjectText =
+        &w.world->CreateGameObject("Score", &root.GetTransform()).AddComponent<platform::ui::Text>();
     view.Configure(w.vm, w.fadeIn, w.fadeOut);
     EXPECT_EQ(view._scoreMessageText->GetText(), "SCORE: 0");
     w.vm.FinalScore->SetValue(850);

@@ -31,9 +31,10 @@ struct Screen {
     explicit Screen(platform::engine::World& world) : world(world) {}
     void Finish(Shared::LevelManagerXPData xp, int cubes = 42) {
         useCase.ShowRewardScreen();
-        useCase.SetFinishedLevelData("ignored", "ignored",
-                                     Shared::MakeRecordList<Shared::LevelRewardData>({{CurrencyName::Cube, cubes}}),
-                                     std::nullopt, std::move(xp));
+        useCase.SetFinishedLevelData(
+            "ignored", "ignored",
+            Shared::MakeRecordList<Shared::LevelRewardData>({{CurrencyName::Cube, cubes}}), std::nullopt,
+            std::move(xp));
     }
 
     platform::engine::World& world;
@@ -95,7 +96,8 @@ TEST_P(RewardScreen, LinesAppear300MsApartOnRealTimeThenPaySaveAndPost) {
     EXPECT_EQ(screen.analytics.events[0].a, "World1");
     EXPECT_EQ(screen.analytics.events[0].b, "Level15");
     EXPECT_EQ(screen.analytics.events[0].value, 850);
-    EXPECT_EQ(screen.rewards.currencies, (std::vector<std::pair<CurrencyName, int>>{{CurrencyName::Cube, 42}}));
+    EXPECT_EQ(screen.rewards.currencies,
+              (std::vector<std::pair<CurrencyName, int>>{{CurrencyName::Cube, 42}}));
     EXPECT_EQ(screen.levels.saves, (std::vector<std::pair<int, int>>{{14, 850}}));
     EXPECT_EQ(screen.leaderboards.posts, (std::vector<std::pair<int, std::string>>{{850, "5"}}));
 }

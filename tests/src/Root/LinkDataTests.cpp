@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "Root/Utils/LinkData.h"
 #include "App/Services/Links/LinkAddresses.h"
+#include "Root/Utils/LinkData.h"
 #include "Root/Utils/Links/LinkProcessor.h"
 #include "SystemUtilities/DataAsset.h"
 #include "engine_testkit/TestWorld.h"
@@ -48,13 +48,15 @@ protected:
     // The screen point at the middle of a character of the shown text.
     glm::vec2 At(int characterIndex) {
         const auto& c = text->LayoutInfo().characters[static_cast<std::size_t>(characterIndex)];
-        return platform::ui::RectTransform::Ensure(text->GetGameObject()).LocalToScreen((c.bottomLeft + c.topRight) * 0.5f);
+        return platform::ui::RectTransform::Ensure(text->GetGameObject())
+            .LocalToScreen((c.bottomLeft + c.topRight) * 0.5f);
     }
     int IndexOf(const std::string& part) { return static_cast<int>(text->ParsedText().find(part)); }
     const std::vector<std::string>& Opened() { return w->App().OpenedUrls(); }
 
     TestWorld w{{.contentRoot = LINK_FIXTURES, .setup = [](platform::engine::World& world) {
-                     Corvel::SystemUtilities::RegisterDataAsset<Corvel::App::Services::Links::LinkAddresses>(world.Assets(), "LinkAddresses");
+                     Corvel::SystemUtilities::RegisterDataAsset<Corvel::App::Services::Links::LinkAddresses>(
+                         world.Assets(), "LinkAddresses");
                  }}};
     platform::ui::Text* text = nullptr;
     LinkData* links = nullptr;
@@ -86,7 +88,8 @@ TEST_F(Links, ATextWithoutLinksIsTriedAgainEachFrameUntilItHasOne) {
     text->SetText("Now <link=Sweep>one</link>.");
     w.Step();
     EXPECT_TRUE(links->HasBeenChanged());
-    EXPECT_EQ(text->LayoutInfo().characters[static_cast<std::size_t>(IndexOf("one"))].vertexColors[0], LinkData::Orange);
+    EXPECT_EQ(text->LayoutInfo().characters[static_cast<std::size_t>(IndexOf("one"))].vertexColors[0],
+              LinkData::Orange);
 }
 
 TEST_F(Links, ATapRunsTheActionOfItsLinkAndATapBetweenLinksDoesNothing) {

@@ -77,7 +77,8 @@ TEST(TriggerMusic, ThePlayerEnteringPlaysTheTriggersTrackAndLeavingTheScenesAgai
     w.Step(3);
     player.GetTransform().SetPosition({10, 0, 0});
     w.Step(3);
-    EXPECT_THAT(audio.tracks, ElementsAre("Circle_of_Death_LOOP", "Boss_Battle_3_Loop", "Circle_of_Death_LOOP"));
+    EXPECT_THAT(audio.tracks,
+                ElementsAre("Circle_of_Death_LOOP", "Boss_Battle_3_Loop", "Circle_of_Death_LOOP"));
 }
 
 }  // namespace

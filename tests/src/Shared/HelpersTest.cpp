@@ -32,7 +32,8 @@ TEST(HelpersTest, IsDigitsOnlyAcceptsOnlyAsciiDigits) {
 TEST(HelpersTest, ToLowerLowersAsciiLettersOnly) {
     EXPECT_EQ(Helpers::ToLower("iap_BFG9000"), "iap_bfg9000");
     EXPECT_EQ(Helpers::ToLower("Shield Boost"), "shield boost");
-    EXPECT_EQ(Helpers::ToLower("\xc3\x89t\xc3\xa9"), "\xc3\x89t\xc3\xa9") << "bytes of other scripts are kept";
+    EXPECT_EQ(Helpers::ToLower("\xc3\x89t\xc3\xa9"), "\xc3\x89t\xc3\xa9")
+        << "bytes of other scripts are kept";
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 // Fixed seeds replay: the same sequence after every Fix of the same seed, another for another seed,
 // and generators seeded from them draw alike.
 
-#include "Shared/RandomSeeds.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
 #include <vector>
+
+#include "Shared/RandomSeeds.h"
 
 namespace Corvel::Shared {
 namespace {

@@ -103,7 +103,10 @@ TEST_F(StoreRoad, APlayerOpensTheStoreBuysUpgradesAndEquipsAWeaponAndSeesTheBala
     EXPECT_EQ(Child("WeaponStore", "Slots").ChildCount(), 6u);
 
     // A reward of cubes, then the store from the window service, as the footer opens it.
-    App().Resolve<Domain::Services::Reward::IRewardService>().RewardCurrency({{CurrencyName::Cube, 5000}}).Forget();
+    App()
+        .Resolve<Domain::Services::Reward::IRewardService>()
+        .RewardCurrency({{CurrencyName::Cube, 5000}})
+        .Forget();
     Run(0.5);
     const int cubes = Cubes();
     App()

@@ -1,13 +1,14 @@
 #pragma once
 
-// IAchievementsDataService over the achievement assets (the catalogue is loaded at construction). Main thread only.
+// IAchievementsDataService over the achievement assets (the catalogue is loaded at construction). Main thread
+// only.
 
 #include <memory>
 #include <vector>
 
 #include "App/DataAccess/AchievementDataMapper.h"
-#include "App/Services/DailyMissions/MissionCatalogue.h"
 #include "App/Services/Achievements/AchievementsProperties.h"
+#include "App/Services/DailyMissions/MissionCatalogue.h"
 #include "Domain/Services/Achievements/IAchievementsDataService.h"
 #include "platform/di/Inject.h"
 
@@ -20,19 +21,24 @@ struct AchievementsPropertiesList {
 
 class AchievementsDataService final : public Domain::Services::Achievements::IAchievementsDataService {
 public:
-    AchievementsDataService(const AchievementsPropertiesList& assets, Domain::Services::Debug::IDebugService& debugService)
+    AchievementsDataService(const AchievementsPropertiesList& assets,
+                            Domain::Services::Debug::IDebugService& debugService)
         : _catalogue(assets.assets, debugService) {}
 
     int GetAchievementsCount() override { return _catalogue.Count(); }
     std::vector<int> GetAchievementsIds() override { return _catalogue.Ids(); }
     Entities::Achievements::AchievementsData& GetAchievement(int id) override { return _catalogue.Get(id); }
-    std::vector<Entities::Achievements::AchievementsData*> GetAllAchievements() override { return _catalogue.All(); }
+    std::vector<Entities::Achievements::AchievementsData*> GetAllAchievements() override {
+        return _catalogue.All();
+    }
     std::vector<Entities::RewardData> GetReward(int id) override { return _catalogue.Rewards(id); }
     void LoadAllAchievements() override { _catalogue.Load(); }
     void PreLoadData() override { _catalogue.Load(); }
 
 private:
-    DailyMissions::MissionCatalogue<AchievementsProperties, Entities::Achievements::AchievementsData, DataAccess::AchievementDataMapper> _catalogue;
+    DailyMissions::MissionCatalogue<AchievementsProperties, Entities::Achievements::AchievementsData,
+                                    DataAccess::AchievementDataMapper>
+        _catalogue;
 };
 
 }  // namespace Corvel::App::Services::Achievements

@@ -13,7 +13,8 @@ using Shared::RewardedAdStatus;
 
 IronSourceStrategy::IronSourceStrategy(Domain::Services::Debug::IDebugService& debugService,
                                        Domain::UseCases::Analytics::IAnalyticsService& analyticsService,
-                                       platform::sdk::AdMediationSdk& sdk, platform::sdk::NativeBridge& bridge)
+                                       platform::sdk::AdMediationSdk& sdk,
+                                       platform::sdk::NativeBridge& bridge)
     : _debugService(debugService), _analyticsService(analyticsService), _sdk(sdk), _bridge(bridge) {}
 
 IronSourceStrategy::~IronSourceStrategy() {
@@ -36,15 +37,17 @@ void IronSourceStrategy::Init(Entities::Ads::AdConfiguration config) {
     _sdk.Init(config.Id);
     _sdk.SetNetworkStateTracking(true);
     if (_subscriptions.empty()) {
-        _subscriptions.push_back(_sdk.RewardedVideoUnavailable.Add([this] {
-            _bridge.FindClass(platform::sdk::NativeBridge::WatchdogClass).CallStatic("stop");
-        }));
+        _subscriptions.push_back(_sdk.RewardedVideoUnavailable.Add(
+            [this] { _bridge.FindClass(platform::sdk::NativeBridge::WatchdogClass).CallStatic("stop"); }));
+        _subscriptions.push_back(_sdk.RewardedVideoShowFailed.Add(
+            [this](const platform::sdk::AdError&) { Answer(RewardedAdStatus::Error); }));
         _subscriptions.push_back(
-            _sdk.RewardedVideoShowFailed.Add([this](const platform::sdk::AdError&) { Answer(RewardedAdStatus::Error); }));
-        _subscriptions.push_back(_sdk.RewardedVideoRewarded.Add([this](const std::string&) { Answer(RewardedAdStatus::Ok); }));
+            _sdk.RewardedVideoRewarded.Add([this](const std::string&) { Answer(RewardedAdStatus::Ok); }));
         // Closed before its reward: the player left the video; without this the caller would wait for ever.
-        _subscriptions.push_back(_sdk.RewardedVideoClosed.Add([this](const std::string&) { Answer(RewardedAdStatus::Cancel); }));
-        _subscriptions.push_back(_sdk.InterstitialClosed.Add([this](const std::string&) { _sdk.LoadInterstitial(); }));
+        _subscriptions.push_back(
+            _sdk.RewardedVideoClosed.Add([this](const std::string&) { Answer(RewardedAdStatus::Cancel); }));
+        _subscriptions.push_back(
+            _sdk.InterstitialClosed.Add([this](const std::string&) { _sdk.LoadInterstitial(); }));
     }
     _placementId = config.PlacementId;
     _placementIdInterstitial = config.PlacementIdInterstitial;
@@ -65,7 +68,8 @@ platform::async::Task<> IronSourceStrategy::ShowRewarded(Callback callback, Shar
     co_await platform::async::NextFrame();
     _debugService.Log(std::string("IronSourceStrategy - ShowRewardedAd - Loaded"));
     const bool available = _sdk.IsRewardedVideoAvailable();
-    _debugService.Log(std::string("IronSourceStrategy - ShowRewardedAd - Available: ") + (available ? "True" : "False"));
+    _debugService.Log(std::string("IronSourceStrategy - ShowRewardedAd - Available: ") +
+                      (available ? "True" : "False"));
     if (!available) {
         _callback = nullptr;
         if (callback) callback(RewardedAdStatus::Error);

@@ -31,11 +31,12 @@ namespace Corvel::App::Services::Ads {
 
 class IronSourceStrategy final : public InterfacesAdapters::Ads::IAdStrategy {
 public:
-    static constexpr const char* AdNetwork = "Local Ad Mediation";  // the network label of the analytics events
+    static constexpr const char* AdNetwork =
+        "Local Ad Mediation";  // the network label of the analytics events
 
     IronSourceStrategy(Domain::Services::Debug::IDebugService& debugService,
-                       Domain::UseCases::Analytics::IAnalyticsService& analyticsService, platform::sdk::AdMediationSdk& sdk,
-                       platform::sdk::NativeBridge& bridge);
+                       Domain::UseCases::Analytics::IAnalyticsService& analyticsService,
+                       platform::sdk::AdMediationSdk& sdk, platform::sdk::NativeBridge& bridge);
     ~IronSourceStrategy() override;
 
     void ShowRewardedAd(Callback callback, Shared::AdRewardType type) override;
@@ -66,6 +67,6 @@ private:
 template <>
 struct platform::di::Inject<Corvel::App::Services::Ads::IronSourceStrategy> {
     using Args = platform::di::Args<Corvel::Domain::Services::Debug::IDebugService,
-                                    Corvel::Domain::UseCases::Analytics::IAnalyticsService, platform::sdk::AdMediationSdk,
-                                    platform::sdk::NativeBridge>;
+                                    Corvel::Domain::UseCases::Analytics::IAnalyticsService,
+                                    platform::sdk::AdMediationSdk, platform::sdk::NativeBridge>;
 };

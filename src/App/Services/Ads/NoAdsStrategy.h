@@ -12,7 +12,8 @@ namespace Corvel::App::Services::Ads {
 
 class NoAdsStrategy final : public InterfacesAdapters::Ads::IAdStrategy {
 public:
-    explicit NoAdsStrategy(Domain::Services::Debug::IDebugService& debugService) : _debugService(debugService) {}
+    explicit NoAdsStrategy(Domain::Services::Debug::IDebugService& debugService)
+        : _debugService(debugService) {}
     void ShowRewardedAd(Callback callback, Shared::AdRewardType) override {
         _debugService.Log(std::string("FAKE: NoAdsStrategy.ShowRewardedAd"));
         if (callback) callback(Shared::RewardedAdStatus::Ok);

@@ -35,18 +35,21 @@ void ByteBrewStrategy::Init(Entities::Analytics::AnalyticsConfiguration config) 
 
 platform::async::Task<> ByteBrewStrategy::SendEvent(std::string eventName, std::string parameterName,
                                                     float parameterValue) {
-    if (_sdk.IsInitialized()) _sdk.NewCustomEvent(eventName, parameterName + "=" + platform::format::ToString(parameterValue));
+    if (_sdk.IsInitialized())
+        _sdk.NewCustomEvent(eventName, parameterName + "=" + platform::format::ToString(parameterValue));
     return Done();
 }
 
 platform::async::Task<> ByteBrewStrategy::SendEvent(std::string eventName, std::string parameterName,
                                                     int parameterValue) {
-    if (_sdk.IsInitialized()) _sdk.NewCustomEvent(eventName, parameterName + "=" + std::to_string(parameterValue));
+    if (_sdk.IsInitialized())
+        _sdk.NewCustomEvent(eventName, parameterName + "=" + std::to_string(parameterValue));
     return Done();
 }
 
-platform::async::Task<> ByteBrewStrategy::SendAdTrackingEvent(Shared::AnalyticAdType adType, std::string eventName,
-                                                              std::string adUnit, std::string adNetwork) {
+platform::async::Task<> ByteBrewStrategy::SendAdTrackingEvent(Shared::AnalyticAdType adType,
+                                                              std::string eventName, std::string adUnit,
+                                                              std::string adNetwork) {
     if (!_sdk.IsInitialized()) return Done();
     platform::sdk::AdEventKind kind{};
     const char* kindName = nullptr;
@@ -70,13 +73,14 @@ platform::async::Task<> ByteBrewStrategy::SendAdTrackingEvent(Shared::AnalyticAd
     return SendEvent(kindName + eventName, "amount", 1);
 }
 
-platform::async::Task<> ByteBrewStrategy::SendProgressionEvent(Shared::AnalyticProgressionType progressionType,
-                                                               std::string area, std::string level,
-                                                               Shared::SolvaneLevelDifficulty difficulty, int score) {
+platform::async::Task<> ByteBrewStrategy::SendProgressionEvent(
+    Shared::AnalyticProgressionType progressionType, std::string area, std::string level,
+    Shared::SolvaneLevelDifficulty difficulty, int score) {
     if (!_sdk.IsInitialized()) return Done();
     const std::string stage = level + "_" + DifficultyText(difficulty);
     using Type = Shared::AnalyticProgressionType;
-    if (progressionType != Type::Started && progressionType != Type::Failed && progressionType != Type::Completed)
+    if (progressionType != Type::Started && progressionType != Type::Failed &&
+        progressionType != Type::Completed)
         throw std::out_of_range("progressionType");
     switch (progressionType) {
         case Type::Started:
@@ -93,9 +97,10 @@ platform::async::Task<> ByteBrewStrategy::SendProgressionEvent(Shared::AnalyticP
     return Done();
 }
 
-platform::async::Task<> ByteBrewStrategy::SendInAppPurchaseEvent(std::string store, std::string currency, float price,
-                                                                 std::string productId, std::string productType,
-                                                                 std::string receipt, std::string signature) {
+platform::async::Task<> ByteBrewStrategy::SendInAppPurchaseEvent(std::string store, std::string currency,
+                                                                 float price, std::string productId,
+                                                                 std::string productType, std::string receipt,
+                                                                 std::string signature) {
     if (!_sdk.IsInitialized()) return Done();
     if (_validatePurchaseAndroid)
         _sdk.TrackValidatedPurchaseEvent(store, currency, price, productId, productType, receipt, signature);

@@ -30,12 +30,15 @@ public:
     ByteBrewStrategy(Domain::Services::Debug::IDebugService& debugService, platform::sdk::AnalyticsSdk& sdk)
         : _debugService(debugService), _sdk(sdk) {}
 
-    platform::async::Task<> SendEvent(std::string eventName, std::string parameterName, float parameterValue) override;
-    platform::async::Task<> SendEvent(std::string eventName, std::string parameterName, int parameterValue) override;
+    platform::async::Task<> SendEvent(std::string eventName, std::string parameterName,
+                                      float parameterValue) override;
+    platform::async::Task<> SendEvent(std::string eventName, std::string parameterName,
+                                      int parameterValue) override;
     platform::async::Task<> SendAdTrackingEvent(Shared::AnalyticAdType adType, std::string eventName,
                                                 std::string adUnit, std::string adNetwork) override;
-    platform::async::Task<> SendProgressionEvent(Shared::AnalyticProgressionType progressionType, std::string area,
-                                                 std::string level, Shared::SolvaneLevelDifficulty difficulty,
+    platform::async::Task<> SendProgressionEvent(Shared::AnalyticProgressionType progressionType,
+                                                 std::string area, std::string level,
+                                                 Shared::SolvaneLevelDifficulty difficulty,
                                                  int score) override;
     platform::async::Task<> SendInAppPurchaseEvent(std::string store, std::string currency, float price,
                                                    std::string productId, std::string productType,
@@ -52,5 +55,6 @@ private:
 
 template <>
 struct platform::di::Inject<Corvel::App::Services::Analytic::ByteBrewStrategy> {
-    using Args = platform::di::Args<Corvel::Domain::Services::Debug::IDebugService, platform::sdk::AnalyticsSdk>;
+    using Args =
+        platform::di::Args<Corvel::Domain::Services::Debug::IDebugService, platform::sdk::AnalyticsSdk>;
 };

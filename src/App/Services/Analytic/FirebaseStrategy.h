@@ -19,12 +19,15 @@ public:
 
 class FirebaseStrategy final : public InterfacesAdapters::Analytic::IAnalyticStrategy {
 public:
-    explicit FirebaseStrategy(Domain::Services::Debug::IDebugService& debugService) : _debugService(debugService) {}
+    explicit FirebaseStrategy(Domain::Services::Debug::IDebugService& debugService)
+        : _debugService(debugService) {}
 
     platform::async::Task<> SendEvent(std::string, std::string, float) override {
         co_await platform::async::Delay(10);
     }
-    platform::async::Task<> SendEvent(std::string, std::string, int) override { co_await platform::async::Delay(10); }
+    platform::async::Task<> SendEvent(std::string, std::string, int) override {
+        co_await platform::async::Delay(10);
+    }
     platform::async::Task<> SendAdTrackingEvent(Shared::AnalyticAdType, std::string, std::string,
                                                 std::string) override {
         throw NotImplementedError("ad events are not sent by this analytics strategy");

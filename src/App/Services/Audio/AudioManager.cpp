@@ -8,8 +8,8 @@ namespace Corvel::App::Services::Audio {
 
 using platform::audio::AudioSource;
 
-AudioManager::IndexedAudioSourceList::IndexedAudioSourceList(platform::engine::GameObject& host, const Clip& clip,
-                                                             int size) {
+AudioManager::IndexedAudioSourceList::IndexedAudioSourceList(platform::engine::GameObject& host,
+                                                             const Clip& clip, int size) {
     for (int i = 0; i < size; ++i)
         audioSourceList.emplace_back(&CreateAudioSource(host, clip, 1.0f, false, false, false));
 }
@@ -55,8 +55,8 @@ void AudioManager::OnDestroy() {
     if (_audioManager == this) _audioManager = nullptr;
 }
 
-AudioSource& AudioManager::CreateAudioSource(platform::engine::GameObject& host, const Clip& clip, float volume,
-                                             bool isMuted, bool loop, bool playOnAwake) {
+AudioSource& AudioManager::CreateAudioSource(platform::engine::GameObject& host, const Clip& clip,
+                                             float volume, bool isMuted, bool loop, bool playOnAwake) {
     AudioSource& source = host.AddComponent<AudioSource>();
     const float fxVolume = _audioManager != nullptr ? _audioManager->_fxVolume : 1.0f;
     source.clip = clip;
@@ -71,7 +71,8 @@ void AudioManager::PlayMusic(Clip clip, float volume, float pitch, float pan, in
     if (_musicSource) {
         _musicSource->Stop();
     } else {
-        AudioSource& made = CreateAudioSource(GetGameObject(), clip, _musicVolume * volume, _isMusicMuted, true, false);
+        AudioSource& made =
+            CreateAudioSource(GetGameObject(), clip, _musicVolume * volume, _isMusicMuted, true, false);
         _musicSource = platform::engine::ObjectRef<AudioSource>(&made);
     }
     _musicClip = clip;
@@ -109,8 +110,9 @@ void AudioManager::UnPauseMusic() {
 
 void AudioManager::LoadFX(const Clip& clip, int poolSize) {
     if (!_fxSourceDictionary || !clip || _fxSourceDictionary->contains(clip.get())) return;
-    _fxSourceDictionary->emplace(clip.get(),
-                                 IndexedAudioSourceList(GetGameObject(), clip, poolSize < 1 ? DEFAULT_FX_POOLSIZE : poolSize));
+    _fxSourceDictionary->emplace(
+        clip.get(),
+        IndexedAudioSourceList(GetGameObject(), clip, poolSize < 1 ? DEFAULT_FX_POOLSIZE : poolSize));
     _pooledClips.push_back(clip);
 }
 

@@ -79,8 +79,9 @@ public:
     void ClearFx(const Clip& clip);
 
     // A source on `host` for `clip` (volume = the instance's fxVolume x volume).
-    static platform::audio::AudioSource& CreateAudioSource(platform::engine::GameObject& host, const Clip& clip,
-                                                           float volume, bool isMuted, bool loop, bool playOnAwake);
+    static platform::audio::AudioSource& CreateAudioSource(platform::engine::GameObject& host,
+                                                           const Clip& clip, float volume, bool isMuted,
+                                                           bool loop, bool playOnAwake);
 
     platform::audio::AudioSource* MusicSource() const;
     const IndexedAudioSourceList* Pool(const Clip& clip) const;

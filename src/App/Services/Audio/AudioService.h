@@ -70,8 +70,8 @@ private:
 
 template <>
 struct platform::di::Inject<Corvel::App::Services::Audio::AudioService> {
-    using Args = platform::di::Args<Corvel::App::Services::Audio::SFXAudioLibrary,
-                                    Corvel::Domain::DataAccess::ILocalDataAccess,
-                                    Corvel::App::Services::Audio::MusicLibrary, Corvel::App::Services::Audio::AudioManager,
-                                    Corvel::Domain::Services::Debug::IDebugService, platform::engine::AssetSystem>;
+    using Args = platform::di::Args<
+        Corvel::App::Services::Audio::SFXAudioLibrary, Corvel::Domain::DataAccess::ILocalDataAccess,
+        Corvel::App::Services::Audio::MusicLibrary, Corvel::App::Services::Audio::AudioManager,
+        Corvel::Domain::Services::Debug::IDebugService, platform::engine::AssetSystem>;
 };

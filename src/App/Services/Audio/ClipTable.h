@@ -19,7 +19,8 @@ namespace Corvel::App::Services::Audio {
 
 class ClipTable {
 public:
-    platform::async::Task<> Load(platform::engine::AssetSystem& assets, const std::vector<std::string>& addresses) {
+    platform::async::Task<> Load(platform::engine::AssetSystem& assets,
+                                 const std::vector<std::string>& addresses) {
         co_await _table.Load(assets, addresses);
     }
     void CreateMapper(const std::vector<std::string>& addresses) { _table.CreateMapper(addresses); }

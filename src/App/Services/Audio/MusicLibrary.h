@@ -36,5 +36,6 @@ private:
 template <>
 constexpr auto platform::json::Describe<Corvel::App::Services::Audio::MusicLibrary>() {
     using L = Corvel::App::Services::Audio::MusicLibrary;
-    return platform::json::Record("MusicLibrary", platform::json::Field("_musicAddresses", &L::_musicAddresses));
+    return platform::json::Record("MusicLibrary",
+                                  platform::json::Field("_musicAddresses", &L::_musicAddresses));
 }

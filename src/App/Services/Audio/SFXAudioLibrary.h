@@ -36,5 +36,6 @@ private:
 template <>
 constexpr auto platform::json::Describe<Corvel::App::Services::Audio::SFXAudioLibrary>() {
     using L = Corvel::App::Services::Audio::SFXAudioLibrary;
-    return platform::json::Record("SFXAudioLibrary", platform::json::Field("_soundAddresses", &L::_soundAddresses));
+    return platform::json::Record("SFXAudioLibrary",
+                                  platform::json::Field("_soundAddresses", &L::_soundAddresses));
 }

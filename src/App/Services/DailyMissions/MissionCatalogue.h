@@ -19,7 +19,8 @@ namespace Corvel::App::Services::DailyMissions {
 template <class Properties, class Record, class Mapper>
 class MissionCatalogue {
 public:
-    MissionCatalogue(std::vector<std::shared_ptr<const Properties>> assets, Domain::Services::Debug::IDebugService& debug)
+    MissionCatalogue(std::vector<std::shared_ptr<const Properties>> assets,
+                     Domain::Services::Debug::IDebugService& debug)
         : _assets(std::move(assets)), _debug(debug) {
         Load();
     }
@@ -39,7 +40,8 @@ public:
     int Count() const { return static_cast<int>(_records.size()); }
     std::vector<int> Ids() {
         std::vector<int> ids;
-        for (int i = 0; i < Count(); ++i) ids.push_back(Get(i)._id);
+        for (int i = 0; i < Count(); ++i)
+            ids.push_back(Get(i)._id);
         return ids;
     }
     Record& Get(int id) {
@@ -49,7 +51,8 @@ public:
     }
     std::vector<Record*> All() {
         std::vector<Record*> all;
-        for (const int id : _order) all.push_back(&_records.at(id));
+        for (const int id : _order)
+            all.push_back(&_records.at(id));
         return all;
     }
     std::vector<Entities::RewardData> Rewards(int id) {

@@ -9,7 +9,8 @@ using Domain::UseCases::IAP::IAPState;
 using Shared::Helpers;
 
 platform::async::Task<IAPState> HuaweiIAPStrategy::Init(Entities::IAP::IAPConfiguration) {
-    if (_state != IAPState::PendingInitialize) _debugService.Log(Helpers::Yellow("IAP is already initializing!"));
+    if (_state != IAPState::PendingInitialize)
+        _debugService.Log(Helpers::Yellow("IAP is already initializing!"));
     _debugService.Log(Helpers::Yellow("IAP initializing! +-+-+-+"));
     _state = IAPState::SuccessfullyInitialized;
     co_return _state;

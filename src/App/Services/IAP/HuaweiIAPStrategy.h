@@ -22,7 +22,8 @@ public:
                       Domain::Services::Serializer::ISerializer& serializer)
         : _debugService(debugService), _analyticsService(analyticsService), _serializer(serializer) {}
 
-    platform::async::Task<Domain::UseCases::IAP::IAPState> Init(Entities::IAP::IAPConfiguration configuration) override;
+    platform::async::Task<Domain::UseCases::IAP::IAPState> Init(
+        Entities::IAP::IAPConfiguration configuration) override;
     platform::async::Task<bool> Restore() override;
     std::string GetPrice(const std::string&) override { return {}; }
     std::string GetCurrencyCode() override { return _currencyCode; }

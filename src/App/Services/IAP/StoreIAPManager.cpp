@@ -67,7 +67,8 @@ void StoreIAPManager::Initialize(std::vector<platform::sdk::ProductDefinition> p
         return;
     }
     if (_store->CurrentStore() == platform::sdk::StoreKind::Primary)
-        _store->SetDeferredPurchaseListener([this](const platform::sdk::Product& p) { OnDeferredPurchase(p); });
+        _store->SetDeferredPurchaseListener(
+            [this](const platform::sdk::Product& p) { OnDeferredPurchase(p); });
     _state = State::Initializing;
     _store->Initialize(*this, std::move(products), initializeWithIAPCatalog);
 }
@@ -84,11 +85,13 @@ void StoreIAPManager::OnInitializeFailed(platform::sdk::InitializationFailureRea
     InvokeInitialized(false);
 }
 
-void StoreIAPManager::OnInitializeFailed(platform::sdk::InitializationFailureReason reason, const std::string&) {
+void StoreIAPManager::OnInitializeFailed(platform::sdk::InitializationFailureReason reason,
+                                         const std::string&) {
     OnInitializeFailed(reason);
 }
 
-void StoreIAPManager::Purchase(const std::string& productId, NativeIAPWindowClosedCallback onIAPWindowClosed) {
+void StoreIAPManager::Purchase(const std::string& productId,
+                               NativeIAPWindowClosedCallback onIAPWindowClosed) {
     if (!IsInitialized() || _store == nullptr) {
         if (onIAPWindowClosed) onIAPWindowClosed();
         return;
@@ -97,7 +100,8 @@ void StoreIAPManager::Purchase(const std::string& productId, NativeIAPWindowClos
     _store->InitiatePurchase(productId);
 }
 
-platform::sdk::PurchaseProcessingResult StoreIAPManager::ProcessPurchase(const platform::sdk::Product& product) {
+platform::sdk::PurchaseProcessingResult StoreIAPManager::ProcessPurchase(
+    const platform::sdk::Product& product) {
     // Every purchase stays pending with the store until its goods are granted (ConfirmPurchase):
     // a purchase nobody could fulfil is handed over again at the next start.
     const auto result = platform::sdk::PurchaseProcessingResult::Pending;
@@ -158,8 +162,9 @@ void StoreIAPManager::RestorePurchases(NativeRestoreWindowClosedCallback onResto
         return;
     }
     _onRestoreWindowClosed = std::move(onRestoreWindowClosed);
-    _store->RestoreTransactions(
-        [this](bool success, const std::string& message) { OnNativeRestoreWindowClosedCallback(success, message); });
+    _store->RestoreTransactions([this](bool success, const std::string& message) {
+        OnNativeRestoreWindowClosedCallback(success, message);
+    });
 }
 
 void StoreIAPManager::OnNativeRestoreWindowClosedCallback(bool success, const std::string&) {

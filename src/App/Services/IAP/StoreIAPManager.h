@@ -64,8 +64,12 @@ public:
     std::uint64_t AddOnInitialized(InitializationCallback handler);
     void RemoveOnInitialized(std::uint64_t token);
     // Multicast, in the order added; kept for the life of the process.
-    void AddOnPurchaseCompleted(CompletedPurchaseCallback handler) { _onPurchaseCompleted.push_back(std::move(handler)); }
-    void AddOnPurchaseFailed(FailedPurchaseCallback handler) { _onPurchaseFailed.push_back(std::move(handler)); }
+    void AddOnPurchaseCompleted(CompletedPurchaseCallback handler) {
+        _onPurchaseCompleted.push_back(std::move(handler));
+    }
+    void AddOnPurchaseFailed(FailedPurchaseCallback handler) {
+        _onPurchaseFailed.push_back(std::move(handler));
+    }
 
     void Initialize();
     void Initialize(std::vector<platform::sdk::ProductDefinition> products, bool initializeWithIAPCatalog);
@@ -79,9 +83,11 @@ public:
     // ---- the store's callbacks
     void OnInitialized(platform::sdk::PurchasingStore& store) override;
     void OnInitializeFailed(platform::sdk::InitializationFailureReason reason) override;
-    void OnInitializeFailed(platform::sdk::InitializationFailureReason reason, const std::string& message) override;
+    void OnInitializeFailed(platform::sdk::InitializationFailureReason reason,
+                            const std::string& message) override;
     platform::sdk::PurchaseProcessingResult ProcessPurchase(const platform::sdk::Product& product) override;
-    void OnPurchaseFailed(const platform::sdk::Product& product, platform::sdk::PurchaseFailureReason reason) override;
+    void OnPurchaseFailed(const platform::sdk::Product& product,
+                          platform::sdk::PurchaseFailureReason reason) override;
     void OnDeferredPurchase(const platform::sdk::Product& product);
     void OnNativeRestoreWindowClosedCallback(bool success, const std::string& message);
     void OnNativeRestoreWindowClosed(bool success);

@@ -20,13 +20,14 @@ void SetTimeScale(float scale) {
 
 platform::async::Task<IAPState> StoreIAPStrategy::Init(Entities::IAP::IAPConfiguration) {
     platform::async::TaskCompletionSource<IAPState> source;
-    if (_state != IAPState::PendingInitialize) _debugService.Log(Helpers::Yellow("IAP is already initializing!"));
+    if (_state != IAPState::PendingInitialize)
+        _debugService.Log(Helpers::Yellow("IAP is already initializing!"));
     _state = IAPState::Initializing;
     auto& manager = StoreIAPManager::Instance();
     manager.AddOnInitialized([this, source](bool success) mutable { OnInitialized(success, source); });
     manager.AddOnPurchaseCompleted([this](const platform::sdk::Product& p) { OnPurchaseCompeted(p); });
-    manager.AddOnPurchaseFailed(
-        [this](const platform::sdk::Product& p, platform::sdk::PurchaseFailureReason) { OnPurchaseFailed(p); });
+    manager.AddOnPurchaseFailed([this](const platform::sdk::Product& p,
+                                       platform::sdk::PurchaseFailureReason) { OnPurchaseFailed(p); });
     manager.Initialize();
     return source.Task();
 }
@@ -78,7 +79,8 @@ platform::async::Task<> StoreIAPStrategy::Fulfill(platform::sdk::Product product
     if (granted) {
         StoreIAPManager::Instance().ConfirmPurchase(product);
     } else {
-        _debugService.LogError(std::string("IAP kept " + product.DefinitionId + " pending: its goods were not granted"));
+        _debugService.LogError(
+            std::string("IAP kept " + product.DefinitionId + " pending: its goods were not granted"));
     }
     if (inFlight) {
         _isPurchaseInProgress = false;
@@ -91,7 +93,8 @@ void StoreIAPStrategy::SendPurchaseEvent(const platform::sdk::Product& product) 
     std::string signature;
     try {
         const auto receipt = _serializer.Deserialize<std::map<std::string, std::string>>(product.Receipt);
-        const auto payload = _serializer.Deserialize<std::map<std::string, std::string>>(receipt.at("Payload"));
+        const auto payload =
+            _serializer.Deserialize<std::map<std::string, std::string>>(receipt.at("Payload"));
         json = payload.at("json");
         signature = payload.at("signature");
     } catch (const std::exception&) {
@@ -100,8 +103,9 @@ void StoreIAPStrategy::SendPurchaseEvent(const platform::sdk::Product& product) 
         return;
     }
     _analyticsService
-        .SendInAppPurchaseEvent(product.Metadata.IsoCurrencyCode, static_cast<float>(product.Metadata.LocalizedPrice),
-                                product.StoreSpecificId, "IAP", std::move(json), std::move(signature))
+        .SendInAppPurchaseEvent(product.Metadata.IsoCurrencyCode,
+                                static_cast<float>(product.Metadata.LocalizedPrice), product.StoreSpecificId,
+                                "IAP", std::move(json), std::move(signature))
         .Forget();
 }
 

@@ -11,10 +11,10 @@
 //     not be granted.
 //   Every purchase the store hands over, in flight or not (handed over again at start, a deferred
 //     payment settling), is fulfilled through IPurchaseFulfillment and confirmed to the store only
-//     when that succeeded; otherwise it stays pending and comes back at the next start. Before a successful start-up it answers false
-//     at once. One purchase at a time: a purchase asked while another is in flight answers false
-//     at once and leaves the first one alone; an answer of the store counts only for the product
-//     in flight, so a purchase handed over again at start (or a deferred one settling late) never
+//     when that succeeded; otherwise it stays pending and comes back at the next start. Before a successful
+//     start-up it answers false at once. One purchase at a time: a purchase asked while another is in flight
+//     answers false at once and leaves the first one alone; an answer of the store counts only for the
+//     product in flight, so a purchase handed over again at start (or a deferred one settling late) never
 //     answers someone else's request.
 //   A processed purchase sends the purchase analytics event (currency, price, store id, "IAP",
 //     the receipt's "json" and "signature"); the receipt and signature are never logged. A receipt
@@ -46,7 +46,8 @@ public:
           _serializer(serializer),
           _fulfillment(fulfillment) {}
 
-    platform::async::Task<Domain::UseCases::IAP::IAPState> Init(Entities::IAP::IAPConfiguration configuration) override;
+    platform::async::Task<Domain::UseCases::IAP::IAPState> Init(
+        Entities::IAP::IAPConfiguration configuration) override;
     platform::async::Task<bool> Restore() override;
     std::string GetPrice(const std::string& productId) override;
     std::string GetCurrencyCode() override { return _currencyCode; }
@@ -55,7 +56,8 @@ public:
     Domain::UseCases::IAP::IAPState State() const { return _state; }
 
 private:
-    void OnInitialized(bool success, platform::async::TaskCompletionSource<Domain::UseCases::IAP::IAPState> source);
+    void OnInitialized(bool success,
+                       platform::async::TaskCompletionSource<Domain::UseCases::IAP::IAPState> source);
     void OnPurchaseCompeted(const platform::sdk::Product& product);
     platform::async::Task<> Fulfill(platform::sdk::Product product, bool inFlight);
     void OnPurchaseFailed(const platform::sdk::Product& product);

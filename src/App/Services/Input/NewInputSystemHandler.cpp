@@ -24,9 +24,9 @@ namespace Corvel::App::Services::Input {
 using Shared::TouchDirection;
 namespace signals = Domain::Services::Input;
 
-NewInputSystemHandler::NewInputSystemHandler(Domain::Services::EventDispatcher::IEventDispatcherService& eventDispatcherService,
-                                             Domain::Services::Debug::IDebugService& debugService,
-                                             platform::engine::World& world)
+NewInputSystemHandler::NewInputSystemHandler(
+    Domain::Services::EventDispatcher::IEventDispatcherService& eventDispatcherService,
+    Domain::Services::Debug::IDebugService& debugService, platform::engine::World& world)
     : _eventDispatcherService(eventDispatcherService),
       _world(world),
       _touchControls(world.Module<platform::input::InputSystem>()),
@@ -115,7 +115,8 @@ glm::vec2 Unit(glm::vec2 v) {
 void NewInputSystemHandler::DetectSwipe() {
     if (glm::distance(_touchStartedPosition, _touchEndedPosition) < SwipeThreshold) return;
     if (_touchEnded - _touchStarted > SwipeTimeThreshold) return;
-    _eventDispatcherService.Dispatch(signals::Swipe(Classify(Unit(_touchEndedPosition - _touchStartedPosition))));
+    _eventDispatcherService.Dispatch(
+        signals::Swipe(Classify(Unit(_touchEndedPosition - _touchStartedPosition))));
 }
 
 TouchDirection NewInputSystemHandler::GetTemporalSwipe() {
@@ -158,7 +159,8 @@ void NewInputSystemHandler::SwipeEnd(glm::vec2 position, float time) {
 glm::vec2 NewInputSystemHandler::PressPosition(const platform::input::InputCallbackContext& context) {
     const std::string& path = context.controlPath;
     const std::string suffix = "/press";
-    if (path.size() > suffix.size() && path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0) {
+    if (path.size() > suffix.size() &&
+        path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0) {
         const std::string position = path.substr(0, path.size() - suffix.size()) + "/position";
         try {
             return _world.Module<platform::input::InputSystem>().FindControl(position).ReadVector2();

@@ -36,14 +36,16 @@ class Camera;
 
 namespace Corvel::App::Services::Input {
 
-class NewInputSystemHandler final : public Domain::Services::Input::IInputHandler, public platform::di::ITickable {
+class NewInputSystemHandler final : public Domain::Services::Input::IInputHandler,
+                                    public platform::di::ITickable {
 public:
-    static constexpr float SwipeThreshold = 0.04f;           // world units on the near plane
-    static constexpr float SwipeTimeThreshold = 1.2f;        // seconds
-    static constexpr float SwipeDirectionThreshold = 0.8f;   // least dot product
+    static constexpr float SwipeThreshold = 0.04f;          // world units on the near plane
+    static constexpr float SwipeTimeThreshold = 1.2f;       // seconds
+    static constexpr float SwipeDirectionThreshold = 0.8f;  // least dot product
 
     NewInputSystemHandler(Domain::Services::EventDispatcher::IEventDispatcherService& eventDispatcherService,
-                          Domain::Services::Debug::IDebugService& debugService, platform::engine::World& world);
+                          Domain::Services::Debug::IDebugService& debugService,
+                          platform::engine::World& world);
     ~NewInputSystemHandler() override;
 
     void Disable() override { _touchControls.Disable(); }

@@ -31,25 +31,29 @@ platform::async::Task<std::vector<Shared::LeaderboardData>> GoogleLeaderboardStr
     if (!id) co_return std::vector<Shared::LeaderboardData>{};
 
     platform::async::TaskCompletionSource<platform::sdk::LeaderboardScoreData> scores;
-    _gameServices.LoadScores(*id, platform::sdk::LeaderboardStart::PlayerCentered, places,
-                             platform::sdk::LeaderboardCollection::Public, platform::sdk::LeaderboardTimeSpan::AllTime,
-                             [scores](const platform::sdk::LeaderboardScoreData& data) mutable { scores.TrySetResult(data); });
+    _gameServices.LoadScores(
+        *id, platform::sdk::LeaderboardStart::PlayerCentered, places,
+        platform::sdk::LeaderboardCollection::Public, platform::sdk::LeaderboardTimeSpan::AllTime,
+        [scores](const platform::sdk::LeaderboardScoreData& data) mutable { scores.TrySetResult(data); });
     platform::async::Task<platform::sdk::LeaderboardScoreData> loaded = scores.Task();
     _scoreData = co_await std::move(loaded);
 
     std::vector<std::string> userIds;
-    for (const auto& row : _scoreData.Scores) userIds.push_back(row.UserId);
+    for (const auto& row : _scoreData.Scores)
+        userIds.push_back(row.UserId);
     platform::async::TaskCompletionSource<std::vector<platform::sdk::UserProfile>> users;
-    _gameServices.LoadUsers(userIds, [users](const std::vector<platform::sdk::UserProfile>& profiles) mutable {
-        users.TrySetResult(profiles);
-    });
+    _gameServices.LoadUsers(userIds,
+                            [users](const std::vector<platform::sdk::UserProfile>& profiles) mutable {
+                                users.TrySetResult(profiles);
+                            });
     platform::async::Task<std::vector<platform::sdk::UserProfile>> usersLoaded = users.Task();
     const std::vector<platform::sdk::UserProfile> profiles = co_await std::move(usersLoaded);
 
     std::vector<Shared::LeaderboardData> list;
     for (const auto& row : _scoreData.Scores) {
-        const auto profile = std::find_if(profiles.begin(), profiles.end(),
-                                          [&](const platform::sdk::UserProfile& p) { return p.Id == row.UserId; });
+        const auto profile =
+            std::find_if(profiles.begin(), profiles.end(),
+                         [&](const platform::sdk::UserProfile& p) { return p.Id == row.UserId; });
         Shared::LeaderboardData data;
         data.Leaderboard = row.LeaderboardId;
         if (profile != profiles.end()) {

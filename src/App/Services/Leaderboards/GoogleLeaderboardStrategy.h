@@ -18,14 +18,17 @@ namespace Corvel::App::Services::Leaderboards {
 
 class GoogleLeaderboardStrategy final : public InterfacesAdapters::Leaderboards::ILeaderboardStrategy {
 public:
-    GoogleLeaderboardStrategy(platform::sdk::GameServices& gameServices, Domain::Services::Debug::IDebugService& debugService)
+    GoogleLeaderboardStrategy(platform::sdk::GameServices& gameServices,
+                              Domain::Services::Debug::IDebugService& debugService)
         : _gameServices(gameServices), _debugService(debugService) {}
 
     platform::async::Task<std::vector<Shared::LeaderboardData>> GetLeaderboard(std::string levelNumber,
                                                                                int places) override;
     platform::async::Task<> SetScore(int score, std::string levelNumber) override;
     std::optional<std::string> GetLeaderboardId(const std::string& levelNumber) override;
-    void Init(Entities::LeaderboardsConfiguration config) override { _leaderboardIds = std::move(config.LeaderboardsIds); }
+    void Init(Entities::LeaderboardsConfiguration config) override {
+        _leaderboardIds = std::move(config.LeaderboardsIds);
+    }
 
 private:
     platform::sdk::GameServices& _gameServices;
@@ -39,5 +42,6 @@ private:
 
 template <>
 struct platform::di::Inject<Corvel::App::Services::Leaderboards::GoogleLeaderboardStrategy> {
-    using Args = platform::di::Args<platform::sdk::GameServices, Corvel::Domain::Services::Debug::IDebugService>;
+    using Args =
+        platform::di::Args<platform::sdk::GameServices, Corvel::Domain::Services::Debug::IDebugService>;
 };

@@ -20,9 +20,11 @@ public:
 }  // namespace Corvel::App::Services::Leaderboards
 
 template <>
-constexpr auto platform::json::Describe<Corvel::App::Services::Leaderboards::LeaderboardsConfigurationObject>() {
+constexpr auto
+platform::json::Describe<Corvel::App::Services::Leaderboards::LeaderboardsConfigurationObject>() {
     return platform::json::Record(
         "LeaderboardsConfigurationObject",
-        platform::json::Field("LeaderboardsIds",
-                              &Corvel::App::Services::Leaderboards::LeaderboardsConfigurationObject::LeaderboardsIds));
+        platform::json::Field(
+            "LeaderboardsIds",
+            &Corvel::App::Services::Leaderboards::LeaderboardsConfigurationObject::LeaderboardsIds));
 }

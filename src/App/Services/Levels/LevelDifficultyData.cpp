@@ -1,4 +1,5 @@
 #include "App/Services/Levels/LevelDifficultyData.h"
+
 #include "Shared/RandomSeeds.h"
 
 namespace Corvel::App::Services::Levels {

@@ -12,8 +12,8 @@ struct LinkAddresses {
     static constexpr const char* Address = "Config/Links";
 
     std::string googleUrl;
-    std::string privacyUrl;  // its path is "/privacy-policy/"
-    std::string termsUrl;    // its path is "/terms-conditions/"
+    std::string privacyUrl;    // its path is "/privacy-policy/"
+    std::string termsUrl;      // its path is "/terms-conditions/"
     std::string communityUrl;  // the game's community, opened from the menu's footer
 };
 

@@ -38,8 +38,8 @@ public:
                      IPreLoaderService& powerUps, IPreLoaderService& titleData, IPreLoaderService& levels,
                      Domain::Services::PreLoader::ICatalogPreloadService& catalogPreLoader,
                      Domain::UseCases::VersionChecker::VersionCheckUseCase& versionCheck,
-                     Domain::Services::Debug::IDebugService& debugService, platform::engine::Preferences& preferences,
-                     platform::engine::AssetSystem& assets)
+                     Domain::Services::Debug::IDebugService& debugService,
+                     platform::engine::Preferences& preferences, platform::engine::AssetSystem& assets)
         : _user(user),
           _localConfig(localConfig),
           _audio(audio),
@@ -84,10 +84,12 @@ struct platform::di::Inject<Corvel::App::Services::Preloader::PreLoaderUseCase> 
     template <int IdV>
     using Store = platform::di::Id<Corvel::Domain::Services::PreLoader::IPreLoaderService, IdV>;
     using Refs = Corvel::Shared::InjectionReferences;
-    using Args = platform::di::Args<
-        Store<Refs::UserService>, Store<Refs::LocalConfig>, Store<Refs::AudioService>, Store<Refs::Currency>,
-        Store<Refs::Weapon>, Store<Refs::Icon>, Store<Refs::PowerUp>, Store<Refs::TitleData>,
-        Store<Refs::LevelDataService>, Corvel::Domain::Services::PreLoader::ICatalogPreloadService,
-        Corvel::Domain::UseCases::VersionChecker::VersionCheckUseCase, Corvel::Domain::Services::Debug::IDebugService,
-        platform::engine::Preferences, platform::engine::AssetSystem>;
+    using Args =
+        platform::di::Args<Store<Refs::UserService>, Store<Refs::LocalConfig>, Store<Refs::AudioService>,
+                           Store<Refs::Currency>, Store<Refs::Weapon>, Store<Refs::Icon>,
+                           Store<Refs::PowerUp>, Store<Refs::TitleData>, Store<Refs::LevelDataService>,
+                           Corvel::Domain::Services::PreLoader::ICatalogPreloadService,
+                           Corvel::Domain::UseCases::VersionChecker::VersionCheckUseCase,
+                           Corvel::Domain::Services::Debug::IDebugService, platform::engine::Preferences,
+                           platform::engine::AssetSystem>;
 };

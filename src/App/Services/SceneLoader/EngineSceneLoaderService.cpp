@@ -15,15 +15,16 @@ void ThrowIfFailed(const platform::engine::SceneLoadOperation& op) {
 }
 }  // namespace
 
-std::shared_ptr<platform::engine::SceneLoadOperation> EngineSceneLoaderService::Start(const std::string& sceneName) {
+std::shared_ptr<platform::engine::SceneLoadOperation> EngineSceneLoaderService::Start(
+    const std::string& sceneName) {
     auto op = _world.Scenes().LoadSceneAsync(sceneName);
     _loadSceneAsync = op;
     op->SetAllowSceneActivation(false);
     return op;
 }
 
-platform::async::Task<> EngineSceneLoaderService::LoadScene(std::string sceneName,
-                                                            Domain::Services::SceneLoader::ILoadProgress& progress) {
+platform::async::Task<> EngineSceneLoaderService::LoadScene(
+    std::string sceneName, Domain::Services::SceneLoader::ILoadProgress& progress) {
     bool done = false;
     progress.ReportProgress(0.0f);
     const auto op = Start(sceneName);

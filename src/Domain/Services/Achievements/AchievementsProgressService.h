@@ -13,7 +13,8 @@ namespace Corvel::Domain::Services::Achievements {
 
 class AchievementsProgressService final : public IAchievementProgressService {
 public:
-    AchievementsProgressService(Debug::IDebugService& debugService, DataAccess::IAchievementsProgressAccess& progressAccess)
+    AchievementsProgressService(Debug::IDebugService& debugService,
+                                DataAccess::IAchievementsProgressAccess& progressAccess)
         : _debugService(debugService), _progressAccess(progressAccess) {}
 
     std::vector<Entities::Achievements::AchievementsProgress> GetAllAchievementsProgress() override {

@@ -13,7 +13,8 @@ namespace Corvel::Domain::Services::DailyMissions {
 
 class DailyMissionsProgressService final : public IDailyMissionsProgressService {
 public:
-    DailyMissionsProgressService(Debug::IDebugService& debugService, DataAccess::IDailyMissionsProgressAccess& progressAccess)
+    DailyMissionsProgressService(Debug::IDebugService& debugService,
+                                 DataAccess::IDailyMissionsProgressAccess& progressAccess)
         : _debugService(debugService), _progressAccess(progressAccess) {}
 
     std::vector<Entities::DailyMissions::DailyMissionsProgress> GetAllDailyMissionsProgress() override {
@@ -22,7 +23,9 @@ public:
     Entities::DailyMissions::DailyMissionsProgress& GetDailyMissionProgress(int id) override {
         return _progressAccess.getDailyMissionsProgress(id);
     }
-    void CreateDailyMissions(const std::vector<int>& ids) override { _progressAccess.CreateDailyMissions(ids); }
+    void CreateDailyMissions(const std::vector<int>& ids) override {
+        _progressAccess.CreateDailyMissions(ids);
+    }
     platform::async::Task<> LoadDailyMissions() override {
         platform::async::Task<> load = _progressAccess.LoadDailyMissions();
         co_await std::move(load);

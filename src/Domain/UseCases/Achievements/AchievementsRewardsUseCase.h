@@ -13,14 +13,16 @@ namespace Corvel::Domain::UseCases::Achievements {
 
 class AchievementsRewardsUseCase final : public IAchievementsRewardsUseCase {
 public:
-    AchievementsRewardsUseCase(Services::Achievements::IAchievementsDataService& dataService, Services::Debug::IDebugService& debugService,
-              DataAccess::IAchievementsDataAccess& dataAccess)
+    AchievementsRewardsUseCase(Services::Achievements::IAchievementsDataService& dataService,
+                               Services::Debug::IDebugService& debugService,
+                               DataAccess::IAchievementsDataAccess& dataAccess)
         : _dataService(dataService), _debugService(debugService), _dataAccess(dataAccess) {}
 
     platform::async::Task<> CreateRewards(int id) override {
         const std::vector<Entities::RewardData> rewards = _dataService.GetReward(id);
         for (const auto& reward : rewards) {
-            platform::async::Task<> box = _dataAccess.AddRewardBox(Entities::RewardItem(reward._id, reward._type, reward._amount));
+            platform::async::Task<> box =
+                _dataAccess.AddRewardBox(Entities::RewardItem(reward._id, reward._type, reward._amount));
             co_await std::move(box);
         }
     }
@@ -35,8 +37,9 @@ private:
 
 template <>
 struct platform::di::Inject<Corvel::Domain::UseCases::Achievements::AchievementsRewardsUseCase> {
-    using Args = platform::di::Args<
-        platform::di::Id<Corvel::Domain::Services::Achievements::IAchievementsDataService, Corvel::Shared::InjectionReferences::AchievementDataService>,
-        Corvel::Domain::Services::Debug::IDebugService,
-        Corvel::Domain::DataAccess::IAchievementsDataAccess>;
+    using Args =
+        platform::di::Args<platform::di::Id<Corvel::Domain::Services::Achievements::IAchievementsDataService,
+                                            Corvel::Shared::InjectionReferences::AchievementDataService>,
+                           Corvel::Domain::Services::Debug::IDebugService,
+                           Corvel::Domain::DataAccess::IAchievementsDataAccess>;
 };

@@ -3,12 +3,12 @@
 // IAchievementsUpdateUseCase: each counted event advances its goals by the progress rule
 // (CalculateMissionProgress) and writes the result back through the progress service.
 
-#include "Domain/Services/DailyMissions/MissionProgressStep.h"
-#include "Domain/Services/Achievements/IAchievementsDataService.h"
 #include "Domain/Services/Achievements/IAchievementProgressService.h"
+#include "Domain/Services/Achievements/IAchievementsDataService.h"
+#include "Domain/Services/DailyMissions/MissionProgressStep.h"
 #include "Domain/Services/Debug/IDebugService.h"
-#include "Domain/UseCases/DailyMissions/MissionGoals.h"
 #include "Domain/UseCases/Achievements/IAchievementsUpdateUseCase.h"
+#include "Domain/UseCases/DailyMissions/MissionGoals.h"
 #include "Shared/InjectionReferences.h"
 #include "platform/di/Inject.h"
 
@@ -18,8 +18,9 @@ class AchievementsUpdateUseCase final : public IAchievementsUpdateUseCase {
     using Goals = DailyMissions::MissionGoals;
 
 public:
-    AchievementsUpdateUseCase(Services::Achievements::IAchievementsDataService& dataService, Services::Debug::IDebugService& debugService,
-              Services::Achievements::IAchievementProgressService& progressService)
+    AchievementsUpdateUseCase(Services::Achievements::IAchievementsDataService& dataService,
+                              Services::Debug::IDebugService& debugService,
+                              Services::Achievements::IAchievementProgressService& progressService)
         : _dataService(dataService), _debugService(debugService), _progressService(progressService) {}
 
     void addEnemyKills(int kills) override { Advance(Goals::EnemyKills, kills); }
@@ -41,8 +42,9 @@ public:
     void addHeadshot(int amount) override { Advance(Goals::Headshot, amount); }
     void addColledtedStars(int stars) override { Advance(Goals::CollectedStars, stars); }
 
-    Entities::Achievements::AchievementsProgress& calculateProgres(Entities::Achievements::AchievementsData& record,
-                                                 Entities::Achievements::AchievementsProgress& progress, int add) {
+    Entities::Achievements::AchievementsProgress& calculateProgres(
+        Entities::Achievements::AchievementsData& record,
+        Entities::Achievements::AchievementsProgress& progress, int add) {
         return Services::DailyMissions::CalculateMissionProgress(record, progress, add);
     }
 
@@ -51,7 +53,8 @@ private:
         auto& record = _dataService.GetAchievement(id);
         auto& progress = _progressService.GetAchievementProgress(id);
         calculateProgres(record, progress, amount);
-        _progressService.UpdateAchievement(id, progress._currentRepetitions, progress._currentCompleted, progress._isCompleted);
+        _progressService.UpdateAchievement(id, progress._currentRepetitions, progress._currentCompleted,
+                                           progress._isCompleted);
     }
 
     Services::Achievements::IAchievementsDataService& _dataService;
@@ -63,8 +66,9 @@ private:
 
 template <>
 struct platform::di::Inject<Corvel::Domain::UseCases::Achievements::AchievementsUpdateUseCase> {
-    using Args = platform::di::Args<
-        platform::di::Id<Corvel::Domain::Services::Achievements::IAchievementsDataService, Corvel::Shared::InjectionReferences::AchievementDataService>,
-        Corvel::Domain::Services::Debug::IDebugService,
-        Corvel::Domain::Services::Achievements::IAchievementProgressService>;
+    using Args =
+        platform::di::Args<platform::di::Id<Corvel::Domain::Services::Achievements::IAchievementsDataService,
+                                            Corvel::Shared::InjectionReferences::AchievementDataService>,
+                           Corvel::Domain::Services::Debug::IDebugService,
+                           Corvel::Domain::Services::Achievements::IAchievementProgressService>;
 };

@@ -14,7 +14,8 @@ namespace Corvel::Domain::UseCases::Ads {
 
 class InitAdServiceUseCase final : public platform::di::IInitializable {
 public:
-    InitAdServiceUseCase(IAdService& adService, DataAccess::IAdConfigurationDataAccess& adConfigurationDataAccess)
+    InitAdServiceUseCase(IAdService& adService,
+                         DataAccess::IAdConfigurationDataAccess& adConfigurationDataAccess)
         : _adService(adService), _adConfigurationDataAccess(adConfigurationDataAccess) {}
 
     void Initialize() override { _run = Run(); }

@@ -39,8 +39,9 @@ public:
     static constexpr const char* GeoIpService = "https://geoip.corvel.example";
     static constexpr int TimeoutMilliseconds = 5000;
     static constexpr std::array<std::string_view, 32> EU_ISO = {
-        "AUT", "BEL", "BGR", "HRV", "CYP", "CZE", "DNK", "EST", "FIN", "FRA", "DEU", "GRC", "HUN", "IRL", "ITA", "LVA",
-        "LTU", "LUX", "MLT", "NLD", "POL", "PRT", "ROU", "SVK", "SVN", "ESP", "SWE", "GBR", "NOR", "ISL", "LIE", "CHE"};
+        "AUT", "BEL", "BGR", "HRV", "CYP", "CZE", "DNK", "EST", "FIN", "FRA", "DEU",
+        "GRC", "HUN", "IRL", "ITA", "LVA", "LTU", "LUX", "MLT", "NLD", "POL", "PRT",
+        "ROU", "SVK", "SVN", "ESP", "SWE", "GBR", "NOR", "ISL", "LIE", "CHE"};
 
     // The geo-lookup answer, read by field name.
     struct GeoIpAnswer {

@@ -34,9 +34,9 @@ public:
                                                             int score) = 0;
     virtual platform::async::Task<> SendLevelFailedEvent(std::string area, std::string level,
                                                          Shared::SolvaneLevelDifficulty difficulty) = 0;
-    virtual platform::async::Task<> SendInAppPurchaseEvent(std::string currency, float price, std::string productId,
-                                                           std::string productType, std::string receipt,
-                                                           std::string signature) = 0;
+    virtual platform::async::Task<> SendInAppPurchaseEvent(std::string currency, float price,
+                                                           std::string productId, std::string productType,
+                                                           std::string receipt, std::string signature) = 0;
     virtual void Init(Entities::Analytics::AnalyticsConfiguration config) = 0;
 };
 

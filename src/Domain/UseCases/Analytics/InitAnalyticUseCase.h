@@ -15,7 +15,8 @@ class InitAnalyticUseCase final : public platform::di::IInitializable {
 public:
     InitAnalyticUseCase(IAnalyticsService& analyticService,
                         DataAccess::IAnalyticConfigurationDataAccess& analyticConfigurationDataAccess)
-        : _analyticService(analyticService), _analyticConfigurationDataAccess(analyticConfigurationDataAccess) {}
+        : _analyticService(analyticService),
+          _analyticConfigurationDataAccess(analyticConfigurationDataAccess) {}
 
     void Initialize() override { _run = Run(); }
 

@@ -18,16 +18,15 @@ constexpr const char* Area = "Menus";
 constexpr SolvaneLevelDifficulty Easy = SolvaneLevelDifficulty::Easy;
 }  // namespace
 
-AppInitializer::AppInitializer(SceneLoader::ISceneLoader& sceneLoader,
-                               UserInitialization::IUserInitialization& userInitialization,
-                               PreLoader::IPreLoader& preLoader, Splash::ISplashScreen& splashScreen,
-                               SceneLoader::IHideLoading& hideLoading, SceneLoader::IShowLoading& showLoading,
-                               Services::Audio::IAudioService& audioService,
-                               Services::EventDispatcher::IEventDispatcherService& eventDispatcherService,
-                               Login::ILoginRequester& loginRequester, Services::Debug::IDebugService& debugService,
-                               DataAccess::IInventoryDataAccess& inventoryDataAccess,
-                               IAP::InitIAPServices& initIapServices, Analytics::IAnalyticsService& analyticsService,
-                               Services::InternetChecker::ICheckInternet& checkInternet)
+AppInitializer::AppInitializer(
+    SceneLoader::ISceneLoader& sceneLoader, UserInitialization::IUserInitialization& userInitialization,
+    PreLoader::IPreLoader& preLoader, Splash::ISplashScreen& splashScreen,
+    SceneLoader::IHideLoading& hideLoading, SceneLoader::IShowLoading& showLoading,
+    Services::Audio::IAudioService& audioService,
+    Services::EventDispatcher::IEventDispatcherService& eventDispatcherService,
+    Login::ILoginRequester& loginRequester, Services::Debug::IDebugService& debugService,
+    DataAccess::IInventoryDataAccess& inventoryDataAccess, IAP::InitIAPServices& initIapServices,
+    Analytics::IAnalyticsService& analyticsService, Services::InternetChecker::ICheckInternet& checkInternet)
     : _sceneLoader(sceneLoader),
       _userInitialization(userInitialization),
       _preLoader(preLoader),

@@ -46,14 +46,15 @@ namespace Corvel::Domain::UseCases::AppInitialization {
 
 class AppInitializer final : public IAppInitializer, public platform::di::IInitializable {
 public:
-    AppInitializer(SceneLoader::ISceneLoader& sceneLoader, UserInitialization::IUserInitialization& userInitialization,
+    AppInitializer(SceneLoader::ISceneLoader& sceneLoader,
+                   UserInitialization::IUserInitialization& userInitialization,
                    PreLoader::IPreLoader& preLoader, Splash::ISplashScreen& splashScreen,
                    SceneLoader::IHideLoading& hideLoading, SceneLoader::IShowLoading& showLoading,
                    Services::Audio::IAudioService& audioService,
                    Services::EventDispatcher::IEventDispatcherService& eventDispatcherService,
                    Login::ILoginRequester& loginRequester, Services::Debug::IDebugService& debugService,
-                   DataAccess::IInventoryDataAccess& inventoryDataAccess, IAP::InitIAPServices& initIapServices,
-                   Analytics::IAnalyticsService& analyticsService,
+                   DataAccess::IInventoryDataAccess& inventoryDataAccess,
+                   IAP::InitIAPServices& initIapServices, Analytics::IAnalyticsService& analyticsService,
                    Services::InternetChecker::ICheckInternet& checkInternet);
     ~AppInitializer() override;
 

@@ -9,11 +9,15 @@ namespace Corvel::Domain::UseCases::Audio {
 
 using Services::EventDispatcher::SignalDelegate;
 
-PlayButtonAudioUseCase::PlayButtonAudioUseCase(Services::Audio::IAudioService& audioService,
-                                               Services::EventDispatcher::IEventDispatcherService& eventDispatcherService,
-                                               Services::Debug::IDebugService& debugService)
-    : _audioService(audioService), _eventDispatcherService(eventDispatcherService), _debugService(debugService) {
-    _eventDispatcherService.Subscribe<Services::Input::ClickUp>(SignalDelegate(this, &PlayButtonAudioUseCase::PlayButtonAudio));
+PlayButtonAudioUseCase::PlayButtonAudioUseCase(
+    Services::Audio::IAudioService& audioService,
+    Services::EventDispatcher::IEventDispatcherService& eventDispatcherService,
+    Services::Debug::IDebugService& debugService)
+    : _audioService(audioService),
+      _eventDispatcherService(eventDispatcherService),
+      _debugService(debugService) {
+    _eventDispatcherService.Subscribe<Services::Input::ClickUp>(
+        SignalDelegate(this, &PlayButtonAudioUseCase::PlayButtonAudio));
 }
 
 PlayButtonAudioUseCase::~PlayButtonAudioUseCase() {
@@ -24,7 +28,8 @@ PlayButtonAudioUseCase::~PlayButtonAudioUseCase() {
 void PlayButtonAudioUseCase::PlayButtonAudio(const Services::EventDispatcher::ISignal& signal) {
     const auto* click = dynamic_cast<const Services::Input::ClickUp*>(&signal);
     if (click == nullptr || !click->IsButton) return;
-    _debugService.Log(Shared::Helpers::Green(std::string("PlayButtonAudioUseCase.PlayButtonAudio: ") + ClickButton));
+    _debugService.Log(
+        Shared::Helpers::Green(std::string("PlayButtonAudioUseCase.PlayButtonAudio: ") + ClickButton));
     Play();
 }
 

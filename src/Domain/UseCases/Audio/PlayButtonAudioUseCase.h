@@ -34,7 +34,8 @@ private:
 
 template <>
 struct platform::di::Inject<Corvel::Domain::UseCases::Audio::PlayButtonAudioUseCase> {
-    using Args = platform::di::Args<
-        platform::di::Id<Corvel::Domain::Services::Audio::IAudioService, Corvel::Shared::InjectionReferences::AudioService>,
-        Corvel::Domain::Services::EventDispatcher::IEventDispatcherService, Corvel::Domain::Services::Debug::IDebugService>;
+    using Args = platform::di::Args<platform::di::Id<Corvel::Domain::Services::Audio::IAudioService,
+                                                     Corvel::Shared::InjectionReferences::AudioService>,
+                                    Corvel::Domain::Services::EventDispatcher::IEventDispatcherService,
+                                    Corvel::Domain::Services::Debug::IDebugService>;
 };

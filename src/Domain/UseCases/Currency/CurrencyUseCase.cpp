@@ -17,7 +17,8 @@ CurrencyUseCase::CurrencyUseCase(DataAccess::ICurrencyDataAccess& currenciesData
     : _currenciesDataAccess(currenciesDataAccess),
       _outputBoundary(outputBoundary),
       _eventDispatcherService(eventDispatcherService) {
-    _eventDispatcherService.Subscribe<Currency::UpdateCurrency>(SignalDelegate(this, &CurrencyUseCase::UpdateCurrency));
+    _eventDispatcherService.Subscribe<Currency::UpdateCurrency>(
+        SignalDelegate(this, &CurrencyUseCase::UpdateCurrency));
     _subscribed = true;
 }
 
@@ -28,7 +29,8 @@ CurrencyUseCase::~CurrencyUseCase() {
 void CurrencyUseCase::Dispose() {
     if (!_subscribed) return;
     _subscribed = false;
-    _eventDispatcherService.Unsubscribe<Currency::UpdateCurrency>(SignalDelegate(this, &CurrencyUseCase::UpdateCurrency));
+    _eventDispatcherService.Unsubscribe<Currency::UpdateCurrency>(
+        SignalDelegate(this, &CurrencyUseCase::UpdateCurrency));
 }
 
 void CurrencyUseCase::Initialize() {

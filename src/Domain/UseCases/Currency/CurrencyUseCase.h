@@ -20,7 +20,8 @@ namespace Corvel::Domain::UseCases::Currency {
 
 class CurrencyUseCase final : public platform::di::IInitializable, public platform::di::IDisposable {
 public:
-    CurrencyUseCase(DataAccess::ICurrencyDataAccess& currenciesDataAccess, ICurrencyOutputBoundary& outputBoundary,
+    CurrencyUseCase(DataAccess::ICurrencyDataAccess& currenciesDataAccess,
+                    ICurrencyOutputBoundary& outputBoundary,
                     Services::EventDispatcher::IEventDispatcherService& eventDispatcherService);
     ~CurrencyUseCase() override;
 
@@ -43,8 +44,8 @@ private:
 
 template <>
 struct platform::di::Inject<Corvel::Domain::UseCases::Currency::CurrencyUseCase> {
-    using Args = platform::di::Args<
-        platform::di::Id<Corvel::Domain::DataAccess::ICurrencyDataAccess, Corvel::Shared::InjectionReferences::Currency>,
-        Corvel::Domain::UseCases::Currency::ICurrencyOutputBoundary,
-        Corvel::Domain::Services::EventDispatcher::IEventDispatcherService>;
+    using Args = platform::di::Args<platform::di::Id<Corvel::Domain::DataAccess::ICurrencyDataAccess,
+                                                     Corvel::Shared::InjectionReferences::Currency>,
+                                    Corvel::Domain::UseCases::Currency::ICurrencyOutputBoundary,
+                                    Corvel::Domain::Services::EventDispatcher::IEventDispatcherService>;
 };

@@ -13,14 +13,16 @@ namespace Corvel::Domain::UseCases::DailyMissions {
 
 class DailyMissionsRewardsUseCase final : public IDailyMissionsRewardsUseCase {
 public:
-    DailyMissionsRewardsUseCase(Services::DailyMissions::IDailyMissionsDataService& dataService, Services::Debug::IDebugService& debugService,
-              DataAccess::IDailyMissionsDataAccess& dataAccess)
+    DailyMissionsRewardsUseCase(Services::DailyMissions::IDailyMissionsDataService& dataService,
+                                Services::Debug::IDebugService& debugService,
+                                DataAccess::IDailyMissionsDataAccess& dataAccess)
         : _dataService(dataService), _debugService(debugService), _dataAccess(dataAccess) {}
 
     platform::async::Task<> CreateRewards(int id) override {
         const std::vector<Entities::RewardData> rewards = _dataService.GetReward(id);
         for (const auto& reward : rewards) {
-            platform::async::Task<> box = _dataAccess.AddRewardBox(Entities::RewardItem(reward._id, reward._type, reward._amount));
+            platform::async::Task<> box =
+                _dataAccess.AddRewardBox(Entities::RewardItem(reward._id, reward._type, reward._amount));
             co_await std::move(box);
         }
     }
@@ -36,7 +38,7 @@ private:
 template <>
 struct platform::di::Inject<Corvel::Domain::UseCases::DailyMissions::DailyMissionsRewardsUseCase> {
     using Args = platform::di::Args<
-        platform::di::Id<Corvel::Domain::Services::DailyMissions::IDailyMissionsDataService, Corvel::Shared::InjectionReferences::DailyMissionsDataService>,
-        Corvel::Domain::Services::Debug::IDebugService,
-        Corvel::Domain::DataAccess::IDailyMissionsDataAccess>;
+        platform::di::Id<Corvel::Domain::Services::DailyMissions::IDailyMissionsDataService,
+                         Corvel::Shared::InjectionReferences::DailyMissionsDataService>,
+        Corvel::Domain::Services::Debug::IDebugService, Corvel::Domain::DataAccess::IDailyMissionsDataAccess>;
 };

@@ -3,12 +3,12 @@
 // IDailyMissionsUpdateUseCase: each counted event advances its goals by the progress rule
 // (CalculateMissionProgress) and writes the result back through the progress service.
 
-#include "Domain/Services/DailyMissions/MissionProgressStep.h"
 #include "Domain/Services/DailyMissions/IDailyMissionsDataService.h"
 #include "Domain/Services/DailyMissions/IDailyMissionsProgressService.h"
+#include "Domain/Services/DailyMissions/MissionProgressStep.h"
 #include "Domain/Services/Debug/IDebugService.h"
-#include "Domain/UseCases/DailyMissions/MissionGoals.h"
 #include "Domain/UseCases/DailyMissions/IDailyMissionsUpdateUseCase.h"
+#include "Domain/UseCases/DailyMissions/MissionGoals.h"
 #include "Shared/InjectionReferences.h"
 #include "platform/di/Inject.h"
 
@@ -18,8 +18,9 @@ class DailyMissionsUpdateUseCase final : public IDailyMissionsUpdateUseCase {
     using Goals = DailyMissions::MissionGoals;
 
 public:
-    DailyMissionsUpdateUseCase(Services::DailyMissions::IDailyMissionsDataService& dataService, Services::Debug::IDebugService& debugService,
-              Services::DailyMissions::IDailyMissionsProgressService& progressService)
+    DailyMissionsUpdateUseCase(Services::DailyMissions::IDailyMissionsDataService& dataService,
+                               Services::Debug::IDebugService& debugService,
+                               Services::DailyMissions::IDailyMissionsProgressService& progressService)
         : _dataService(dataService), _debugService(debugService), _progressService(progressService) {}
 
     void addEnemyKills(int kills) override { Advance(Goals::EnemyKills, kills); }
@@ -41,8 +42,9 @@ public:
     void addHeadshot(int amount) override { Advance(Goals::Headshot, amount); }
     void addColledtedStars(int stars) override { Advance(Goals::CollectedStars, stars); }
 
-    Entities::DailyMissions::DailyMissionsProgress& calculateProgres(Entities::DailyMissions::DailyMissionsData& record,
-                                                 Entities::DailyMissions::DailyMissionsProgress& progress, int add) {
+    Entities::DailyMissions::DailyMissionsProgress& calculateProgres(
+        Entities::DailyMissions::DailyMissionsData& record,
+        Entities::DailyMissions::DailyMissionsProgress& progress, int add) {
         return Services::DailyMissions::CalculateMissionProgress(record, progress, add);
     }
 
@@ -51,7 +53,8 @@ private:
         auto& record = _dataService.GetDailyMission(id);
         auto& progress = _progressService.GetDailyMissionProgress(id);
         calculateProgres(record, progress, amount);
-        _progressService.UpdateDailyMissions(id, progress._currentRepetitions, progress._currentCompleted, progress._isCompleted);
+        _progressService.UpdateDailyMissions(id, progress._currentRepetitions, progress._currentCompleted,
+                                             progress._isCompleted);
     }
 
     Services::DailyMissions::IDailyMissionsDataService& _dataService;
@@ -64,7 +67,8 @@ private:
 template <>
 struct platform::di::Inject<Corvel::Domain::UseCases::DailyMissions::DailyMissionsUpdateUseCase> {
     using Args = platform::di::Args<
-        platform::di::Id<Corvel::Domain::Services::DailyMissions::IDailyMissionsDataService, Corvel::Shared::InjectionReferences::DailyMissionsDataService>,
+        platform::di::Id<Corvel::Domain::Services::DailyMissions::IDailyMissionsDataService,
+                         Corvel::Shared::InjectionReferences::DailyMissionsDataService>,
         Corvel::Domain::Services::Debug::IDebugService,
         Corvel::Domain::Services::DailyMissions::IDailyMissionsProgressService>;
 };

@@ -13,11 +13,14 @@ namespace Corvel::Domain::UseCases::DailyMissions {
 
 class DailyMissionsUseCase final : public IDailyMissionsUseCase {
 public:
-    DailyMissionsUseCase(Services::DailyMissions::IDailyMissionsDataService& dataService, Services::Debug::IDebugService& debugService,
-              Services::DailyMissions::IDailyMissionsProgressService& progressService)
+    DailyMissionsUseCase(Services::DailyMissions::IDailyMissionsDataService& dataService,
+                         Services::Debug::IDebugService& debugService,
+                         Services::DailyMissions::IDailyMissionsProgressService& progressService)
         : _dataService(dataService), _debugService(debugService), _progressService(progressService) {}
 
-    std::vector<Entities::DailyMissions::DailyMissionsData*> getDailyMissions() override { return _dataService.GetAllDailyMissions(); }
+    std::vector<Entities::DailyMissions::DailyMissionsData*> getDailyMissions() override {
+        return _dataService.GetAllDailyMissions();
+    }
     Entities::DailyMissions::DailyMissionsData& getDailyMission(int id) override {
         auto& record = _dataService.GetDailyMission(id);
         const auto& progress = _progressService.GetDailyMissionProgress(id);
@@ -38,7 +41,8 @@ private:
 template <>
 struct platform::di::Inject<Corvel::Domain::UseCases::DailyMissions::DailyMissionsUseCase> {
     using Args = platform::di::Args<
-        platform::di::Id<Corvel::Domain::Services::DailyMissions::IDailyMissionsDataService, Corvel::Shared::InjectionReferences::DailyMissionsDataService>,
+        platform::di::Id<Corvel::Domain::Services::DailyMissions::IDailyMissionsDataService,
+                         Corvel::Shared::InjectionReferences::DailyMissionsDataService>,
         Corvel::Domain::Services::Debug::IDebugService,
         Corvel::Domain::Services::DailyMissions::IDailyMissionsProgressService>;
 };

@@ -8,8 +8,11 @@
 namespace Corvel::Domain::UseCases::IAP {
 
 const std::map<std::string, int>& PurchaseFulfillment::CubePacks() {
-    static const std::map<std::string, int> packs{
-        {"iap_life", 7000}, {"iap_ammo", 5000}, {"iap_all", 10000}, {"iap_cubes3k", 3000}, {"iap_cubes7k", 10000}};
+    static const std::map<std::string, int> packs{{"iap_life", 7000},
+                                                  {"iap_ammo", 5000},
+                                                  {"iap_all", 10000},
+                                                  {"iap_cubes3k", 3000},
+                                                  {"iap_cubes7k", 10000}};
     return packs;
 }
 

@@ -23,7 +23,8 @@ public:
     static constexpr const char* WeaponProductPrefix = "iap_";
 
     PurchaseFulfillment(DataAccess::ICurrencyDataAccess& currencyDataAccess,
-                        DataAccess::IWeaponDataAccess& weaponDataAccess, Services::Reward::IRewardService& rewardService,
+                        DataAccess::IWeaponDataAccess& weaponDataAccess,
+                        Services::Reward::IRewardService& rewardService,
                         Services::Debug::IDebugService& debugService)
         : _currencyDataAccess(currencyDataAccess),
           _weaponDataAccess(weaponDataAccess),
@@ -49,8 +50,10 @@ private:
 
 template <>
 struct platform::di::Inject<Corvel::Domain::UseCases::IAP::PurchaseFulfillment> {
-    using Args = platform::di::Args<
-        platform::di::Id<Corvel::Domain::DataAccess::ICurrencyDataAccess, Corvel::Shared::InjectionReferences::Currency>,
-        platform::di::Id<Corvel::Domain::DataAccess::IWeaponDataAccess, Corvel::Shared::InjectionReferences::Weapon>,
-        Corvel::Domain::Services::Reward::IRewardService, Corvel::Domain::Services::Debug::IDebugService>;
+    using Args = platform::di::Args<platform::di::Id<Corvel::Domain::DataAccess::ICurrencyDataAccess,
+                                                     Corvel::Shared::InjectionReferences::Currency>,
+                                    platform::di::Id<Corvel::Domain::DataAccess::IWeaponDataAccess,
+                                                     Corvel::Shared::InjectionReferences::Weapon>,
+                                    Corvel::Domain::Services::Reward::IRewardService,
+                                    Corvel::Domain::Services::Debug::IDebugService>;
 };

@@ -19,8 +19,8 @@ public:
 
     // `places` rows around the player (public, all time), with user names; empty for a level name
     // without a leaderboard.
-    virtual platform::async::Task<std::vector<Shared::LeaderboardData>> GetLeaderboard(std::string levelNumber,
-                                                                                       int places) = 0;
+    virtual platform::async::Task<std::vector<Shared::LeaderboardData>> GetLeaderboard(
+        std::string levelNumber, int places) = 0;
     // Reports the score and completes at once; the report's outcome is only logged. Nothing is
     // sent for a level name without a leaderboard (or before Init).
     virtual platform::async::Task<> SetScore(int score, std::string levelNumber) = 0;

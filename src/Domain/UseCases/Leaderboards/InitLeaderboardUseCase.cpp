@@ -10,7 +10,8 @@ namespace Corvel::Domain::UseCases::Leaderboards {
 
 platform::async::Task<> InitLeaderboardUseCase::Run() {
     try {
-        platform::async::Task<Entities::LeaderboardsConfiguration> read = _configurationDataAccess.GetConfiguration();
+        platform::async::Task<Entities::LeaderboardsConfiguration> read =
+            _configurationDataAccess.GetConfiguration();
         Entities::LeaderboardsConfiguration config = co_await std::move(read);
         _leaderboardService.Init(std::move(config));
     } catch (const platform::async::OperationCanceledException&) {

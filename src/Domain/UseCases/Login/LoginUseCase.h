@@ -38,9 +38,8 @@ private:
 
 template <>
 struct platform::di::Inject<Corvel::Domain::UseCases::Login::LoginUseCase> {
-    using Args = platform::di::Args<
-        Corvel::Domain::DataAccess::IAuthenticateService,
-        platform::di::Id<Corvel::Domain::DataAccess::IAuthenticateService,
-                         Corvel::Shared::InjectionReferences::FallBackLogin>,
-        Corvel::Domain::Services::Debug::IDebugService>;
+    using Args = platform::di::Args<Corvel::Domain::DataAccess::IAuthenticateService,
+                                    platform::di::Id<Corvel::Domain::DataAccess::IAuthenticateService,
+                                                     Corvel::Shared::InjectionReferences::FallBackLogin>,
+                                    Corvel::Domain::Services::Debug::IDebugService>;
 };

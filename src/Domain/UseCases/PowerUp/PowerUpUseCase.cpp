@@ -31,11 +31,13 @@ constexpr float MinimumDamageFactor = 0.01f;
 }  // namespace
 
 std::vector<std::pair<int, int>>::iterator PowerUpUseCase::Find(int key) {
-    return std::find_if(_powerUps.begin(), _powerUps.end(), [key](const auto& entry) { return entry.first == key; });
+    return std::find_if(_powerUps.begin(), _powerUps.end(),
+                        [key](const auto& entry) { return entry.first == key; });
 }
 
 std::vector<std::pair<int, int>>::const_iterator PowerUpUseCase::Find(int key) const {
-    return std::find_if(_powerUps.begin(), _powerUps.end(), [key](const auto& entry) { return entry.first == key; });
+    return std::find_if(_powerUps.begin(), _powerUps.end(),
+                        [key](const auto& entry) { return entry.first == key; });
 }
 
 int PowerUpUseCase::StackCount(int powerUpKey) const {
@@ -74,7 +76,8 @@ void PowerUpUseCase::ActivatePowerUp(const std::string& powerUpId) {
     _powerUpDuration[key] = entity->Duration;
 }
 
-PowerUpUseCase::Modifier PowerUpUseCase::GetModifier(int key, int count, std::string_view modifierName) const {
+PowerUpUseCase::Modifier PowerUpUseCase::GetModifier(int key, int count,
+                                                     std::string_view modifierName) const {
     const auto& entity = _powerUpDataAccess.GetPowerUpById(key);
     const float value = entity.GetPowerUpModifier<float>(modifierName);
     const float multiplier = std::pow(value, static_cast<float>(count));
@@ -82,12 +85,12 @@ PowerUpUseCase::Modifier PowerUpUseCase::GetModifier(int key, int count, std::st
     return Modifier{multiplier, entity.Priority, entity.IsStackable};
 }
 
-float PowerUpUseCase::StackOrUnStackModifiers(float total, bool& stackable, int& priority, const Modifier& modifier) {
+float PowerUpUseCase::StackOrUnStackModifiers(float total, bool& stackable, int& priority,
+                                              const Modifier& modifier) {
     total = stackable && modifier.isStackable ? total + modifier.value : modifier.value;
     priority = modifier.priority;
     stackable = modifier.isStackable;
-    _debugService.Log(
-        Helpers::Cyan(Fill("PowerUpUseCase.StackOrUnStackModifiers() Modifier = {0}", total)));
+    _debugService.Log(Helpers::Cyan(Fill("PowerUpUseCase.StackOrUnStackModifiers() Modifier = {0}", total)));
     return total;
 }
 
@@ -97,7 +100,8 @@ float PowerUpUseCase::GetCurrentPowerUpModifier(std::string_view modifierName) {
         _cacheModifierMultipliers.clear();
         _needToRecalculateModifiers = false;
     }
-    if (const auto cached = _cacheModifierMultipliers.find(nameKey); cached != _cacheModifierMultipliers.end()) {
+    if (const auto cached = _cacheModifierMultipliers.find(nameKey);
+        cached != _cacheModifierMultipliers.end()) {
         _debugService.Log("Looking for cache modifer " + std::string(modifierName));
         return cached->second;
     }
@@ -110,7 +114,8 @@ float PowerUpUseCase::GetCurrentPowerUpModifier(std::string_view modifierName) {
         const float value = entity.GetPowerUpModifier<float>(modifierName);
         if (value == 0.0f) continue;  // a missing modifier never replaces nor adds
         if (entity.Priority >= priority) {
-            total = StackOrUnStackModifiers(total, stackable, priority, GetModifier(key, count, modifierName));
+            total =
+                StackOrUnStackModifiers(total, stackable, priority, GetModifier(key, count, modifierName));
         } else if (stackable && entity.IsStackable) {
             total = total + value * static_cast<float>(count);  // linear below the best priority
         }
@@ -127,8 +132,7 @@ bool PowerUpUseCase::GetCurrentActiveModifier(std::string_view modifierName) con
 
 float PowerUpUseCase::GetBulletDamageModifier() {
     float damage = GetCurrentPowerUpModifier(Modifiers::Damage);
-    _debugService.Log(
-        Helpers::Cyan(Fill("PowerUpUseCase.GetBulletDamageModifier() pre clamp= {0}", damage)));
+    _debugService.Log(Helpers::Cyan(Fill("PowerUpUseCase.GetBulletDamageModifier() pre clamp= {0}", damage)));
     if (!(damage > 0.0f)) damage = 1.0f;
     _debugService.Log(Helpers::Cyan(Fill("PowerUpUseCase.GetBulletDamageModifier() = {0}", damage)));
     if (GetCurrentActiveModifier(Modifiers::OneHitKO)) {
@@ -141,8 +145,7 @@ float PowerUpUseCase::GetBulletDamageModifier() {
 float PowerUpUseCase::GetDamageReductionModifier() {
     const float reduction = GetCurrentPowerUpModifier(Modifiers::DamageReduction);
     const float factor = std::max(1.0f - reduction, MinimumDamageFactor);
-    _debugService.Log(
-        Helpers::Cyan(Fill("PowerUpUseCase.GetDamageReductionModifier() = {0}", factor)));
+    _debugService.Log(Helpers::Cyan(Fill("PowerUpUseCase.GetDamageReductionModifier() = {0}", factor)));
     if (GetCurrentActiveModifier(Modifiers::Shield)) {
         _debugService.Log(Helpers::Cyan("PowerUpUseCase.GetDamageReductionModifier() = Shield"));
         return 0.0f;

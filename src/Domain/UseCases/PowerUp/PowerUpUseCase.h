@@ -32,7 +32,8 @@ namespace Corvel::Domain::UseCases::PowerUp {
 
 class PowerUpUseCase final : public IActivatePowerUp, public IPowerUp, public IPowerUpSystem {
 public:
-    PowerUpUseCase(DataAccess::IPowerUpDataAccess& powerUpDataAccess, Services::Debug::IDebugService& debugService)
+    PowerUpUseCase(DataAccess::IPowerUpDataAccess& powerUpDataAccess,
+                   Services::Debug::IDebugService& debugService)
         : _powerUpDataAccess(powerUpDataAccess), _debugService(debugService) {}
 
     void ActivatePowerUp(const std::string& powerUpId) override;
@@ -76,7 +77,7 @@ private:
 
 template <>
 struct platform::di::Inject<Corvel::Domain::UseCases::PowerUp::PowerUpUseCase> {
-    using Args = platform::di::Args<
-        platform::di::Id<Corvel::Domain::DataAccess::IPowerUpDataAccess, Corvel::Shared::InjectionReferences::PowerUp>,
-        Corvel::Domain::Services::Debug::IDebugService>;
+    using Args = platform::di::Args<platform::di::Id<Corvel::Domain::DataAccess::IPowerUpDataAccess,
+                                                     Corvel::Shared::InjectionReferences::PowerUp>,
+                                    Corvel::Domain::Services::Debug::IDebugService>;
 };

@@ -44,7 +44,7 @@ private:
 
 template <>
 struct platform::di::Inject<Corvel::Domain::UseCases::RewardScreen::RewardScreenUseCase> {
-    using Args = platform::di::Args<
-        Corvel::Domain::DataAccess::IRewardScreenDataAccess,
-        platform::di::Id<Corvel::Domain::DataAccess::ILevelDataAccess, Corvel::Shared::InjectionReferences::LevelDataService>>;
+    using Args = platform::di::Args<Corvel::Domain::DataAccess::IRewardScreenDataAccess,
+                                    platform::di::Id<Corvel::Domain::DataAccess::ILevelDataAccess,
+                                                     Corvel::Shared::InjectionReferences::LevelDataService>>;
 };

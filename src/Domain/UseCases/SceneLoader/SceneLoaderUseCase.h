@@ -44,7 +44,8 @@ public:
 
     SceneLoaderUseCase(Services::SceneLoader::ISceneLoadService& sceneLoadService,
                        Services::SceneLoader::ILoadProgress& loadProgress,
-                       Services::WindowService::IHideView& hideView, Services::WindowService::IShowView& showView,
+                       Services::WindowService::IHideView& hideView,
+                       Services::WindowService::IShowView& showView,
                        Services::SceneLoader::ILoadProgress& loadProgressView,
                        DataAccess::IInventoryDataAccess& inventoryDataAccess, platform::engine::World& world)
         : _sceneLoadService(sceneLoadService),

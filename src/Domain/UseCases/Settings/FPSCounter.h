@@ -13,7 +13,9 @@ public:
     FPSCounter() = default;
     explicit FPSCounter(bool active) : Active(active) {}
     bool operator==(const FPSCounter& other) const { return Active == other.Active; }
-    std::string ToString() const { return std::string("FPSCounter { Active = ") + (Active ? "True" : "False") + " }"; }
+    std::string ToString() const {
+        return std::string("FPSCounter { Active = ") + (Active ? "True" : "False") + " }";
+    }
 
     bool Active = false;
 };

@@ -8,7 +8,8 @@ namespace Corvel::Domain::UseCases::Settings {
 
 class SaveSettingsUseCase final : public ISaveSettings {
 public:
-    explicit SaveSettingsUseCase(DataAccess::ILocalDataAccess& localDataAccess) : _localDataAccess(localDataAccess) {}
+    explicit SaveSettingsUseCase(DataAccess::ILocalDataAccess& localDataAccess)
+        : _localDataAccess(localDataAccess) {}
     platform::async::Task<> Save() override { co_await _localDataAccess.Flush(); }
 
 private:

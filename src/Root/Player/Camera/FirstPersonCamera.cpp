@@ -4,12 +4,12 @@
 #include <string>
 
 #include "Root/Player/Character/AnimationRig.h"
-#include "Root/Player/Level/CinematicEventsManager.h"
-#include "Root/Player/Hud/InGameHUDManager.h"
-#include "Root/Player/Hud/JoystickRight.h"
-#include "Root/Player/Level/LevelManager.h"
 #include "Root/Player/Character/Markers.h"
 #include "Root/Player/Character/PlayerController.h"
+#include "Root/Player/Hud/InGameHUDManager.h"
+#include "Root/Player/Hud/JoystickRight.h"
+#include "Root/Player/Level/CinematicEventsManager.h"
+#include "Root/Player/Level/LevelManager.h"
 #include "Root/Player/Weapons/WeaponManager.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/GameObject.h"
@@ -29,13 +29,15 @@ using platform::engine::GameObject;
 using platform::engine::Transform;
 using platform::render::VirtualCameraBase;
 
-VirtualCameraBase* CameraOf(GameObject* go) { return go != nullptr ? go->GetComponent<VirtualCameraBase>() : nullptr; }
+VirtualCameraBase* CameraOf(GameObject* go) {
+    return go != nullptr ? go->GetComponent<VirtualCameraBase>() : nullptr;
+}
 }  // namespace
 
 void FirstPersonCamera::Awake() {
     auto& layers = GetWorld().Layers();
-    CameraCullingMaskNoHead = layers.GetMask({"Default", "TransparentFX", "Ignore Raycast", "Player", "Water", "UI",
-                                              "Ground", "Enemy", "IgnoreBullets", "Projectile",
+    CameraCullingMaskNoHead = layers.GetMask({"Default", "TransparentFX", "Ignore Raycast", "Player", "Water",
+                                              "UI", "Ground", "Enemy", "IgnoreBullets", "Projectile",
                                               "IgnorePlayerCollision", "PickUps", "CrouchArea"});
     CameraCullingMaskHead = CameraCullingMaskNoHead | layers.GetMask({"IgnoreCamera"});
     aimAssistLayerMaskObstruction = layers.GetMask({"Enemy", "Default", "Ground"});
@@ -49,7 +51,8 @@ void FirstPersonCamera::OnEnable() {
     aimAssistLayerMask = aimAssistLayerMaskNormal;
     PlayerHaveCameraControl = false;
     Initialization();
-    if (_levelManager) _levelManager->playerHeadVisibilityByIDEvent.Add(this, &FirstPersonCamera::SetPlayerHeadVisibility);
+    if (_levelManager)
+        _levelManager->playerHeadVisibilityByIDEvent.Add(this, &FirstPersonCamera::SetPlayerHeadVisibility);
     SetPlayerHeadVisibility(false, nullptr);
 }
 
@@ -62,7 +65,8 @@ void FirstPersonCamera::Start() {
 void FirstPersonCamera::OnDisable() {
     if (_controller) _controller->aimChangeEvent.Remove(this, &FirstPersonCamera::AimChange);
     if (_levelManager)
-        _levelManager->playerHeadVisibilityByIDEvent.Remove(this, &FirstPersonCamera::SetPlayerHeadVisibility);
+        _levelManager->playerHeadVisibilityByIDEvent.Remove(this,
+                                                            &FirstPersonCamera::SetPlayerHeadVisibility);
     if (auto* fpv = FpvSettings()) fpv->Priority = 9;
     if (_inGameHudManager) _inGameHudManager->OnPausePopupCloseEvent.Remove(this, &FirstPersonCamera::SetFOV);
 }
@@ -101,9 +105,10 @@ void FirstPersonCamera::Initialization() {
         auto* analytics = _controller->AnalyticsService();
         auto* levels = _controller->LevelDataSessionAccess();
         if (analytics != nullptr && levels != nullptr) {
-            const std::string area = "World" + std::to_string(levels->GetWorldFromLevel(levels->GetCurrentLevel()));
-            auto send = [](Corvel::Domain::UseCases::Analytics::IAnalyticsService* a, std::string ar, std::string level,
-                           Corvel::Shared::SolvaneLevelDifficulty difficulty,
+            const std::string area =
+                "World" + std::to_string(levels->GetWorldFromLevel(levels->GetCurrentLevel()));
+            auto send = [](Corvel::Domain::UseCases::Analytics::IAnalyticsService* a, std::string ar,
+                           std::string level, Corvel::Shared::SolvaneLevelDifficulty difficulty,
                            std::shared_ptr<bool> done) -> platform::async::Task<> {
                 try {
                     co_await a->SendLevelStartedEvent(std::move(ar), std::move(level), difficulty);
@@ -112,7 +117,8 @@ void FirstPersonCamera::Initialization() {
                 *done = true;
             };
             try {
-                send(analytics, area, levels->GetCurrentLevelName(), levels->GetCurrentLevelDifficulty(), settled)
+                send(analytics, area, levels->GetCurrentLevelName(), levels->GetCurrentLevelDifficulty(),
+                     settled)
                     .Forget();
             } catch (...) {
                 *settled = true;
@@ -122,7 +128,8 @@ void FirstPersonCamera::Initialization() {
         }
         auto& loop = GetWorld().Loop();
         const double deadline = loop.RealTime() + LoadingHideTimeoutMs / 1000.0;
-        co_await platform::async::WaitUntil([settled, &loop, deadline] { return *settled || loop.RealTime() >= deadline; });
+        co_await platform::async::WaitUntil(
+            [settled, &loop, deadline] { return *settled || loop.RealTime() >= deadline; });
         if (auto* hide = _controller ? _controller->HideView() : nullptr) hide->Hide();
         loadingScreenHidden = true;
     });
@@ -171,7 +178,8 @@ void FirstPersonCamera::Look() {
             if (wm != nullptr && wm->weaponHolder) wm->weaponHolder->SetLocalRotation(glm::quat(1, 0, 0, 0));
         }
         if (!zoomvCamera) zoomvCamera = GetWorld().FindWithTag("ZoomVCam");
-        if (zoomvCamera && zoomCameraOrigin) zoomvCamera->GetTransform().SetPosition(zoomCameraOrigin->Position());
+        if (zoomvCamera && zoomCameraOrigin)
+            zoomvCamera->GetTransform().SetPosition(zoomCameraOrigin->Position());
         if (fpvCamera) fpvCamera->GetTransform().SetLocalEulerAngles(glm::vec3(rotY, 0.0f, 0.0f));
     } else {
         if (!fpvCamera) fpvCamera = GetWorld().FindWithTag("FPVCam");
@@ -194,7 +202,8 @@ void FirstPersonCamera::Pivot() {
     if (!headTransform || !fpCameraOrigin || fpCameraOrigin->Parent() != &GetTransform().Root()) return;
     const bool small = _weaponManager && _weaponManager->currentWeapon.weaponSize == WeaponSize::Small;
     cameraOffset = small ? cameraOffsetSmall : cameraOffsetLarge;
-    fpCameraOrigin->SetLocalPosition(GetTransform().InverseTransformPoint(headTransform->Position()) + cameraOffset);
+    fpCameraOrigin->SetLocalPosition(GetTransform().InverseTransformPoint(headTransform->Position()) +
+                                     cameraOffset);
     const glm::vec3 euler = fpCameraOrigin->LocalEulerAngles();
     fpCameraOrigin->SetLocalEulerAngles(glm::vec3(euler.x, 0.0f, 0.0f));
 }
@@ -209,7 +218,8 @@ void FirstPersonCamera::AimAssist() {
     const int defaultLayer = GetWorld().Layers().NameToLayer("Default");
     const int groundLayer = GetWorld().Layers().NameToLayer("Ground");
     platform::physics::RaycastHit hit;
-    if (physics.Raycast({cam.Position(), forward}, hit, aimAssistRange, aimAssistLayerMaskObstruction, ignore)) {
+    if (physics.Raycast({cam.Position(), forward}, hit, aimAssistRange, aimAssistLayerMaskObstruction,
+                        ignore)) {
         GameObject& go = hit.collider->GetGameObject();
         if (go.Layer() == enemyLayer) {
             auto* system = go.GetTransform().GetComponentInParent<platform::npcai::NpcSystem>(true);
@@ -223,19 +233,21 @@ void FirstPersonCamera::AimAssist() {
         }
     }
     const glm::vec3 side = cam.Right() * aimAssistSphereRadius;
-    if (physics.Raycast({cam.Position() + side, forward}, hit, aimAssistRange, aimAssistLayerMaskObstruction, ignore)) {
+    if (physics.Raycast({cam.Position() + side, forward}, hit, aimAssistRange, aimAssistLayerMaskObstruction,
+                        ignore)) {
         const int layer = hit.collider->GetGameObject().Layer();
         aimHelperRight = layer == defaultLayer || layer == groundLayer;
     }
-    if (physics.Raycast({cam.Position() - side, forward}, hit, aimAssistRange, aimAssistLayerMaskObstruction, ignore)) {
+    if (physics.Raycast({cam.Position() - side, forward}, hit, aimAssistRange, aimAssistLayerMaskObstruction,
+                        ignore)) {
         const int layer = hit.collider->GetGameObject().Layer();
         aimHelperLeft = layer == defaultLayer || layer == groundLayer;
     }
     aimAssistLayerMask = (aimHelperLeft && aimHelperRight && !aimHelperCenter) ? aimAssistLayerMaskObstruction
                                                                                : aimAssistLayerMaskNormal;
     bool inRange = false;
-    if (physics.SphereCast({cam.Position(), forward}, aimAssistSphereRadius, hit, aimAssistRange, aimAssistLayerMask,
-                           ignore))
+    if (physics.SphereCast({cam.Position(), forward}, aimAssistSphereRadius, hit, aimAssistRange,
+                           aimAssistLayerMask, ignore))
         inRange = hit.collider->GetGameObject().Tag() == "Enemy";
     if (_controller) _controller->aimAssistEvent.Raise(inRange, aimHelperCenter);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-// A marker placed in the editor, found by type: on the character model: what the fixed chase camera follows and looks at.
+// A marker placed in the editor, found by type: on the character model: what the fixed chase camera follows
+// and looks at.
 
 #include "platform/engine/Behaviour.h"
 

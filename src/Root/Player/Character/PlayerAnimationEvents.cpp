@@ -50,13 +50,17 @@ void PlayerAnimationEvents::StepSound(int index) {
     if (index == 1) Play(Corvel::Shared::GameDefault::FootStepB);
 }
 
-void PlayerAnimationEvents::JumpSound() { Play(Corvel::Shared::GameDefault::PlayerJump); }
+void PlayerAnimationEvents::JumpSound() {
+    Play(Corvel::Shared::GameDefault::PlayerJump);
+}
 
 void PlayerAnimationEvents::FireAfterEvent() {
     if (auto* wm = Manager()) wm->ReloadAfterFireEvent();
 }
 
-void PlayerAnimationEvents::MeleeAxeSwingEvent() { Play(WeaponManager::GetWeaponAudio("Axe", "swing")); }
+void PlayerAnimationEvents::MeleeAxeSwingEvent() {
+    Play(WeaponManager::GetWeaponAudio("Axe", "swing"));
+}
 
 void PlayerAnimationEvents::MeleeAttackFinished() {
     if (auto* wm = Manager()) wm->FireChange(false, true);

@@ -3,16 +3,16 @@
 #include <cmath>
 #include <string>
 
-#include "Root/Player/Character/AnimationRig.h"
-#include "Root/Player/Movement/FirstPersonActions.h"
 #include "Root/Player/Camera/FirstPersonCamera.h"
-#include "Root/Player/Movement/FirstPersonMovement.h"
-#include "Root/Player/Weapons/FirstPersonWeaponController.h"
+#include "Root/Player/Camera/ThirdPersonCamera.h"
+#include "Root/Player/Character/AnimationRig.h"
 #include "Root/Player/Hud/JoystickRight.h"
+#include "Root/Player/Movement/FirstPersonActions.h"
+#include "Root/Player/Movement/FirstPersonMovement.h"
 #include "Root/Player/Movement/PlayerInput.h"
 #include "Root/Player/Movement/ThirdPersonActions.h"
-#include "Root/Player/Camera/ThirdPersonCamera.h"
 #include "Root/Player/Movement/ThirdPersonMovement.h"
+#include "Root/Player/Weapons/FirstPersonWeaponController.h"
 #include "Root/Player/Weapons/ThirdPersonWeaponController.h"
 #include "Root/Player/Weapons/WeaponManager.h"
 #include "platform/animation/Animator.h"
@@ -34,13 +34,18 @@ float Wrap360(float degrees) {
     return d;
 }
 
-glm::vec3 Wrap360(const glm::vec3& v) { return {Wrap360(v.x), Wrap360(v.y), Wrap360(v.z)}; }
+glm::vec3 Wrap360(const glm::vec3& v) {
+    return {Wrap360(v.x), Wrap360(v.y), Wrap360(v.z)};
+}
 
 const char* CharacterTypeName(PlayerController::CharacterType type) {
     switch (type) {
-        case PlayerController::CharacterType::FirstPerson: return "FirstPerson";
-        case PlayerController::CharacterType::ThirdPerson: return "ThirdPerson";
-        case PlayerController::CharacterType::TopDown: return "TopDown";
+        case PlayerController::CharacterType::FirstPerson:
+            return "FirstPerson";
+        case PlayerController::CharacterType::ThirdPerson:
+            return "ThirdPerson";
+        case PlayerController::CharacterType::TopDown:
+            return "TopDown";
     }
     return "";
 }
@@ -124,8 +129,8 @@ platform::async::Task<> PlayerController::FixPlayerPosition() {
         JoystickRight::rotX = v.y;
         if (self->_debugService != nullptr) {
             const glm::vec3 e = self->GetTransform().EulerAngles();
-            self->_debugService->Log("Fixed player rotation (" + std::to_string(e.x) + ", " + std::to_string(e.y) +
-                                     ", " + std::to_string(e.z) + ")");
+            self->_debugService->Log("Fixed player rotation (" + std::to_string(e.x) + ", " +
+                                     std::to_string(e.y) + ", " + std::to_string(e.z) + ")");
         }
     });
 }
@@ -192,28 +197,88 @@ void PlayerController::SetPlayerInput() {
     PlayerInput::PlayerActions p = playerInput->Player();
     p.Enable();
     using Ctx = platform::input::InputCallbackContext;
-    p.Move().performed.Add([this](const Ctx& c) { if (movement) movement->OnMoveChange(c.ReadValue<glm::vec2>()); }, this);
-    p.Move().canceled.Add([this](const Ctx&) { if (movement) movement->OnMoveChange(glm::vec2(0.0f)); }, this);
-    p.Run().performed.Add([this](const Ctx&) { if (movement) movement->OnRun(true); }, this);
-    p.Look().performed.Add([this](const Ctx& c) { if (lookCamera) lookCamera->OnLook(c.ReadValue<glm::vec2>()); }, this);
-    p.Look().canceled.Add([this](const Ctx&) { if (lookCamera) lookCamera->OnLook(glm::vec2(0.0f)); }, this);
-    p.Aim().performed.Add([this](const Ctx&) { if (actions) actions->Aim(); }, this);
-    p.Fire().performed.Add([this](const Ctx&) { if (actions) actions->Attack(true); }, this);
-    p.Fire().canceled.Add([this](const Ctx&) { if (actions) actions->Attack(false); }, this);
-    p.Reload().performed.Add([this](const Ctx&) { if (actions) actions->Reload(true); }, this);
-    p.Reload().canceled.Add([this](const Ctx&) { if (actions) actions->Reload(false); }, this);
-    p.Jump().performed.Add([this](const Ctx&) { if (movement) movement->OnJump(); }, this);
-    p.Crouch().performed.Add([this](const Ctx&) { if (movement) movement->OnCrouch(true); }, this);
+    p.Move().performed.Add(
+        [this](const Ctx& c) {
+            if (movement) movement->OnMoveChange(c.ReadValue<glm::vec2>());
+        },
+        this);
+    p.Move().canceled.Add(
+        [this](const Ctx&) {
+            if (movement) movement->OnMoveChange(glm::vec2(0.0f));
+        },
+        this);
+    p.Run().performed.Add(
+        [this](const Ctx&) {
+            if (movement) movement->OnRun(true);
+        },
+        this);
+    p.Look().performed.Add(
+        [this](const Ctx& c) {
+            if (lookCamera) lookCamera->OnLook(c.ReadValue<glm::vec2>());
+        },
+        this);
+    p.Look().canceled.Add(
+        [this](const Ctx&) {
+            if (lookCamera) lookCamera->OnLook(glm::vec2(0.0f));
+        },
+        this);
+    p.Aim().performed.Add(
+        [this](const Ctx&) {
+            if (actions) actions->Aim();
+        },
+        this);
+    p.Fire().performed.Add(
+        [this](const Ctx&) {
+            if (actions) actions->Attack(true);
+        },
+        this);
+    p.Fire().canceled.Add(
+        [this](const Ctx&) {
+            if (actions) actions->Attack(false);
+        },
+        this);
+    p.Reload().performed.Add(
+        [this](const Ctx&) {
+            if (actions) actions->Reload(true);
+        },
+        this);
+    p.Reload().canceled.Add(
+        [this](const Ctx&) {
+            if (actions) actions->Reload(false);
+        },
+        this);
+    p.Jump().performed.Add(
+        [this](const Ctx&) {
+            if (movement) movement->OnJump();
+        },
+        this);
+    p.Crouch().performed.Add(
+        [this](const Ctx&) {
+            if (movement) movement->OnCrouch(true);
+        },
+        this);
     p.CameraMode().performed.Add([this](const Ctx&) { SwitchCameraMode(); }, this);
     p.WeaponCycle().performed.Add(
-        [this](const Ctx& c) { if (weaponManager) weaponManager->SetCycleWeapons(c.ReadValue<glm::vec2>()); }, this);
+        [this](const Ctx& c) {
+            if (weaponManager) weaponManager->SetCycleWeapons(c.ReadValue<glm::vec2>());
+        },
+        this);
     p.WeaponCycleMobileLeft().performed.Add(
-        [this](const Ctx&) { if (weaponManager) weaponManager->SetCycleWeaponsMobile(true); }, this);
+        [this](const Ctx&) {
+            if (weaponManager) weaponManager->SetCycleWeaponsMobile(true);
+        },
+        this);
     p.WeaponCycleMobileRight().performed.Add(
-        [this](const Ctx&) { if (weaponManager) weaponManager->SetCycleWeaponsMobile(false); }, this);
+        [this](const Ctx&) {
+            if (weaponManager) weaponManager->SetCycleWeaponsMobile(false);
+        },
+        this);
     for (int slot = 0; slot < 6; ++slot)
         p.WeaponSlot(slot).performed.Add(
-            [this, slot](const Ctx&) { if (weaponManager) weaponManager->SetWeaponSlot(slot); }, this);
+            [this, slot](const Ctx&) {
+                if (weaponManager) weaponManager->SetWeaponSlot(slot);
+            },
+            this);
 }
 
 void PlayerController::SetWeaponHandler() {
@@ -231,7 +296,9 @@ void PlayerController::SetWeaponHandler() {
     }
 }
 
-void PlayerController::SetWeaponManager() { weaponManager = GetComponent<WeaponManager>(); }
+void PlayerController::SetWeaponManager() {
+    weaponManager = GetComponent<WeaponManager>();
+}
 
 void PlayerController::FireChange(bool isFiring, bool meleeAttackFinished) {
     if (playerMode == PlayerMode::Active) fireChangeEvent.Raise(isFiring, meleeAttackFinished);
@@ -253,12 +320,13 @@ PlayerController::CharacterType PlayerController::GetNextAvailableMode(Character
 void PlayerController::SwitchCameraMode() {
     constexpr int n = 3;
     characterType = static_cast<int>(characterType) < n - 1 ? GetNextAvailableMode(characterType)
-                                                             : CharacterType::FirstPerson;
+                                                            : CharacterType::FirstPerson;
     SetCharacterType(true);
 }
 
 void PlayerController::SwitchCameraMode(CharacterType type) {
-    if (_debugService != nullptr) _debugService->Log(std::string("Switching Camera...to ") + CharacterTypeName(type));
+    if (_debugService != nullptr)
+        _debugService->Log(std::string("Switching Camera...to ") + CharacterTypeName(type));
     characterType = type;
     SetCharacterType(true);
 }

@@ -52,7 +52,8 @@ struct CameraActiveModes {
     bool TopDown = false;
 };
 
-class PlayerController final : public platform::engine::Behaviour, public BossFight::BossSystem::IPlayerActionSwitch {
+class PlayerController final : public platform::engine::Behaviour,
+                               public BossFight::BossSystem::IPlayerActionSwitch {
 public:
     enum class CharacterType : int { FirstPerson = 0, ThirdPerson = 1, TopDown = 2 };
     enum class PlayerMode : int { Active = 0, OnWait = 1 };
@@ -114,9 +115,13 @@ public:
     // The services the components added at run time take from here.
     Corvel::Domain::Services::Debug::IDebugService* DebugService() const { return _debugService; }
     Corvel::Domain::DataAccess::ILocalDataAccess* LocalDataAccess() const { return _localDataAccess; }
-    Corvel::Domain::UseCases::Analytics::IAnalyticsService* AnalyticsService() const { return analyticsService; }
+    Corvel::Domain::UseCases::Analytics::IAnalyticsService* AnalyticsService() const {
+        return analyticsService;
+    }
     Corvel::Domain::Services::WindowService::IHideView* HideView() const { return hideView; }
-    Corvel::Domain::DataAccess::ILevelDataAccess* LevelDataSessionAccess() const { return levelDataSessionAccess; }
+    Corvel::Domain::DataAccess::ILevelDataAccess* LevelDataSessionAccess() const {
+        return levelDataSessionAccess;
+    }
 
 private:
     platform::async::Task<> RunSetUp(int characterIndex, bool withRotationFix);
@@ -145,10 +150,12 @@ private:
 
 template <>
 struct platform::di::Inject<ZQ::Scripts::Root::Player::PlayerController> {
-    using ConfigureArgs = platform::di::Args<
-        Corvel::Domain::Services::Debug::IDebugService, Corvel::Domain::DataAccess::ILocalDataAccess,
-        Corvel::Domain::UseCases::Analytics::IAnalyticsService,
-        platform::di::Id<Corvel::Domain::Services::WindowService::IHideView,
-                         Corvel::Shared::InjectionReferences::InteractiveLoading>,
-        platform::di::Id<Corvel::Domain::DataAccess::ILevelDataAccess, Corvel::Shared::InjectionReferences::LevelDataService>>;
+    using ConfigureArgs =
+        platform::di::Args<Corvel::Domain::Services::Debug::IDebugService,
+                           Corvel::Domain::DataAccess::ILocalDataAccess,
+                           Corvel::Domain::UseCases::Analytics::IAnalyticsService,
+                           platform::di::Id<Corvel::Domain::Services::WindowService::IHideView,
+                                            Corvel::Shared::InjectionReferences::InteractiveLoading>,
+                           platform::di::Id<Corvel::Domain::DataAccess::ILevelDataAccess,
+                                            Corvel::Shared::InjectionReferences::LevelDataService>>;
 };

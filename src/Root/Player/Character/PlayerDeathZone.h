@@ -26,7 +26,9 @@ public:
     bool debugMode = false;    // authored: marks the respawn point with a sphere "RespawnPoint"
     bool justRespawn = false;  // authored: only move the player back
 
-    void Configure(Corvel::Domain::Services::Debug::IDebugService& debugService) { _debugService = &debugService; }
+    void Configure(Corvel::Domain::Services::Debug::IDebugService& debugService) {
+        _debugService = &debugService;
+    }
     void Start() override;
     void OnTriggerEnter(platform::physics::Collider& other) override;
 

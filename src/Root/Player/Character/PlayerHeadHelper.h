@@ -1,6 +1,7 @@
 #pragma once
 
-// A marker placed in the editor, found by type: the head bone of the character model, which the first-person camera follows.
+// A marker placed in the editor, found by type: the head bone of the character model, which the first-person
+// camera follows.
 
 #include "platform/engine/Behaviour.h"
 

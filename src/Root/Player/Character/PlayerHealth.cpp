@@ -27,9 +27,13 @@ void PlayerHealth::Configure(Corvel::Domain::Services::Audio::IAudioService& aud
     _showSaveMe = &showSaveMe;
 }
 
-void PlayerHealth::Awake() { _levelManager = FindObjectOfType<LevelManager>(); }
+void PlayerHealth::Awake() {
+    _levelManager = FindObjectOfType<LevelManager>();
+}
 
-void PlayerHealth::OnEnable() { SetHUDHealth(); }
+void PlayerHealth::OnEnable() {
+    SetHUDHealth();
+}
 
 void PlayerHealth::DeclareMessages(platform::engine::MessageBinder& m) {
     Behaviour::DeclareMessages(m);
@@ -81,8 +85,8 @@ void PlayerHealth::GetDamage(int damage, bool isDeathZone, glm::vec3 respawnPoin
 
 void PlayerHealth::GetDamageMessage(DamageInfo data) {
     if (isInvincible || data.attacker == nullptr) return;
-    PlayerDamageIndicatorEvent.Raise(_levelManager ? _levelManager->GetIndicatorHelper(data.attacker->Parent())
-                                                   : nullptr);
+    PlayerDamageIndicatorEvent.Raise(
+        _levelManager ? _levelManager->GetIndicatorHelper(data.attacker->Parent()) : nullptr);
     ApplyHit(data.damage);
 }
 
@@ -121,7 +125,8 @@ void PlayerHealth::ResetPlayerPosition(glm::vec3 point, bool justRespawn) {
             const glm::vec3 at = t.Position();
             const glm::vec3 d = at - point;
             const float sq = glm::dot(d, d);
-            Log().Log("Player respawned on Position: " + Vec(at) + ", " + Vec(point) + ", " + std::to_string(sq));
+            Log().Log("Player respawned on Position: " + Vec(at) + ", " + Vec(point) + ", " +
+                      std::to_string(sq));
             if (sq <= 0.005f) break;
             t.SetPosition(point);
             co_await platform::async::WaitForSeconds(0.01f);
@@ -131,8 +136,12 @@ void PlayerHealth::ResetPlayerPosition(glm::vec3 point, bool justRespawn) {
     });
 }
 
-void PlayerHealth::SetHUDHealth() { PlayerHealthChangeEvent.Raise(health); }
+void PlayerHealth::SetHUDHealth() {
+    PlayerHealthChangeEvent.Raise(health);
+}
 
-void PlayerHealth::SetHUDInvincible(bool value) { PlayerInvinsibleEvent.Raise(value, health); }
+void PlayerHealth::SetHUDInvincible(bool value) {
+    PlayerInvinsibleEvent.Raise(value, health);
+}
 
 }  // namespace ZQ::Scripts::Root::Player

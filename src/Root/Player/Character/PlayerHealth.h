@@ -9,7 +9,6 @@
 // Invariant: after every change `health` lies in 0 .. maxHealth, and damage never brings it to 0.
 // Main loop only.
 
-#include "Root/Player/Core/IPlayerHealth.h"
 #include <glm/glm.hpp>
 
 #include "Domain/Services/Audio/IAudioService.h"
@@ -17,6 +16,7 @@
 #include "Domain/UseCases/Ads/IShowSaveMe.h"
 #include "Domain/UseCases/PowerUp/IPowerUp.h"
 #include "Root/Player/Core/DamageInfo.h"
+#include "Root/Player/Core/IPlayerHealth.h"
 #include "Root/Player/Level/LevelManager.h"
 #include "Shared/InjectionReferences.h"
 #include "platform/di/Inject.h"
@@ -75,8 +75,10 @@ private:
 
 template <>
 struct platform::di::Inject<ZQ::Scripts::Root::Player::PlayerHealth> {
-    using ConfigureArgs = platform::di::Args<
-        platform::di::Id<Corvel::Domain::Services::Audio::IAudioService, Corvel::Shared::InjectionReferences::AudioService>,
-        Corvel::Domain::Services::Debug::IDebugService, Corvel::Domain::UseCases::PowerUp::IPowerUp,
-        Corvel::Domain::UseCases::Ads::IShowSaveMe>;
+    using ConfigureArgs =
+        platform::di::Args<platform::di::Id<Corvel::Domain::Services::Audio::IAudioService,
+                                            Corvel::Shared::InjectionReferences::AudioService>,
+                           Corvel::Domain::Services::Debug::IDebugService,
+                           Corvel::Domain::UseCases::PowerUp::IPowerUp,
+                           Corvel::Domain::UseCases::Ads::IShowSaveMe>;
 };

@@ -1,10 +1,10 @@
 #include <cmath>
 #include <string>
 
+#include "Root/Player/Camera/ThirdPersonCamera.h"
 #include "Root/Player/Character/Markers.h"
 #include "Root/Player/Character/PlayerController.h"
 #include "Root/Player/Movement/ThirdPersonActions.h"
-#include "Root/Player/Camera/ThirdPersonCamera.h"
 #include "Root/Player/Movement/ThirdPersonMovement.h"
 #include "Root/Player/Weapons/ThirdPersonWeaponController.h"
 #include "platform/animation/Animator.h"
@@ -24,7 +24,9 @@ namespace {
 using platform::engine::GameObject;
 using platform::render::VirtualCameraBase;
 
-VirtualCameraBase* CameraOf(GameObject* go) { return go != nullptr ? go->GetComponent<VirtualCameraBase>() : nullptr; }
+VirtualCameraBase* CameraOf(GameObject* go) {
+    return go != nullptr ? go->GetComponent<VirtualCameraBase>() : nullptr;
+}
 
 float DeltaAngle(float from, float to) {
     float d = std::fmod(to - from, 360.0f);
@@ -89,12 +91,14 @@ void ThirdPersonWeaponController::Start() {
 void ThirdPersonCamera::OnEnable() {
     _controller = GetComponent<PlayerController>();
     if (_controller) _controller->aimChangeEvent.Add(this, &ThirdPersonCamera::AimChange);
-    const auto mode = _controller ? _controller->cameraMode : PlayerController::ThirdPersonCameraMode::FreeLook;
+    const auto mode =
+        _controller ? _controller->cameraMode : PlayerController::ThirdPersonCameraMode::FreeLook;
     GameObject* tpv = GetWorld().FindWithTag("TPVCam");
     vCamSettings = CameraOf(tpv);
     if (mode == PlayerController::ThirdPersonCameraMode::FreeLook && vCamSettings) {
         if (_controller && _controller->DebugService() != nullptr)
-            _controller->DebugService()->Log("TP Free Camera priority " + std::to_string(vCamSettings->Priority));
+            _controller->DebugService()->Log("TP Free Camera priority " +
+                                             std::to_string(vCamSettings->Priority));
         vCamSettings->Priority = 11;
     }
     tpvFixedCamera = GetWorld().FindWithTag("TPV2Cam");
@@ -102,7 +106,8 @@ void ThirdPersonCamera::OnEnable() {
     vCamFixedSettings = CameraOf(tpvFixedCamera.Get());
     if (mode == PlayerController::ThirdPersonCameraMode::Fixed && origin != nullptr && vCamFixedSettings) {
         if (_controller && _controller->DebugService() != nullptr)
-            _controller->DebugService()->Log("TP Fixed Camera priority " + std::to_string(vCamFixedSettings->Priority));
+            _controller->DebugService()->Log("TP Fixed Camera priority " +
+                                             std::to_string(vCamFixedSettings->Priority));
         vCamFixedSettings->Follow = &origin->GetTransform();
         vCamFixedSettings->Priority = 11;
     }
@@ -129,7 +134,8 @@ void ThirdPersonCamera::OnDisable() {
 }
 
 void ThirdPersonCamera::OnLook(glm::vec2 look) {
-    if (_controller && _controller->cameraMode == PlayerController::ThirdPersonCameraMode::Fixed) lookData = look;
+    if (_controller && _controller->cameraMode == PlayerController::ThirdPersonCameraMode::Fixed)
+        lookData = look;
 }
 
 void ThirdPersonCamera::AimChange(bool isAiming, bool haveScope) {
@@ -161,7 +167,9 @@ void ThirdPersonMovement::Gather() {
     if (auto* g = GetComponentInChildren<FPGroundCheck>(true)) groundCheck = &g->GetTransform();
 }
 
-void ThirdPersonMovement::OnEnable() { Gather(); }
+void ThirdPersonMovement::OnEnable() {
+    Gather();
+}
 
 bool ThirdPersonMovement::StateIs(const char* name) const {
     return _animator && _animator->GetCurrentAnimatorStateInfo(0).IsName(name);
@@ -174,7 +182,8 @@ void ThirdPersonMovement::OnMoveChange(glm::vec2 move) {
 }
 
 void ThirdPersonMovement::OnJump() {
-    if (_controller && _controller->DebugService() != nullptr) _controller->DebugService()->Log(std::string("Jumping"));
+    if (_controller && _controller->DebugService() != nullptr)
+        _controller->DebugService()->Log(std::string("Jumping"));
     if (!isGrounded) return;
     velocity.y = std::sqrt(jumpHeight * -2.0f * gravity);
     if (_animator && !StateIs("Jump")) _animator->SetTrigger("Jump");
@@ -198,19 +207,22 @@ void ThirdPersonMovement::Update() {
         return;
     }
     auto& t = GetTransform();
-    const bool fixed = _controller && _controller->cameraMode == PlayerController::ThirdPersonCameraMode::Fixed;
+    const bool fixed =
+        _controller && _controller->cameraMode == PlayerController::ThirdPersonCameraMode::Fixed;
     if (!fixed) {
         auto* cam = platform::render::Camera::Main(GetWorld());
         const float camHeading = cam != nullptr ? cam->GetTransform().EulerAngles().y : 0.0f;
         const float target = glm::degrees(std::atan2(direction.x, direction.z)) + camHeading;
-        const float heading = SmoothDampAngle(t.EulerAngles().y, target, turnFloatVelocity, turnSmoothTime, dt);
+        const float heading =
+            SmoothDampAngle(t.EulerAngles().y, target, turnFloatVelocity, turnSmoothTime, dt);
         t.SetEulerAngles(glm::vec3(0.0f, heading, 0.0f));
         const glm::vec3 along = glm::angleAxis(glm::radians(target), glm::vec3(0, 1, 0)) * glm::vec3(0, 0, 1);
         if (_characterController) _characterController->Move(along * (onRun ? runSpeed : speed) * dt);
     } else {
         t.Rotate(glm::vec3(0.0f, direction.x * turningSpeed * dt, 0.0f));
         if (_characterController)
-            _characterController->Move(t.Forward() * (onRun ? movementRunSpeed : movementSpeed) * direction.z * dt);
+            _characterController->Move(t.Forward() * (onRun ? movementRunSpeed : movementSpeed) *
+                                       direction.z * dt);
     }
     if (!_animator) return;
     if (onRun) {

@@ -30,7 +30,8 @@ private:
             if (c.IsDestroyed()) continue;
             if (auto* t = dynamic_cast<T*>(&c)) out.push_back(t);
         }
-        for (platform::engine::Transform* child : tr.Children()) Visit<T>(*child, out);
+        for (platform::engine::Transform* child : tr.Children())
+            Visit<T>(*child, out);
     }
 };
 

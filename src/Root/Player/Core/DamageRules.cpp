@@ -21,7 +21,9 @@ int Melee(float w, float m) {
     return static_cast<int>(std::ceil(amount));
 }
 
-int ShotDamage(float weaponDamage) { return static_cast<int>(weaponDamage); }
+int ShotDamage(float weaponDamage) {
+    return static_cast<int>(weaponDamage);
+}
 
 float ExplosionFalloffExact(int damage, float distance, float radius) {
     const float d = static_cast<float>(damage);

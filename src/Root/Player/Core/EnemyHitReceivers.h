@@ -8,7 +8,7 @@
 //
 // Every call is made on the main loop, from a physics callback, a ray hit or an explosion.
 
-#include "Root/Player/Core/IEnemyTakeDamage.h"
 #include "Root/Player/Core/IBossController.h"
-#include "Root/Player/Core/IDummyTargetController.h"
 #include "Root/Player/Core/IDebrisController.h"
+#include "Root/Player/Core/IDummyTargetController.h"
+#include "Root/Player/Core/IEnemyTakeDamage.h"

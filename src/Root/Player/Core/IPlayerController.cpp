@@ -5,7 +5,8 @@
 namespace ZQ::Scripts::Root::Player {
 
 platform::engine::Transform* PlayerTransformOf(const platform::engine::World& world) {
-    auto* controller = dynamic_cast<platform::engine::Component*>(world.FindObjectOfType<IPlayerController>());
+    auto* controller =
+        dynamic_cast<platform::engine::Component*>(world.FindObjectOfType<IPlayerController>());
     return controller != nullptr ? &controller->GetTransform() : nullptr;
 }
 

@@ -20,9 +20,9 @@ public:
     virtual void SetActivateTrigger(bool value) = 0;
     // The trigger's cameras, its mission scene object, the first value of ActivateTrigger and
     // the trigger's transform.
-    virtual void SetTriggerData(const std::vector<platform::engine::ObjectRef<platform::render::VirtualCamera>>& virtualCamera,
-                                MissionSceneObject* missionSceneObject, bool activate,
-                                platform::engine::Transform* origin) = 0;
+    virtual void SetTriggerData(
+        const std::vector<platform::engine::ObjectRef<platform::render::VirtualCamera>>& virtualCamera,
+        MissionSceneObject* missionSceneObject, bool activate, platform::engine::Transform* origin) = 0;
 };
 
 }  // namespace ZQ::Scripts::Root::Player

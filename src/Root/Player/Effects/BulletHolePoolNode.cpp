@@ -1,6 +1,5 @@
 #include "Root/Player/Effects/BulletHolePoolNode.h"
 
-#include "Root/Player/Effects/BulletHolePoolNode.h"
 #include "Root/Player/Effects/ExplosionHolePoolNode.h"
 #include "Root/Player/Effects/FireFXPoolNode.h"
 #include "platform/async/Waits.h"
@@ -30,7 +29,8 @@ void BulletHolePoolNode::OnEnable() {
 }
 
 void BulletHolePoolNode::OnBulletHoleLifeEnd() {
-    if (Pool != nullptr) Pool->Release(platform::engine::ObjectRef<platform::engine::GameObject>(&GetGameObject()));
+    if (Pool != nullptr)
+        Pool->Release(platform::engine::ObjectRef<platform::engine::GameObject>(&GetGameObject()));
 }
 
 }  // namespace ZQ::Scripts::Root::Player

@@ -5,11 +5,11 @@
 #include <glm/glm.hpp>
 #include <memory>
 
+#include "Root/Player/Effects/DecalPoolManager.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/ObjectPool.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/ObjectTemplate.h"
-#include "Root/Player/Effects/DecalPoolManager.h"
 
 namespace platform::particles {
 class ParticleSystem;

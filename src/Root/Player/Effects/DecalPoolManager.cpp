@@ -49,6 +49,8 @@ DecalPool& DecalPoolManager::Pool() {
     return *m_Pool;
 }
 
-platform::engine::GameObject* DecalPoolManager::Take() { return Pool().Get().Get(); }
+platform::engine::GameObject* DecalPoolManager::Take() {
+    return Pool().Get().Get();
+}
 
 }  // namespace ZQ::Scripts::Root::Player

@@ -25,8 +25,8 @@ class EnviromentInteractions final : public platform::engine::Behaviour,
 public:
     platform::engine::ObjectRef<platform::particles::ParticleSystem> particleSystem;  // its own
     platform::engine::ObjectRef<FireFXPoolManager> fireFXPoolManager;                 // found by type
-    bool useFullCollisions = false;   // authored
-    float desiredProbability = 0.3f;  // authored
+    bool useFullCollisions = false;                                                   // authored
+    float desiredProbability = 0.3f;                                                  // authored
 
     void Configure(Corvel::Shared::IRandom& random) { _random = &random; }
     void Awake() override;

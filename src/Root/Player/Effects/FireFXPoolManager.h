@@ -16,7 +16,8 @@ class ParticleSystem;
 
 namespace ZQ::Scripts::Root::Player {
 
-using FireFXPool = platform::engine::ObjectPool<platform::engine::ObjectRef<platform::particles::ParticleSystem>>;
+using FireFXPool =
+    platform::engine::ObjectPool<platform::engine::ObjectRef<platform::particles::ParticleSystem>>;
 
 class FireFXPoolManager final : public platform::engine::Behaviour {
 public:

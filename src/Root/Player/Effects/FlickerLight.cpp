@@ -7,7 +7,8 @@ namespace ZQ::Scripts::Root::Player {
 
 void FlickerLight::Start() {
     if (!_light)
-        _light = platform::engine::ObjectRef<platform::render::Light>(GetGameObject().GetComponent<platform::render::Light>());
+        _light = platform::engine::ObjectRef<platform::render::Light>(
+            GetGameObject().GetComponent<platform::render::Light>());
 }
 
 void FlickerLight::Update() {
@@ -22,7 +23,8 @@ void FlickerLight::LightFlickering() {
     if (auto* light = _light.Get()) light->SetEnabled(on);
     if (auto* renderer = _meshRenderer.Get()) {
         const auto& materials = renderer->GetMaterials();
-        if (materialNumber >= 0 && static_cast<std::size_t>(materialNumber) < materials.size() && materials[materialNumber]) {
+        if (materialNumber >= 0 && static_cast<std::size_t>(materialNumber) < materials.size() &&
+            materials[materialNumber]) {
             if (on) {
                 materials[materialNumber]->EnableKeyword("_EMISSION");
             } else {

@@ -5,12 +5,12 @@
 
 #include <random>
 
+#include "Shared/RandomSeeds.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
-#include "Shared/RandomSeeds.h"
 
 namespace ZQ::Scripts::Root::Player {
 

@@ -7,10 +7,10 @@
 // user places it after the take and parents it to what it marks, so a decal whose object is
 // destroyed first goes with it and never comes back.
 
-#include "Root/Player/Effects/DecalPoolManager.h"
 #include "Root/Player/Effects/BulletHolePoolManager.h"
-#include "Root/Player/Effects/ExplosionHolePoolManager.h"
 #include "Root/Player/Effects/BulletHolePoolNode.h"
+#include "Root/Player/Effects/DecalPoolManager.h"
+#include "Root/Player/Effects/ExplosionHolePoolManager.h"
 #include "Root/Player/Effects/ExplosionHolePoolNode.h"
 #include "Root/Player/Effects/FireFXPoolManager.h"
 #include "Root/Player/Effects/FireFXPoolNode.h"

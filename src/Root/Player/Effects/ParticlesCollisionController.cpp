@@ -4,7 +4,9 @@
 
 namespace ZQ::Scripts::Root::Player {
 
-void ParticlesCollisionController::Start() { _playerHealth = FindObjectOfType<PlayerHealth>(); }
+void ParticlesCollisionController::Start() {
+    _playerHealth = FindObjectOfType<PlayerHealth>();
+}
 
 void ParticlesCollisionController::OnParticleCollision(platform::engine::GameObject& other) {
     (void)other;

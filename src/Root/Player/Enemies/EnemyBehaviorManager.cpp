@@ -13,7 +13,8 @@ namespace {
 
 using platform::engine::ObjectRef;
 
-platform::async::Task<> Flee(ObjectRef<EnemyBehaviorManager> self, ObjectRef<platform::npcai::NpcEventsManager> manager,
+platform::async::Task<> Flee(ObjectRef<EnemyBehaviorManager> self,
+                             ObjectRef<platform::npcai::NpcEventsManager> manager,
                              platform::loop::MainLoop& loop) {
     EnemyBehaviorManager* me = self.Get();
     auto* player = me->GetTarget();
@@ -24,9 +25,10 @@ platform::async::Task<> Flee(ObjectRef<EnemyBehaviorManager> self, ObjectRef<pla
     if ((me = self.Get()) != nullptr) me->isFleeing = false;
 }
 
-platform::async::Task<> RunTo(ObjectRef<EnemyBehaviorManager> self, ObjectRef<platform::npcai::NpcSystem> system,
-                              ObjectRef<platform::npcai::NpcMovement> movement, ObjectRef<platform::engine::Transform> player,
-                              platform::loop::MainLoop& loop) {
+platform::async::Task<> RunTo(ObjectRef<EnemyBehaviorManager> self,
+                              ObjectRef<platform::npcai::NpcSystem> system,
+                              ObjectRef<platform::npcai::NpcMovement> movement,
+                              ObjectRef<platform::engine::Transform> player, platform::loop::MainLoop& loop) {
     using platform::npcai::NpcBehaviourType;
     EnemyBehaviorManager* me = self.Get();
     me->isFleeing = true;

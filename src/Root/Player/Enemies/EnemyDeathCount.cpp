@@ -6,9 +6,10 @@
 
 namespace {
 
-platform::async::Task<> FreezeBody(std::vector<platform::engine::ObjectRef<platform::physics::Collider>> colliders,
-                                   std::vector<platform::engine::ObjectRef<platform::physics::Rigidbody>> bodies,
-                                   platform::loop::MainLoop& loop) {
+platform::async::Task<> FreezeBody(
+    std::vector<platform::engine::ObjectRef<platform::physics::Collider>> colliders,
+    std::vector<platform::engine::ObjectRef<platform::physics::Rigidbody>> bodies,
+    platform::loop::MainLoop& loop) {
     co_await platform::async::Delay(2000, loop);
     for (const auto& c : colliders)
         if (auto* collider = c.Get()) collider->SetEnabled(false);
@@ -20,7 +21,8 @@ platform::async::Task<> FreezeBody(std::vector<platform::engine::ObjectRef<platf
     }
 }
 
-platform::async::Task<> RunDeath(platform::engine::ObjectRef<EnemyDeathCount> self, platform::loop::MainLoop& loop) {
+platform::async::Task<> RunDeath(platform::engine::ObjectRef<EnemyDeathCount> self,
+                                 platform::loop::MainLoop& loop) {
     using ZQ::Scripts::Root::Player::ILevelManager;
     platform::engine::ObjectRef<ILevelManager> levelManager;
     if (auto* me = self.Get()) levelManager = me->GetWorld().FindObjectOfType<ILevelManager>();
@@ -33,7 +35,8 @@ platform::async::Task<> RunDeath(platform::engine::ObjectRef<EnemyDeathCount> se
     if (auto* pickups = me->_pickupManager.Get()) {
         pickups->EnemyExplosion(me->GetTransform().Position(), material);
     } else {
-        me->Log().LogWarning("EnemyDeathCount: no cube pickup manager in the scene, '" + me->Name() + "' drops none");
+        me->Log().LogWarning("EnemyDeathCount: no cube pickup manager in the scene, '" + me->Name() +
+                             "' drops none");
     }
     if (auto* body = me->_renderer.Get()) body->SetEnabled(false);
     me->_deathTrigger.Raise();
@@ -48,8 +51,10 @@ platform::async::Task<> RunDeath(platform::engine::ObjectRef<EnemyDeathCount> se
 }  // namespace
 
 void EnemyDeathCount::Start() {
-    for (auto* c : GetComponentsInChildren<platform::physics::Collider>()) allColliders.emplace_back(c);
-    for (auto* b : GetComponentsInChildren<platform::physics::Rigidbody>()) allRigidbodies.emplace_back(b);
+    for (auto* c : GetComponentsInChildren<platform::physics::Collider>())
+        allColliders.emplace_back(c);
+    for (auto* b : GetComponentsInChildren<platform::physics::Rigidbody>())
+        allRigidbodies.emplace_back(b);
     _miniMapEntity = GetComponent<platform::render::MinimapEntity>();
     _pickupManager = GetWorld().FindObjectOfType<ZQ::Scripts::Root::Player::ICubePickupManager>();
     _events = GetComponent<platform::npcai::NpcEvents>();

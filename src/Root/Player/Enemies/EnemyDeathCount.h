@@ -32,7 +32,7 @@ public:
     platform::engine::ObjectRef<platform::engine::GameObject> neck;                // authored, may be empty
     platform::engine::ObjectRef<platform::engine::GameObject> weapon;              // authored, may be empty
     platform::engine::ObjectRef<platform::render::MinimapEntity> _miniMapEntity;   // its own, at start
-    std::vector<platform::engine::ObjectRef<platform::physics::Collider>> allColliders;    // at start
+    std::vector<platform::engine::ObjectRef<platform::physics::Collider>> allColliders;     // at start
     std::vector<platform::engine::ObjectRef<platform::physics::Rigidbody>> allRigidbodies;  // at start
     platform::engine::Event<> _deathTrigger;  // raised at death (the scene field "DeathTrigger")
     platform::engine::ObjectRef<ZQ::Scripts::Root::Player::ICubePickupManager> _pickupManager;  // at start

@@ -15,12 +15,13 @@
 
 namespace ZQ::Scripts::Root::Player {
 
-class EnemyGrenadeController final : public platform::engine::Behaviour, public platform::physics::ICollisionReceiver {
+class EnemyGrenadeController final : public platform::engine::Behaviour,
+                                     public platform::physics::ICollisionReceiver {
 public:
     platform::engine::ObjectRef<platform::physics::BoxCollider> _boxCollider;  // authored, else its own
     platform::engine::ObjectRef<platform::physics::Rigidbody> _rigidbody;      // authored, else its own
     platform::engine::ObjectRef<platform::engine::GameObject> _explosionFx;    // shown on impact
-    float force = 10.0f;  // impulse, N*s
+    float force = 10.0f;                                                       // impulse, N*s
 
     void Awake() override;
     void OnEnable() override;

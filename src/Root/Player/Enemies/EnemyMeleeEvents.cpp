@@ -6,7 +6,8 @@
 
 void EnemyMeleeEvents::Start() {
     _player = GetWorld().FindObjectOfType<ZQ::Scripts::Root::Player::IPlayerHealth>();
-    if (auto* c = dynamic_cast<platform::engine::Component*>(_player.Get())) _playerTransform = &c->GetTransform();
+    if (auto* c = dynamic_cast<platform::engine::Component*>(_player.Get()))
+        _playerTransform = &c->GetTransform();
     _audioSource = GetComponent<platform::audio::AudioSource>();
     _enemyBehaviorManager = GetComponent<EnemyBehaviorManager>();
 }
@@ -24,14 +25,16 @@ void EnemyMeleeEvents::MakeMeleeDamageEvent() {
     if (player != nullptr && where != nullptr &&
         glm::distance2(where->Position(), GetTransform().Position()) <= minDistance) {
         player->GetDamage(damage, &GetTransform());
-        if (auto* source = _audioSource.Get(); source != nullptr && hitSound != nullptr) source->PlayOneShot(hitSound);
+        if (auto* source = _audioSource.Get(); source != nullptr && hitSound != nullptr)
+            source->PlayOneShot(hitSound);
     }
     if (auto* manager = _enemyBehaviorManager.Get()) manager->TriggerBehavior();
 }
 
 void EnemyMeleeEvents::TrailEffectOnEvent() {
     if (auto* trail = trailEffect.Get()) trail->SetActive(true);
-    if (auto* source = _audioSource.Get(); source != nullptr && whooshSound != nullptr) source->PlayOneShot(whooshSound);
+    if (auto* source = _audioSource.Get(); source != nullptr && whooshSound != nullptr)
+        source->PlayOneShot(whooshSound);
 }
 
 void EnemyMeleeEvents::TrailEffectOffEvent() {

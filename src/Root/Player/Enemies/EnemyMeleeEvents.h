@@ -11,8 +11,8 @@
 
 #include <memory>
 
-#include "Root/Player/Enemies/EnemyBehaviorManager.h"
 #include "Root/Player/Core/IPlayerHealth.h"
+#include "Root/Player/Enemies/EnemyBehaviorManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Asset.h"
 #include "platform/engine/Behaviour.h"
@@ -28,8 +28,8 @@ public:
     std::shared_ptr<platform::engine::AudioClipAsset> hitSound;             // authored, may be empty
     std::shared_ptr<platform::engine::AudioClipAsset> whooshSound;          // authored, may be empty
     float minDistance = 1.7f;  // compared with the squared distance
-    platform::engine::ObjectRef<platform::audio::AudioSource> _audioSource;            // its own, at start
-    platform::engine::ObjectRef<EnemyBehaviorManager> _enemyBehaviorManager;          // its own, at start
+    platform::engine::ObjectRef<platform::audio::AudioSource> _audioSource;   // its own, at start
+    platform::engine::ObjectRef<EnemyBehaviorManager> _enemyBehaviorManager;  // its own, at start
 
     void Start() override;
     void DeclareMessages(platform::engine::MessageBinder& m) override;

@@ -98,7 +98,8 @@ void EnemyTakeDamage::SendEnemyDefData() {
     if (auto* health = _health.Get()) enemyDefeatedData.initHealth = health->StartingHealth();
     auto* levelManager = _levelManager.Get();
     if (levelManager == nullptr) {
-        Log().LogWarning("EnemyTakeDamage: no level manager in the scene, defeat of '" + Name() + "' not recorded");
+        Log().LogWarning("EnemyTakeDamage: no level manager in the scene, defeat of '" + Name() +
+                         "' not recorded");
         return;
     }
     levelManager->EnemiesDefeatedData().push_back(enemyDefeatedData);

@@ -13,8 +13,8 @@
 // to the component and end with it; the head-shot arming (1000 ms of real time after start) runs on
 // its own and does nothing once the collider is gone. Main thread only.
 
-#include "Root/Player/Enemies/EnemyDefeatedData.h"
 #include "Root/Player/Core/ILevelManager.h"
+#include "Root/Player/Enemies/EnemyDefeatedData.h"
 #include "Root/SolvaneAI/Runtime/Components/AIAwakeStatus.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/ObjectRef.h"
@@ -27,15 +27,17 @@
 
 namespace ZQ::Scripts::Root::Player {
 
-class EnemyTakeDamage final : public platform::engine::Behaviour, public platform::particles::IParticleCollisionHandler {
+class EnemyTakeDamage final : public platform::engine::Behaviour,
+                              public platform::particles::IParticleCollisionHandler {
 public:
-    platform::engine::ObjectRef<platform::render::SkinnedMeshRenderer> _renderer;  // authored: the flashed body
+    platform::engine::ObjectRef<platform::render::SkinnedMeshRenderer>
+        _renderer;                  // authored: the flashed body
     float awarenessRadius = 20.0f;  // metres: the alert sphere
     // The attacker of alert hits: the player at start; the player's hit path overwrites it.
     platform::engine::ObjectRef<platform::engine::Transform> playerTransform;
     platform::engine::ObjectRef<platform::physics::BoxCollider> headShotCollider;  // authored, may be empty
-    float damageAmount = 0.0f;            // the last reported hit
-    EnemyDefeatedData enemyDefeatedData;  // handed over at death
+    float damageAmount = 0.0f;                                                     // the last reported hit
+    EnemyDefeatedData enemyDefeatedData;                                           // handed over at death
 
     void Start() override;
     void OnDestroy() override;

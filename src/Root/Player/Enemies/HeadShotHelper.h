@@ -19,8 +19,8 @@ public:
     static constexpr int ShowMilliseconds = 1000;
     static constexpr int FindDelayMilliseconds = 1000;
 
-    platform::engine::ObjectRef<platform::engine::GameObject> text;    // authored: the banner
-    platform::engine::ObjectRef<WeaponManager> _weaponManager;         // found 1000 ms after enabling
+    platform::engine::ObjectRef<platform::engine::GameObject> text;  // authored: the banner
+    platform::engine::ObjectRef<WeaponManager> _weaponManager;       // found 1000 ms after enabling
 
     void OnEnable() override;
     void OnDisable() override;

@@ -21,7 +21,7 @@ class CrosshairHelper final : public platform::engine::Behaviour {
 public:
     platform::engine::ObjectRef<platform::ui::Image> crosshair;  // authored
     // [0] nothing in range, [1] an enemy in aim-assist range, [2] the aim's centre on an enemy.
-    std::vector<platform::render::Color> colors;  // authored, three entries
+    std::vector<platform::render::Color> colors;                      // authored, three entries
     platform::engine::ObjectRef<PlayerController> _playerController;  // found while enabled
 
     void OnEnable() override;

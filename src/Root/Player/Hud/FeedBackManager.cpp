@@ -23,7 +23,8 @@ std::string FeedBackManager::EscapeURL(const std::string& text) {
 }
 
 void FeedBackManager::SendFeedback() {
-    GetWorld().App().OpenURL("mailto:" + email + "?subject=" + EscapeURL(subject) + "&body=" + EscapeURL(body));
+    GetWorld().App().OpenURL("mailto:" + email + "?subject=" + EscapeURL(subject) +
+                             "&body=" + EscapeURL(body));
 }
 
 }  // namespace ZQ::Scripts::Root::Player

@@ -15,7 +15,8 @@ public:
     std::string email;
     std::string subject = "Drovanek Game Feedback and comments";
     std::string body =
-        "Tell us what you think about this new mission event? Send suggestions and ideas and feel free to report bugs.";
+        "Tell us what you think about this new mission event? Send suggestions and ideas and feel free to "
+        "report bugs.";
 
     void SendFeedback();
     static std::string EscapeURL(const std::string& text);

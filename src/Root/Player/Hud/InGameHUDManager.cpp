@@ -8,10 +8,10 @@
 #include "InterfacesAdapters/ExitLevel/ExitLevelPresenter.h"
 #include "InterfacesAdapters/Settings/SettingsPresenter.h"
 #include "Root/CubePickupScripts/CubePickupManager.h"
-#include "Root/Player/Movement/FirstPersonActions.h"
-#include "Root/Player/Level/LevelManager.h"
 #include "Root/Player/Character/PlayerDamageHelper.h"
 #include "Root/Player/Character/PlayerHealth.h"
+#include "Root/Player/Level/LevelManager.h"
+#include "Root/Player/Movement/FirstPersonActions.h"
 #include "Root/Player/Weapons/WeaponManager.h"
 #include "Shared/EnumTraits.h"
 #include "Shared/Exceptions.h"
@@ -46,7 +46,9 @@ void SetActive(const platform::engine::ObjectRef<GameObject>& ref, bool active) 
     if (GameObject* go = ref.Get()) go->SetActive(active);
 }
 
-bool IsShown(const platform::engine::ObjectRef<GameObject>& ref) { return ref && ref->ActiveSelf(); }
+bool IsShown(const platform::engine::ObjectRef<GameObject>& ref) {
+    return ref && ref->ActiveSelf();
+}
 
 void SetText(const platform::engine::ObjectRef<platform::ui::Text>& ref, std::string text) {
     if (auto* t = ref.Get()) t->SetText(std::move(text));
@@ -58,21 +60,30 @@ T* At(const std::vector<platform::engine::ObjectRef<T>>& list, int index) {
     return list[static_cast<std::size_t>(index)].Get();
 }
 
-std::string AmmoName(Corvel::Shared::AmmoType type) { return Corvel::Shared::EnumToText(type); }
+std::string AmmoName(Corvel::Shared::AmmoType type) {
+    return Corvel::Shared::EnumToText(type);
+}
 
-const char* BoolText(bool value) { return value ? "True" : "False"; }
+const char* BoolText(bool value) {
+    return value ? "True" : "False";
+}
 
 std::string StatusName(Corvel::Shared::RewardedAdStatus status) {
     switch (status) {
-        case Corvel::Shared::RewardedAdStatus::Ok: return "Ok";
-        case Corvel::Shared::RewardedAdStatus::Cancel: return "Cancel";
-        case Corvel::Shared::RewardedAdStatus::Error: return "Error";
+        case Corvel::Shared::RewardedAdStatus::Ok:
+            return "Ok";
+        case Corvel::Shared::RewardedAdStatus::Cancel:
+            return "Cancel";
+        case Corvel::Shared::RewardedAdStatus::Error:
+            return "Error";
     }
     return std::to_string(static_cast<int>(status));
 }
 
 // Halves go to the even neighbour, as the counter's rounding does.
-int RoundHalfEven(float value) { return static_cast<int>(std::nearbyint(value)); }
+int RoundHalfEven(float value) {
+    return static_cast<int>(std::nearbyint(value));
+}
 
 }  // namespace
 
@@ -103,13 +114,15 @@ void InGameHUDManager::FindPartners() {
     if (!_WeaponManager) _WeaponManager = Ref<WeaponManager>(FindObjectOfType<WeaponManager>(true));
     if (!_levelManager) _levelManager = Ref<LevelManager>(FindObjectOfType<LevelManager>(true));
     if (!_cubePickupManager)
-        _cubePickupManager =
-            Ref<CubePickupScripts::CubePickupManager>(FindObjectOfType<CubePickupScripts::CubePickupManager>(true));
-    if (!_characterActions) _characterActions = Ref<FirstPersonActions>(FindObjectOfType<FirstPersonActions>(true));
+        _cubePickupManager = Ref<CubePickupScripts::CubePickupManager>(
+            FindObjectOfType<CubePickupScripts::CubePickupManager>(true));
+    if (!_characterActions)
+        _characterActions = Ref<FirstPersonActions>(FindObjectOfType<FirstPersonActions>(true));
     if (!_offScreenIndicator)
-        _offScreenIndicator =
-            Ref<platform::render::OffScreenIndicator>(FindObjectOfType<platform::render::OffScreenIndicator>(true));
-    if (!damageIndicatorHelper) damageIndicatorHelper = Ref<PlayerDamageHelper>(FindObjectOfType<PlayerDamageHelper>(true));
+        _offScreenIndicator = Ref<platform::render::OffScreenIndicator>(
+            FindObjectOfType<platform::render::OffScreenIndicator>(true));
+    if (!damageIndicatorHelper)
+        damageIndicatorHelper = Ref<PlayerDamageHelper>(FindObjectOfType<PlayerDamageHelper>(true));
 }
 
 void InGameHUDManager::OnEnable() {
@@ -156,7 +169,8 @@ void InGameHUDManager::SetListeners() {
         wm->weaponSetupFinishedEvent.Add(this, &InGameHUDManager::InitialWeaponSlotAmmoTextRefresh);
     }
     if (auto* hub = _levelManager.Get()) hub->enemyDownEvent.Add(this, &InGameHUDManager::EnemyDown);
-    if (auto* cubes = _cubePickupManager.Get()) cubes->CubesCollectEvent.Add(this, &InGameHUDManager::AddCubes);
+    if (auto* cubes = _cubePickupManager.Get())
+        cubes->CubesCollectEvent.Add(this, &InGameHUDManager::AddCubes);
     if (auto* hub = _levelManager.Get()) {
         hub->OnCollectiblePickedEvent.Add(this, &InGameHUDManager::CollectiblePicked);
         hub->OnCollectibleMissionEvent.Add(this, &InGameHUDManager::OnCollectibleMission);
@@ -283,7 +297,9 @@ void InGameHUDManager::ChangeActiveWeapon(int slot) {
     if (auto* wm = _WeaponManager.Get()) wm->ChangeActiveWeapon(slot);
 }
 
-void InGameHUDManager::ShowPathTarget() { OnShowPathToTargetEvent.Raise(); }
+void InGameHUDManager::ShowPathTarget() {
+    OnShowPathToTargetEvent.Raise();
+}
 
 void InGameHUDManager::SetCrouchButton(bool set) {
     SetActive(crouchButton, set);
@@ -317,7 +333,8 @@ void InGameHUDManager::VisualDamageEvent(platform::engine::Transform* attacker) 
         auto* indicator = _offScreenIndicator.Get();
         if (indicator != nullptr && target) indicator->AddIndicator(*target, 0);
         co_await platform::async::WaitForSeconds(1.0f);
-        if (auto* still = _offScreenIndicator.Get(); still != nullptr && target) still->RemoveIndicator(*target);
+        if (auto* still = _offScreenIndicator.Get(); still != nullptr && target)
+            still->RemoveIndicator(*target);
     });
 }
 
@@ -326,8 +343,8 @@ void InGameHUDManager::VisualDamageEvent(platform::engine::Transform* attacker) 
 void InGameHUDManager::WeaponSlotChange(int slot, std::string ID, AmmoType ammoType) {
     auto* wm = _WeaponManager.Get();
     const bool canZoom = wm != nullptr && wm->currentWeapon.canZoom;
-    DebugLog("Weapon " + (wm != nullptr ? wm->currentWeapon.id : std::string()) + " zoom ability: " +
-             BoolText(canZoom));
+    DebugLog("Weapon " + (wm != nullptr ? wm->currentWeapon.id : std::string()) +
+             " zoom ability: " + BoolText(canZoom));
     SetActive(uiZoomButton, canZoom);
     if (slot < 0 || static_cast<std::size_t>(slot) >= weaponSlotAmmo.size()) return;
 
@@ -343,8 +360,9 @@ void InGameHUDManager::WeaponSlotChange(int slot, std::string ID, AmmoType ammoT
     DebugLog("Changing slot visuals: slot " + std::to_string(slot) + ", Weapon: " + ID + ", AmmoType " +
              AmmoName(ammoType) + ", sprite " + (icon ? icon->Name : std::string("null")));
     if (auto* image = At(weaponSlotIcon, slot)) {
-        image->SetSprite(icon ? std::make_shared<platform::ui::Sprite>(icon->Name, glm::vec2(icon->Width, icon->Height))
-                              : nullptr);
+        image->SetSprite(
+            icon ? std::make_shared<platform::ui::Sprite>(icon->Name, glm::vec2(icon->Width, icon->Height))
+                 : nullptr);
         image->GetGameObject().SetActive(true);
         if (auto* parent = image->GetTransform().Parent())
             if (auto* button = parent->GetGameObject().GetComponent<platform::ui::Button>())
@@ -361,8 +379,8 @@ void InGameHUDManager::SetWeaponSlotAmmoText(int slot, AmmoType ammoType) {
     if (wm == nullptr) return;
     const int value = wm->GetCurrentAmmo(ammoType);
     if (auto* text = At(weaponSlotAmmo, slot)) text->SetText(std::to_string(value));
-    DebugLog("Setting ammo text for slot " + std::to_string(slot) + ", ammo type " + AmmoName(ammoType) + ", value " +
-             std::to_string(value));
+    DebugLog("Setting ammo text for slot " + std::to_string(slot) + ", ammo type " + AmmoName(ammoType) +
+             ", value " + std::to_string(value));
     SetWeaponSlotAmmoTextPickup(ammoType);
 }
 
@@ -383,11 +401,13 @@ void InGameHUDManager::SetWeaponSlotAmmoText(int index) {
     auto* wm = _WeaponManager.Get();
     if (wm == nullptr || index < 0) return;
     const auto i = static_cast<std::size_t>(index);
-    if (i >= wm->staticWeaponsActive.size() || i >= wm->staticWeapons.size() || !wm->staticWeaponsActive[i]) return;
+    if (i >= wm->staticWeaponsActive.size() || i >= wm->staticWeapons.size() || !wm->staticWeaponsActive[i])
+        return;
     const AmmoType type = wm->staticWeapons[i].ammoType;
     const int value = wm->GetCurrentAmmo(type);
     if (auto* text = At(weaponSlotAmmo, index)) text->SetText(std::to_string(value));
-    DebugLog("Updating ammo slot text " + std::to_string(index) + ": " + AmmoName(type) + " " + std::to_string(value));
+    DebugLog("Updating ammo slot text " + std::to_string(index) + ": " + AmmoName(type) + " " +
+             std::to_string(value));
 }
 
 void InGameHUDManager::SetVisualActiveSlot(int slot) {
@@ -405,8 +425,9 @@ void InGameHUDManager::InitialWeaponSlotAmmoTextRefresh() {
             if (icon == nullptr || !icon->GetGameObject().ActiveSelf()) continue;
             auto* wm = _WeaponManager.Get();
             const auto index = static_cast<std::size_t>(i);
-            const AmmoType type =
-                wm != nullptr && index < wm->staticWeapons.size() ? wm->staticWeapons[index].ammoType : AmmoType::Gun;
+            const AmmoType type = wm != nullptr && index < wm->staticWeapons.size()
+                                      ? wm->staticWeapons[index].ammoType
+                                      : AmmoType::Gun;
             DebugLog("Refreshing ammo text for slot " + std::to_string(i) + ", ammo type " + AmmoName(type));
             co_await platform::async::Delay(1000);
             SetWeaponSlotAmmoText(i);
@@ -416,10 +437,14 @@ void InGameHUDManager::InitialWeaponSlotAmmoTextRefresh() {
 
 InGameHUDManager::AmmoType InGameHUDManager::GetAmmoTypeFromStaticSlotIndex(int index) {
     switch (index) {
-        case 1: return AmmoType::Rifle;
-        case 2: return AmmoType::Sniper;
-        case 3: return AmmoType::Special;
-        default: return AmmoType::Gun;
+        case 1:
+            return AmmoType::Rifle;
+        case 2:
+            return AmmoType::Sniper;
+        case 3:
+            return AmmoType::Special;
+        default:
+            return AmmoType::Gun;
     }
 }
 
@@ -440,7 +465,8 @@ void InGameHUDManager::SetCurrentAmmoText(int weaponAmmo, int poolAmmo, bool upd
     AmmoPopupCheck();
 }
 
-void InGameHUDManager::SetCurrentAmmoPickupText(int weaponAmmo, int poolAmmo, bool updatePoolText, int clipSize) {
+void InGameHUDManager::SetCurrentAmmoPickupText(int weaponAmmo, int poolAmmo, bool updatePoolText,
+                                                int clipSize) {
     (void)updatePoolText;
     (void)clipSize;
     SetText(ammoCounterText, std::to_string(weaponAmmo) + "/" + std::to_string(poolAmmo - weaponAmmo));
@@ -481,13 +507,17 @@ void InGameHUDManager::ShowAmmoAds() {
 void InGameHUDManager::OnAmmoAdClosed(Corvel::Shared::RewardedAdStatus status) {
     DebugLog("Rewarded Ammo status: " + StatusName(status));
     switch (status) {
-        case Corvel::Shared::RewardedAdStatus::Cancel: CloseAmmoPopup(); break;
+        case Corvel::Shared::RewardedAdStatus::Cancel:
+            CloseAmmoPopup();
+            break;
         case Corvel::Shared::RewardedAdStatus::Ok:
             CloseAmmoPopup();
-            if (!_characterActions) _characterActions = Ref<FirstPersonActions>(FindObjectOfType<FirstPersonActions>());
+            if (!_characterActions)
+                _characterActions = Ref<FirstPersonActions>(FindObjectOfType<FirstPersonActions>());
             if (auto* actions = _characterActions.Get()) actions->Reload(true);
             break;
-        case Corvel::Shared::RewardedAdStatus::Error: break;
+        case Corvel::Shared::RewardedAdStatus::Error:
+            break;
     }
 }
 
@@ -520,7 +550,9 @@ void InGameHUDManager::AddCubes(int value) {
     SetText(cubesCounter, std::to_string(cubes->cubesCollected));
 }
 
-void InGameHUDManager::OnCollectibleMission(bool isMissionActive) { SetActive(collectiblesCounter, isMissionActive); }
+void InGameHUDManager::OnCollectibleMission(bool isMissionActive) {
+    SetActive(collectiblesCounter, isMissionActive);
+}
 
 void InGameHUDManager::CollectiblePicked(int picked, int total) {
     SetText(collectiblesCounter, "Collectibles: " + std::to_string(picked) + "/" + std::to_string(total));
@@ -532,7 +564,8 @@ void InGameHUDManager::AddScore(int scoreToAdd, glm::vec3 position, bool isHeadS
     (void)position;  // the flyer always starts at the centre
     auto* flyer = scoreFlyer.Get();
     auto* counter = scoreCounter.Get();
-    if (counter != nullptr && !counter->GetGameObject().ActiveSelf()) counter->GetGameObject().SetActive(true);
+    if (counter != nullptr && !counter->GetGameObject().ActiveSelf())
+        counter->GetGameObject().SetActive(true);
     if (flyer == nullptr) return;
     flyer->SetText(std::to_string(scoreToAdd));
     const float initial = scoreFlyerInitialScale;
@@ -548,41 +581,42 @@ void InGameHUDManager::AddScore(int scoreToAdd, glm::vec3 position, bool isHeadS
     const glm::vec3 from = flyer->GetTransform().Position();
     const glm::vec3 to = counter != nullptr ? counter->GetTransform().Position() : from;
     Ref<platform::ui::Text> flyerRef(flyer);
-    _flyerTween =
-        platform::tween::To<float>(GetWorld().Loop(), 0.0f, 1.0f, scoreFlyerSpeed,
-                                   [flyerRef, from, to, initial](const float& t) {
-                                       if (auto* f = flyerRef.Get()) {
-                                           f->GetTransform().SetPosition(from + (to - from) * t);
-                                           f->GetTransform().SetLocalScale(glm::vec3(initial - t));
-                                       }
-                                   })
-            .SetEase(platform::tween::Ease::InQuad)
-            .OnComplete([this, scoreToAdd]() {
-                if (auto* f = scoreFlyer.Get()) {
-                    f->GetGameObject().SetActive(false);
-                    f->GetTransform().SetLocalScale(glm::vec3(1.0f));
-                }
-                auto* c = scoreCounter.Get();
-                int start = 0;
-                if (c != nullptr) {
-                    try {
-                        start = std::stoi(c->GetText());
-                    } catch (const std::exception&) {
-                        start = 0;
-                    }
-                }
-                _counterTween = platform::tween::To<float>(
-                    GetWorld().Loop(), static_cast<float>(start), static_cast<float>(start + scoreToAdd), 0.5f,
-                    [this](const float& value) {
-                        SetText(scoreCounter, std::to_string(RoundHalfEven(value)));
-                        if (_audioService != nullptr) _audioService->PlaySFX("coins");
-                    });
-            });
+    _flyerTween = platform::tween::To<float>(GetWorld().Loop(), 0.0f, 1.0f, scoreFlyerSpeed,
+                                             [flyerRef, from, to, initial](const float& t) {
+                                                 if (auto* f = flyerRef.Get()) {
+                                                     f->GetTransform().SetPosition(from + (to - from) * t);
+                                                     f->GetTransform().SetLocalScale(glm::vec3(initial - t));
+                                                 }
+                                             })
+                      .SetEase(platform::tween::Ease::InQuad)
+                      .OnComplete([this, scoreToAdd]() {
+                          if (auto* f = scoreFlyer.Get()) {
+                              f->GetGameObject().SetActive(false);
+                              f->GetTransform().SetLocalScale(glm::vec3(1.0f));
+                          }
+                          auto* c = scoreCounter.Get();
+                          int start = 0;
+                          if (c != nullptr) {
+                              try {
+                                  start = std::stoi(c->GetText());
+                              } catch (const std::exception&) {
+                                  start = 0;
+                              }
+                          }
+                          _counterTween = platform::tween::To<float>(
+                              GetWorld().Loop(), static_cast<float>(start),
+                              static_cast<float>(start + scoreToAdd), 0.5f, [this](const float& value) {
+                                  SetText(scoreCounter, std::to_string(RoundHalfEven(value)));
+                                  if (_audioService != nullptr) _audioService->PlaySFX("coins");
+                              });
+                      });
 }
 
 // ---- timer
 
-void InGameHUDManager::ShowTimer() { SetText(levelTimer, FormatTime(remainingSeconds)); }
+void InGameHUDManager::ShowTimer() {
+    SetText(levelTimer, FormatTime(remainingSeconds));
+}
 
 void InGameHUDManager::StopTimer() {
     if (_timer.Valid()) StopRoutine(_timer);

@@ -101,8 +101,8 @@ public:
     Ref<platform::engine::GameObject> uiZoomButton;
     Ref<platform::engine::GameObject> uiPauseButton;
     Ref<platform::engine::GameObject> crouchButton;
-    float scoreFlyerSpeed = 1.5f;         // seconds of flight
-    float scoreFlyerInitialScale = 2.0f;  // scale when first shown
+    float scoreFlyerSpeed = 1.5f;          // seconds of flight
+    float scoreFlyerInitialScale = 2.0f;   // scale when first shown
     std::vector<Colour> scoreFlyerColors;  // [0] ordinary, [1] head shot
 
     // ---- events
@@ -210,9 +210,11 @@ private:
 template <>
 struct platform::di::Inject<ZQ::Scripts::Root::Player::InGameHUDManager> {
     using ConfigureArgs = platform::di::Args<
-        platform::di::Id<Corvel::Domain::Services::Audio::IAudioService, Corvel::Shared::InjectionReferences::AudioService>,
+        platform::di::Id<Corvel::Domain::Services::Audio::IAudioService,
+                         Corvel::Shared::InjectionReferences::AudioService>,
         Corvel::Domain::Services::Debug::IDebugService,
-        platform::di::Id<Corvel::Domain::DataAccess::IIconDataAccess, Corvel::Shared::InjectionReferences::Icon>,
+        platform::di::Id<Corvel::Domain::DataAccess::IIconDataAccess,
+                         Corvel::Shared::InjectionReferences::Icon>,
         Corvel::Domain::DataAccess::IInventoryDataAccess, Corvel::Domain::UseCases::SceneLoader::ISceneLoader,
         Corvel::Domain::UseCases::Ads::IShowAmmoAd, Corvel::Domain::Services::WindowService::IWindowService>;
 };

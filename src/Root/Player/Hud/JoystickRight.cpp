@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "Root/Player/Hud/InGameHUDManager.h"
 #include "Root/Player/Character/PlayerController.h"
+#include "Root/Player/Hud/InGameHUDManager.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Transform.h"
@@ -42,7 +42,8 @@ void JoystickRight::OnEnable() {
             co_await platform::async::WaitForSeconds(0.1f);
             if (_inGameHudManager) break;
         }
-        if (_debugService != nullptr) _debugService->Log("InGameHUDManager: " + _inGameHudManager->GetGameObject().Name());
+        if (_debugService != nullptr)
+            _debugService->Log("InGameHUDManager: " + _inGameHudManager->GetGameObject().Name());
         _inGameHudManager->OnPausePopupCloseEvent.Add(this, &JoystickRight::SensitivityChange);
     });
     StartRoutine([this]() -> platform::async::Task<> {
@@ -58,7 +59,8 @@ void JoystickRight::OnEnable() {
 }
 
 void JoystickRight::OnDisable() {
-    if (_inGameHudManager) _inGameHudManager->OnPausePopupCloseEvent.Remove(this, &JoystickRight::SensitivityChange);
+    if (_inGameHudManager)
+        _inGameHudManager->OnPausePopupCloseEvent.Remove(this, &JoystickRight::SensitivityChange);
     if (_playerController) {
         _playerController->aimAssistEvent.Remove(this, &JoystickRight::OnAimAssist);
         _playerController->aimChangeEvent.Remove(this, &JoystickRight::AimChange);
@@ -67,7 +69,8 @@ void JoystickRight::OnDisable() {
 
 void JoystickRight::UpdateSensitivity() {
     if (_localDataAccess != nullptr) _localDataAccess->GetAimSensitivity(userSensitivity);
-    if (_debugService != nullptr) _debugService->Log("Update Camera Sensitivity " + std::to_string(userSensitivity));
+    if (_debugService != nullptr)
+        _debugService->Log("Update Camera Sensitivity " + std::to_string(userSensitivity));
 }
 
 void JoystickRight::FixPlayerRotation() {

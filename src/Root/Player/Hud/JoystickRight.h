@@ -76,6 +76,6 @@ private:
 
 template <>
 struct platform::di::Inject<ZQ::Scripts::Root::Player::JoystickRight> {
-    using ConfigureArgs =
-        platform::di::Args<Corvel::Domain::DataAccess::ILocalDataAccess, Corvel::Domain::Services::Debug::IDebugService>;
+    using ConfigureArgs = platform::di::Args<Corvel::Domain::DataAccess::ILocalDataAccess,
+                                             Corvel::Domain::Services::Debug::IDebugService>;
 };

@@ -16,7 +16,8 @@ public:
     platform::engine::ObjectRef<platform::ui::Text> _label;  // authored
 
     void Configure(Corvel::Domain::DataAccess::ILevelDataAccess& levelDataAccess) {
-        if (auto* label = _label.Get()) label->SetText("Level " + std::to_string(levelDataAccess.GetCurrentLevel() + 1));
+        if (auto* label = _label.Get())
+            label->SetText("Level " + std::to_string(levelDataAccess.GetCurrentLevel() + 1));
     }
 };
 
@@ -24,6 +25,7 @@ public:
 
 template <>
 struct platform::di::Inject<ZQ::Scripts::Root::Player::LevelLabel> {
-    using ConfigureArgs = platform::di::Args<platform::di::Id<Corvel::Domain::DataAccess::ILevelDataAccess,
-                                                              Corvel::Shared::InjectionReferences::LevelDataService>>;
+    using ConfigureArgs =
+        platform::di::Args<platform::di::Id<Corvel::Domain::DataAccess::ILevelDataAccess,
+                                            Corvel::Shared::InjectionReferences::LevelDataService>>;
 };

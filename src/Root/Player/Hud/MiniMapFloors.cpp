@@ -7,15 +7,18 @@ namespace ZQ::Scripts::Root::Player {
 
 void MiniMapFloors::Start() {
     if (!_minimap)
-        _minimap = platform::engine::ObjectRef<platform::render::Minimap>(GetGameObject().GetComponent<platform::render::Minimap>());
+        _minimap = platform::engine::ObjectRef<platform::render::Minimap>(
+            GetGameObject().GetComponent<platform::render::Minimap>());
     enemies.clear();
-    for (auto* entity : FindObjectsOfType<platform::render::MinimapEntity>()) enemies.emplace_back(entity);
+    for (auto* entity : FindObjectsOfType<platform::render::MinimapEntity>())
+        enemies.emplace_back(entity);
 }
 
 int MiniMapFloors::FloorOf(float height) const {
     int floor = 0;
     for (std::size_t i = 0; i < floors.size(); ++i)
-        if (auto* marker = floors[i].Get(); marker != nullptr && height >= marker->Position().y) floor = static_cast<int>(i) + 1;
+        if (auto* marker = floors[i].Get(); marker != nullptr && height >= marker->Position().y)
+            floor = static_cast<int>(i) + 1;
     return floor;
 }
 
@@ -25,7 +28,9 @@ int MiniMapFloors::CheckFloors() const {
     return target != nullptr ? FloorOf(target->Position().y) : 0;
 }
 
-int MiniMapFloors::CheckEnemyFloor(const platform::engine::Transform& t) const { return FloorOf(t.Position().y); }
+int MiniMapFloors::CheckEnemyFloor(const platform::engine::Transform& t) const {
+    return FloorOf(t.Position().y);
+}
 
 void MiniMapFloors::SetEnemyIcon() {
     if (enemyIcons.size() < 3 || enemyColors.size() < 3) return;

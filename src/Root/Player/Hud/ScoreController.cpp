@@ -10,7 +10,8 @@ void ScoreController::Start() {
 }
 
 void ScoreController::AddScore(int score, bool isHeadShot) {
-    if (auto* hud = _inGameHUDManager.Get()) hud->ScoreAddEvent.Raise(score, GetTransform().Position(), isHeadShot);
+    if (auto* hud = _inGameHUDManager.Get())
+        hud->ScoreAddEvent.Raise(score, GetTransform().Position(), isHeadShot);
 }
 
 }  // namespace ZQ::Scripts::Root::Player

@@ -16,7 +16,11 @@ void WeaponPopUp::LoadHomeWithWeapon() {
 }
 
 void WeaponPopUp::Update() {
-    if (!GetWorld().Module<platform::input::InputSystem>().GetKeyboard().Key(platform::input::Key::U).WasPressedThisFrame())
+    if (!GetWorld()
+             .Module<platform::input::InputSystem>()
+             .GetKeyboard()
+             .Key(platform::input::Key::U)
+             .WasPressedThisFrame())
         return;
     GetWorld().App().SetCursorLockState(platform::engine::CursorLockMode::None);
     GetWorld().App().SetCursorVisible(true);

@@ -1,9 +1,8 @@
 #pragma once
 
+#include <glm/glm.hpp>
 #include <memory>
 #include <string>
-
-#include <glm/glm.hpp>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/ObjectRef.h"
@@ -19,7 +18,8 @@
 namespace ZQ::Scripts::Root::Player {
 
 // Bobs down by `offsetY` and back every 0.5 s for ever; any collider entering it hides it.
-class BarrierSignController final : public platform::engine::Behaviour, public platform::physics::ITriggerReceiver {
+class BarrierSignController final : public platform::engine::Behaviour,
+                                    public platform::physics::ITriggerReceiver {
 public:
     float offsetY = -1.5f;
     void Start() override;

@@ -1,8 +1,8 @@
 #include "Root/Player/Level/CinematicEventsManager.h"
 
 #include "Root/Player/Camera/FirstPersonCamera.h"
-#include "Root/Player/Level/LevelManager.h"
 #include "Root/Player/Character/PlayerController.h"
+#include "Root/Player/Level/LevelManager.h"
 #include "Root/Player/Weapons/WeaponManager.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/GameObject.h"
@@ -23,13 +23,16 @@ void CinematicEventsManager::SetPriority(platform::render::VirtualCameraBase* ca
     if (camera != nullptr) camera->Priority = priority;
 }
 
-void CinematicEventsManager::OnEnable() { InitializeReferences(); }
+void CinematicEventsManager::OnEnable() {
+    InitializeReferences();
+}
 
 void CinematicEventsManager::OnDisable() {
     if (_weaponManager)
-        _weaponManager->weaponSetupFinishedEvent.Remove(this,
-                                                        &CinematicEventsManager::StartCinematicByPlayerSetupFinishedEvent);
-    if (_levelManager) _levelManager->playerHeadVisibilityByIDEvent.Remove(this, &CinematicEventsManager::SetActivePlayer);
+        _weaponManager->weaponSetupFinishedEvent.Remove(
+            this, &CinematicEventsManager::StartCinematicByPlayerSetupFinishedEvent);
+    if (_levelManager)
+        _levelManager->playerHeadVisibilityByIDEvent.Remove(this, &CinematicEventsManager::SetActivePlayer);
 }
 
 void CinematicEventsManager::InitializeReferences() {
@@ -40,14 +43,15 @@ void CinematicEventsManager::InitializeReferences() {
             co_await platform::async::Delay(100);
             if (_weaponManager) break;
         }
-        _weaponManager->weaponSetupFinishedEvent.Add(this,
-                                                     &CinematicEventsManager::StartCinematicByPlayerSetupFinishedEvent);
+        _weaponManager->weaponSetupFinishedEvent.Add(
+            this, &CinematicEventsManager::StartCinematicByPlayerSetupFinishedEvent);
         for (;;) {
             _playerController = FindObjectOfType<PlayerController>();
             co_await platform::async::Delay(100);
             if (_playerController) break;
         }
-        if (_levelManager) _levelManager->playerHeadVisibilityByIDEvent.Add(this, &CinematicEventsManager::SetActivePlayer);
+        if (_levelManager)
+            _levelManager->playerHeadVisibilityByIDEvent.Add(this, &CinematicEventsManager::SetActivePlayer);
         Initialize();
     });
 }

@@ -34,7 +34,7 @@ public:
     bool initialCinematicActive = false;
     bool playerSetupFinished = false;
     StartCinematicMode startCinematicMode = StartCinematicMode::Time;
-    float initialCinemaDuration = 2;        // seconds
+    float initialCinemaDuration = 2;         // seconds
     float cinematicBlendCameraDuration = 5;  // seconds
     float normalBlendCameraDuration = 0.1f;  // seconds
     float timeToWait = 1;                    // seconds

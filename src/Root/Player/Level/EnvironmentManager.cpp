@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "Root/Player/Missions/DoorMissionDispatcher.h"
 #include "Root/Player/Level/LevelManager.h"
+#include "Root/Player/Missions/DoorMissionDispatcher.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/World.h"
 
@@ -22,7 +22,8 @@ void EnvironmentManager::Start() {
         hub->actionAllowedOpenDoorEvent.Add(this, &EnvironmentManager::AllowedOpenDoorAction);
         _listening = true;
     }
-    for (DoorMissionDispatcher* door : GetAllDoorsOnLevel()) doors.emplace_back(door);
+    for (DoorMissionDispatcher* door : GetAllDoorsOnLevel())
+        doors.emplace_back(door);
     StartRoutine([this]() -> platform::async::Task<> {
         co_await platform::async::WaitUntil([this] { return !doors.empty(); });
         enviromentSystemReady = true;
@@ -78,7 +79,8 @@ void EnvironmentManager::DeniedOpenDoorAction(ms::ActionDeniedOpenDoor action) {
     StartRoutine([this, action]() -> platform::async::Task<> {
         co_await platform::async::WaitUntil([this] { return enviromentSystemReady; });
         if (_debugService != nullptr) _debugService->Log("Denied Open Door: " + std::to_string(action.ID));
-        if (LevelManager* hub = _levelManager.Get()) hub->missionTextLogEvent.Raise("You need a key to open this door");
+        if (LevelManager* hub = _levelManager.Get())
+            hub->missionTextLogEvent.Raise("You need a key to open this door");
         PlayFX(0);
     });
 }

@@ -33,7 +33,9 @@ public:
     std::vector<std::shared_ptr<platform::engine::AudioClipAsset>> audioBGMs;  // level music (authored)
     std::vector<platform::engine::ObjectRef<DoorMissionDispatcher>> doors;
 
-    void Configure(Corvel::Domain::Services::Debug::IDebugService& debugService) { _debugService = &debugService; }
+    void Configure(Corvel::Domain::Services::Debug::IDebugService& debugService) {
+        _debugService = &debugService;
+    }
     void Start() override;
     void OnDisable() override;
 

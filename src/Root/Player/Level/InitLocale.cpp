@@ -9,10 +9,14 @@ namespace ZQ::Scripts::Root::Player {
 int InitLocale::IndexOf(platform::engine::SystemLanguage language) {
     using L = platform::engine::SystemLanguage;
     switch (language) {
-        case L::Spanish: return 1;
-        case L::Portuguese: return 2;
-        case L::Russian: return 3;
-        default: return 0;
+        case L::Spanish:
+            return 1;
+        case L::Portuguese:
+            return 2;
+        case L::Russian:
+            return 3;
+        default:
+            return 0;
     }
 }
 
@@ -21,8 +25,8 @@ void InitLocale::Start() {
         auto& localization = GetWorld().Module<platform::localization::LocalizationSystem>();
         co_await localization.InitializeAsync();
         auto& prefs = GetWorld().Prefs();
-        const int index = prefs.HasKey("locale") ? prefs.GetInt("locale")
-                                                 : IndexOf(GetWorld().App().GetSystemLanguage());
+        const int index =
+            prefs.HasKey("locale") ? prefs.GetInt("locale") : IndexOf(GetWorld().App().GetSystemLanguage());
         localization.SetSelectedLocale(index);
     });
 }

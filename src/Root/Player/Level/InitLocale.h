@@ -5,8 +5,8 @@
 // four (Spanish 1, Portuguese 2, Russian 3, any other 0). An index outside the available locales
 // leaves the selection as it is. Main thread only.
 
-#include "platform/engine/Behaviour.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Behaviour.h"
 
 namespace ZQ::Scripts::Root::Player {
 

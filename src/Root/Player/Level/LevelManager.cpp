@@ -12,11 +12,11 @@
 #include "Domain/Services/MissionSystem/QuestLineComplete.h"
 #include "Domain/Services/MissionSystem/SpawnByEnemyType.h"
 #include "Domain/Services/MissionSystem/SpawnObjectByID.h"
-#include "Root/Player/Pickups/CollectiblePickup.h"
-#include "Root/Player/Hud/DamageIndicatorHelper.h"
 #include "Root/Player/Core/EnemyType.h"
-#include "Root/Player/Level/EnvironmentManager.h"
 #include "Root/Player/Core/IEnemyDeathCount.h"
+#include "Root/Player/Hud/DamageIndicatorHelper.h"
+#include "Root/Player/Level/EnvironmentManager.h"
+#include "Root/Player/Pickups/CollectiblePickup.h"
 #include "Shared/EnumTraits.h"
 #include "Shared/LevelManagerXPData.h"
 #include "Shared/LevelRewardData.h"
@@ -38,13 +38,16 @@ using Corvel::Domain::Services::EventDispatcher::SignalDelegate;
 namespace {
 
 // Cuts toward zero, in single precision.
-int Trunc(float value) { return static_cast<int>(value); }
+int Trunc(float value) {
+    return static_cast<int>(value);
+}
 
 }  // namespace
 
 LevelManager::Scores LevelManager::ComputeScores(const std::vector<EnemyDefeatedData>& defeated,
                                                  float playerDeadMultiplier, int playerDeathCount,
-                                                 int totalCollectiblesOnLevel, int totalCollectiblesGathered) {
+                                                 int totalCollectiblesOnLevel,
+                                                 int totalCollectiblesGathered) {
     Scores s;
     for (const EnemyDefeatedData& d : defeated) {
         if (d.headshot) {
@@ -73,12 +76,13 @@ LevelManager::Scores LevelManager::ComputeScores(const std::vector<EnemyDefeated
     return s;
 }
 
-void LevelManager::Configure(Corvel::Domain::Services::Audio::IAudioService& audioService,
-                             Corvel::Domain::DataAccess::ILevelDataAccess& dataContext,
-                             Corvel::Domain::Services::Debug::IDebugService& debugService,
-                             Corvel::Domain::Services::EventDispatcher::IEventDispatcherService& eventDispatcherService,
-                             Corvel::Domain::DataAccess::IInventoryDataAccess& inventory,
-                             Corvel::Domain::UseCases::RewardScreen::IRewardScreenServices& rewardScreenAccess) {
+void LevelManager::Configure(
+    Corvel::Domain::Services::Audio::IAudioService& audioService,
+    Corvel::Domain::DataAccess::ILevelDataAccess& dataContext,
+    Corvel::Domain::Services::Debug::IDebugService& debugService,
+    Corvel::Domain::Services::EventDispatcher::IEventDispatcherService& eventDispatcherService,
+    Corvel::Domain::DataAccess::IInventoryDataAccess& inventory,
+    Corvel::Domain::UseCases::RewardScreen::IRewardScreenServices& rewardScreenAccess) {
     _audioService = &audioService;
     _dataContext = &dataContext;
     _debugService = &debugService;
@@ -104,7 +108,8 @@ void LevelManager::Awake() {
         _subscribed = true;
     }
     _headVisibilityToken = playerHeadVisibilityByIDEvent.Add(
-        [this](bool visible, platform::engine::GameObject* source) { OnHeadVisibility(visible, source); }, this);
+        [this](bool visible, platform::engine::GameObject* source) { OnHeadVisibility(visible, source); },
+        this);
 }
 
 void LevelManager::Start() {
@@ -114,7 +119,11 @@ void LevelManager::Start() {
 }
 
 void LevelManager::Update() {
-    if (GetWorld().Module<platform::input::InputSystem>().GetKeyboard().Key(platform::input::Key::K).WasPressedThisFrame())
+    if (GetWorld()
+            .Module<platform::input::InputSystem>()
+            .GetKeyboard()
+            .Key(platform::input::Key::K)
+            .WasPressedThisFrame())
         KillAllEnemiesOnLevel();
 }
 
@@ -185,7 +194,8 @@ void LevelManager::GetCollectiblesOnLevel() {
     collectibleCounts.clear();
     for (const auto& [type, count] : collectiblesOnLevel) {
         collectibleCounts.push_back(CollectibleCount{type, count});
-        Log("Collectible Type: " + std::to_string(static_cast<int>(type)) + ", Count: " + std::to_string(count));
+        Log("Collectible Type: " + std::to_string(static_cast<int>(type)) +
+            ", Count: " + std::to_string(count));
     }
 }
 
@@ -193,8 +203,10 @@ void LevelManager::OneEnemyDown() {
     --aliveEnemies;
     enemyDownEvent.Raise();
     if (isUsingMissionManager) return;
-    if (aliveEnemies < 0) aliveEnemies = 0;
-    else if (aliveEnemies == 0) WinLevel();
+    if (aliveEnemies < 0)
+        aliveEnemies = 0;
+    else if (aliveEnemies == 0)
+        WinLevel();
     _enemyKilledEvent.Raise(aliveEnemies);
 }
 
@@ -203,7 +215,8 @@ void LevelManager::KillAllEnemiesOnLevel() {
         const auto enemies = _enemies;
         for (const auto& entry : enemies) {
             if (EnemyType* enemy = entry.Get())
-                if (auto* death = enemy->GetGameObject().GetComponent<IEnemyDeathCount>()) death->CountDeath();
+                if (auto* death = enemy->GetGameObject().GetComponent<IEnemyDeathCount>())
+                    death->CountDeath();
             co_await platform::async::WaitForSeconds(0.1f);
         }
     });
@@ -211,7 +224,8 @@ void LevelManager::KillAllEnemiesOnLevel() {
 
 void LevelManager::RecountTotals() {
     totalCollectiblesOnLevel = 0;
-    for (const auto& [type, count] : collectiblesOnLevel) totalCollectiblesOnLevel += count;
+    for (const auto& [type, count] : collectiblesOnLevel)
+        totalCollectiblesOnLevel += count;
     totalCollectiblesGathered = std::accumulate(collectiblesGathered.begin(), collectiblesGathered.end(), 0);
 }
 
@@ -238,7 +252,9 @@ float LevelManager::GetDamageModifier() const {
     return _dataContext != nullptr ? _dataContext->GetDamageModifier() : 1.0f;
 }
 
-float LevelManager::GetHPModifier() const { return _dataContext != nullptr ? _dataContext->GetHPModifier() : 1.0f; }
+float LevelManager::GetHPModifier() const {
+    return _dataContext != nullptr ? _dataContext->GetHPModifier() : 1.0f;
+}
 
 platform::engine::Transform* LevelManager::GetIndicatorHelper(platform::engine::Transform* enemy) const {
     if (enemy == nullptr) return nullptr;
@@ -258,7 +274,8 @@ void LevelManager::OnSignal(const ISignal& signal) {
     using Corvel::Shared::EnumToText;
     if (const auto* s = dynamic_cast<const ms::ActivateObjectByID*>(&signal)) {
         spawnObjectByIDEvent.Raise(s->ObjectType, s->ID, s->Amount);
-        AdvancePathTarget("ActivateObjectByID " + std::to_string(s->ID) + ", Type: " + EnumToText(s->ObjectType));
+        AdvancePathTarget("ActivateObjectByID " + std::to_string(s->ID) +
+                          ", Type: " + EnumToText(s->ObjectType));
         OnCollectibleMissionEvent.Raise(true);
         StartRoutine([this]() -> platform::async::Task<> {
             co_await platform::async::DelayGame(1000);
@@ -292,7 +309,8 @@ void LevelManager::OnSignal(const ISignal& signal) {
     } else if (const auto* s = dynamic_cast<const ms::MissionData*>(&signal)) {
         ShowMissionText(std::make_shared<ms::MissionData>(*s), 0, "Mission Feedback...");
     } else if (const auto* s = dynamic_cast<const ms::MissionStep*>(&signal)) {
-        ShowMissionText(std::make_shared<ms::MissionStep>(*s), 1, "Mission Step Feedback... " + s->Description);
+        ShowMissionText(std::make_shared<ms::MissionStep>(*s), 1,
+                        "Mission Step Feedback... " + s->Description);
     } else if (dynamic_cast<const ms::QuestLineComplete*>(&signal) != nullptr) {
         missionTextLogEvent.Raise("Mission Complete!!");
         if (_audioService != nullptr) _audioService->PlaySFX("fanfare");
@@ -303,12 +321,13 @@ void LevelManager::OnSignal(const ISignal& signal) {
 }
 
 void LevelManager::ShowMissionText(std::shared_ptr<const ISignal> signal, int kind, std::string logLine) {
-    StartRoutine([this, signal = std::move(signal), kind, logLine = std::move(logLine)]() -> platform::async::Task<> {
-        co_await platform::async::WaitUntil([this] { return isMissionUIReady; });
-        co_await platform::async::WaitUntil([this] { return playerIsReady; });
-        Log(logLine);
-        missionVisualFeedbackEvent.Raise(*signal, kind);
-    });
+    StartRoutine(
+        [this, signal = std::move(signal), kind, logLine = std::move(logLine)]() -> platform::async::Task<> {
+            co_await platform::async::WaitUntil([this] { return isMissionUIReady; });
+            co_await platform::async::WaitUntil([this] { return playerIsReady; });
+            Log(logLine);
+            missionVisualFeedbackEvent.Raise(*signal, kind);
+        });
 }
 
 void LevelManager::WinLevel() {
@@ -321,8 +340,8 @@ void LevelManager::WinLevel() {
                                        totalCollectiblesOnLevel, totalCollectiblesGathered);
         Log("Normal Kill Count: " + std::to_string(s.normalKills) + " | Headshot Kill Count: " +
             std::to_string(s.headshotKills) + " | Total Enemies HP: " + std::to_string(s.hp) +
-            " | Kill Count Score: " + std::to_string(s.killScore) + " | Headshot Count Score: " +
-            std::to_string(s.headshotScore) + " ");
+            " | Kill Count Score: " + std::to_string(s.killScore) +
+            " | Headshot Count Score: " + std::to_string(s.headshotScore) + " ");
         playerNoDeathXP = s.noDeathScore;
         collectiblesXP = s.collectibleScore;
         if (s.collectibleBonusReached) collectibleBonusReached = true;
@@ -340,9 +359,10 @@ void LevelManager::WinLevel() {
                 Corvel::Shared::MakeRecordList<Corvel::Shared::LevelRewardData>(
                     {Corvel::Shared::LevelRewardData(Corvel::Shared::CurrencyName::Cube, cubes)}),
                 std::nullopt,
-                Corvel::Shared::LevelManagerXPData(s.normalKills, s.killScore, s.headshotKills, s.headshotScore,
-                                                   playerDeathCount, s.noDeathScore, collectiblesXP,
-                                                   totalCollectiblesOnLevel, totalCollectiblesGathered, s.hp));
+                Corvel::Shared::LevelManagerXPData(s.normalKills, s.killScore, s.headshotKills,
+                                                   s.headshotScore, playerDeathCount, s.noDeathScore,
+                                                   collectiblesXP, totalCollectiblesOnLevel,
+                                                   totalCollectiblesGathered, s.hp));
         }
         GetWorld().Loop().SetTimeScale(0.0f);
         enemyDefeatedEvent.Raise();

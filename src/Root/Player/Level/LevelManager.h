@@ -14,8 +14,6 @@
 // kill-all routines run on game time; the mission-text waits check once per frame.
 // Threading: main thread only.
 
-#include "Root/Player/Core/ILevelManager.h"
-#include "Root/Player/Enemies/EnemyDefeatedData.h"
 #include <map>
 #include <memory>
 #include <set>
@@ -30,6 +28,8 @@
 #include "Domain/Services/MissionSystem/ActionDeniedOpenDoor.h"
 #include "Domain/Services/MissionSystem/ActionExecution.h"
 #include "Domain/UseCases/RewardScreen/IRewardScreenServices.h"
+#include "Root/Player/Core/ILevelManager.h"
+#include "Root/Player/Enemies/EnemyDefeatedData.h"
 #include "Shared/EnemyIDs.h"
 #include "Shared/InjectionReferences.h"
 #include "Shared/ObjectIDs.h"
@@ -72,20 +72,21 @@ public:
         bool collectibleBonusReached = false;
     };
     static Scores ComputeScores(const std::vector<EnemyDefeatedData>& defeated, float playerDeadMultiplier,
-                                int playerDeathCount, int totalCollectiblesOnLevel, int totalCollectiblesGathered);
+                                int playerDeathCount, int totalCollectiblesOnLevel,
+                                int totalCollectiblesGathered);
 
     // Authored with the scene.
     bool isUsingMissionManager = false;
     platform::engine::ObjectRef<platform::engine::Transform> enemiesRoot;
-    platform::engine::ObjectRef<platform::engine::Transform> weaponPickupsRoot, ammoPickupsRoot, healthPickupsRoot,
-        powerUpsRoot, collectiblesRoot, throwablesRoot, obstaclesRoot, keysRoot;
+    platform::engine::ObjectRef<platform::engine::Transform> weaponPickupsRoot, ammoPickupsRoot,
+        healthPickupsRoot, powerUpsRoot, collectiblesRoot, throwablesRoot, obstaclesRoot, keysRoot;
 
     std::vector<platform::engine::ObjectRef<EnemyType>> _enemies;  // found by the last full count
     int aliveEnemies = 100;                                        // 100 until the first count
     int timeLeft = 0;  // whole seconds; written by the HUD's timers, never read here
     int cubes = 0;     // Cube currency collected in this level
     platform::engine::ObjectTemplate damageIndicatorHelperTemplate;  // absent: no anchors
-    platform::engine::Event<int> _enemyKilledEvent;                 // kill-all levels: enemies left
+    platform::engine::Event<int> _enemyKilledEvent;                  // kill-all levels: enemies left
     std::vector<platform::engine::ObjectRef<DamageIndicatorHelper>> _damageIndicators;
     float playerDeadMultiplier = 20.0f;  // no-death points lost per death
     std::vector<EnemyDefeatedData> enemiesDefeatedData;
@@ -115,13 +116,15 @@ public:
     platform::engine::Event<bool> OnCollectibleMissionEvent;
     platform::engine::Event<bool, platform::engine::GameObject*> playerHeadVisibilityByIDEvent;
     platform::engine::Event<Corvel::Shared::ObjectIDs, int, int> spawnObjectByIDEvent;  // kind, id, amount
-    platform::engine::Event<int, int> spawnEnemyByIDEvent;                               // id, amount
-    platform::engine::Event<Corvel::Shared::EnemyIDs, int> spawnEnemyByTypeEvent;        // kind, amount
+    platform::engine::Event<int, int> spawnEnemyByIDEvent;                              // id, amount
+    platform::engine::Event<Corvel::Shared::EnemyIDs, int> spawnEnemyByTypeEvent;       // kind, amount
     platform::engine::Event<Corvel::Domain::Services::MissionSystem::ActionExecution> environmentActionEvent;
-    platform::engine::Event<Corvel::Domain::Services::MissionSystem::ActionDeniedOpenDoor> actionDeniedOpenDoorEvent;
+    platform::engine::Event<Corvel::Domain::Services::MissionSystem::ActionDeniedOpenDoor>
+        actionDeniedOpenDoorEvent;
     platform::engine::Event<> actionAllowedOpenDoorEvent;
     // The signal (MissionData or MissionStep) and its kind: 0 for MissionData, 1 for MissionStep.
-    platform::engine::Event<const Corvel::Domain::Services::EventDispatcher::ISignal&, int> missionVisualFeedbackEvent;
+    platform::engine::Event<const Corvel::Domain::Services::EventDispatcher::ISignal&, int>
+        missionVisualFeedbackEvent;
     platform::engine::Event<bool> missionKeyEvent;
     platform::engine::Event<std::string> missionTextLogEvent;
     platform::engine::Event<int> activateObjectByIDEvent;
@@ -155,7 +158,8 @@ public:
         return _eventDispatcherService;
     }
     void KillAllEnemiesOnLevel();
-    void AddScore(int scoreToAdd, ScoreType scoreType, CollectibleType collectibleType, bool isFreeCollectible);
+    void AddScore(int scoreToAdd, ScoreType scoreType, CollectibleType collectibleType,
+                  bool isFreeCollectible);
     float GetDamageModifier() const;
     float GetHPModifier() const;
     // The first anchor that follows `enemy`; none without one.
@@ -169,8 +173,8 @@ private:
     void OnHeadVisibility(bool visible, platform::engine::GameObject* source);
     void AdvancePathTarget(const std::string& info);
     void RaiseTypeBCounts();
-    void ShowMissionText(std::shared_ptr<const Corvel::Domain::Services::EventDispatcher::ISignal> signal, int kind,
-                         std::string logLine);
+    void ShowMissionText(std::shared_ptr<const Corvel::Domain::Services::EventDispatcher::ISignal> signal,
+                         int kind, std::string logLine);
     void RecountTotals();
     void WinLevel();
     void Log(const std::string& line);
@@ -184,12 +188,13 @@ private:
 
 template <>
 struct platform::di::Inject<ZQ::Scripts::Root::Player::LevelManager> {
-    using ConfigureArgs = platform::di::Args<
-        platform::di::Id<Corvel::Domain::Services::Audio::IAudioService, Corvel::Shared::InjectionReferences::AudioService>,
-        platform::di::Id<Corvel::Domain::DataAccess::ILevelDataAccess,
-                         Corvel::Shared::InjectionReferences::LevelDataService>,
-        Corvel::Domain::Services::Debug::IDebugService,
-        Corvel::Domain::Services::EventDispatcher::IEventDispatcherService,
-        Corvel::Domain::DataAccess::IInventoryDataAccess,
-        Corvel::Domain::UseCases::RewardScreen::IRewardScreenServices>;
+    using ConfigureArgs =
+        platform::di::Args<platform::di::Id<Corvel::Domain::Services::Audio::IAudioService,
+                                            Corvel::Shared::InjectionReferences::AudioService>,
+                           platform::di::Id<Corvel::Domain::DataAccess::ILevelDataAccess,
+                                            Corvel::Shared::InjectionReferences::LevelDataService>,
+                           Corvel::Domain::Services::Debug::IDebugService,
+                           Corvel::Domain::Services::EventDispatcher::IEventDispatcherService,
+                           Corvel::Domain::DataAccess::IInventoryDataAccess,
+                           Corvel::Domain::UseCases::RewardScreen::IRewardScreenServices>;
 };

@@ -1,16 +1,15 @@
-#include "Root/Player/Level/DestroyAfterSeconds.h"
-#include "Root/Player/Level/FloatUI.h"
-#include "Root/Player/Level/ObjectSpawner.h"
-#include "Root/Player/Level/RotateLevels.h"
+#include <cmath>
+
 #include "Root/Player/Level/AlarmSpin.h"
 #include "Root/Player/Level/BarrierSignController.h"
 #include "Root/Player/Level/ChangeTagLayer.h"
-#include "Root/Player/Level/TriggerBGM.h"
-#include "Root/Player/Level/KeyButtonController.h"
-
-#include <cmath>
-
+#include "Root/Player/Level/DestroyAfterSeconds.h"
 #include "Root/Player/Level/EnvironmentManager.h"
+#include "Root/Player/Level/FloatUI.h"
+#include "Root/Player/Level/KeyButtonController.h"
+#include "Root/Player/Level/ObjectSpawner.h"
+#include "Root/Player/Level/RotateLevels.h"
+#include "Root/Player/Level/TriggerBGM.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/World.h"
 #include "platform/loop/MainLoop.h"
@@ -40,7 +39,9 @@ void FloatUI::Update() {
                                _originalPosition.y + _amplitude * std::sin(t * _speed)});
 }
 
-void ObjectSpawner::Start() { SpawnObject(); }
+void ObjectSpawner::Start() {
+    SpawnObject();
+}
 
 void ObjectSpawner::Update() {
     timer += GetWorld().Loop().DeltaTime();
@@ -65,7 +66,9 @@ void RotateLevels::Update() {
     GetGameObject().GetTransform().Rotate(rotationSpeed * GetWorld().Loop().DeltaTime(), space);
 }
 
-void AlarmSpin::Update() { GetGameObject().GetTransform().Rotate(speed, platform::engine::Space::Self); }
+void AlarmSpin::Update() {
+    GetGameObject().GetTransform().Rotate(speed, platform::engine::Space::Self);
+}
 
 void BarrierSignController::Start() {
     auto& self = GetGameObject().GetTransform();
@@ -84,14 +87,18 @@ void BarrierSignController::Start() {
         .SetOwner(_tweens);
 }
 
-void BarrierSignController::OnTriggerEnter(platform::physics::Collider&) { GetGameObject().SetActive(false); }
+void BarrierSignController::OnTriggerEnter(platform::physics::Collider&) {
+    GetGameObject().SetActive(false);
+}
 
 void ChangeTagLayer::ApplyLayer() {
     if (_layerMask < 0 || _layerMask > 31) return;
     if (GetGameObject().Layer() != _layerMask) GetGameObject().SetLayer(_layerMask);
 }
 
-void ChangeTagLayer::Update() { ApplyLayer(); }
+void ChangeTagLayer::Update() {
+    ApplyLayer();
+}
 
 void ChangeTagLayer::Start() {
     StartRoutine([this]() -> platform::async::Task<> {
@@ -105,7 +112,8 @@ void TriggerBGM::Start() {
     if (!_boxCollider)
         _boxCollider = platform::engine::ObjectRef<platform::physics::BoxCollider>(
             GetGameObject().GetComponent<platform::physics::BoxCollider>());
-    _environmentManager = platform::engine::ObjectRef<EnvironmentManager>(FindObjectOfType<EnvironmentManager>());
+    _environmentManager =
+        platform::engine::ObjectRef<EnvironmentManager>(FindObjectOfType<EnvironmentManager>());
 }
 
 void TriggerBGM::OnTriggerEnter(platform::physics::Collider&) {
@@ -129,7 +137,8 @@ void KeyButtonController::TriggerCinematic() {
         co_await platform::async::Delay(3000);
         if (auto* camera = cinematicCamera.Get()) camera->Priority = 0;
         co_await platform::async::Delay(1000);
-        if (auto* brain = _cinemachineBrain.Get()) brain->defaultBlend.time = cinematicBlendCameraNormalDuration;
+        if (auto* brain = _cinemachineBrain.Get())
+            brain->defaultBlend.time = cinematicBlendCameraNormalDuration;
     });
 }
 

@@ -32,6 +32,6 @@ constexpr auto platform::json::Describe<ZQ::Scripts::Root::Player::LevelInfo>() 
 
 template <>
 constexpr auto platform::json::Describe<ZQ::Scripts::Root::Player::LevelsInfo>() {
-    return platform::json::Record("LevelsInfo",
-                                  platform::json::Field("levels", &ZQ::Scripts::Root::Player::LevelsInfo::levels));
+    return platform::json::Record(
+        "LevelsInfo", platform::json::Field("levels", &ZQ::Scripts::Root::Player::LevelsInfo::levels));
 }

@@ -4,6 +4,8 @@
 
 namespace ZQ::Scripts::Root::Player {
 
-void SimpleRotation::StartRotation() { GetTransform().Rotate(speed, platform::engine::Space::Self); }
+void SimpleRotation::StartRotation() {
+    GetTransform().Rotate(speed, platform::engine::Space::Self);
+}
 
 }  // namespace ZQ::Scripts::Root::Player

@@ -17,10 +17,12 @@ const int DoorMissionDispatcher::Open = platform::animation::StringToHash("Open"
 const int DoorMissionDispatcher::Close = platform::animation::StringToHash("Close");
 
 void DoorMissionDispatcher::Awake() {
-    if (!_animator) _animator = platform::engine::ObjectRef<platform::animation::Animator>(
-                        GetGameObject().GetComponent<platform::animation::Animator>());
-    if (!_boxCollider) _boxCollider = platform::engine::ObjectRef<platform::physics::BoxCollider>(
-                           GetGameObject().GetComponent<platform::physics::BoxCollider>());
+    if (!_animator)
+        _animator = platform::engine::ObjectRef<platform::animation::Animator>(
+            GetGameObject().GetComponent<platform::animation::Animator>());
+    if (!_boxCollider)
+        _boxCollider = platform::engine::ObjectRef<platform::physics::BoxCollider>(
+            GetGameObject().GetComponent<platform::physics::BoxCollider>());
 }
 
 void DoorMissionDispatcher::Start() {
@@ -36,10 +38,12 @@ void DoorMissionDispatcher::SendRequest() {
     if (hub == nullptr || hub->_eventDispatcherService == nullptr) return;
     if (currentStatus) {
         hub->_eventDispatcherService->Dispatch(ms::TryCloseDoor(doorID));
-        if (hub->_debugService != nullptr) hub->_debugService->Log("Trying to close door " + std::to_string(doorID));
+        if (hub->_debugService != nullptr)
+            hub->_debugService->Log("Trying to close door " + std::to_string(doorID));
     } else {
         hub->_eventDispatcherService->Dispatch(ms::TryOpenDoor(doorID));
-        if (hub->_debugService != nullptr) hub->_debugService->Log("Trying to open door " + std::to_string(doorID));
+        if (hub->_debugService != nullptr)
+            hub->_debugService->Log("Trying to open door " + std::to_string(doorID));
     }
 }
 

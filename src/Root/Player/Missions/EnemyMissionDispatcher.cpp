@@ -12,11 +12,14 @@ void EnemyMissionDispatcher::Start() {
     LevelManager* hub = _levelManager.Get();
     if (hub == nullptr || !hub->isUsingMissionManager) return;
     auto& self = GetGameObject();
-    _events = platform::engine::ObjectRef<platform::npcai::NpcEvents>(self.GetComponent<platform::npcai::NpcEvents>());
-    _detection =
-        platform::engine::ObjectRef<platform::npcai::NpcDetection>(self.GetComponent<platform::npcai::NpcDetection>());
-    _health = platform::engine::ObjectRef<platform::npcai::NpcHealth>(self.GetComponent<platform::npcai::NpcHealth>());
-    if (auto* events = _events.Get()) events->DeathEvent.Add(this, &EnemyMissionDispatcher::SendEnemyKilledSignal);
+    _events = platform::engine::ObjectRef<platform::npcai::NpcEvents>(
+        self.GetComponent<platform::npcai::NpcEvents>());
+    _detection = platform::engine::ObjectRef<platform::npcai::NpcDetection>(
+        self.GetComponent<platform::npcai::NpcDetection>());
+    _health = platform::engine::ObjectRef<platform::npcai::NpcHealth>(
+        self.GetComponent<platform::npcai::NpcHealth>());
+    if (auto* events = _events.Get())
+        events->DeathEvent.Add(this, &EnemyMissionDispatcher::SendEnemyKilledSignal);
     spawnObjectData.template_ = platform::engine::ObjectTemplate(self);
     spawnObjectData.spawnPointType = SpawnManagerTypes::SpawnPointType::Enemy;
 }
@@ -32,7 +35,8 @@ void EnemyMissionDispatcher::SendEnemyKilledSignal() {
         hub->_debugService->Log("Enemy " + Corvel::Shared::EnumToText(spawnObjectData.enemyType) +
                                 " killed Dispatch event.");
     if (hub->_eventDispatcherService != nullptr)
-        hub->_eventDispatcherService->Dispatch(Corvel::Domain::Services::MissionSystem::KillEnemy(spawnObjectData.enemyType));
+        hub->_eventDispatcherService->Dispatch(
+            Corvel::Domain::Services::MissionSystem::KillEnemy(spawnObjectData.enemyType));
 }
 
 void EnemyMissionDispatcher::InitializeEnemy() {

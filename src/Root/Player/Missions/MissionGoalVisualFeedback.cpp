@@ -1,9 +1,9 @@
 #include "Root/Player/Missions/MissionGoalVisualFeedback.h"
 
+#include "Root/Player/Character/PlayerController.h"
 #include "Root/Player/Hud/InGameHUDManager.h"
 #include "Root/Player/Level/LevelManager.h"
 #include "Root/Player/Missions/MissionVisualFeedback.h"
-#include "Root/Player/Character/PlayerController.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
@@ -17,7 +17,8 @@ namespace ZQ::Scripts::Root::Player {
 void MissionGoalVisualFeedback::Start() {
     StartRoutine([this]() -> platform::async::Task<> {
         path = platform::nav::NavMeshPath();
-        lineRenderer = Ref<platform::render::LineRenderer>(GetComponentInChildren<platform::render::LineRenderer>(true));
+        lineRenderer =
+            Ref<platform::render::LineRenderer>(GetComponentInChildren<platform::render::LineRenderer>(true));
         isActive = false;
         for (;;) {
             _levelManager = Ref<LevelManager>(GetComponent<LevelManager>());
@@ -38,7 +39,8 @@ void MissionGoalVisualFeedback::Start() {
         if (auto* controller = FindObjectOfType<PlayerController>())
             player = Ref<platform::engine::Transform>(&controller->GetTransform());
         if (_listening) co_return;
-        if (auto* hub = _levelManager.Get()) hub->missionPathfindEvent.Add(this, &MissionGoalVisualFeedback::SetTarget);
+        if (auto* hub = _levelManager.Get())
+            hub->missionPathfindEvent.Add(this, &MissionGoalVisualFeedback::SetTarget);
         if (auto* hud = _inGameHUDManager.Get())
             hud->OnShowPathToTargetEvent.Add(this, &MissionGoalVisualFeedback::EnablePath);
         _listening = true;
@@ -47,7 +49,8 @@ void MissionGoalVisualFeedback::Start() {
 
 void MissionGoalVisualFeedback::OnDisable() {
     if (!_listening) return;
-    if (auto* hub = _levelManager.Get()) hub->missionPathfindEvent.Remove(this, &MissionGoalVisualFeedback::SetTarget);
+    if (auto* hub = _levelManager.Get())
+        hub->missionPathfindEvent.Remove(this, &MissionGoalVisualFeedback::SetTarget);
     if (auto* hud = _inGameHUDManager.Get())
         hud->OnShowPathToTargetEvent.Remove(this, &MissionGoalVisualFeedback::EnablePath);
     _listening = false;
@@ -71,7 +74,8 @@ void MissionGoalVisualFeedback::EnablePath() {
 }
 
 void MissionGoalVisualFeedback::ActivatePathfinder(platform::engine::Transform* t) {
-    Log().Log("Activate pathfinder for target: " + (t != nullptr ? t->GetGameObject().Name() : std::string("none")));
+    Log().Log("Activate pathfinder for target: " +
+              (t != nullptr ? t->GetGameObject().Name() : std::string("none")));
     currentTarget = Ref<platform::engine::Transform>(t);
     isActive = true;
     const int wait = static_cast<int>(timeShowingPath) * 1000;
@@ -82,14 +86,18 @@ void MissionGoalVisualFeedback::ActivatePathfinder(platform::engine::Transform* 
 }
 
 void MissionGoalVisualFeedback::Update() {
-    if (GetWorld().Module<platform::input::InputSystem>().GetKeyboard().Key(platform::input::Key::I).WasPressedThisFrame())
+    if (GetWorld()
+            .Module<platform::input::InputSystem>()
+            .GetKeyboard()
+            .Key(platform::input::Key::I)
+            .WasPressedThisFrame())
         EnablePath();
     auto* line = lineRenderer.Get();
     if (line == nullptr) return;
     platform::engine::Transform* goal = TargetAt(targetIndex);
     if (isActive && !target.empty() && player && goal != nullptr) {
         GetWorld().Module<platform::nav::NavMesh>().CalculatePath(player->Position(), goal->Position(),
-                                                                 platform::nav::AllAreas, path);
+                                                                  platform::nav::AllAreas, path);
         line->SetPositions(path.Corners());
     } else if (line->PositionCount() != 0) {
         line->SetPositions({});

@@ -44,7 +44,9 @@ void MissionObjectAlarmTrigger::Action(bool deactivate, bool withShow) {
     if (auto* source = _audioSource.Get()) source->Stop();
 }
 
-void MissionObjectAlarmTrigger::AfterActionWithoutShow(bool) { AutoTriggerNewEvent(); }
+void MissionObjectAlarmTrigger::AfterActionWithoutShow(bool) {
+    AutoTriggerNewEvent();
+}
 
 bool MissionObjectAlarmTrigger::AtBlendOut(bool deactivate) {
     if (!triggerExtraEventAfterFinished) return true;
@@ -81,6 +83,8 @@ void MissionObjectAlarmTrigger::ExecuteExtraEvent() {
     if (useExtraTrigger && missionSceneObject) DriveExtraTarget();
 }
 
-void MissionObjectAlarmTrigger::OnTriggerEnter(platform::physics::Collider&) { ExecuteExtraEvent(); }
+void MissionObjectAlarmTrigger::OnTriggerEnter(platform::physics::Collider&) {
+    ExecuteExtraEvent();
+}
 
 }  // namespace ZQ::Scripts::Root::Player

@@ -12,7 +12,8 @@
 
 namespace ZQ::Scripts::Root::Player {
 
-class MissionObjectAlarmTrigger final : public MissionTriggerBase, public platform::physics::ITriggerReceiver {
+class MissionObjectAlarmTrigger final : public MissionTriggerBase,
+                                        public platform::physics::ITriggerReceiver {
 public:
     static const int BaseColor;
 

@@ -11,8 +11,10 @@ void MissionObjectAnimationTrigger::Start() {
     for (const auto& camera : virtualCameras)
         if (auto* c = camera.Get()) c->Priority = 0;
     if (auto* animated = objectWithAnimation.Get()) {
-        for (ITriggerHandler* handler : ComponentExtensions::GetInterfacesInChildren<ITriggerHandler>(animated->GetTransform())) {
-            handler->SetTriggerData(virtualCameras, _missionSceneObject.Get(), false, &GetGameObject().GetTransform());
+        for (ITriggerHandler* handler :
+             ComponentExtensions::GetInterfacesInChildren<ITriggerHandler>(animated->GetTransform())) {
+            handler->SetTriggerData(virtualCameras, _missionSceneObject.Get(), false,
+                                    &GetGameObject().GetTransform());
             GetWorld().Log().Log("Passing Camera");
         }
         animated->SetActive(false);

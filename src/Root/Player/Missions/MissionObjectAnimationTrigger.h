@@ -13,7 +13,8 @@
 
 namespace ZQ::Scripts::Root::Player {
 
-class MissionObjectAnimationTrigger final : public MissionTriggerBase, public platform::physics::ITriggerReceiver {
+class MissionObjectAnimationTrigger final : public MissionTriggerBase,
+                                            public platform::physics::ITriggerReceiver {
 public:
     platform::engine::ObjectRef<platform::engine::GameObject> objectWithAnimation;
     std::vector<ITriggerHandler*> objectsToTrigger;  // not used

@@ -16,7 +16,8 @@ const int MissionObjectButtonTrigger::Activate = platform::animation::StringToHa
 void MissionObjectButtonTrigger::Start() {
     TakeCommon();
     if (auto* c = console.Get())
-        _renderer = platform::engine::ObjectRef<platform::render::MeshRenderer>(c->GetComponent<platform::render::MeshRenderer>());
+        _renderer = platform::engine::ObjectRef<platform::render::MeshRenderer>(
+            c->GetComponent<platform::render::MeshRenderer>());
     if (!_collider)
         _collider = platform::engine::ObjectRef<platform::physics::BoxCollider>(
             GetGameObject().GetComponent<platform::physics::BoxCollider>());
@@ -38,7 +39,8 @@ void MissionObjectButtonTrigger::SetColliderEnabled(bool enabled) {
 }
 
 void MissionObjectButtonTrigger::Action(bool deactivate, bool withShow) {
-    if (withShow && !_levelManager) _levelManager = platform::engine::ObjectRef<LevelManager>(FindObjectOfType<LevelManager>());
+    if (withShow && !_levelManager)
+        _levelManager = platform::engine::ObjectRef<LevelManager>(FindObjectOfType<LevelManager>());
     SetColor(deactivate ? buttonDisabledColor : buttonReadyColor);
     SetColliderEnabled(!deactivate);
     PlayEventSound();
@@ -87,12 +89,13 @@ void MissionObjectButtonTrigger::ActivateExtraTrigger() {
     if (!missionSceneObject) return;
     StartRoutine([this]() -> platform::async::Task<> {
         if (auto* animator = _animator.Get()) animator->SetTrigger(Activate);
-        if (auto* source = _audioSource.Get(); source != nullptr && animEventAudioFX) source->PlayOneShot(animEventAudioFX);
+        if (auto* source = _audioSource.Get(); source != nullptr && animEventAudioFX)
+            source->PlayOneShot(animEventAudioFX);
         co_await platform::async::DelayGame(100);
         co_await platform::async::WaitUntil([this] {
             auto* animator = _animator.Get();
-            return animator == nullptr ||
-                   (!animator->IsInTransition(0) && animator->GetCurrentAnimatorStateInfo(0).normalizedTime > 1.0f);
+            return animator == nullptr || (!animator->IsInTransition(0) &&
+                                           animator->GetCurrentAnimatorStateInfo(0).normalizedTime > 1.0f);
         });
         DriveExtraTarget();
     });

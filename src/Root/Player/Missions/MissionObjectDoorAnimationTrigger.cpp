@@ -23,7 +23,11 @@ void MissionObjectDoorAnimationTrigger::Start() {
 }
 
 void MissionObjectDoorAnimationTrigger::Update() {
-    if (GetWorld().Module<platform::input::InputSystem>().GetKeyboard().Key(platform::input::Key::N).WasPressedThisFrame())
+    if (GetWorld()
+            .Module<platform::input::InputSystem>()
+            .GetKeyboard()
+            .Key(platform::input::Key::N)
+            .WasPressedThisFrame())
         if (auto* a = animator.Get()) a->SetBool(Open, true);
 }
 
@@ -49,7 +53,9 @@ bool MissionObjectDoorAnimationTrigger::AtBlendOut(bool) {
     return false;
 }
 
-void MissionObjectDoorAnimationTrigger::OnTriggerEnter(platform::physics::Collider&) { ExecuteExtraTrigger(); }
+void MissionObjectDoorAnimationTrigger::OnTriggerEnter(platform::physics::Collider&) {
+    ExecuteExtraTrigger();
+}
 
 void MissionObjectDoorAnimationTrigger::ExecuteExtraTrigger() {
     if (!useExtraTrigger) {

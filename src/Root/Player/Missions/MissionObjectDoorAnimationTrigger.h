@@ -10,7 +10,8 @@
 
 namespace ZQ::Scripts::Root::Player {
 
-class MissionObjectDoorAnimationTrigger final : public MissionTriggerBase, public platform::physics::ITriggerReceiver {
+class MissionObjectDoorAnimationTrigger final : public MissionTriggerBase,
+                                                public platform::physics::ITriggerReceiver {
 public:
     static const int Open;
     static const int Close;

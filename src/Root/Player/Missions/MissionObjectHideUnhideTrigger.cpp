@@ -17,7 +17,8 @@ void MissionObjectHideUnhideTrigger::Action(bool deactivate, bool) {
 
 void MissionObjectHideUnhideTrigger::ActivateExtraTrigger() {
     if (!missionSceneObject) return;
-    if (auto* source = _audioSource.Get(); source != nullptr && animEventAudioFX) source->PlayOneShot(animEventAudioFX);
+    if (auto* source = _audioSource.Get(); source != nullptr && animEventAudioFX)
+        source->PlayOneShot(animEventAudioFX);
     StartRoutine([this]() -> platform::async::Task<> {
         co_await platform::async::DelayGame(100);
         DriveExtraTarget();

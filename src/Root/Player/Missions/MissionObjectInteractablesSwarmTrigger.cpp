@@ -6,9 +6,9 @@
 #include "Domain/Services/MissionSystem/GiveKeyToPlayer.h"
 #include "Root/Player/Level/LevelManager.h"
 #include "Root/Player/Missions/MissionSceneObject.h"
+#include "Shared/RandomSeeds.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/World.h"
-#include "Shared/RandomSeeds.h"
 
 namespace ZQ::Scripts::Root::Player {
 
@@ -22,11 +22,13 @@ void MissionObjectInteractablesSwarmTrigger::Start() {
 
 void MissionObjectInteractablesSwarmTrigger::GetAllInteractableObjects() {
     _interactableObjects.clear();
-    for (auto* o : GetGameObject().GetComponentsInChildren<InteractableObjectController>()) _interactableObjects.emplace_back(o);
+    for (auto* o : GetGameObject().GetComponentsInChildren<InteractableObjectController>())
+        _interactableObjects.emplace_back(o);
     for (const auto& o : _interactableObjects)
         _interactableObjectsRb.emplace_back(o->GetGameObject().GetComponent<platform::physics::Rigidbody>());
     for (const auto& o : _interactableObjects)
-        _interactableObjectsCols.emplace_back(o->GetGameObject().GetComponent<platform::physics::BoxCollider>());
+        _interactableObjectsCols.emplace_back(
+            o->GetGameObject().GetComponent<platform::physics::BoxCollider>());
 }
 
 void MissionObjectInteractablesSwarmTrigger::Action(bool deactivate, bool) {
@@ -45,14 +47,15 @@ void MissionObjectInteractablesSwarmTrigger::ActivateChildrens(TriggerType trigg
 }
 
 void MissionObjectInteractablesSwarmTrigger::OnCollisionEnter(const platform::physics::Collision& collision) {
-    if (collision.gameObject != nullptr && collision.gameObject->CompareTag("Usable") && isActive && _triggedByThrwoables)
+    if (collision.gameObject != nullptr && collision.gameObject->CompareTag("Usable") && isActive &&
+        _triggedByThrwoables)
         Release();
 }
 
 void MissionObjectInteractablesSwarmTrigger::OnTriggerEnter(platform::physics::Collider& other) {
     auto& go = other.GetGameObject();
-    GetWorld().Log().Log("Triggered: " + go.Tag() + ", " + (isActive ? "True" : "False") + ", triggered by trigger " +
-                         (_triggedByTrigger ? "True" : "False"));
+    GetWorld().Log().Log("Triggered: " + go.Tag() + ", " + (isActive ? "True" : "False") +
+                         ", triggered by trigger " + (_triggedByTrigger ? "True" : "False"));
     if (isActive && _triggedByTrigger && go.CompareTag("Player")) Release();
 }
 
@@ -82,14 +85,16 @@ void MissionObjectInteractablesSwarmTrigger::TriggerInteractables() {
             co_await platform::async::DelayGame(_willExplode ? 0 : static_cast<int>(1000.0f * r + 0.1f));
             if (_willExplode)
                 if (auto* body = b.Get())
-                    body->AddExplosionForce(explosionForce, GetGameObject().GetTransform().Position(), explosionRadius);
+                    body->AddExplosionForce(explosionForce, GetGameObject().GetTransform().Position(),
+                                            explosionRadius);
         }
     });
 }
 
 void MissionObjectInteractablesSwarmTrigger::ActivateExtraTrigger() {
     if (!missionSceneObject) return;
-    if (auto* source = _audioSource.Get(); source != nullptr && animEventAudioFX) source->PlayOneShot(animEventAudioFX);
+    if (auto* source = _audioSource.Get(); source != nullptr && animEventAudioFX)
+        source->PlayOneShot(animEventAudioFX);
     StartRoutine([this]() -> platform::async::Task<> {
         co_await platform::async::DelayGame(100);
         DriveExtraTarget();

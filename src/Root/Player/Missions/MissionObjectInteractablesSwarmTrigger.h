@@ -20,7 +20,8 @@ class MissionObjectInteractablesSwarmTrigger final : public MissionTriggerBase,
                                                      public platform::physics::ITriggerReceiver,
                                                      public platform::physics::ICollisionReceiver {
 public:
-    bool _triggedByBullets = false, _triggedByThrwoables = false, _triggedByTrigger = false, _triggedByMeele = false;
+    bool _triggedByBullets = false, _triggedByThrwoables = false, _triggedByTrigger = false,
+         _triggedByMeele = false;
     bool _willExplode = false;
     float explosionRadius = 5.0f;
     float explosionForce = 10.0f;

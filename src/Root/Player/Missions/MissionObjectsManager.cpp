@@ -13,7 +13,8 @@ void MissionObjectsManager::Start() {
 
 void MissionObjectsManager::GetMissionObjectsOnScene() {
     missionObjects.clear();
-    for (MissionSceneObject* o : FindObjectsOfType<MissionSceneObject>()) missionObjects.emplace_back(o);
+    for (MissionSceneObject* o : FindObjectsOfType<MissionSceneObject>())
+        missionObjects.emplace_back(o);
 }
 
 MissionSceneObject* MissionObjectsManager::GetObject(int objectId) const {

@@ -20,7 +20,8 @@ void MissionSceneObject::Awake() {
 void MissionSceneObject::Start() {
     _cinemachineBrain = platform::engine::ObjectRef<platform::render::CameraBrain>(
         FindObjectOfType<platform::render::CameraBrain>());
-    _missionHandler = platform::engine::ObjectRef<Missions::MissionHandler>(FindObjectOfType<Missions::MissionHandler>());
+    _missionHandler =
+        platform::engine::ObjectRef<Missions::MissionHandler>(FindObjectOfType<Missions::MissionHandler>());
     if (!missionObjectHandler)
         missionObjectHandler = platform::engine::ObjectRef<IMissionObjectHandler>(
             GetGameObject().GetComponent<IMissionObjectHandler>());
@@ -36,7 +37,8 @@ void MissionSceneObject::Start() {
             return runner != nullptr && runner->checkSaveID;
         });
         const int saveID = _missionHandler->saveID;
-        GetWorld().Log().Log("Console check: " + std::to_string(saveID) + " > Mission: " + std::to_string(mission) + "?");
+        GetWorld().Log().Log("Console check: " + std::to_string(saveID) +
+                             " > Mission: " + std::to_string(mission) + "?");
         if (mission < saveID) {
             if (auto* handler = missionObjectHandler.Get()) handler->SetCinematicFlag(false);
             ActivateObject();
@@ -60,8 +62,9 @@ void MissionSceneObject::ActivateObject() {
             break;
         case MissionActivationType::Animation:
             if (auto* handler = missionObjectHandler.Get()) {
-                GetWorld().Log().Log(GetGameObject().Name() + "  Mission Object Handler " +
-                                     dynamic_cast<platform::engine::Component&>(*handler).GetGameObject().Name());
+                GetWorld().Log().Log(
+                    GetGameObject().Name() + "  Mission Object Handler " +
+                    dynamic_cast<platform::engine::Component&>(*handler).GetGameObject().Name());
                 handler->TriggerActions();
             }
             break;

@@ -33,7 +33,8 @@ class MissionSceneObject final : public platform::engine::Behaviour {
 public:
     using TriggerType = Player::TriggerType;
 
-    platform::engine::ObjectRef<platform::render::CameraBrain> _cinemachineBrain;  // the scene's camera controller
+    platform::engine::ObjectRef<platform::render::CameraBrain>
+        _cinemachineBrain;  // the scene's camera controller
     ObjectInfo objectInfo;
     platform::engine::ObjectRef<platform::engine::GameObject> _object;  // the shown part without setChildrens
     platform::engine::ObjectRef<IMissionObjectHandler> missionObjectHandler;

@@ -53,11 +53,13 @@ void MissionTriggerBase::SetDefaultBlend(float seconds) {
 }
 
 void MissionTriggerBase::RaiseHeadVisibility(bool visible) {
-    if (LevelManager* hub = _levelManager.Get()) hub->playerHeadVisibilityByIDEvent.Raise(visible, &GetGameObject());
+    if (LevelManager* hub = _levelManager.Get())
+        hub->playerHeadVisibilityByIDEvent.Raise(visible, &GetGameObject());
 }
 
 void MissionTriggerBase::PlayEventSound() {
-    if (auto* source = _audioSource.Get(); source != nullptr && eventAudioFX) source->PlayOneShot(eventAudioFX);
+    if (auto* source = _audioSource.Get(); source != nullptr && eventAudioFX)
+        source->PlayOneShot(eventAudioFX);
 }
 
 void MissionTriggerBase::DriveExtraTarget() {
@@ -86,7 +88,8 @@ platform::async::Task<> MissionTriggerBase::CameraShow(bool deactivate) {
     if (!AtBlendOut(deactivate)) co_return;
     co_await platform::async::Delay(WholeSecondsMs(cameraOutBlendTime));
     RaiseHeadVisibility(false);
-    if (auto* camera = ShowCamera(); camera != nullptr && managesCamera) camera->GetGameObject().SetActive(false);
+    if (auto* camera = ShowCamera(); camera != nullptr && managesCamera)
+        camera->GetGameObject().SetActive(false);
     SetDefaultBlend(normalBlendTime);
     AfterHandBack(deactivate);
 }

@@ -32,7 +32,8 @@ public:
     bool isUsingCameraEvent = false;
     bool deactivateFlag = false;
     platform::engine::ObjectRef<platform::render::VirtualCamera> virtualCamera;
-    std::vector<platform::engine::ObjectRef<platform::render::VirtualCamera>> virtualCameras;  // animation and door
+    std::vector<platform::engine::ObjectRef<platform::render::VirtualCamera>>
+        virtualCameras;  // animation and door
     platform::engine::ObjectRef<LevelManager> _levelManager;
     platform::engine::ObjectRef<MissionSceneObject> _missionSceneObject;
     float cameraInBlendTime = 2.0f;

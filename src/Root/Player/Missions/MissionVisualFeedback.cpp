@@ -16,7 +16,8 @@ void MissionVisualFeedback::Show(const platform::engine::ObjectRef<platform::ui:
     if (auto* t = text.Get()) t->GetGameObject().SetActive(visible);
 }
 
-void MissionVisualFeedback::SetText(const platform::engine::ObjectRef<platform::ui::Text>& text, const std::string& value) {
+void MissionVisualFeedback::SetText(const platform::engine::ObjectRef<platform::ui::Text>& text,
+                                    const std::string& value) {
     if (auto* t = text.Get()) t->SetText(value);
 }
 
@@ -29,7 +30,8 @@ void MissionVisualFeedback::OnEnable() {
     if (auto* key = missionKeyImage.Get()) key->SetActive(false);
     StartRoutine([this]() -> platform::async::Task<> {
         co_await platform::async::Delay(100);
-        if (LevelManager* hub = _levelManager.Get(); hub != nullptr && hub->isUsingMissionManager && !_listening) {
+        if (LevelManager* hub = _levelManager.Get();
+            hub != nullptr && hub->isUsingMissionManager && !_listening) {
             hub->missionVisualFeedbackEvent.Add(this, &MissionVisualFeedback::OnMissionStateChanged);
             hub->missionKeyEvent.Add(this, &MissionVisualFeedback::OnMissionKeyEvent);
             hub->missionTextLogEvent.Add(this, &MissionVisualFeedback::OnMissionTextLogEvent);
@@ -50,8 +52,8 @@ void MissionVisualFeedback::OnDisable() {
     _listening = false;
 }
 
-void MissionVisualFeedback::OnMissionStateChanged(const Corvel::Domain::Services::EventDispatcher::ISignal& signal,
-                                                  int source) {
+void MissionVisualFeedback::OnMissionStateChanged(
+    const Corvel::Domain::Services::EventDispatcher::ISignal& signal, int source) {
     if (source == 0) {
         const auto* data = dynamic_cast<const ms::MissionData*>(&signal);
         if (data == nullptr || missionIndex != 0) return;

@@ -45,7 +45,8 @@ public:
 private:
     int Wait(int factor) const { return static_cast<int>(timeToDisplay) * factor; }
     static void Show(const platform::engine::ObjectRef<platform::ui::Text>& text, bool visible);
-    static void SetText(const platform::engine::ObjectRef<platform::ui::Text>& text, const std::string& value);
+    static void SetText(const platform::engine::ObjectRef<platform::ui::Text>& text,
+                        const std::string& value);
     void PlayMessageSound();
     bool _listening = false;
 };

@@ -16,7 +16,8 @@ void ObjectMissionDispatcher::Start() {
 
 void ObjectMissionDispatcher::SendObjectCollectedSignal() {
     // A hand-over before Start (a pickup in its first frame) still finds the hub.
-    if (!_levelManager) _levelManager = platform::engine::ObjectRef<LevelManager>(FindObjectOfType<LevelManager>());
+    if (!_levelManager)
+        _levelManager = platform::engine::ObjectRef<LevelManager>(FindObjectOfType<LevelManager>());
     LevelManager* hub = _levelManager.Get();
     if (hub == nullptr) return;
     if (hub->_eventDispatcherService != nullptr) {

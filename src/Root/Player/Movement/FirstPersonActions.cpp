@@ -6,8 +6,8 @@
 #include "Root/Player/Weapons/WeaponManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Transform.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/Volume.h"
 
 namespace ZQ::Scripts::Root::Player {
@@ -54,7 +54,8 @@ void FirstPersonActions::Reload(bool isReloading) {
 
 void VolumeFxs::SetSniperFXs(bool isAiming) {
     if (!_weaponManager) _weaponManager = GetComponent<WeaponManager>();
-    const bool sniper = _weaponManager && _weaponManager->currentWeapon.ammoType == Corvel::Shared::AmmoType::Sniper;
+    const bool sniper =
+        _weaponManager && _weaponManager->currentWeapon.ammoType == Corvel::Shared::AmmoType::Sniper;
     ToggleDepthOfField(isAiming && sniper);
 }
 

@@ -3,14 +3,14 @@
 #include <cmath>
 #include <string>
 
-#include "Root/Player/Hud/InGameHUDManager.h"
 #include "Root/Player/Character/Markers.h"
 #include "Root/Player/Character/PlayerController.h"
 #include "Root/Player/Character/PlayerHealth.h"
+#include "Root/Player/Hud/InGameHUDManager.h"
 #include "Root/Player/Weapons/WeaponManager.h"
 #include "platform/animation/Animator.h"
-#include "platform/async/Waits.h"
 #include "platform/animation/AnimatorController.h"
+#include "platform/async/Waits.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
@@ -25,7 +25,8 @@ void FirstPersonMovement::GatherReferences() {
     _walkIsTrigger = false;
     if (_animator && _animator->RuntimeAnimatorController())
         for (const auto& p : _animator->RuntimeAnimatorController()->Parameters())
-            if (p.name == "Walk") _walkIsTrigger = p.type == platform::animation::AnimatorControllerParameterType::Trigger;
+            if (p.name == "Walk")
+                _walkIsTrigger = p.type == platform::animation::AnimatorControllerParameterType::Trigger;
     _playerController = GetComponent<PlayerController>();
     _characterController = GetComponent<platform::physics::CharacterController>();
     _weaponManager = GetComponent<WeaponManager>();
@@ -50,7 +51,8 @@ void FirstPersonMovement::OnEnable() {
 
 void FirstPersonMovement::OnDisable() {
     if (_playerController) _playerController->aimChangeEvent.Remove(this, &FirstPersonMovement::AimChange);
-    if (_inGameHudManager) _inGameHudManager->playerCrouchChangeEvent.Remove(this, &FirstPersonMovement::OnCrouch);
+    if (_inGameHudManager)
+        _inGameHudManager->playerCrouchChangeEvent.Remove(this, &FirstPersonMovement::OnCrouch);
 }
 
 bool FirstPersonMovement::BaseStateIs(const char* name) const {
@@ -76,8 +78,10 @@ void FirstPersonMovement::Update() {
     auto& physics = platform::physics::PhysicsScene::Of(GetWorld());
     const auto ignore = platform::physics::QueryTriggerInteraction::Ignore;
     const auto collide = platform::physics::QueryTriggerInteraction::Collide;
-    isGrounded = groundCheck && physics.CheckSphere(groundCheck->Position(), groundDistance, groudMask, ignore);
-    isCrouching = crouchCheck && physics.CheckSphere(crouchCheck->Position(), crouchDistance, crouchMask, collide);
+    isGrounded =
+        groundCheck && physics.CheckSphere(groundCheck->Position(), groundDistance, groudMask, ignore);
+    isCrouching =
+        crouchCheck && physics.CheckSphere(crouchCheck->Position(), crouchDistance, crouchMask, collide);
     if (!isCrouching) {
         if (_animator) _animator->SetBool("Crouch", false);
         if (_characterController) {

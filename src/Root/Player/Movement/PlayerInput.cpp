@@ -9,22 +9,32 @@ namespace {
 using Handler = void (PlayerInput::IPlayerActions::*)(const PlayerInput::Context&);
 
 constexpr std::array<Handler, PlayerInput::ActionCount> Handlers{
-    &PlayerInput::IPlayerActions::OnMove,        &PlayerInput::IPlayerActions::OnLook,
-    &PlayerInput::IPlayerActions::OnFire,        &PlayerInput::IPlayerActions::OnCameraMode,
-    &PlayerInput::IPlayerActions::OnJump,        &PlayerInput::IPlayerActions::OnRun,
-    &PlayerInput::IPlayerActions::OnCrouch,      &PlayerInput::IPlayerActions::OnAim,
-    &PlayerInput::IPlayerActions::OnReload,      &PlayerInput::IPlayerActions::OnWeaponCycle,
-    &PlayerInput::IPlayerActions::OnWeaponCycleMobileLeft, &PlayerInput::IPlayerActions::OnWeaponCycleMobileRight,
-    &PlayerInput::IPlayerActions::OnWeaponSlotA, &PlayerInput::IPlayerActions::OnWeaponSlotB,
-    &PlayerInput::IPlayerActions::OnWeaponSlotC, &PlayerInput::IPlayerActions::OnWeaponSlotD,
-    &PlayerInput::IPlayerActions::OnWeaponSlotE, &PlayerInput::IPlayerActions::OnWeaponSlotF};
+    &PlayerInput::IPlayerActions::OnMove,
+    &PlayerInput::IPlayerActions::OnLook,
+    &PlayerInput::IPlayerActions::OnFire,
+    &PlayerInput::IPlayerActions::OnCameraMode,
+    &PlayerInput::IPlayerActions::OnJump,
+    &PlayerInput::IPlayerActions::OnRun,
+    &PlayerInput::IPlayerActions::OnCrouch,
+    &PlayerInput::IPlayerActions::OnAim,
+    &PlayerInput::IPlayerActions::OnReload,
+    &PlayerInput::IPlayerActions::OnWeaponCycle,
+    &PlayerInput::IPlayerActions::OnWeaponCycleMobileLeft,
+    &PlayerInput::IPlayerActions::OnWeaponCycleMobileRight,
+    &PlayerInput::IPlayerActions::OnWeaponSlotA,
+    &PlayerInput::IPlayerActions::OnWeaponSlotB,
+    &PlayerInput::IPlayerActions::OnWeaponSlotC,
+    &PlayerInput::IPlayerActions::OnWeaponSlotD,
+    &PlayerInput::IPlayerActions::OnWeaponSlotE,
+    &PlayerInput::IPlayerActions::OnWeaponSlotF};
 
 }  // namespace
 
 PlayerInput::PlayerInput(platform::input::InputSystem& system, std::string_view json)
     : _asset(platform::input::InputActionAsset::FromJson(json, system)) {
     m_Player = _asset->FindActionMap("Player", true);
-    for (std::size_t i = 0; i < ActionCount; ++i) m_Player_Actions[i] = m_Player->FindAction(ActionNames[i], true);
+    for (std::size_t i = 0; i < ActionCount; ++i)
+        m_Player_Actions[i] = m_Player->FindAction(ActionNames[i], true);
 }
 
 PlayerInput::~PlayerInput() = default;
@@ -36,8 +46,8 @@ const platform::input::InputControlScheme& PlayerInput::Scheme(int& index, std::
 
 void PlayerInput::AddCallbacks(IPlayerActions* instance) {
     if (instance == nullptr) return;
-    if (std::find(m_PlayerActionsCallbackInterfaces.begin(), m_PlayerActionsCallbackInterfaces.end(), instance) !=
-        m_PlayerActionsCallbackInterfaces.end())
+    if (std::find(m_PlayerActionsCallbackInterfaces.begin(), m_PlayerActionsCallbackInterfaces.end(),
+                  instance) != m_PlayerActionsCallbackInterfaces.end())
         return;
     m_PlayerActionsCallbackInterfaces.push_back(instance);
     for (std::size_t i = 0; i < ActionCount; ++i) {
@@ -59,14 +69,16 @@ void PlayerInput::UnregisterCallbacks(IPlayerActions* instance) {
 }
 
 void PlayerInput::RemoveCallbacks(IPlayerActions* instance) {
-    auto it = std::find(m_PlayerActionsCallbackInterfaces.begin(), m_PlayerActionsCallbackInterfaces.end(), instance);
+    auto it = std::find(m_PlayerActionsCallbackInterfaces.begin(), m_PlayerActionsCallbackInterfaces.end(),
+                        instance);
     if (it == m_PlayerActionsCallbackInterfaces.end()) return;
     m_PlayerActionsCallbackInterfaces.erase(it);
     UnregisterCallbacks(instance);
 }
 
 void PlayerInput::SetCallbacks(IPlayerActions* instance) {
-    for (auto* registered : m_PlayerActionsCallbackInterfaces) UnregisterCallbacks(registered);
+    for (auto* registered : m_PlayerActionsCallbackInterfaces)
+        UnregisterCallbacks(registered);
     m_PlayerActionsCallbackInterfaces.clear();
     AddCallbacks(instance);
 }

@@ -66,8 +66,12 @@ public:
         platform::input::InputAction& Aim() const { return *m_Wrapper->m_Player_Actions[7]; }
         platform::input::InputAction& Reload() const { return *m_Wrapper->m_Player_Actions[8]; }
         platform::input::InputAction& WeaponCycle() const { return *m_Wrapper->m_Player_Actions[9]; }
-        platform::input::InputAction& WeaponCycleMobileLeft() const { return *m_Wrapper->m_Player_Actions[10]; }
-        platform::input::InputAction& WeaponCycleMobileRight() const { return *m_Wrapper->m_Player_Actions[11]; }
+        platform::input::InputAction& WeaponCycleMobileLeft() const {
+            return *m_Wrapper->m_Player_Actions[10];
+        }
+        platform::input::InputAction& WeaponCycleMobileRight() const {
+            return *m_Wrapper->m_Player_Actions[11];
+        }
         // Slots A to F are 0 to 5.
         platform::input::InputAction& WeaponSlot(int slot) const {
             return *m_Wrapper->m_Player_Actions[12 + static_cast<std::size_t>(slot)];
@@ -86,11 +90,24 @@ public:
     };
 
     static const char* const AssetJson;
-    static constexpr std::array<std::string_view, ActionCount> ActionNames{
-        "Move",   "Look",   "Fire",        "CameraMode",            "Jump",
-        "Run",    "Crouch", "Aim",         "Reload",                "WeaponCycle",
-        "WeaponCycleMobileLeft", "WeaponCycleMobileRight", "WeaponSlotA", "WeaponSlotB", "WeaponSlotC",
-        "WeaponSlotD", "WeaponSlotE", "WeaponSlotF"};
+    static constexpr std::array<std::string_view, ActionCount> ActionNames{"Move",
+                                                                           "Look",
+                                                                           "Fire",
+                                                                           "CameraMode",
+                                                                           "Jump",
+                                                                           "Run",
+                                                                           "Crouch",
+                                                                           "Aim",
+                                                                           "Reload",
+                                                                           "WeaponCycle",
+                                                                           "WeaponCycleMobileLeft",
+                                                                           "WeaponCycleMobileRight",
+                                                                           "WeaponSlotA",
+                                                                           "WeaponSlotB",
+                                                                           "WeaponSlotC",
+                                                                           "WeaponSlotD",
+                                                                           "WeaponSlotE",
+                                                                           "WeaponSlotF"};
 
     explicit PlayerInput(platform::input::InputSystem& system, std::string_view json = AssetJson);
     ~PlayerInput();
@@ -109,12 +126,20 @@ public:
     // The asset's actions, map by map in asset order.
     std::vector<platform::input::InputAction*> GetEnumerator() const { return _asset->Actions(); }
     std::vector<platform::input::InputBinding> bindings() const { return _asset->Bindings(); }
-    const std::vector<platform::input::InputControlScheme>& controlSchemes() const { return _asset->ControlSchemes(); }
+    const std::vector<platform::input::InputControlScheme>& controlSchemes() const {
+        return _asset->ControlSchemes();
+    }
 
-    const platform::input::InputControlScheme& KeyboardMouseScheme() { return Scheme(m_KeyboardMouseSchemeIndex, "Keyboard&Mouse"); }
-    const platform::input::InputControlScheme& GamepadScheme() { return Scheme(m_GamepadSchemeIndex, "Gamepad"); }
+    const platform::input::InputControlScheme& KeyboardMouseScheme() {
+        return Scheme(m_KeyboardMouseSchemeIndex, "Keyboard&Mouse");
+    }
+    const platform::input::InputControlScheme& GamepadScheme() {
+        return Scheme(m_GamepadSchemeIndex, "Gamepad");
+    }
     const platform::input::InputControlScheme& TouchScheme() { return Scheme(m_TouchSchemeIndex, "Touch"); }
-    const platform::input::InputControlScheme& JoystickScheme() { return Scheme(m_JoystickSchemeIndex, "Joystick"); }
+    const platform::input::InputControlScheme& JoystickScheme() {
+        return Scheme(m_JoystickSchemeIndex, "Joystick");
+    }
     const platform::input::InputControlScheme& XRScheme() { return Scheme(m_XRSchemeIndex, "XR"); }
     int TouchSchemeIndex() const { return m_TouchSchemeIndex; }
     std::size_t CallbackCount() const { return m_PlayerActionsCallbackInterfaces.size(); }

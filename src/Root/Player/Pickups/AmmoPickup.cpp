@@ -13,12 +13,15 @@ void AmmoPickup::Start() {
 
 void AmmoPickup::SetType() {
     if (_audioService != nullptr) _audioService->PlaySFX("pickup_ammo");
-    if (auto* collider = GetGameObject().GetComponent<platform::physics::BoxCollider>()) collider->SetEnabled(false);
+    if (auto* collider = GetGameObject().GetComponent<platform::physics::BoxCollider>())
+        collider->SetEnabled(false);
     if (_inventory != nullptr) _inventory->AddAmmo(_ammoType, ammo);
     if (!_inGameHUDManager)
-        _inGameHUDManager = platform::engine::ObjectRef<InGameHUDManager>(FindObjectOfType<InGameHUDManager>());
+        _inGameHUDManager =
+            platform::engine::ObjectRef<InGameHUDManager>(FindObjectOfType<InGameHUDManager>());
     if (auto* hud = _inGameHUDManager.Get()) hud->SetWeaponSlotAmmoTextPickup(_ammoType);
-    if (auto* wm = FindObjectOfType<WeaponManager>(); wm != nullptr && wm->currentWeapon.ammoType == _ammoType)
+    if (auto* wm = FindObjectOfType<WeaponManager>();
+        wm != nullptr && wm->currentWeapon.ammoType == _ammoType)
         wm->InvokeCurrentAmmoPickupEvent();
     GetGameObject().SetActive(false);
 }

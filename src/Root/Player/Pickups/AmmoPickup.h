@@ -39,7 +39,8 @@ private:
 
 template <>
 struct platform::di::Inject<ZQ::Scripts::Root::Player::AmmoPickup> {
-    using ConfigureArgs = platform::di::Args<
-        Corvel::Domain::DataAccess::IInventoryDataAccess,
-        platform::di::Id<Corvel::Domain::Services::Audio::IAudioService, Corvel::Shared::InjectionReferences::AudioService>>;
+    using ConfigureArgs =
+        platform::di::Args<Corvel::Domain::DataAccess::IInventoryDataAccess,
+                           platform::di::Id<Corvel::Domain::Services::Audio::IAudioService,
+                                            Corvel::Shared::InjectionReferences::AudioService>>;
 };

@@ -13,7 +13,8 @@ void CollectiblePickup::Start() {
 }
 
 void CollectiblePickup::SetType() {
-    if (!_levelManager) _levelManager = platform::engine::ObjectRef<LevelManager>(FindObjectOfType<LevelManager>());
+    if (!_levelManager)
+        _levelManager = platform::engine::ObjectRef<LevelManager>(FindObjectOfType<LevelManager>());
     LevelManager* hub = _levelManager.Get();
     ObjectMissionDispatcher* dispatcher = _objectMissionDispatcher.Get();
     if (dispatcher != nullptr) dispatcher->SendObjectCollectedSignal();
@@ -23,10 +24,12 @@ void CollectiblePickup::SetType() {
         if (dispatcher == nullptr) {
             hub->AddScore(collectibleXP, LevelManager::ScoreType::Collectibles, collectibleType, false);
         } else if (dispatcher->spawnObjectData.collectibleID != 0) {
-            hub->AddScore(collectibleXP, LevelManager::ScoreType::Collectibles, collectibleType, isFreeCollectible);
+            hub->AddScore(collectibleXP, LevelManager::ScoreType::Collectibles, collectibleType,
+                          isFreeCollectible);
         }
     }
-    if (auto* collider = GetGameObject().GetComponent<platform::physics::BoxCollider>()) collider->SetEnabled(false);
+    if (auto* collider = GetGameObject().GetComponent<platform::physics::BoxCollider>())
+        collider->SetEnabled(false);
     GetGameObject().SetActive(false);
 }
 

@@ -6,13 +6,16 @@
 
 namespace ZQ::Scripts::Root::Player {
 
-void HealthPickup::Start() { _health = platform::engine::ObjectRef<PlayerHealth>(FindObjectOfType<PlayerHealth>()); }
+void HealthPickup::Start() {
+    _health = platform::engine::ObjectRef<PlayerHealth>(FindObjectOfType<PlayerHealth>());
+}
 
 void HealthPickup::SetType() {
     if (_audioService != nullptr) _audioService->PlaySFX("pickup_ammo");
     if (!_health) _health = platform::engine::ObjectRef<PlayerHealth>(FindObjectOfType<PlayerHealth>());
     if (auto* health = _health.Get()) health->AddHealth(healthToAdd);
-    if (auto* collider = GetGameObject().GetComponent<platform::physics::BoxCollider>()) collider->SetEnabled(false);
+    if (auto* collider = GetGameObject().GetComponent<platform::physics::BoxCollider>())
+        collider->SetEnabled(false);
     GetGameObject().SetActive(false);
 }
 

@@ -18,7 +18,9 @@ public:
     platform::engine::ObjectRef<PlayerHealth> _health;  // found by type at start
     int healthToAdd = 25;
 
-    void Configure(Corvel::Domain::Services::Audio::IAudioService& audioService) { _audioService = &audioService; }
+    void Configure(Corvel::Domain::Services::Audio::IAudioService& audioService) {
+        _audioService = &audioService;
+    }
     void Start() override;
     void SetType() override;
 
@@ -30,6 +32,7 @@ private:
 
 template <>
 struct platform::di::Inject<ZQ::Scripts::Root::Player::HealthPickup> {
-    using ConfigureArgs = platform::di::Args<
-        platform::di::Id<Corvel::Domain::Services::Audio::IAudioService, Corvel::Shared::InjectionReferences::AudioService>>;
+    using ConfigureArgs =
+        platform::di::Args<platform::di::Id<Corvel::Domain::Services::Audio::IAudioService,
+                                            Corvel::Shared::InjectionReferences::AudioService>>;
 };

@@ -21,7 +21,9 @@ platform::engine::Transform* MainCameraTransform(const platform::engine::Compone
 
 }  // namespace
 
-void PickableItem::Start() { Init(); }
+void PickableItem::Start() {
+    Init();
+}
 
 void PickableItem::Init() {
     StartRoutine([this]() -> platform::async::Task<> {
@@ -76,7 +78,9 @@ void PickableItem::PickupIdleMovement() {
                 .SetLoops(platform::tween::InfiniteLoops, platform::tween::LoopType::Yoyo);
 }
 
-void PickableItem::CancelMovement() { _idle.Kill(); }
+void PickableItem::CancelMovement() {
+    _idle.Kill();
+}
 
 void PickableItem::Take() {
     if (_taken || _pickup == nullptr) return;

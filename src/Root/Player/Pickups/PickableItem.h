@@ -29,7 +29,14 @@ class PickableItem final : public platform::engine::Behaviour,
                            public platform::physics::ITriggerReceiver,
                            public platform::physics::IPointerDownReceiver {
 public:
-    enum class PickupType : int { weapon = 0, ammo = 1, health = 2, powerup = 3, collectible = 4, throwable = 5 };
+    enum class PickupType : int {
+        weapon = 0,
+        ammo = 1,
+        health = 2,
+        powerup = 3,
+        collectible = 4,
+        throwable = 5
+    };
 
     PickupType _pickupType = PickupType::weapon;
     bool allowDestroy = true;

@@ -46,9 +46,11 @@ private:
 
 template <>
 struct platform::di::Inject<ZQ::Scripts::Root::Player::PowerUpPickup> {
-    using ConfigureArgs = platform::di::Args<
-        Corvel::Domain::UseCases::PowerUp::IActivatePowerUp,
-        platform::di::Id<Corvel::Domain::Services::Audio::IAudioService, Corvel::Shared::InjectionReferences::AudioService>,
-        platform::di::Id<Corvel::Domain::UseCases::PowerUp::IPowerUpAd, Corvel::Shared::InjectionReferences::PowerUpAd>,
-        Corvel::Domain::Services::Debug::IDebugService>;
+    using ConfigureArgs =
+        platform::di::Args<Corvel::Domain::UseCases::PowerUp::IActivatePowerUp,
+                           platform::di::Id<Corvel::Domain::Services::Audio::IAudioService,
+                                            Corvel::Shared::InjectionReferences::AudioService>,
+                           platform::di::Id<Corvel::Domain::UseCases::PowerUp::IPowerUpAd,
+                                            Corvel::Shared::InjectionReferences::PowerUpAd>,
+                           Corvel::Domain::Services::Debug::IDebugService>;
 };

@@ -6,7 +6,9 @@
 
 namespace ZQ::Scripts::Root::Player {
 
-void ThrowablePickup::Start() { _weaponManager = FindObjectOfType<WeaponManager>(); }
+void ThrowablePickup::Start() {
+    _weaponManager = FindObjectOfType<WeaponManager>();
+}
 
 void ThrowablePickup::SetType() {
     if (!_weaponManager) _weaponManager = FindObjectOfType<WeaponManager>();

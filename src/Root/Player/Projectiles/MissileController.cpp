@@ -4,11 +4,11 @@
 #include <string>
 
 #include "Root/Player/Missions/MissionSceneObject.h"
+#include "Shared/RandomSeeds.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/World.h"
 #include "platform/physics/PhysicsScene.h"
 #include "platform/physics/Rigidbody.h"
-#include "Shared/RandomSeeds.h"
 
 namespace ZQ::Scripts::Root::Player {
 
@@ -23,9 +23,12 @@ void MissileController::SetTriggerData(
 
 void MissileController::Start() {
     auto& self = GetGameObject();
-    _audioSource = platform::engine::ObjectRef<platform::audio::AudioSource>(self.GetComponent<platform::audio::AudioSource>());
-    _collider = platform::engine::ObjectRef<platform::physics::BoxCollider>(self.GetComponent<platform::physics::BoxCollider>());
-    _renderer = platform::engine::ObjectRef<platform::render::MeshRenderer>(self.GetComponent<platform::render::MeshRenderer>());
+    _audioSource = platform::engine::ObjectRef<platform::audio::AudioSource>(
+        self.GetComponent<platform::audio::AudioSource>());
+    _collider = platform::engine::ObjectRef<platform::physics::BoxCollider>(
+        self.GetComponent<platform::physics::BoxCollider>());
+    _renderer = platform::engine::ObjectRef<platform::render::MeshRenderer>(
+        self.GetComponent<platform::render::MeshRenderer>());
     if (auto* t = target.Get()) t->SetParent(nullptr);
     if (auto* fx = propulsorFX.Get()) fx->SetActive(false);
     if (auto* fx = explosionFX.Get()) fx->SetActive(false);
@@ -41,7 +44,8 @@ void MissileController::SetDefaultBlend(float seconds) {
 }
 
 void MissileController::Play(std::size_t clip) {
-    if (auto* source = _audioSource.Get(); source != nullptr && clip < _audioClips.size() && _audioClips[clip])
+    if (auto* source = _audioSource.Get();
+        source != nullptr && clip < _audioClips.size() && _audioClips[clip])
         source->PlayOneShot(_audioClips[clip]);
 }
 
@@ -65,18 +69,21 @@ void MissileController::Update() {
 }
 
 void MissileController::OnCollisionEnter(const platform::physics::Collision& collision) {
-    GetWorld().Log().Log("Collide with " + (collision.gameObject != nullptr ? collision.gameObject->Name() : std::string()));
+    GetWorld().Log().Log("Collide with " +
+                         (collision.gameObject != nullptr ? collision.gameObject->Name() : std::string()));
     isActive = false;
     if (auto* fx = propulsorFX.Get()) fx->SetActive(false);
     if (auto* c = _collider.Get()) c->SetEnabled(false);
     if (auto* r = _renderer.Get()) r->SetEnabled(false);
-    const glm::vec3 at = collision.contacts.empty() ? GetGameObject().GetTransform().Position() : collision.contacts.front().point;
+    const glm::vec3 at = collision.contacts.empty() ? GetGameObject().GetTransform().Position()
+                                                    : collision.contacts.front().point;
     if (auto* fx = explosionFX.Get()) {
         fx->GetTransform().SetPosition(at);
         fx->SetActive(true);
     }
     Play(1);
-    const bool breakable = collision.gameObject != nullptr && collision.gameObject->Tag().find("Breakable") != std::string::npos;
+    const bool breakable =
+        collision.gameObject != nullptr && collision.gameObject->Tag().find("Breakable") != std::string::npos;
     const auto found = platform::physics::PhysicsScene::Of(GetWorld()).OverlapSphere(at, 10.0f);
     if (breakable)
         for (platform::physics::Collider* c : found)
@@ -96,7 +103,8 @@ void MissileController::CameraReturnHandler() {
 
 void AnimationTriggerMissiles::TriggerMissiles() {
     bool any = false;
-    for (const auto& m : missiles) any = any || m.Get() != nullptr;
+    for (const auto& m : missiles)
+        any = any || m.Get() != nullptr;
     if (!any) return;
     static std::mt19937 random{Corvel::Shared::RandomSeeds::Next()};
     std::uniform_int_distribution<std::size_t> draw(0, missiles.size() - 1);

@@ -6,10 +6,9 @@
 // 10 units when the struck object's tag contains "Breakable", and hands the view back to the
 // trigger's show camera after 1000 ms and to the player 3000 ms later (real time).
 
+#include <glm/glm.hpp>
 #include <memory>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "Root/Player/Core/ITriggerHandler.h"
 #include "platform/audio/AudioSource.h"
@@ -42,9 +41,9 @@ public:
 
     bool GetActivateTrigger() const override { return isActive; }
     void SetActivateTrigger(bool value) override { isActive = value; }
-    void SetTriggerData(const std::vector<platform::engine::ObjectRef<platform::render::VirtualCamera>>& virtualCamera,
-                        MissionSceneObject* missionSceneObject, bool activate,
-                        platform::engine::Transform* origin) override;
+    void SetTriggerData(
+        const std::vector<platform::engine::ObjectRef<platform::render::VirtualCamera>>& virtualCamera,
+        MissionSceneObject* missionSceneObject, bool activate, platform::engine::Transform* origin) override;
 
     void Start() override;
     void Update() override;

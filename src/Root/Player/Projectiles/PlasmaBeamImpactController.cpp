@@ -11,7 +11,8 @@ namespace ZQ::Scripts::Root::Player {
 void PlasmaBeamImpactController::OnTriggerStay(platform::physics::Collider& other) {
     auto& go = other.GetGameObject();
     if (go.Tag() == "Enemy") {
-        if (auto* health = go.GetComponent<platform::npcai::NpcHealth>()) health->Damage(damage, &GetTransform(), 3800, false);
+        if (auto* health = go.GetComponent<platform::npcai::NpcHealth>())
+            health->Damage(damage, &GetTransform(), 3800, false);
     } else if (go.Tag() == "Interactable") {
         if (auto* target = go.GetComponent<IDummyTargetController>()) target->OnHit();
     }

@@ -2,12 +2,13 @@
 
 #include <string>
 
+#include "Root/Player/Character/PlayerHealth.h"
 #include "Root/Player/Core/DamageRules.h"
 #include "Root/Player/Core/EnemyHitReceivers.h"
-#include "Root/SolvaneAI/Runtime/Components/AIHealth.h"
 #include "Root/Player/Effects/HitEffectPools.h"
-#include "Root/Player/Character/PlayerHealth.h"
+#include "Root/Player/Projectiles/Projectiles.h"
 #include "Root/Player/Weapons/WeaponManager.h"
+#include "Root/SolvaneAI/Runtime/Components/AIHealth.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -19,7 +20,6 @@
 #include "platform/physics/PhysicsScene.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
-#include "Root/Player/Projectiles/Projectiles.h"
 
 namespace ZQ::Scripts::Root::Player {
 
@@ -28,7 +28,9 @@ namespace {
 using platform::engine::GameObject;
 using platform::engine::Transform;
 
-[[maybe_unused]] bool TagHas(const GameObject& go, const char* text) { return go.Tag().find(text) != std::string::npos; }
+[[maybe_unused]] bool TagHas(const GameObject& go, const char* text) {
+    return go.Tag().find(text) != std::string::npos;
+}
 
 [[maybe_unused]] void Show(const platform::engine::ObjectRef<GameObject>& go, bool on) {
     if (go) go->SetActive(on);
@@ -97,7 +99,8 @@ void ProjectileController::SetGranade() {
         if (auto* body = Body()) {
             body->SetUseGravity(true);
             body->SetConstraints(platform::physics::RigidbodyConstraints::None);
-            body->AddForce(GetTransform().Forward() * granadeThrowForce, platform::physics::ForceMode::Impulse);
+            body->AddForce(GetTransform().Forward() * granadeThrowForce,
+                           platform::physics::ForceMode::Impulse);
         }
     });
 }
@@ -155,10 +158,11 @@ void ProjectileController::Explosion() {
                 body->AddExplosionForce(granadePower, centre, granadeAreaRadius, 3.0f);
             const float distance = glm::length(centre - go.GetTransform().Position());
             if (auto* health = go.GetComponent<platform::npcai::NpcHealth>()) {
-                health->Damage(DamageRules::ExplosionFalloff(damage, distance, granadeAreaRadius), origin.Get(), 400,
-                               false);
+                health->Damage(DamageRules::ExplosionFalloff(damage, distance, granadeAreaRadius),
+                               origin.Get(), 400, false);
             } else if (TagHas(go, "EnemyBoss")) {
-                if (auto* ai = go.GetComponent<SolvaneAI::Runtime::Components::AIHealth>()) ai->TakeDamage(static_cast<float>(damage), centre);
+                if (auto* ai = go.GetComponent<SolvaneAI::Runtime::Components::AIHealth>())
+                    ai->TakeDamage(static_cast<float>(damage), centre);
             } else if (auto* boss = go.GetComponent<IBossController>()) {
                 boss->TakeDamage(damage);
             }
@@ -166,7 +170,8 @@ void ProjectileController::Explosion() {
         if (isGranadeDamagingPlayer && TagHas(go, "Player")) {
             if (auto* player = go.GetComponent<PlayerHealth>()) {
                 const float distance = glm::length(centre - go.GetTransform().Position());
-                player->GetDamage(DamageRules::ExplosionFalloff(damage, distance, granadeAreaRadius), &GetTransform());
+                player->GetDamage(DamageRules::ExplosionFalloff(damage, distance, granadeAreaRadius),
+                                  &GetTransform());
             }
         }
     }

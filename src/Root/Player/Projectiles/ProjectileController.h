@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Root/Player/Core/WeaponEnums.h"
+#include "Root/Player/Projectiles/ProjectilePool.h"
 #include "platform/async/RoutineOwner.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
@@ -14,7 +15,6 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/ObjectTemplate.h"
 #include "platform/physics/CollisionReceiver.h"
-#include "Root/Player/Projectiles/ProjectilePool.h"
 
 namespace platform::physics {
 class Rigidbody;
@@ -26,20 +26,20 @@ namespace platform::render {
 class MeshRenderer;
 }
 
-
 namespace ZQ::Scripts::Root::Player {
 
 class ProjectileAbility;
 class ExplosionHolePoolManager;
 class WeaponManager;
 
-class ProjectileController final : public platform::engine::Behaviour, public platform::physics::ICollisionReceiver {
+class ProjectileController final : public platform::engine::Behaviour,
+                                   public platform::physics::ICollisionReceiver {
 public:
     glm::vec3 speed{0.0f, 0.0f, 1.0f};  // units per second, own axes
     float life = 5;                     // seconds; only whole seconds count
     int damage = 10;
     platform::engine::ObjectRef<platform::engine::Transform> origin;  // the attacker
-    bool isUsingRaycast = false;  // the damage went by ray hit already
+    bool isUsingRaycast = false;                                      // the damage went by ray hit already
     float granadeThrowForce = 30;
     float granadeAreaRadius = 5;
     float granadePower = 10;

@@ -2,10 +2,11 @@
 
 #include <string>
 
+#include "Root/Player/Character/PlayerHealth.h"
 #include "Root/Player/Core/DamageRules.h"
 #include "Root/Player/Core/EnemyHitReceivers.h"
 #include "Root/Player/Effects/HitEffectPools.h"
-#include "Root/Player/Character/PlayerHealth.h"
+#include "Root/Player/Projectiles/Projectiles.h"
 #include "Root/Player/Weapons/WeaponManager.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/GameObject.h"
@@ -18,7 +19,6 @@
 #include "platform/physics/PhysicsScene.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
-#include "Root/Player/Projectiles/Projectiles.h"
 
 namespace ZQ::Scripts::Root::Player {
 
@@ -27,7 +27,9 @@ namespace {
 using platform::engine::GameObject;
 using platform::engine::Transform;
 
-[[maybe_unused]] bool TagHas(const GameObject& go, const char* text) { return go.Tag().find(text) != std::string::npos; }
+[[maybe_unused]] bool TagHas(const GameObject& go, const char* text) {
+    return go.Tag().find(text) != std::string::npos;
+}
 
 [[maybe_unused]] void Show(const platform::engine::ObjectRef<GameObject>& go, bool on) {
     if (go) go->SetActive(on);
@@ -70,7 +72,8 @@ void ProjectilePoolManager::OnTakeFromPool(ProjectileController* p) {
     p->damage = currentDamage;
     if (ProjectileAbility* ability = p->Ability()) ability->SetProjectile(projectileMode);
     if (projectileMode != ProjectileType::LaserBeam) t.SetParent(nullptr);
-    if (ProjectileAbility* ability = p->Ability()) Show(ability->beamFX, projectileMode == ProjectileType::LaserBeam);
+    if (ProjectileAbility* ability = p->Ability())
+        Show(ability->beamFX, projectileMode == ProjectileType::LaserBeam);
     p->GetGameObject().SetActive(true);
 }
 
@@ -89,6 +92,8 @@ void ProjectilePoolManager::OnReturnedToPool(ProjectileController* p) {
     p->GetGameObject().SetActive(false);
 }
 
-void ProjectilePoolManager::OnDestroyPoolObject(ProjectileController* p) { Destroy(p->GetGameObject()); }
+void ProjectilePoolManager::OnDestroyPoolObject(ProjectileController* p) {
+    Destroy(p->GetGameObject());
+}
 
 }  // namespace ZQ::Scripts::Root::Player

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Root/Player/Core/WeaponEnums.h"
+#include "Root/Player/Projectiles/ProjectilePool.h"
 #include "platform/async/RoutineOwner.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
@@ -22,7 +23,6 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/ObjectTemplate.h"
 #include "platform/physics/CollisionReceiver.h"
-#include "Root/Player/Projectiles/ProjectilePool.h"
 
 namespace platform::physics {
 class Rigidbody;
@@ -33,7 +33,6 @@ class AudioSource;
 namespace platform::render {
 class MeshRenderer;
 }
-
 
 namespace ZQ::Scripts::Root::Player {
 

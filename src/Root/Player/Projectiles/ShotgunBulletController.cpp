@@ -19,8 +19,8 @@ glm::quat RandomRotation(SolvaneAI::Runtime::AIRandom& random) {
     const float u3 = random.Value();
     const float a = std::sqrt(1.0f - u1);
     const float b = std::sqrt(u1);
-    return glm::normalize(
-        glm::quat(b * std::cos(TwoPi * u3), a * std::sin(TwoPi * u2), a * std::cos(TwoPi * u2), b * std::sin(TwoPi * u3)));
+    return glm::normalize(glm::quat(b * std::cos(TwoPi * u3), a * std::sin(TwoPi * u2),
+                                    a * std::cos(TwoPi * u2), b * std::sin(TwoPi * u3)));
 }
 
 }  // namespace
@@ -30,7 +30,8 @@ float ShotgunBulletController::Angle(const glm::quat& a, const glm::quat& b) {
     return d > 1.0f - 1e-6f ? 0.0f : glm::degrees(std::acos(d) * 2.0f);
 }
 
-glm::quat ShotgunBulletController::RotateTowards(const glm::quat& from, const glm::quat& to, float maxDegrees) {
+glm::quat ShotgunBulletController::RotateTowards(const glm::quat& from, const glm::quat& to,
+                                                 float maxDegrees) {
     const float angle = Angle(from, to);
     if (angle == 0.0f) return to;
     return glm::slerp(from, to, std::min(1.0f, maxDegrees / angle));

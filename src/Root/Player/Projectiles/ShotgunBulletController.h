@@ -19,10 +19,10 @@
 class ShotgunBulletController final : public platform::engine::Behaviour {
 public:
     int pelletCount = 5;
-    float spreadAngleMin = 2.0f;  // degrees
-    float spreadAngleMax = 5.0f;  // degrees
-    float spreadAngle = 3.0f;     // degrees: the current shot's
-    float pelletSpeed = 1800.0f;  // force on each pellet's body
+    float spreadAngleMin = 2.0f;              // degrees
+    float spreadAngleMax = 5.0f;              // degrees
+    float spreadAngle = 3.0f;                 // degrees: the current shot's
+    float pelletSpeed = 1800.0f;              // force on each pellet's body
     platform::engine::ObjectTemplate pellet;  // authored
     std::vector<glm::quat> pellets;           // one rotation per pellet, made at each enabling
     int pelletDamageMin = 3;

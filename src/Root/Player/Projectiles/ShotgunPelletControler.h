@@ -10,10 +10,11 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/physics/TriggerReceiver.h"
 
-class ShotgunPelletControler final : public platform::engine::Behaviour, public platform::physics::ITriggerReceiver {
+class ShotgunPelletControler final : public platform::engine::Behaviour,
+                                     public platform::physics::ITriggerReceiver {
 public:
-    int damage = 5;               // set by the shot
-    float timeToDestroy = 5.0f;   // game seconds
+    int damage = 5;                                                                       // set by the shot
+    float timeToDestroy = 5.0f;                                                           // game seconds
     platform::engine::ObjectRef<ZQ::Scripts::Root::Player::IPlayerHealth> _playerHealth;  // at start
 
     void Start() override;

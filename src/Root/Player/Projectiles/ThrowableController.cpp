@@ -3,31 +3,33 @@
 #include <random>
 #include <string>
 
-#include "Root/Player/Core/DamageRules.h"
-#include "Root/Player/Core/EnemyHitReceivers.h"
-#include "Root/SolvaneAI/Runtime/Components/AIHealth.h"
-#include "Root/Player/Effects/HitEffectPools.h"
 #include "Root/Player/Character/PlayerController.h"
 #include "Root/Player/Character/PlayerHealth.h"
+#include "Root/Player/Core/DamageRules.h"
+#include "Root/Player/Core/EnemyHitReceivers.h"
+#include "Root/Player/Effects/HitEffectPools.h"
 #include "Root/Player/Pickups/ThrowablePickup.h"
+#include "Root/SolvaneAI/Runtime/Components/AIHealth.h"
+#include "Shared/RandomSeeds.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/npcai/NpcHealth.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsScene.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/particles/ParticleSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
-#include "Shared/RandomSeeds.h"
 
 namespace ZQ::Scripts::Root::Player {
 
 namespace {
 using platform::engine::GameObject;
-bool TagHas(const GameObject& go, const char* text) { return go.Tag().find(text) != std::string::npos; }
+bool TagHas(const GameObject& go, const char* text) {
+    return go.Tag().find(text) != std::string::npos;
+}
 }  // namespace
 
 void ThrowableController::OnEnable() {
@@ -90,9 +92,9 @@ void ThrowableController::FireChance(GameObject& at) {
 
 void ThrowableController::Blast() {
     const glm::vec3 centre = GetTransform().Position();
-    const bool onlyFire =
-        _throwablePickup && _throwablePickup->throwableID == Corvel::Shared::WeaponID::ThrowableID::Molotov &&
-        !isExplosiveMolotov;
+    const bool onlyFire = _throwablePickup &&
+                          _throwablePickup->throwableID == Corvel::Shared::WeaponID::ThrowableID::Molotov &&
+                          !isExplosiveMolotov;
     auto& physics = platform::physics::PhysicsScene::Of(GetWorld());
     for (platform::physics::Collider* c : physics.OverlapSphere(centre, granadeAreaRadius)) {
         if (c == nullptr) continue;
@@ -128,14 +130,16 @@ void ThrowableController::Blast() {
                 Log().Log("Grenade Damage on Enemy " + go.Name() + " is " + std::to_string(exact));
                 health->Damage(static_cast<int>(exact), origin.Get(), 400, false);
             } else if (TagHas(go, "EnemyBoss")) {
-                if (auto* ai = go.GetComponent<SolvaneAI::Runtime::Components::AIHealth>()) ai->TakeDamage(static_cast<float>(damage), centre);
+                if (auto* ai = go.GetComponent<SolvaneAI::Runtime::Components::AIHealth>())
+                    ai->TakeDamage(static_cast<float>(damage), centre);
             } else if (auto* boss = go.GetComponent<IBossController>()) {
                 boss->TakeDamage(static_cast<int>(exact));
             }
         }
         if (isGranadeDamagingPlayer && TagHas(go, "Player")) {
             if (auto* player = go.GetComponent<PlayerHealth>())
-                player->GetDamage(DamageRules::ExplosionFalloff(damage, distance, granadeAreaRadius), &GetTransform());
+                player->GetDamage(DamageRules::ExplosionFalloff(damage, distance, granadeAreaRadius),
+                                  &GetTransform());
         }
     }
 }
@@ -143,7 +147,8 @@ void ThrowableController::Blast() {
 void ThrowableController::Explode() {
     if (explosionObj) {
         explosionObj->SetActive(true);
-        if (auto* ps = explosionObj->GetComponentInChildren<platform::particles::ParticleSystem>()) ps->Play();
+        if (auto* ps = explosionObj->GetComponentInChildren<platform::particles::ParticleSystem>())
+            ps->Play();
     }
 }
 
@@ -168,7 +173,8 @@ void ThrowableController::DeactivateGrenade(int timeToComply) {
         }
         if (_grenadeCollider) {
             _grenadeCollider->SetEnabled(false);
-            for (auto* child : std::vector<platform::engine::Transform*>(_grenadeCollider->GetTransform().Children()))
+            for (auto* child :
+                 std::vector<platform::engine::Transform*>(_grenadeCollider->GetTransform().Children()))
                 if (child->GetGameObject().ActiveSelf()) child->GetGameObject().SetActive(false);
         }
         isActive = false;

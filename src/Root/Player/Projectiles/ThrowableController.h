@@ -8,10 +8,10 @@
 
 #include <vector>
 
+#include "Shared/WeaponID.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/physics/CollisionReceiver.h"
-#include "Shared/WeaponID.h"
 
 namespace platform::physics {
 class Rigidbody;
@@ -26,7 +26,8 @@ namespace ZQ::Scripts::Root::Player {
 class ExplosionHolePoolManager;
 class ThrowablePickup;
 
-class ThrowableController final : public platform::engine::Behaviour, public platform::physics::ICollisionReceiver {
+class ThrowableController final : public platform::engine::Behaviour,
+                                  public platform::physics::ICollisionReceiver {
 public:
     int damage = 10;
     platform::engine::ObjectRef<platform::engine::Transform> origin;  // the player

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "Root/Player/Missions/EnemyMissionDispatcher.h"
 #include "Root/Player/Level/LevelManager.h"
+#include "Root/Player/Missions/EnemyMissionDispatcher.h"
 #include "Root/Player/Missions/ObjectMissionDispatcher.h"
 #include "Shared/EnumTraits.h"
 #include "platform/async/Waits.h"
@@ -33,7 +33,8 @@ void SpawnManager::LogError(const std::string& line) const {
 void SpawnManager::Start() {
     _levelManager = platform::engine::ObjectRef<LevelManager>(FindObjectOfType<LevelManager>());
     _spawnPoints.clear();
-    for (SpawnPoint* p : GetAllSpawnPoints()) _spawnPoints.emplace_back(p);
+    for (SpawnPoint* p : GetAllSpawnPoints())
+        _spawnPoints.emplace_back(p);
     GetSpawnPointsData();
     StartRoutine([this]() -> platform::async::Task<> {
         co_await platform::async::Delay(1000);
@@ -63,15 +64,18 @@ void SpawnManager::OnDisable() {
     _listening = false;
 }
 
-std::vector<SpawnPoint*> SpawnManager::GetAllSpawnPoints() const { return FindObjectsOfType<SpawnPoint>(); }
+std::vector<SpawnPoint*> SpawnManager::GetAllSpawnPoints() const {
+    return FindObjectsOfType<SpawnPoint>();
+}
 
 void SpawnManager::GetSpawnPointsData() {
     spawnPointsData.clear();
     for (const auto& ref : _spawnPoints) {
         SpawnPoint* p = ref.Get();
         if (p == nullptr) continue;
-        auto entry = std::find_if(spawnPointsData.begin(), spawnPointsData.end(),
-                                  [&](const SpawnPointData& d) { return d.spawnPointGroup == p->spawnPointGroup; });
+        auto entry =
+            std::find_if(spawnPointsData.begin(), spawnPointsData.end(),
+                         [&](const SpawnPointData& d) { return d.spawnPointGroup == p->spawnPointGroup; });
         if (entry == spawnPointsData.end()) {
             spawnPointsData.push_back(SpawnPointData{p->spawnPointGroup, {}});
             entry = spawnPointsData.end() - 1;
@@ -107,8 +111,8 @@ std::vector<SpawnObjectData> SpawnManager::GetObjectsOnTheGroup(SpawnPointGroup 
                                                                 Corvel::Shared::ObjectIDs objectID) const {
     std::vector<SpawnObjectData> out;
     for (const SpawnObjectData& d : spawnObjectsData) {
-        Log("OBJ ID: " + GroupName(group) + ", " + Corvel::Shared::EnumToText(objectID) + " == " +
-            GroupName(d.spawnPointGroup) + "," + PointKindName(d.spawnPointType));
+        Log("OBJ ID: " + GroupName(group) + ", " + Corvel::Shared::EnumToText(objectID) +
+            " == " + GroupName(d.spawnPointGroup) + "," + PointKindName(d.spawnPointType));
         if (d.spawnPointGroup == group && static_cast<int>(d.spawnPointType) == static_cast<int>(objectID))
             out.push_back(d);
     }
@@ -149,16 +153,18 @@ void SpawnManager::SpawnEnemyWithType(Corvel::Shared::EnemyIDs id, int amount) {
         int placed = 0;
         for (int i = 0; i < amount; ++i) {
             const auto& entry = candidates[static_cast<std::size_t>(i)];
-            Log("Spawning Enemy with ID: " + entry.template_.Name() + ", " + GroupName(entry.spawnPointGroup) + ", " +
-                PointKindName(entry.spawnPointType));
+            Log("Spawning Enemy with ID: " + entry.template_.Name() + ", " +
+                GroupName(entry.spawnPointGroup) + ", " + PointKindName(entry.spawnPointType));
             if (SpawnEnemy(entry.spawnPointGroup, entry.spawnPointType, entry.template_)) ++placed;
         }
         for (int i = 0; i < amount; ++i) {
             const auto& used = candidates[static_cast<std::size_t>(i)];
-            const auto it = std::find_if(spawnObjectsData.begin(), spawnObjectsData.end(), [&](const SpawnObjectData& d) {
-                return d.template_ == used.template_ && d.enemyType == used.enemyType &&
-                       d.spawnPointGroup == used.spawnPointGroup && d.spawnPointType == used.spawnPointType;
-            });
+            const auto it =
+                std::find_if(spawnObjectsData.begin(), spawnObjectsData.end(), [&](const SpawnObjectData& d) {
+                    return d.template_ == used.template_ && d.enemyType == used.enemyType &&
+                           d.spawnPointGroup == used.spawnPointGroup &&
+                           d.spawnPointType == used.spawnPointType;
+                });
             if (it != spawnObjectsData.end()) spawnObjectsData.erase(it);
         }
         if (LevelManager* hub = _levelManager.Get()) hub->GetEnemiesOnLevel(true, placed);
@@ -193,7 +199,8 @@ void SpawnManager::SpawningObjects() {
     }
 }
 
-SpawnPoint* SpawnManager::FreePoint(SpawnPointGroup group, SpawnPointType type, bool genericPointTakesAll) const {
+SpawnPoint* SpawnManager::FreePoint(SpawnPointGroup group, SpawnPointType type,
+                                    bool genericPointTakesAll) const {
     for (const SpawnPointData& d : spawnPointsData) {
         if (d.spawnPointGroup != group) continue;
         for (const auto& t : d.spawns) {
@@ -201,15 +208,18 @@ SpawnPoint* SpawnManager::FreePoint(SpawnPointGroup group, SpawnPointType type, 
             if (tr == nullptr) continue;
             SpawnPoint* p = tr->GetGameObject().GetComponent<SpawnPoint>();
             if (p == nullptr || p->spawnWasUsed) continue;
-            const bool matches = genericPointTakesAll ? (p->spawnPointType == type || p->spawnPointType == SpawnPointType::Generic)
-                                                      : (type == SpawnPointType::Generic || p->spawnPointType == type);
+            const bool matches =
+                genericPointTakesAll
+                    ? (p->spawnPointType == type || p->spawnPointType == SpawnPointType::Generic)
+                    : (type == SpawnPointType::Generic || p->spawnPointType == type);
             if (matches) return p;
         }
     }
     return nullptr;
 }
 
-bool SpawnManager::SpawnEnemy(SpawnPointGroup group, SpawnPointType type, const platform::engine::ObjectTemplate& object) {
+bool SpawnManager::SpawnEnemy(SpawnPointGroup group, SpawnPointType type,
+                              const platform::engine::ObjectTemplate& object) {
     SpawnPoint* point = FreePoint(group, type, false);
     if (point == nullptr) return false;
     Log("Almost there! " + object.Name() + "," + (point->spawnWasUsed ? "True" : "False") + "," +
@@ -231,8 +241,8 @@ bool SpawnManager::SpawnEnemy(SpawnPointGroup group, SpawnPointType type, const 
     return true;
 }
 
-bool SpawnManager::SpawnObject(SpawnPointGroup group, SpawnPointType type, const platform::engine::ObjectTemplate& templ,
-                               int collectibleID) {
+bool SpawnManager::SpawnObject(SpawnPointGroup group, SpawnPointType type,
+                               const platform::engine::ObjectTemplate& templ, int collectibleID) {
     Log("Spawn Object, spawnPointFound");
     SpawnPoint* point = FreePoint(group, type, true);
     if (point == nullptr || !templ) return false;
@@ -257,16 +267,35 @@ void SpawnManager::AddObjectToProperParent(SpawnPointType type, platform::engine
     if (hub == nullptr) return;
     platform::engine::Transform* parent = nullptr;
     switch (type) {
-        case SpawnPointType::Enemy: parent = hub->enemiesRoot.Get(); break;
-        case SpawnPointType::PowerUp: parent = hub->powerUpsRoot.Get(); break;
-        case SpawnPointType::Health: parent = hub->healthPickupsRoot.Get(); break;
-        case SpawnPointType::Weapon: parent = hub->weaponPickupsRoot.Get(); break;
-        case SpawnPointType::WeaponAmmo: parent = hub->ammoPickupsRoot.Get(); break;
-        case SpawnPointType::Collectible: parent = hub->collectiblesRoot.Get(); break;
-        case SpawnPointType::Throwable: parent = hub->throwablesRoot.Get(); break;
-        case SpawnPointType::Obstacle: parent = hub->obstaclesRoot.Get(); break;
-        case SpawnPointType::Key: parent = hub->keysRoot.Get(); break;
-        default: return;
+        case SpawnPointType::Enemy:
+            parent = hub->enemiesRoot.Get();
+            break;
+        case SpawnPointType::PowerUp:
+            parent = hub->powerUpsRoot.Get();
+            break;
+        case SpawnPointType::Health:
+            parent = hub->healthPickupsRoot.Get();
+            break;
+        case SpawnPointType::Weapon:
+            parent = hub->weaponPickupsRoot.Get();
+            break;
+        case SpawnPointType::WeaponAmmo:
+            parent = hub->ammoPickupsRoot.Get();
+            break;
+        case SpawnPointType::Collectible:
+            parent = hub->collectiblesRoot.Get();
+            break;
+        case SpawnPointType::Throwable:
+            parent = hub->throwablesRoot.Get();
+            break;
+        case SpawnPointType::Obstacle:
+            parent = hub->obstaclesRoot.Get();
+            break;
+        case SpawnPointType::Key:
+            parent = hub->keysRoot.Get();
+            break;
+        default:
+            return;
     }
     if (parent != nullptr) object.GetTransform().SetParent(parent);
 }

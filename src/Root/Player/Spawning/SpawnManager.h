@@ -44,7 +44,9 @@ public:
     bool spawnFromSceneObjects = false;  // authored: scene-object mode
     Corvel::Domain::Services::Debug::IDebugService* _debugService = nullptr;
 
-    void Configure(Corvel::Domain::Services::Debug::IDebugService& debugService) { _debugService = &debugService; }
+    void Configure(Corvel::Domain::Services::Debug::IDebugService& debugService) {
+        _debugService = &debugService;
+    }
     void Start() override;
     void OnDisable() override;
 
@@ -55,12 +57,14 @@ public:
 
     std::vector<SpawnObjectData> GetEnemiesWithID(Corvel::Shared::EnemyIDs id) const;
     std::vector<SpawnObjectData> GetEnemiesOnTheGroup(SpawnPointGroup group) const;
-    std::vector<SpawnObjectData> GetObjectsOnTheGroup(SpawnPointGroup group, Corvel::Shared::ObjectIDs objectID) const;
+    std::vector<SpawnObjectData> GetObjectsOnTheGroup(SpawnPointGroup group,
+                                                      Corvel::Shared::ObjectIDs objectID) const;
 
     // Each places one item and answers whether it found a free matching point.
-    bool SpawnObject(SpawnPointGroup group, SpawnPointType type, const platform::engine::ObjectTemplate& templ,
-                     int collectibleID);
-    bool SpawnEnemy(SpawnPointGroup group, SpawnPointType type, const platform::engine::ObjectTemplate& object);
+    bool SpawnObject(SpawnPointGroup group, SpawnPointType type,
+                     const platform::engine::ObjectTemplate& templ, int collectibleID);
+    bool SpawnEnemy(SpawnPointGroup group, SpawnPointType type,
+                    const platform::engine::ObjectTemplate& object);
     void AddObjectToProperParent(SpawnPointType type, platform::engine::GameObject& object);
     void ResetSpawnPoint(SpawnPoint& point, float seconds);
     void HideAllSpawnObjects();

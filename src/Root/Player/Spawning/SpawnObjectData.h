@@ -30,7 +30,34 @@ struct SpawnManagerTypes {
         Door = 12
     };
     // A..Z as 0..25.
-    enum class SpawnPointGroup { A = 0, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z };
+    enum class SpawnPointGroup {
+        A = 0,
+        B,
+        C,
+        D,
+        E,
+        F,
+        G,
+        H,
+        I,
+        J,
+        K,
+        L,
+        M,
+        N,
+        O,
+        P,
+        Q,
+        R,
+        S,
+        T,
+        U,
+        V,
+        W,
+        X,
+        Y,
+        Z
+    };
 };
 
 struct SpawnObjectData {

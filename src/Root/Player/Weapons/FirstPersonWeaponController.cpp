@@ -18,8 +18,12 @@ void FirstPersonWeaponController::Fire() {
     Log().LogWarning("first-person weapon handler: Fire presents nothing");
 }
 
-void FirstPersonWeaponController::Reload() { Log().LogWarning("first-person weapon handler: Reload presents nothing"); }
+void FirstPersonWeaponController::Reload() {
+    Log().LogWarning("first-person weapon handler: Reload presents nothing");
+}
 
-void FirstPersonWeaponController::Recoil() { Log().LogWarning("first-person weapon handler: Recoil presents nothing"); }
+void FirstPersonWeaponController::Recoil() {
+    Log().LogWarning("first-person weapon handler: Recoil presents nothing");
+}
 
 }  // namespace ZQ::Scripts::Root::Player

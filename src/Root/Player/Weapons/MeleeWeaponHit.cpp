@@ -11,12 +11,15 @@
 
 namespace ZQ::Scripts::Root::Player {
 
-void MeleeWeaponHit::Start() { _weaponManager = GetComponentInParent<WeaponManager>(true); }
+void MeleeWeaponHit::Start() {
+    _weaponManager = GetComponentInParent<WeaponManager>(true);
+}
 
 void MeleeWeaponHit::MeleeAxeHitEvent() {
     if (!_weaponManager) _weaponManager = FindObjectOfType<WeaponManager>();
     if (_weaponManager)
-        if (auto* audio = _weaponManager->AudioService()) audio->PlaySFX(WeaponManager::GetWeaponAudio("Axe", "hit"));
+        if (auto* audio = _weaponManager->AudioService())
+            audio->PlaySFX(WeaponManager::GetWeaponAudio("Axe", "hit"));
 }
 
 void MeleeWeaponHit::OnTriggerEnter(platform::physics::Collider& other) {
@@ -34,7 +37,8 @@ void MeleeWeaponHit::OnTriggerEnter(platform::physics::Collider& other) {
         }
         MeleeAxeHitEvent();
     } else if (go.Tag() == "Breakable") {
-        if (auto* handler = go.GetComponent<IMissionObjectHandler>()) handler->ActivateChildrens(TriggerType::Meelee);
+        if (auto* handler = go.GetComponent<IMissionObjectHandler>())
+            handler->ActivateChildrens(TriggerType::Meelee);
     }
 }
 

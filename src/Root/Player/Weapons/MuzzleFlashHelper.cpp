@@ -11,7 +11,9 @@ void MuzzleFlashHelper::SetShown(bool shown) {
     if (_meshRenderer) _meshRenderer->SetEnabled(shown);
 }
 
-bool MuzzleFlashHelper::IsShowing() const { return _meshRenderer && _meshRenderer->IsEnabled(); }
+bool MuzzleFlashHelper::IsShowing() const {
+    return _meshRenderer && _meshRenderer->IsEnabled();
+}
 
 void MuzzleFlashHelper::OnEnable() {
     SetShown(false);

@@ -6,7 +6,8 @@
 namespace ZQ::Scripts::Root::Player {
 
 void ReloadAnimBehavior::OnStateExit(platform::animation::Animator& animator,
-                                     const platform::animation::AnimatorStateInfo& stateInfo, int layerIndex) {
+                                     const platform::animation::AnimatorStateInfo& stateInfo,
+                                     int layerIndex) {
     (void)stateInfo;
     (void)layerIndex;
     if (auto* wm = animator.FindObjectOfType<WeaponManager>()) wm->isReloading = false;

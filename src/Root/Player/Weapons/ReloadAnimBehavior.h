@@ -8,8 +8,8 @@ namespace ZQ::Scripts::Root::Player {
 
 class ReloadAnimBehavior final : public platform::animation::StateMachineBehaviour {
 public:
-    void OnStateExit(platform::animation::Animator& animator, const platform::animation::AnimatorStateInfo& stateInfo,
-                     int layerIndex) override;
+    void OnStateExit(platform::animation::Animator& animator,
+                     const platform::animation::AnimatorStateInfo& stateInfo, int layerIndex) override;
 };
 
 }  // namespace ZQ::Scripts::Root::Player

@@ -5,41 +5,41 @@
 #include <string>
 
 #include "Root/Player/Character/AnimationRig.h"
+#include "Root/Player/Character/Markers.h"
+#include "Root/Player/Character/PlayerController.h"
 #include "Root/Player/Core/CharacterInterfaces.h"
-#include "Root/Player/Level/CinematicEventsManager.h"
 #include "Root/Player/Core/DamageRules.h"
 #include "Root/Player/Core/EnemyHitReceivers.h"
-#include "Root/SolvaneAI/Runtime/Components/AIHealth.h"
-#include "Root/Player/Effects/HitEffectPools.h"
 #include "Root/Player/Core/IMissionObjectHandler.h"
+#include "Root/Player/Effects/HitEffectPools.h"
+#include "Root/Player/Level/CinematicEventsManager.h"
 #include "Root/Player/Level/LevelManager.h"
-#include "Root/Player/Character/Markers.h"
-#include "Root/Player/Weapons/MuzzleFlashHelper.h"
 #include "Root/Player/Pickups/PickableItem.h"
-#include "Root/Player/Character/PlayerController.h"
-#include "Root/Player/Projectiles/Projectiles.h"
 #include "Root/Player/Pickups/ThrowablePickup.h"
-#include "Root/Player/Weapons/UserWeaponStats.h"
 #include "Root/Player/Pickups/WeaponPickup.h"
+#include "Root/Player/Projectiles/Projectiles.h"
+#include "Root/Player/Weapons/MuzzleFlashHelper.h"
+#include "Root/Player/Weapons/UserWeaponStats.h"
+#include "Root/SolvaneAI/Runtime/Components/AIHealth.h"
 #include "Shared/EnumTraits.h"
 #include "Shared/GameDefault.h"
 #include "Shared/Helpers.h"
+#include "Shared/RandomSeeds.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/StringToHash.h"
-#include "platform/npcai/NpcDetection.h"
-#include "platform/npcai/NpcSystem.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/EngineLog.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/loop/MainLoop.h"
+#include "platform/npcai/NpcDetection.h"
 #include "platform/npcai/NpcHealth.h"
+#include "platform/npcai/NpcSystem.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsScene.h"
 #include "platform/physics/Rigidbody.h"
-#include "Shared/RandomSeeds.h"
 
 namespace ZQ::Scripts::Root::Player {
 
@@ -53,11 +53,14 @@ using WeaponId = Corvel::Shared::WeaponID::ID;
 // Short-name hash of the firing state on the "Weapon Layer".
 constexpr int FiringTreeHash = 2067508392;
 
-std::string IdName(WeaponId id) { return Corvel::Shared::EnumToText(id); }
+std::string IdName(WeaponId id) {
+    return Corvel::Shared::EnumToText(id);
+}
 
 std::string Fmt(float v) {
     std::string s = std::to_string(v);
-    while (s.size() > 1 && s.back() == '0') s.pop_back();
+    while (s.size() > 1 && s.back() == '0')
+        s.pop_back();
     if (!s.empty() && s.back() == '.') s.pop_back();
     return s;
 }
@@ -75,12 +78,13 @@ const int WeaponManager::Size = platform::animation::StringToHash("WeaponSize");
 const int WeaponManager::MeleeType1 = platform::animation::StringToHash("MeleeType");
 const int WeaponManager::Idle = platform::animation::StringToHash("Idle");
 
-void WeaponManager::Configure(Corvel::Domain::Services::Audio::IAudioService& audioService,
-                              Corvel::Domain::Services::Debug::IDebugService& debugService,
-                              Corvel::Domain::DataAccess::IInventoryDataAccess& inventory,
-                              Corvel::Domain::DataAccess::IWeaponDataAccess& weaponData,
-                              Corvel::Domain::UseCases::PowerUp::IPowerUp& powerUp,
-                              Corvel::Domain::UseCases::PushNotifications::INotificationService& notificationService) {
+void WeaponManager::Configure(
+    Corvel::Domain::Services::Audio::IAudioService& audioService,
+    Corvel::Domain::Services::Debug::IDebugService& debugService,
+    Corvel::Domain::DataAccess::IInventoryDataAccess& inventory,
+    Corvel::Domain::DataAccess::IWeaponDataAccess& weaponData,
+    Corvel::Domain::UseCases::PowerUp::IPowerUp& powerUp,
+    Corvel::Domain::UseCases::PushNotifications::INotificationService& notificationService) {
     _notificationService = &notificationService;
     _audioService = &audioService;
     _debugService = &debugService;
@@ -120,7 +124,9 @@ void WeaponManager::OnDisable() {
     _subscribed = false;
 }
 
-void WeaponManager::Start() { Init(); }
+void WeaponManager::Start() {
+    Init();
+}
 
 void WeaponManager::Update() {
     updateTimerCounter += GetWorld().Loop().DeltaTime();
@@ -143,7 +149,8 @@ bool WeaponManager::BaseLayerIs(const char* state) {
 
 void WeaponManager::DeactivateFireOriginChildren(bool active) {
     if (!weaponFireOrigin) return;
-    for (Transform* child : std::vector<Transform*>(weaponFireOrigin->Children())) child->GetGameObject().SetActive(active);
+    for (Transform* child : std::vector<Transform*>(weaponFireOrigin->Children()))
+        child->GetGameObject().SetActive(active);
 }
 
 // ---------------------------------------------------------------- table and start-up
@@ -234,7 +241,8 @@ platform::async::Task<> WeaponManager::InitRoutine() {
             stats = ReadUserWeaponStats(*_weapon);
             row = weaponStats.GetWeapon(id, &Log());
         } catch (const std::exception& e) {
-            Log().LogError("equipped slot " + std::to_string(i) + " (" + id + ") is left as authored: " + e.what());
+            Log().LogError("equipped slot " + std::to_string(i) + " (" + id +
+                           ") is left as authored: " + e.what());
             continue;
         }
         WeaponData entry;
@@ -244,8 +252,7 @@ platform::async::Task<> WeaponManager::InitRoutine() {
         staticWeaponsActive[i] = true;
         row.SetStats(stats);
         staticWeapons[i] = row;
-        if (initWeapons.size() <= 6)
-            WeaponSlotChangeEvent.Raise(static_cast<int>(i), id, row.ammoType);
+        if (initWeapons.size() <= 6) WeaponSlotChangeEvent.Raise(static_cast<int>(i), id, row.ammoType);
     }
     const auto [found, found2, index] = GetWeaponIndexByID(GetFirstWeaponAvailable());
     (void)found2;
@@ -313,11 +320,13 @@ void WeaponManager::FireChange(bool firing, bool meleeFinished) {
     if (!isFiring) {
         if (auto* animator = TakeAnimator()) animator->SetBool(Attack, false);
         if (currentWeapon.projectileType == ProjectileType::Fire) {
-            if (_audioService != nullptr) _audioService->StopSFXLoop(GetWeaponAudio(currentWeapon.id, "fire"));
+            if (_audioService != nullptr)
+                _audioService->StopSFXLoop(GetWeaponAudio(currentWeapon.id, "fire"));
             DeactivateFireOriginChildren(false);
         }
         if (IsBeamOrFlame(currentWeapon.projectileType))
-            for (GameObject* fx : GetWorld().FindGameObjectsWithTag("SpecialWeaponFX")) Destroy(*fx);
+            for (GameObject* fx : GetWorld().FindGameObjectsWithTag("SpecialWeaponFX"))
+                Destroy(*fx);
         return;
     }
     const bool isAuto = currentWeapon.isAuto;
@@ -416,8 +425,9 @@ void WeaponManager::FireOneShot() {
 void WeaponManager::SubstractAmmo() {
     if (currentWeapon.ammo <= 0 || InventoryCount() <= 0) return;
     if (!IsBeamOrFlame(currentWeapon.projectileType)) {
-        DebugLog("Substracting Ammo for " + currentWeapon.id + ", activeSlot " + std::to_string(activeSlot) + ": " +
-                 Corvel::Shared::EnumToText(currentWeapon.ammoType) + ":" + std::to_string(currentWeapon.ammo));
+        DebugLog("Substracting Ammo for " + currentWeapon.id + ", activeSlot " + std::to_string(activeSlot) +
+                 ": " + Corvel::Shared::EnumToText(currentWeapon.ammoType) + ":" +
+                 std::to_string(currentWeapon.ammo));
         currentWeapon.ammo -= 1;
         _inventory->SubtractAmmo(currentWeapon.ammoType, 1);
         if (SlotEventsOn()) ammoChangeEvent.Raise(activeSlot, currentWeapon.ammoType);
@@ -452,7 +462,8 @@ void WeaponManager::ReloadChange(bool reloading) {
 void WeaponManager::ReloadAmmo() {
     isReloading = true;
     const int n = InventoryCount();
-    DebugLog("current ammo for " + Corvel::Shared::EnumToText(currentWeapon.ammoType) + ": " + std::to_string(n));
+    DebugLog("current ammo for " + Corvel::Shared::EnumToText(currentWeapon.ammoType) + ": " +
+             std::to_string(n));
     if (currentWeapon.ammo < currentWeapon.clipSize)
         currentWeapon.ammo = n < currentWeapon.clipSize ? n : currentWeapon.clipSize;
     DebugLog("current Weapon ammo " + std::to_string(currentWeapon.ammo));
@@ -483,7 +494,8 @@ void WeaponManager::RayCastHitOnEnemy(ProjectileController& bullet) {
     if (weaponFireOrigin) {
         Transform& muzzle = *weaponFireOrigin;
         platform::physics::RaycastHit hit;
-        if (physics.Raycast({muzzle.Position(), muzzle.Forward()}, hit, platform::physics::Infinity, _RaycastLayerMask)) {
+        if (physics.Raycast({muzzle.Position(), muzzle.Forward()}, hit, platform::physics::Infinity,
+                            _RaycastLayerMask)) {
             GameObject& go = hit.collider->GetGameObject();
             Transform* player = &muzzle.Root();
             DebugLog("Raycast touching " + go.Name() + ", tag: " + go.Tag());
@@ -513,14 +525,16 @@ void WeaponManager::RayCastHitOnEnemy(ProjectileController& bullet) {
                     boss->TakeDamage(d);
                 }
             } else if (go.Tag() == "EnemyBoss") {
-                if (auto* ai = go.GetComponent<SolvaneAI::Runtime::Components::AIHealth>()) ai->TakeDamage(static_cast<float>(d), hit.point);
+                if (auto* ai = go.GetComponent<SolvaneAI::Runtime::Components::AIHealth>())
+                    ai->TakeDamage(static_cast<float>(d), hit.point);
                 if (auto* enemy = go.GetComponent<IEnemyTakeDamage>()) {
                     enemy->SetPlayerTransform(&muzzle);
                     enemy->OnTakeDamage(static_cast<float>(d), false);
                 }
             } else if (go.Tag() == "Breakable") {
                 DebugLog("Did Hit on breakable " + go.Name());
-                if (auto* handler = go.GetComponent<IMissionObjectHandler>()) handler->ActivateChildrens(TriggerType::Bullet);
+                if (auto* handler = go.GetComponent<IMissionObjectHandler>())
+                    handler->ActivateChildrens(TriggerType::Bullet);
             } else {
                 DebugLog("Did Hit on " + go.Name());
             }
@@ -550,9 +564,12 @@ void WeaponManager::RayCastHitOnEnemy(ProjectileController& bullet) {
     if (auto* target = go.GetComponent<IDummyTargetController>()) target->OnHit();
 }
 
-void WeaponManager::OverrideCombatStateFix(platform::engine::Component& combat, platform::engine::Component& detection) {
-    platform::engine::ObjectRef<platform::npcai::NpcSystem> system(dynamic_cast<platform::npcai::NpcSystem*>(&combat));
-    platform::engine::ObjectRef<platform::npcai::NpcDetection> eyes(dynamic_cast<platform::npcai::NpcDetection*>(&detection));
+void WeaponManager::OverrideCombatStateFix(platform::engine::Component& combat,
+                                           platform::engine::Component& detection) {
+    platform::engine::ObjectRef<platform::npcai::NpcSystem> system(
+        dynamic_cast<platform::npcai::NpcSystem*>(&combat));
+    platform::engine::ObjectRef<platform::npcai::NpcDetection> eyes(
+        dynamic_cast<platform::npcai::NpcDetection*>(&detection));
     if (system) system->combatState = false;
     StartRoutine([this, system, eyes]() -> platform::async::Task<> {
         co_await platform::async::Delay(1000);
@@ -582,7 +599,8 @@ std::tuple<bool, bool, int> WeaponManager::GetWeaponIndexByID(WeaponId id) {
             index = static_cast<int>(i);
         }
     }
-    return index >= 0 ? std::tuple<bool, bool, int>{true, true, index} : std::tuple<bool, bool, int>{false, false, -1};
+    return index >= 0 ? std::tuple<bool, bool, int>{true, true, index}
+                      : std::tuple<bool, bool, int>{false, false, -1};
 }
 
 int WeaponManager::CheckForEmptyStaticSlot() const {
@@ -606,20 +624,28 @@ GameObject* WeaponManager::GetActiveWeaponObj(std::string_view id) {
 
 float WeaponManager::GetCurrentWeaponSizeWeight(WeaponSize size) {
     switch (size) {
-        case WeaponSize::Small: return 0.333f;
-        case WeaponSize::Large: return 0.0f;
-        case WeaponSize::Unarmed: return 0.66f;
-        case WeaponSize::Melee: return 1.0f;
+        case WeaponSize::Small:
+            return 0.333f;
+        case WeaponSize::Large:
+            return 0.0f;
+        case WeaponSize::Unarmed:
+            return 0.66f;
+        case WeaponSize::Melee:
+            return 1.0f;
     }
     return 0.0f;
 }
 
 float WeaponManager::GetCurrentMeeleTypeWeight(MeleeType type) {
     switch (type) {
-        case MeleeType::Axe: return 0.0f;
-        case MeleeType::Sword: return 0.5f;
-        case MeleeType::Throwable: return 1.0f;
-        case MeleeType::None: return 0.0f;
+        case MeleeType::Axe:
+            return 0.0f;
+        case MeleeType::Sword:
+            return 0.5f;
+        case MeleeType::Throwable:
+            return 1.0f;
+        case MeleeType::None:
+            return 0.0f;
     }
     return 0.0f;
 }
@@ -751,7 +777,8 @@ void WeaponManager::SetStaticWeapon(WeaponId id) {
     }
     currentWeapon.CopyRowFields(row, false);
     currentWeapon.ammo = GetAmmo(currentWeapon.ammoType);
-    DebugLog("Retrieving inGame Weapon Data for " + name + "," + std::to_string(static_cast<int>(currentWeapon.weaponSize)));
+    DebugLog("Retrieving inGame Weapon Data for " + name + "," +
+             std::to_string(static_cast<int>(currentWeapon.weaponSize)));
     currentWeapon.SetStats(ReadLevelOneStats(name));
     staticWeapons[static_cast<std::size_t>(activeSlot)] = currentWeapon;
     if (SlotEventsOn()) SetHUDSlot(activeSlot, name, currentWeapon.ammoType);
@@ -759,7 +786,8 @@ void WeaponManager::SetStaticWeapon(WeaponId id) {
 }
 
 void WeaponManager::ChangeWeapon(bool popWeapon, bool initialWeapon, std::string id) {
-    StartRoutine([this, popWeapon, initialWeapon, id]() { return ChangeWeaponRoutine(popWeapon, initialWeapon, id); });
+    StartRoutine(
+        [this, popWeapon, initialWeapon, id]() { return ChangeWeaponRoutine(popWeapon, initialWeapon, id); });
 }
 
 void WeaponManager::HideHeldModels() {
@@ -783,13 +811,14 @@ void WeaponManager::WriteBlendWeights(bool throwable) {
     float x = 0.0f;
     if (weaponSizeIndex == 0.0f)
         x = -28.0f;
-    else if (weaponSizeIndex == 1.0f && (throwable ? (meeleeTypeIndex > 0.45f && meeleeTypeIndex < 0.55f)
-                                                   : meeleeTypeIndex == 1.0f))
+    else if (weaponSizeIndex == 1.0f &&
+             (throwable ? (meeleeTypeIndex > 0.45f && meeleeTypeIndex < 0.55f) : meeleeTypeIndex == 1.0f))
         x = 5.0f;
     if (bodyRig) bodyRig->offset = glm::vec3(x, 0.0f, 0.0f);
 }
 
-platform::async::Task<> WeaponManager::ChangeWeaponRoutine(bool popWeapon, bool initialWeapon, std::string id) {
+platform::async::Task<> WeaponManager::ChangeWeaponRoutine(bool popWeapon, bool initialWeapon,
+                                                           std::string id) {
     auto* animator = TakeAnimator();
     swapWeaponNow = false;
     if (!initialWeapon) {
@@ -848,7 +877,8 @@ void WeaponManager::PopWeapon(std::string id) {
 platform::async::Task<> WeaponManager::PopWeaponRoutine(std::string id) {
     if (!weaponHolder) co_return;
     std::vector<platform::engine::ObjectRef<Transform>> children;
-    for (Transform* child : weaponHolder->Children()) children.emplace_back(child);
+    for (Transform* child : weaponHolder->Children())
+        children.emplace_back(child);
     for (auto& ref : children) {
         Transform* child = ref.Get();
         if (child == nullptr) continue;
@@ -923,9 +953,9 @@ void WeaponManager::SetThrowableWeapon(WeaponId id, Corvel::Shared::WeaponID::Th
     WeaponData row;
     if (!TableRow(IdName(id), row)) return;
     DebugLog("pickup and switch weapon " + row.id);
-    const std::string slotWeapon =
-        static_cast<std::size_t>(activeSlot) < staticWeapons.size() ? staticWeapons[static_cast<std::size_t>(activeSlot)].id
-                                                                     : std::string();
+    const std::string slotWeapon = static_cast<std::size_t>(activeSlot) < staticWeapons.size()
+                                       ? staticWeapons[static_cast<std::size_t>(activeSlot)].id
+                                       : std::string();
     WeaponData held = row;
     held.weaponTemplate = platform::engine::ObjectTemplate(throwable);
     held.ammo = std::min(GetCurrentAmmo(row.ammoType), row.clipSize);
@@ -946,7 +976,8 @@ platform::async::Task<> WeaponManager::ChangeToThrowable() {
     co_await platform::async::Delay(1);
     HideHeldModels();
     GameObject* held = weaponObj.Get();
-    DebugLog("current weapon TR " + currentWeapon.id + ", " + (held != nullptr ? held->Name() : std::string()));
+    DebugLog("current weapon TR " + currentWeapon.id + ", " +
+             (held != nullptr ? held->Name() : std::string()));
     if (held == nullptr || !weaponHolder) co_return;
     held->GetTransform().SetParent(weaponHolder.Get(), true);
     if (auto* box = held->GetComponent<platform::physics::BoxCollider>()) Destroy(*box);

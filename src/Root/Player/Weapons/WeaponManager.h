@@ -185,7 +185,9 @@ public:
     Corvel::Domain::Services::Audio::IAudioService* AudioService() const { return _audioService; }
     Corvel::Domain::DataAccess::IInventoryDataAccess* Inventory() const { return _inventory; }
     // The power-ups' factor on the player's damage now (1 without the service).
-    float BulletDamageModifier() const { return _powerUp != nullptr ? _powerUp->GetBulletDamageModifier() : 1.0f; }
+    float BulletDamageModifier() const {
+        return _powerUp != nullptr ? _powerUp->GetBulletDamageModifier() : 1.0f;
+    }
 
 private:
     platform::async::Task<> InitRoutine();
@@ -234,9 +236,13 @@ private:
 
 template <>
 struct platform::di::Inject<ZQ::Scripts::Root::Player::WeaponManager> {
-    using ConfigureArgs = platform::di::Args<
-        platform::di::Id<Corvel::Domain::Services::Audio::IAudioService, Corvel::Shared::InjectionReferences::AudioService>,
-        Corvel::Domain::Services::Debug::IDebugService, Corvel::Domain::DataAccess::IInventoryDataAccess,
-        platform::di::Id<Corvel::Domain::DataAccess::IWeaponDataAccess, Corvel::Shared::InjectionReferences::Weapon>,
-        Corvel::Domain::UseCases::PowerUp::IPowerUp, Corvel::Domain::UseCases::PushNotifications::INotificationService>;
+    using ConfigureArgs =
+        platform::di::Args<platform::di::Id<Corvel::Domain::Services::Audio::IAudioService,
+                                            Corvel::Shared::InjectionReferences::AudioService>,
+                           Corvel::Domain::Services::Debug::IDebugService,
+                           Corvel::Domain::DataAccess::IInventoryDataAccess,
+                           platform::di::Id<Corvel::Domain::DataAccess::IWeaponDataAccess,
+                                            Corvel::Shared::InjectionReferences::Weapon>,
+                           Corvel::Domain::UseCases::PowerUp::IPowerUp,
+                           Corvel::Domain::UseCases::PushNotifications::INotificationService>;
 };

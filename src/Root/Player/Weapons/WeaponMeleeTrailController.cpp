@@ -22,7 +22,8 @@ void WeaponMeleeTrailController::OnEnable() {
 }
 
 void WeaponMeleeTrailController::OnDisable() {
-    Log().Log(std::string("Player Animation Events ") + (_playerAnimationEvents ? _playerAnimationEvents->Name() : ""));
+    Log().Log(std::string("Player Animation Events ") +
+              (_playerAnimationEvents ? _playerAnimationEvents->Name() : ""));
     if (_listening) _listening->WeaponSlotChangeEvent.Remove(this, &WeaponMeleeTrailController::AddTrail);
     _listening = nullptr;
 }

@@ -15,7 +15,8 @@ namespace Brellin::Links {
 // A tapped link whose id no action answers to.
 class UnknownLinkError : public std::runtime_error {
 public:
-    explicit UnknownLinkError(const std::string& id) : std::runtime_error("no action answers the link '" + id + "'") {}
+    explicit UnknownLinkError(const std::string& id)
+        : std::runtime_error("no action answers the link '" + id + "'") {}
 };
 
 class LinkProcessor {

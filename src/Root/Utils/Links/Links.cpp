@@ -12,8 +12,11 @@
 namespace Brellin::Links {
 
 void WebLink::Execute(platform::engine::World& world) {
-    auto asset = world.Assets().LoadAssetNow<Corvel::SystemUtilities::DataAsset<LinkAddresses>>(LinkAddresses::Address);
-    if (!asset) throw std::runtime_error(std::string("the link addresses '") + LinkAddresses::Address + "' are not a link configuration");
+    auto asset = world.Assets().LoadAssetNow<Corvel::SystemUtilities::DataAsset<LinkAddresses>>(
+        LinkAddresses::Address);
+    if (!asset)
+        throw std::runtime_error(std::string("the link addresses '") + LinkAddresses::Address +
+                                 "' are not a link configuration");
     world.App().OpenURL(UrlOf(asset->Data()));
     world.Assets().Release(LinkAddresses::Address);
 }
@@ -22,22 +25,30 @@ const std::string& GoogleLink::processName() const {
     static const std::string name = "Google";
     return name;
 }
-const std::string& GoogleLink::UrlOf(const LinkAddresses& a) const { return a.googleUrl; }
+const std::string& GoogleLink::UrlOf(const LinkAddresses& a) const {
+    return a.googleUrl;
+}
 const std::string& PrivacyLink::processName() const {
     static const std::string name = "Privacy";
     return name;
 }
-const std::string& PrivacyLink::UrlOf(const LinkAddresses& a) const { return a.privacyUrl; }
+const std::string& PrivacyLink::UrlOf(const LinkAddresses& a) const {
+    return a.privacyUrl;
+}
 const std::string& TOSLink::processName() const {
     static const std::string name = "ToS";
     return name;
 }
-const std::string& TOSLink::UrlOf(const LinkAddresses& a) const { return a.termsUrl; }
+const std::string& TOSLink::UrlOf(const LinkAddresses& a) const {
+    return a.termsUrl;
+}
 const std::string& SweepLink::processName() const {
     static const std::string name = "Sweep";
     return name;
 }
-void SweepLink::Execute(platform::engine::World& world) { world.Log().Log("CALLLED SWEEEP"); }
+void SweepLink::Execute(platform::engine::World& world) {
+    world.Log().Log("CALLLED SWEEEP");
+}
 
 void LinkProcessor::Initialize() {
     m_links.clear();

@@ -14,11 +14,13 @@ void DestroyChildren(const platform::engine::ObjectRef<platform::engine::GameObj
     std::vector<platform::engine::GameObject*> children;
     for (std::size_t i = 0; i < holder->GetTransform().ChildCount(); ++i)
         children.push_back(&holder->GetTransform().GetChild(i).GetGameObject());
-    for (auto* child : children) holder->GetWorld().Destroy(*child);
+    for (auto* child : children)
+        holder->GetWorld().Destroy(*child);
 }
 }  // namespace
 
-void RewardHolders::Put(platform::engine::GameObject* reward, const platform::engine::ObjectRef<platform::engine::GameObject>& holder) {
+void RewardHolders::Put(platform::engine::GameObject* reward,
+                        const platform::engine::ObjectRef<platform::engine::GameObject>& holder) {
     if (reward == nullptr || !holder) return;
     reward->GetTransform().SetParent(&holder->GetTransform(), true);
     reward->GetTransform().SetLocalScale(glm::vec3(1.0f));
@@ -37,9 +39,14 @@ void AchievementsSlotView::Configure(InterfacesAdapters::Achievements::Achieveme
     _viewModel = &viewModel;
     id = data.id;
     if (_achievementDescription) _achievementDescription->SetText(data.description);
-    if (_icon) _icon->SetSprite(data.Icon ? std::make_shared<const platform::ui::Sprite>(data.Icon->Name) : nullptr);
-    if (_repetitions) _repetitions->SetText(std::to_string(data.repetitionsCompleted) + "/" + std::to_string(data.repetitionsLimit));
-    if (_completed) _completed->SetText(std::to_string(data.progressCompleted) + "/" + std::to_string(data.progressLimit));
+    if (_icon)
+        _icon->SetSprite(data.Icon ? std::make_shared<const platform::ui::Sprite>(data.Icon->Name) : nullptr);
+    if (_repetitions)
+        _repetitions->SetText(std::to_string(data.repetitionsCompleted) + "/" +
+                              std::to_string(data.repetitionsLimit));
+    if (_completed)
+        _completed->SetText(std::to_string(data.progressCompleted) + "/" +
+                            std::to_string(data.progressLimit));
     AddSubscription(OnClick(_slotButton, [this] { achievementSelected(); }));
 }
 
@@ -59,11 +66,14 @@ void AchievementsView::Configure(InterfacesAdapters::Achievements::AchievementsV
     AddSubscription(viewModel.AddRewardRareShard->Subscribe([this](const Box& b) { addRewardSim(b); }));
 }
 
-void AchievementsView::ClearItems() { DestroyChildren(_itemContainer); }
+void AchievementsView::ClearItems() {
+    DestroyChildren(_itemContainer);
+}
 
 void AchievementsView::addItemAchievements(const std::vector<Shared::AchievementItemData>& data) {
     for (const auto& item : data) {
-        platform::engine::Transform* parent = _itemContainer ? &_itemContainer->GetTransform() : &GetTransform();
+        platform::engine::Transform* parent =
+            _itemContainer ? &_itemContainer->GetTransform() : &GetTransform();
         platform::engine::GameObject& slot = GetWorld().Instantiate(_achievementsItem, parent);
         if (auto* view = slot.GetComponent<AchievementsSlotView>()) view->Configure(*_slotViewModel, item);
     }

@@ -22,7 +22,8 @@ namespace Corvel::View::UI::Achivements {
 // Shared by the two list views: the five holders and their box operations.
 class RewardHolders {
 public:
-    platform::engine::ObjectRef<platform::engine::GameObject> _CubesIcon, _GemsIcon, _StarsIcon, _SimIcon, _AmmoIcon;
+    platform::engine::ObjectRef<platform::engine::GameObject> _CubesIcon, _GemsIcon, _StarsIcon, _SimIcon,
+        _AmmoIcon;
 
     void addRewardCubes(platform::engine::GameObject* reward) { Put(reward, _CubesIcon); }
     void addRewardGems(platform::engine::GameObject* reward) { Put(reward, _GemsIcon); }
@@ -32,7 +33,8 @@ public:
     void cleanReward();
 
 private:
-    static void Put(platform::engine::GameObject* reward, const platform::engine::ObjectRef<platform::engine::GameObject>& holder);
+    static void Put(platform::engine::GameObject* reward,
+                    const platform::engine::ObjectRef<platform::engine::GameObject>& holder);
 };
 
 class AchievementsSlotView final : public View {
@@ -45,7 +47,8 @@ public:
     platform::engine::ObjectRef<platform::engine::GameObject> _CubesIcon;  // no code uses it
     int id = 0;
 
-    void Configure(InterfacesAdapters::Achievements::AchievementSlotViewModel& viewModel, const Shared::AchievementItemData& data);
+    void Configure(InterfacesAdapters::Achievements::AchievementSlotViewModel& viewModel,
+                   const Shared::AchievementItemData& data);
     void SetVisible(bool isVisible) { GetGameObject().SetActive(isVisible); }
     void achievementSelected() { _viewModel->achievementSelected->Execute(id); }
 
@@ -73,6 +76,7 @@ private:
 
 template <>
 struct platform::di::Inject<Corvel::View::UI::Achivements::AchievementsView> {
-    using ConfigureArgs = platform::di::Args<Corvel::InterfacesAdapters::Achievements::AchievementsViewModel,
-                                             Corvel::InterfacesAdapters::Achievements::AchievementSlotViewModel>;
+    using ConfigureArgs =
+        platform::di::Args<Corvel::InterfacesAdapters::Achievements::AchievementsViewModel,
+                           Corvel::InterfacesAdapters::Achievements::AchievementSlotViewModel>;
 };

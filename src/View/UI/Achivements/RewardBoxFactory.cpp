@@ -17,7 +17,8 @@ platform::async::Task<RewardBoxView*> RewardBoxFactory::Create(Shared::RewardBox
     }
     auto viewModel = std::make_shared<ach::RewardBoxViewModel>();
     auto presenter = std::make_shared<ach::RewardBoxPresenter>(viewModel, _debugService);
-    auto controller = std::make_shared<ach::RewardBoxController>(viewModel, _windowService, _eventDispatcherService);
+    auto controller =
+        std::make_shared<ach::RewardBoxController>(viewModel, _windowService, _eventDispatcherService);
     try {
         viewModel->Icon->SetValue(_iconDataAccess.GetIcon(configuration.ItemID));
     } catch (...) {

@@ -24,11 +24,14 @@
 
 namespace Corvel::View::UI::Achivements {
 
-using RewardBoxPresenters = InterfacesAdapters::GenericContainers::Container<std::shared_ptr<InterfacesAdapters::Achievements::RewardBoxPresenter>>;
-using RewardBoxControllers = InterfacesAdapters::GenericContainers::Container<std::shared_ptr<InterfacesAdapters::Achievements::RewardBoxController>>;
+using RewardBoxPresenters = InterfacesAdapters::GenericContainers::Container<
+    std::shared_ptr<InterfacesAdapters::Achievements::RewardBoxPresenter>>;
+using RewardBoxControllers = InterfacesAdapters::GenericContainers::Container<
+    std::shared_ptr<InterfacesAdapters::Achievements::RewardBoxController>>;
 
 class RewardBoxFactory final
-    : public InterfacesAdapters::Achievements::IAddressableFactory<RewardBoxView, Shared::RewardBoxConfigurator> {
+    : public InterfacesAdapters::Achievements::IAddressableFactory<RewardBoxView,
+                                                                   Shared::RewardBoxConfigurator> {
 public:
     RewardBoxFactory(platform::engine::ObjectTemplate& rewardBoxTemplate, RewardBoxPresenters& presenters,
                      RewardBoxControllers& controllers, Domain::DataAccess::IIconDataAccess& iconDataAccess,
@@ -62,29 +65,36 @@ private:
 class RewardBoxInstantiator final : public InterfacesAdapters::Achievements::IRewardBoxInstantiator {
 public:
     explicit RewardBoxInstantiator(
-        InterfacesAdapters::Achievements::IAddressableFactory<RewardBoxView, Shared::RewardBoxConfigurator>& rewardBoxFactory)
+        InterfacesAdapters::Achievements::IAddressableFactory<RewardBoxView, Shared::RewardBoxConfigurator>&
+            rewardBoxFactory)
         : _rewardBoxFactory(rewardBoxFactory) {}
 
-    platform::async::Task<platform::engine::GameObject*> Instantiate(Shared::RewardBoxConfigurator configuration) override {
+    platform::async::Task<platform::engine::GameObject*> Instantiate(
+        Shared::RewardBoxConfigurator configuration) override {
         platform::async::Task<RewardBoxView*> created = _rewardBoxFactory.Create(std::move(configuration));
         RewardBoxView* view = co_await std::move(created);
         co_return &view->GetGameObject();
     }
 
 private:
-    InterfacesAdapters::Achievements::IAddressableFactory<RewardBoxView, Shared::RewardBoxConfigurator>& _rewardBoxFactory;
+    InterfacesAdapters::Achievements::IAddressableFactory<RewardBoxView, Shared::RewardBoxConfigurator>&
+        _rewardBoxFactory;
 };
 
 }  // namespace Corvel::View::UI::Achivements
 
 template <>
 struct platform::di::Inject<Corvel::View::UI::Achivements::RewardBoxFactory> {
-    using Args = platform::di::Args<
-        platform::di::Id<platform::engine::ObjectTemplate, Corvel::Shared::InjectionReferences::RewardBoxTemplate>,
-        Corvel::View::UI::Achivements::RewardBoxPresenters, Corvel::View::UI::Achivements::RewardBoxControllers,
-        platform::di::Id<Corvel::Domain::DataAccess::IIconDataAccess, Corvel::Shared::InjectionReferences::Icon>,
-        Corvel::Domain::Services::WindowService::IWindowService, Corvel::Domain::Services::Debug::IDebugService,
-        Corvel::Domain::Services::EventDispatcher::IEventDispatcherService, platform::engine::World>;
+    using Args = platform::di::Args<platform::di::Id<platform::engine::ObjectTemplate,
+                                                     Corvel::Shared::InjectionReferences::RewardBoxTemplate>,
+                                    Corvel::View::UI::Achivements::RewardBoxPresenters,
+                                    Corvel::View::UI::Achivements::RewardBoxControllers,
+                                    platform::di::Id<Corvel::Domain::DataAccess::IIconDataAccess,
+                                                     Corvel::Shared::InjectionReferences::Icon>,
+                                    Corvel::Domain::Services::WindowService::IWindowService,
+                                    Corvel::Domain::Services::Debug::IDebugService,
+                                    Corvel::Domain::Services::EventDispatcher::IEventDispatcherService,
+                                    platform::engine::World>;
 };
 template <>
 struct platform::di::Inject<Corvel::View::UI::Achivements::RewardBoxInstantiator> {

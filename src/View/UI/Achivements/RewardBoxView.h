@@ -15,13 +15,15 @@ namespace Corvel::View::UI::Achivements {
 
 class RewardBoxView final : public View {
 public:
-    platform::engine::ObjectRef<platform::ui::Image> _rewardIcon;  // authored
+    platform::engine::ObjectRef<platform::ui::Image> _rewardIcon;   // authored
     platform::engine::ObjectRef<platform::ui::Text> _rewardAmount;  // authored
 
     void Configure(std::shared_ptr<InterfacesAdapters::Achievements::RewardBoxViewModel> view) {
         _viewModel = std::move(view);
-        AddSubscription(_viewModel->Visible->Subscribe([this](bool visible) { GetGameObject().SetActive(visible); }));
-        AddSubscription(_viewModel->Icon->Subscribe([this](const std::shared_ptr<const Shared::IconImage>& icon) { SetIcon(icon); }));
+        AddSubscription(
+            _viewModel->Visible->Subscribe([this](bool visible) { GetGameObject().SetActive(visible); }));
+        AddSubscription(_viewModel->Icon->Subscribe(
+            [this](const std::shared_ptr<const Shared::IconImage>& icon) { SetIcon(icon); }));
         AddSubscription(_viewModel->Amount->Subscribe([this](int amount) { SetAmount(amount); }));
     }
     void SetIcon(const std::shared_ptr<const Shared::IconImage>& icon) {
@@ -29,7 +31,8 @@ public:
         // The headless image shows the icon's picture as a sprite of the same name and size.
         if (_rewardIcon)
             _rewardIcon->SetSprite(icon ? std::make_shared<const platform::ui::Sprite>(
-                                              icon->Name, glm::vec2(static_cast<float>(icon->Width), static_cast<float>(icon->Height)))
+                                              icon->Name, glm::vec2(static_cast<float>(icon->Width),
+                                                                    static_cast<float>(icon->Height)))
                                         : nullptr);
     }
     void SetAmount(int ammount) {

@@ -22,7 +22,8 @@ void PowerUpAdView::Configure(InterfacesAdapters::PowerUp::PowerUpAdViewModel& v
         SetActive(_congratuationsWindow, false);
         SetActive(_buffWindow, true);
     }));
-    AddSubscription(viewModel.PowerUpName->Subscribe([this](const std::string& name) { SetPowerUpName(name); }));
+    AddSubscription(
+        viewModel.PowerUpName->Subscribe([this](const std::string& name) { SetPowerUpName(name); }));
     AddSubscription(viewModel.SuccessAd->Subscribe([this] {
         SetActive(_buffWindow, false);
         SetActive(_congratuationsWindow, true);
@@ -33,7 +34,9 @@ void PowerUpAdView::Configure(InterfacesAdapters::PowerUp::PowerUpAdViewModel& v
 }
 
 void PowerUpAdView::SetPowerUpName(const std::string& name) {
-    if (_powerUpName) _powerUpName->SetText("get the <color=yellow>" + name + "</color> boost until this level is completed");
+    if (_powerUpName)
+        _powerUpName->SetText("get the <color=yellow>" + name +
+                              "</color> boost until this level is completed");
     if (name.empty()) return;
     const std::string word = Shared::Helpers::ToLower(name.substr(0, name.find(' ')));
     for (const auto& icon : _powerUpIcons)

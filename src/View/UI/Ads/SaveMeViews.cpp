@@ -19,8 +19,10 @@ std::string SaveMeCountdownText(float seconds) {
 void SaveMeWindowView::ConfigureWindow(InterfacesAdapters::Ads::SaveMeViewModel& viewModel) {
     _viewModel = &viewModel;
     AddSubscription(viewModel.Visible->Subscribe([this](bool visible) { SetVisible(visible); }));
-    AddSubscription(OnClick(_closeButton, [this] { _viewModel->ButtonPressed->Execute(SaveMeButton::Close); }));
-    AddSubscription(OnClick(_exitButton, [this] { _viewModel->ButtonPressed->Execute(SaveMeButton::Close); }));
+    AddSubscription(
+        OnClick(_closeButton, [this] { _viewModel->ButtonPressed->Execute(SaveMeButton::Close); }));
+    AddSubscription(
+        OnClick(_exitButton, [this] { _viewModel->ButtonPressed->Execute(SaveMeButton::Close); }));
     AddSubscription(OnClick(_showButton, [this] {
         StopCountdown();
         _viewModel->ButtonPressed->Execute(SaveMeButton::ShowAd);
@@ -37,7 +39,9 @@ void SaveMeWindowView::SetVisible(bool visible) {
     Countdown(_countdown->Token()).Forget();
 }
 
-void SaveMeWindowView::OnDisable() { StopCountdown(); }
+void SaveMeWindowView::OnDisable() {
+    StopCountdown();
+}
 
 void SaveMeWindowView::ShowTimer(float seconds) {
     if (_text) _text->SetText(SaveMeCountdownText(seconds));
@@ -78,8 +82,8 @@ void SaveMeThreeLivesView::Configure(InterfacesAdapters::Ads::SaveMeViewModel& v
     // The wiring the window needs, as the save-me window has it, and the buy-the-game button.
     ConfigureWindow(viewModel);
     AddSubscription(viewModel.Lives->Subscribe([this](int lives) { SetLives(lives); }));
-    AddSubscription(
-        OnClick(_PurchaseGameButton, [this] { _viewModel->ButtonPressed->Execute(SaveMeButton::PurchaseGame); }));
+    AddSubscription(OnClick(_PurchaseGameButton,
+                            [this] { _viewModel->ButtonPressed->Execute(SaveMeButton::PurchaseGame); }));
 }
 
 void SaveMeThreeLivesView::SetLives(int lives) {

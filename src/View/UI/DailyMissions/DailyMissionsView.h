@@ -30,5 +30,6 @@ private:
 
 template <>
 struct platform::di::Inject<Corvel::View::UI::DailyMissions::DailyMissionsView> {
-    using ConfigureArgs = platform::di::Args<Corvel::InterfacesAdapters::Achievements::DailyMissionsViewModel>;
+    using ConfigureArgs =
+        platform::di::Args<Corvel::InterfacesAdapters::Achievements::DailyMissionsViewModel>;
 };

@@ -14,14 +14,15 @@ namespace Corvel::View::UI::DailyReward {
 
 class LogBoxView final : public View {
 public:
-    platform::engine::ObjectRef<platform::ui::Text> _amount;       // authored
+    platform::engine::ObjectRef<platform::ui::Text> _amount;        // authored
     platform::engine::ObjectRef<platform::ui::Image> _rewardImage;  // authored
-    platform::engine::ObjectRef<platform::ui::Text> _day;          // authored
+    platform::engine::ObjectRef<platform::ui::Text> _day;           // authored
 
     void SetRewardItem(const Shared::RewardItemData& data) {
         if (_amount) _amount->SetText(data.price);
         if (_rewardImage)
-            _rewardImage->SetOverrideSprite(data.icon ? std::make_shared<const platform::ui::Sprite>(data.icon->Name) : nullptr);
+            _rewardImage->SetOverrideSprite(
+                data.icon ? std::make_shared<const platform::ui::Sprite>(data.icon->Name) : nullptr);
         if (_day) _day->SetText("Day " + std::to_string(data.day));
     }
 };

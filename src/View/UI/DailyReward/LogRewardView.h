@@ -20,10 +20,10 @@ namespace Corvel::View::UI::DailyReward {
 
 class LogRewardView final : public View {
 public:
-    std::vector<Shared::RewardItem> _logBoxRewards;                         // authored: the days
-    platform::engine::ObjectTemplate _boxTemplate;                           // authored
-    platform::engine::ObjectRef<platform::engine::GameObject> _boxParent;    // authored
-    platform::engine::ObjectRef<platform::ui::Button> _claimButton;          // authored
+    std::vector<Shared::RewardItem> _logBoxRewards;                        // authored: the days
+    platform::engine::ObjectTemplate _boxTemplate;                         // authored
+    platform::engine::ObjectRef<platform::engine::GameObject> _boxParent;  // authored
+    platform::engine::ObjectRef<platform::ui::Button> _claimButton;        // authored
 
     void Configure(InterfacesAdapters::DailyReward::LogRewardViewModel& viewModel) {
         _viewModel = &viewModel;
@@ -33,7 +33,8 @@ public:
             platform::engine::GameObject& box = GetWorld().Instantiate(_boxTemplate, parent);
             if (auto* view = box.GetComponent<LogBoxView>()) view->SetRewardItem(data);
         }));
-        AddSubscription(viewModel.Visible->Subscribe([this](bool visible) { GetGameObject().SetActive(visible); }));
+        AddSubscription(
+            viewModel.Visible->Subscribe([this](bool visible) { GetGameObject().SetActive(visible); }));
         AddSubscription(OnClick(_claimButton, [this] { _viewModel->OnClick->Execute(); }));
     }
 
@@ -47,7 +48,8 @@ private:
 template <>
 struct platform::engine::FieldCodec<Corvel::Shared::CurrencyItem> {
     static void Describe(RecordFields<Corvel::Shared::CurrencyItem>& f) {
-        f.Field("CurrencyType", &Corvel::Shared::CurrencyItem::CurrencyType).Field("amount", &Corvel::Shared::CurrencyItem::amount);
+        f.Field("CurrencyType", &Corvel::Shared::CurrencyItem::CurrencyType)
+            .Field("amount", &Corvel::Shared::CurrencyItem::amount);
     }
 };
 template <>

@@ -25,7 +25,7 @@ public:
     platform::engine::ObjectRef<platform::ui::Button> _playButton;
     platform::engine::ObjectRef<platform::ui::Button> _discordButton;
     platform::engine::ObjectRef<platform::ui::Button> _achievementsButton;
-    std::string _weaponStorePressedSprite;   // the picture names of the highlighted buttons
+    std::string _weaponStorePressedSprite;  // the picture names of the highlighted buttons
     std::string _achievementsPressedSprite;
     bool _callIAPPromo = false;
 

@@ -93,7 +93,9 @@ void FooterViewSimple::OnEnable() {
     if (_viewModel != nullptr) Observe();
 }
 
-void FooterViewSimple::OnDisable() { StopObserving(); }
+void FooterViewSimple::OnDisable() {
+    StopObserving();
+}
 
 void FooterViewSimple::OnDestroy() {
     StopObserving();
@@ -103,8 +105,10 @@ void FooterViewSimple::OnDestroy() {
 void FooterViewSimple::Observe() {
     StopObserving();
     _viewModel->ButtonPressed->Execute(FooterButton::Exit);
-    _whileActive.push_back(_viewModel->IAPButtonVisible->Subscribe([this](bool shown) { Show(_iapButton, shown); }));
-    _whileActive.push_back(_viewModel->QuitButtonVisible->Subscribe([this](bool shown) { Show(_quitButton, shown); }));
+    _whileActive.push_back(
+        _viewModel->IAPButtonVisible->Subscribe([this](bool shown) { Show(_iapButton, shown); }));
+    _whileActive.push_back(
+        _viewModel->QuitButtonVisible->Subscribe([this](bool shown) { Show(_quitButton, shown); }));
 }
 
 void FooterViewSimple::StopObserving() {

@@ -48,5 +48,6 @@ struct platform::di::Inject<Corvel::View::UI::HomeScreen::HomeScreenView> {
     using ConfigureArgs = platform::di::Args<
         Corvel::InterfacesAdapters::HomeScreen::HomeScreenViewModel,
         platform::di::Id<Corvel::View::Transitions::ITransition, Corvel::Shared::InjectionReferences::FadeIn>,
-        platform::di::Id<Corvel::View::Transitions::ITransition, Corvel::Shared::InjectionReferences::FadeOut>>;
+        platform::di::Id<Corvel::View::Transitions::ITransition,
+                         Corvel::Shared::InjectionReferences::FadeOut>>;
 };

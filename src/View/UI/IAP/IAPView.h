@@ -59,6 +59,7 @@ struct platform::di::Inject<Corvel::View::UI::IAP::IAPView> {
     using ConfigureArgs = platform::di::Args<
         Corvel::InterfacesAdapters::IAP::IAPViewModel,
         platform::di::Id<Corvel::View::Transitions::ITransition, Corvel::Shared::InjectionReferences::FadeIn>,
-        platform::di::Id<Corvel::View::Transitions::ITransition, Corvel::Shared::InjectionReferences::FadeOut>,
+        platform::di::Id<Corvel::View::Transitions::ITransition,
+                         Corvel::Shared::InjectionReferences::FadeOut>,
         Corvel::InterfacesAdapters::IAP::IIAPStrategy>;
 };

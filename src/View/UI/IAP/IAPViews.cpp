@@ -58,12 +58,15 @@ bool FirstNumber(const std::string& text, float& value) {
     return true;
 }
 
-std::string PriceLabel(float value) { return platform::format::Format(" {0:0.00}", value); }
+std::string PriceLabel(float value) {
+    return platform::format::Format(" {0:0.00}", value);
+}
 
 // ---- store window
 
 void IAPView::Configure(InterfacesAdapters::IAP::IAPViewModel& viewModel, Transitions::ITransition& fadeIn,
-                        Transitions::ITransition& fadeOut, InterfacesAdapters::IAP::IIAPStrategy& iapStrategy) {
+                        Transitions::ITransition& fadeOut,
+                        InterfacesAdapters::IAP::IIAPStrategy& iapStrategy) {
     (void)CancellationToken();
     _viewModel = &viewModel;
     _fadeIn = &fadeIn;
@@ -74,7 +77,8 @@ void IAPView::Configure(InterfacesAdapters::IAP::IAPViewModel& viewModel, Transi
 }
 
 void IAPView::ConfigureButtons() {
-    auto buy = [this](const platform::engine::ObjectRef<platform::ui::Button>& button, const std::string& id) {
+    auto buy = [this](const platform::engine::ObjectRef<platform::ui::Button>& button,
+                      const std::string& id) {
         AddSubscription(OnClick(button, [this, id] { _viewModel->PurchaseProduct->Execute(id); }));
     };
     buy(_purchaseButton1, _id1);
@@ -93,8 +97,8 @@ void IAPView::SetPrices() {
 }
 
 platform::async::Task<> IAPView::SetVisible(bool visible) {
-    return Slide(this, platform::engine::ObjectRef<IAPView>(this), _lastValue, _isFading, _isOut, visible, *_fadeIn,
-                 *_fadeOut, CancellationToken());
+    return Slide(this, platform::engine::ObjectRef<IAPView>(this), _lastValue, _isFading, _isOut, visible,
+                 *_fadeIn, *_fadeOut, CancellationToken());
 }
 
 // ---- promotion window
@@ -111,7 +115,9 @@ void IAPWeaponPromoView::Configure(InterfacesAdapters::IAP::IAPWeaponPromotionMo
     _analyticsService = &analyticsService;
     AddSubscription(viewModel.Visible->Subscribe(
         [this](const std::pair<bool, int>& visible) { Run(SetVisible(visible)); }));
-    AddSubscription(OnClick(_purchaseButton1, [this] { _viewModel->PurchaseProduct->Execute({_id1, _weaponID}); }));
+    AddSubscription(OnClick(_purchaseButton1, [this] {
+        _viewModel->PurchaseProduct->Execute({_id1, _weaponID});
+    }));
     AddSubscription(OnClick(_close, [this] { _viewModel->Close->Execute(); }));
     AddSubscription(OnClick(_later, [this] { _viewModel->Close->Execute(); }));
     SetPrices();
@@ -119,14 +125,17 @@ void IAPWeaponPromoView::Configure(InterfacesAdapters::IAP::IAPWeaponPromotionMo
 
 void IAPWeaponPromoView::SetPrices() {
     auto& log = GetWorld().Log();
-    IAP::SetPrices(playPassRelations, *_iapStrategy, [&log](const std::string& id, bool matched, const std::string& price) {
-        log.Log(platform::format::Format(" {0} is match success {1} price {2}", id, matched, price));
-    });
+    IAP::SetPrices(
+        playPassRelations, *_iapStrategy,
+        [&log](const std::string& id, bool matched, const std::string& price) {
+            log.Log(platform::format::Format(" {0} is match success {1} price {2}", id, matched, price));
+        });
 }
 
 void IAPWeaponPromoView::SetTimerText(float seconds) {
     const auto span = platform::format::TimeSpan::FromSeconds(seconds);
-    if (_timerText) _timerText->SetText(platform::format::Format("{0:00}:{1:00}", span.Minutes(), span.Seconds()));
+    if (_timerText)
+        _timerText->SetText(platform::format::Format("{0:00}:{1:00}", span.Minutes(), span.Seconds()));
 }
 
 void IAPWeaponPromoView::OnDestroy() {
@@ -167,7 +176,8 @@ platform::async::Task<> IAPWeaponPromoView::SetVisible(std::pair<bool, int> visi
     }
     co_await _analyticsService->SendEvent("iap_promo_" + _weaponID, "show", 1);
     if (!self) co_return;
-    co_await Slide(this, self, _lastValue, _isFading, _isOut, visible.first, *_fadeIn, *_fadeOut, CancellationToken());
+    co_await Slide(this, self, _lastValue, _isFading, _isOut, visible.first, *_fadeIn, *_fadeOut,
+                   CancellationToken());
 }
 
 }  // namespace Corvel::View::UI::IAP

@@ -39,8 +39,9 @@ public:
     platform::engine::ObjectRef<platform::ui::Text> _timerText;
     std::vector<PlayPassRelation> playPassRelations;
 
-    void Configure(InterfacesAdapters::IAP::IAPWeaponPromotionModel& viewModel, Transitions::ITransition& fadeIn,
-                   Transitions::ITransition& fadeOut, InterfacesAdapters::IAP::IIAPStrategy& iapStrategy,
+    void Configure(InterfacesAdapters::IAP::IAPWeaponPromotionModel& viewModel,
+                   Transitions::ITransition& fadeIn, Transitions::ITransition& fadeOut,
+                   InterfacesAdapters::IAP::IIAPStrategy& iapStrategy,
                    Domain::UseCases::Analytics::IAnalyticsService& analyticsService);
     void SetPrices();
     void SetTimerText(float seconds);
@@ -73,6 +74,8 @@ struct platform::di::Inject<Corvel::View::UI::IAP::IAPWeaponPromoView> {
     using ConfigureArgs = platform::di::Args<
         Corvel::InterfacesAdapters::IAP::IAPWeaponPromotionModel,
         platform::di::Id<Corvel::View::Transitions::ITransition, Corvel::Shared::InjectionReferences::FadeIn>,
-        platform::di::Id<Corvel::View::Transitions::ITransition, Corvel::Shared::InjectionReferences::FadeOut>,
-        Corvel::InterfacesAdapters::IAP::IIAPStrategy, Corvel::Domain::UseCases::Analytics::IAnalyticsService>;
+        platform::di::Id<Corvel::View::Transitions::ITransition,
+                         Corvel::Shared::InjectionReferences::FadeOut>,
+        Corvel::InterfacesAdapters::IAP::IIAPStrategy,
+        Corvel::Domain::UseCases::Analytics::IAnalyticsService>;
 };

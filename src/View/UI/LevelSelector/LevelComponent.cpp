@@ -7,7 +7,8 @@ namespace Corvel::View::UI::LevelSelector {
 namespace {
 platform::ui::ColorBlock AllStates(glm::vec4 color, float multiplier) {
     platform::ui::ColorBlock block;
-    block.normalColor = block.highlightedColor = block.pressedColor = block.selectedColor = block.disabledColor = color;
+    block.normalColor = block.highlightedColor = block.pressedColor = block.selectedColor =
+        block.disabledColor = color;
     block.colorMultiplier = multiplier;
     block.fadeDuration = 0.1f;
     return block;
@@ -26,7 +27,8 @@ void LevelComponent::SetViewModel(InterfacesAdapters::LevelSelector::LevelSelect
 
 void LevelComponent::SelectLevel(int level) {
     if (!actionButton) return;
-    actionButton->SetColors(AllStates(level == _levelIndex ? _selectedColor : _defaultColor, SelectedColorMultiplier));
+    actionButton->SetColors(
+        AllStates(level == _levelIndex ? _selectedColor : _defaultColor, SelectedColorMultiplier));
 }
 
 void LevelComponent::ClickLevel() {
@@ -34,7 +36,8 @@ void LevelComponent::ClickLevel() {
 }
 
 void LevelComponent::OnDestroy() {
-    for (auto& subscription : _ownDisposables) subscription.Dispose();
+    for (auto& subscription : _ownDisposables)
+        subscription.Dispose();
     _ownDisposables.clear();
     View::OnDestroy();
 }

@@ -21,9 +21,9 @@ class LevelComponent final : public View {
 public:
     static constexpr float SelectedColorMultiplier = 2.2f;
 
-    platform::engine::ObjectRef<platform::ui::Text> _levelName;                // authored
-    platform::engine::ObjectRef<platform::ui::Button> actionButton;            // authored
-    platform::engine::ObjectRef<platform::engine::GameObject> _lockedImage;    // authored
+    platform::engine::ObjectRef<platform::ui::Text> _levelName;              // authored
+    platform::engine::ObjectRef<platform::ui::Button> actionButton;          // authored
+    platform::engine::ObjectRef<platform::engine::GameObject> _lockedImage;  // authored
     glm::vec4 _defaultColor{0, 0, 0, 1};
     glm::vec4 _selectedColor{1, 0, 0, 1};
 

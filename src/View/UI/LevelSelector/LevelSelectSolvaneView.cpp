@@ -16,23 +16,27 @@ constexpr float SnapOffset = 115.0f;  // the snapped button sits this far below 
 
 platform::ui::ColorBlock AllStates(glm::vec4 color) {
     platform::ui::ColorBlock block;
-    block.normalColor = block.highlightedColor = block.pressedColor = block.selectedColor = block.disabledColor = color;
+    block.normalColor = block.highlightedColor = block.pressedColor = block.selectedColor =
+        block.disabledColor = color;
     block.colorMultiplier = 1.0f;
     block.fadeDuration = 0.1f;
     return block;
 }
 }  // namespace
 
-void LevelSelectSolvaneView::Configure(InterfacesAdapters::LevelSelector::LevelSelectSolvaneModel& viewModel) {
+void LevelSelectSolvaneView::Configure(
+    InterfacesAdapters::LevelSelector::LevelSelectSolvaneModel& viewModel) {
     if (_easyButton) {
         _defaultColor = _easyButton->Colors().normalColor;
         _selectedColor = _easyButton->Colors().pressedColor;
     }
     _viewModel = &viewModel;
     AddSubscription(viewModel.CreateWorld->Subscribe([this](const std::string& name) { CreateWorld(name); }));
-    AddSubscription(viewModel.CreateLevel->Subscribe([this](const std::pair<int, bool>& level) { CreateLevel(level); }));
+    AddSubscription(
+        viewModel.CreateLevel->Subscribe([this](const std::pair<int, bool>& level) { CreateLevel(level); }));
     AddSubscription(viewModel.SelectLevel->Subscribe([this](int level) { SelectLevel(level); }));
-    AddSubscription(viewModel.SelectDifficulty->Subscribe([this](SolvaneLevelDifficulty d) { SelectDifficulty(d); }));
+    AddSubscription(
+        viewModel.SelectDifficulty->Subscribe([this](SolvaneLevelDifficulty d) { SelectDifficulty(d); }));
     AddSubscription(viewModel.Points->Subscribe([this](int points) {
         if (_scoreText) _scoreText->SetText(std::to_string(points));
     }));
@@ -42,9 +46,12 @@ void LevelSelectSolvaneView::Configure(InterfacesAdapters::LevelSelector::LevelS
     AddSubscription(viewModel.ShowAdButton->Subscribe([this](bool show) {
         if (_adButton) _adButton->GetGameObject().SetActive(show);
     }));
-    AddSubscription(OnClick(_easyButton, [this] { SelectDifficulty(static_cast<int>(SolvaneLevelDifficulty::Easy)); }));
-    AddSubscription(OnClick(_normalButton, [this] { SelectDifficulty(static_cast<int>(SolvaneLevelDifficulty::Normal)); }));
-    AddSubscription(OnClick(_hardButton, [this] { SelectDifficulty(static_cast<int>(SolvaneLevelDifficulty::Hard)); }));
+    AddSubscription(
+        OnClick(_easyButton, [this] { SelectDifficulty(static_cast<int>(SolvaneLevelDifficulty::Easy)); }));
+    AddSubscription(OnClick(_normalButton,
+                            [this] { SelectDifficulty(static_cast<int>(SolvaneLevelDifficulty::Normal)); }));
+    AddSubscription(
+        OnClick(_hardButton, [this] { SelectDifficulty(static_cast<int>(SolvaneLevelDifficulty::Hard)); }));
     AddSubscription(OnClick(_playButton, [this] { _viewModel->Play->Execute(); }));
     AddSubscription(OnClick(_homeButton, [this] { _viewModel->Home->Execute(); }));
     AddSubscription(OnClick(_adButton, [this] { _viewModel->ShowAd->Execute(); }));
@@ -85,7 +92,8 @@ void LevelSelectSolvaneView::SnapTo(platform::ui::RectTransform& target) {
     platform::ui::Canvas::ForceUpdateCanvases(GetWorld());
     const platform::engine::Transform& scroll = _scrollRect->GetTransform();
     const glm::vec3 a = scroll.InverseTransformPoint(_scrollRect->content->GetTransform().Position());
-    const glm::vec3 b = scroll.InverseTransformPoint(glm::vec3(0.0f, target.GetTransform().Position().y + SnapOffset, 0.0f));
+    const glm::vec3 b =
+        scroll.InverseTransformPoint(glm::vec3(0.0f, target.GetTransform().Position().y + SnapOffset, 0.0f));
     _scrollRect->content->SetAnchoredPosition(glm::vec2(a.x - b.x, a.y - b.y));
     platform::ui::Canvas::ForceUpdateCanvases(GetWorld());
 }
@@ -94,12 +102,23 @@ void LevelSelectSolvaneView::SelectDifficulty(SolvaneLevelDifficulty difficulty)
     int stars = 0;
     glm::vec4 background{};
     switch (difficulty) {
-        case SolvaneLevelDifficulty::Easy: stars = 1; background = _easyColor; break;
-        case SolvaneLevelDifficulty::Normal: stars = 2; background = _normalColor; break;
-        case SolvaneLevelDifficulty::Hard: stars = 3; background = _hardColor; break;
-        default: return;
+        case SolvaneLevelDifficulty::Easy:
+            stars = 1;
+            background = _easyColor;
+            break;
+        case SolvaneLevelDifficulty::Normal:
+            stars = 2;
+            background = _normalColor;
+            break;
+        case SolvaneLevelDifficulty::Hard:
+            stars = 3;
+            background = _hardColor;
+            break;
+        default:
+            return;
     }
-    const platform::engine::ObjectRef<platform::ui::Button>* buttons[] = {&_easyButton, &_normalButton, &_hardButton};
+    const platform::engine::ObjectRef<platform::ui::Button>* buttons[] = {&_easyButton, &_normalButton,
+                                                                          &_hardButton};
     for (int i = 0; i < 3; ++i)
         if (*buttons[i]) (*buttons[i])->SetColors(AllStates(i == stars - 1 ? _selectedColor : _defaultColor));
     for (std::size_t i = 0; i < _stars.size() && i < 3; ++i)

@@ -67,5 +67,6 @@ private:
 
 template <>
 struct platform::di::Inject<Corvel::View::UI::LevelSelector::LevelSelectSolvaneView> {
-    using ConfigureArgs = platform::di::Args<Corvel::InterfacesAdapters::LevelSelector::LevelSelectSolvaneModel>;
+    using ConfigureArgs =
+        platform::di::Args<Corvel::InterfacesAdapters::LevelSelector::LevelSelectSolvaneModel>;
 };

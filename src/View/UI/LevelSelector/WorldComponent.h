@@ -13,7 +13,7 @@ namespace Corvel::View::UI::LevelSelector {
 
 class WorldComponent final : public View {
 public:
-    platform::engine::ObjectRef<platform::ui::Text> _worldName;  // authored
+    platform::engine::ObjectRef<platform::ui::Text> _worldName;              // authored
     platform::engine::ObjectRef<platform::engine::GameObject> _levelParent;  // authored
 
     void SetWorldName(const std::string& name) {

@@ -5,7 +5,8 @@
 namespace Corvel::View::UI::Loading {
 
 void LevelLoadingView::Configure(InterfacesAdapters::Loading::LevelLoadingViewModel& viewModel) {
-    AddSubscription(viewModel.Visible->Subscribe([this](bool visible) { GetGameObject().SetActive(visible); }));
+    AddSubscription(
+        viewModel.Visible->Subscribe([this](bool visible) { GetGameObject().SetActive(visible); }));
     AddSubscription(viewModel.Progress->Subscribe([this](float p) {
         if (_progressBar) _progressBar->SetValue(p);
     }));

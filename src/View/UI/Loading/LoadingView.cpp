@@ -1,7 +1,7 @@
 #include "View/UI/Loading/LoadingView.h"
 
-#include "platform/engine/Application.h"
 #include "View/UI/ButtonClick.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/format/CompositeFormat.h"
@@ -22,7 +22,8 @@ void LoadingView::Configure(InterfacesAdapters::Loading::LoadingViewModel& viewM
     if (_textVersion) _textVersion->SetText(VersionLabel());
     _viewModel = &viewModel;
     AddSubscription(viewModel.Destroy->Subscribe([this] { GetWorld().Destroy(GetGameObject()); }));
-    AddSubscription(viewModel.Visible->Subscribe([this](bool visible) { GetGameObject().SetActive(visible); }));
+    AddSubscription(
+        viewModel.Visible->Subscribe([this](bool visible) { GetGameObject().SetActive(visible); }));
     AddSubscription(viewModel.Progress->Subscribe([this](float p) { UpdateProgress(p); }));
     AddSubscription(OnClick(_buttonStart, [this] { _viewModel->StartCommand->Execute(); }));
     // What the screen shows until the first report.

@@ -33,5 +33,6 @@ private:
 
 template <>
 struct platform::di::Inject<Corvel::View::UI::MissionsAchievementsContainer::MissionAchievementsView> {
-    using ConfigureArgs = platform::di::Args<Corvel::InterfacesAdapters::Achievements::MissionAchievementsViewModel>;
+    using ConfigureArgs =
+        platform::di::Args<Corvel::InterfacesAdapters::Achievements::MissionAchievementsViewModel>;
 };

@@ -7,7 +7,8 @@ namespace Corvel::View::UI::Privacy {
 
 void PrivacyView::Configure(InterfacesAdapters::Privacy::PrivacyViewModel& viewModel) {
     _viewModel = &viewModel;
-    AddSubscription(viewModel.Visible->Subscribe([this](bool visible) { GetGameObject().SetActive(visible); }));
+    AddSubscription(
+        viewModel.Visible->Subscribe([this](bool visible) { GetGameObject().SetActive(visible); }));
     AddSubscription(OnClick(_closeButton, [this] { _viewModel->Close->Execute(); }));
 }
 

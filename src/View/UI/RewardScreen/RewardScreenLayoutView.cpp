@@ -40,7 +40,8 @@ void RewardScreenLayoutView::Init() {
     CleanLevelData();
 }
 
-void RewardScreenLayoutView::SetLeaderboardEntry(int entryNumber, const std::string& name, int score, int place) {
+void RewardScreenLayoutView::SetLeaderboardEntry(int entryNumber, const std::string& name, int score,
+                                                 int place) {
     if (!_userEntrysDay) return;
     auto& row = _userEntrysDay->GetTransform().GetChild(static_cast<std::size_t>(entryNumber));
     if (auto* n = ChildText(row, "name_txt")) n->SetText(name);
@@ -65,7 +66,8 @@ void RewardScreenLayoutView::setRewards(const std::vector<Shared::LevelRewardDat
                                         : reward.reward == Shared::CurrencyName::Gem    ? &_gemIcon
                                         : reward.reward == Shared::CurrencyName::Energy ? &_energyIcon
                                                                                         : nullptr;
-            if (image != nullptr && sprite != nullptr) image->SetSprite(std::make_shared<const platform::ui::Sprite>(*sprite));
+            if (image != nullptr && sprite != nullptr)
+                image->SetSprite(std::make_shared<const platform::ui::Sprite>(*sprite));
         }
         if (t.ChildCount() > 1)
             if (auto* text = t.GetChild(1).GetGameObject().GetComponent<platform::ui::Text>())
@@ -81,7 +83,8 @@ void RewardScreenLayoutView::setWeapon(const Shared::WeaponMasterData& weapon) {
 }
 
 void RewardScreenLayoutView::ConfigureBase(InterfacesAdapters::RewardScreen::RewardScreenViewModel& viewModel,
-                                           Transitions::ITransition& fadeIn, Transitions::ITransition& fadeOut) {
+                                           Transitions::ITransition& fadeIn,
+                                           Transitions::ITransition& fadeOut) {
     CleanLeaderboard();
     CleanLevelData();
     (void)CancellationToken();
@@ -137,8 +140,10 @@ void RewardScreenView::Configure(InterfacesAdapters::RewardScreen::RewardScreenV
                                  Transitions::ITransition& fadeIn, Transitions::ITransition& fadeOut) {
     ConfigureBase(viewModel, fadeIn, fadeOut);
     AddSubscription(viewModel.Stars->Subscribe([this](int n) { SetStars(n); }));
-    AddSubscription(viewModel.SetRewards->Subscribe([this](const std::vector<Shared::LevelRewardData>& r) { setRewards(r); }));
-    AddSubscription(viewModel.SetWeapon->Subscribe([this](const Shared::WeaponMasterData& w) { setWeapon(w); }));
+    AddSubscription(viewModel.SetRewards->Subscribe(
+        [this](const std::vector<Shared::LevelRewardData>& r) { setRewards(r); }));
+    AddSubscription(
+        viewModel.SetWeapon->Subscribe([this](const Shared::WeaponMasterData& w) { setWeapon(w); }));
     AddSubscription(viewModel.TimeLevel->Subscribe([](int) {}));  // the level time is not shown
 }
 
@@ -151,7 +156,11 @@ void RewardScreenView::CleanLeaderboard() {
 void RewardScreenView::CleanLevelData() {
     if (_handleBar && _handleBar->GetTransform().ChildCount() > 0 &&
         _handleBar->GetTransform().GetChild(0).ChildCount() > 0)
-        if (auto* time = _handleBar->GetTransform().GetChild(0).GetChild(0).GetGameObject().GetComponent<platform::ui::Text>())
+        if (auto* time = _handleBar->GetTransform()
+                             .GetChild(0)
+                             .GetChild(0)
+                             .GetGameObject()
+                             .GetComponent<platform::ui::Text>())
             time->SetText("0:00");
     if (_cubesNumber) _cubesNumber->SetText("0");
     for (const TextRef* t : {&_levelText, &_levelTextReward, &_worldText})
@@ -160,7 +169,8 @@ void RewardScreenView::CleanLevelData() {
     if (_handleBar) _handleBar->SetOffsetMin(glm::vec2(-320, 0));
     for (const ImageRef* i : {&_rewardPanel_oneStart, &_rewardPanel_twoStart, &_rewardPanel_threeStart})
         SetSprite(*i, _emptyStartRewardIcon);
-    for (const ImageRef* i : {&_starPanel_OneStar, &_starPanel_TwoStar, &_starPanel_ThreeStar}) SetSprite(*i, _emptyStarIconBig);
+    for (const ImageRef* i : {&_starPanel_OneStar, &_starPanel_TwoStar, &_starPanel_ThreeStar})
+        SetSprite(*i, _emptyStarIconBig);
 }
 
 void RewardScreenView::SetStars(int n) {
@@ -197,8 +207,9 @@ platform::async::Task<> RewardScreenView::Leave() {
 
 // ---- RewardScreenTessikStyleView
 
-void RewardScreenTessikStyleView::Configure(InterfacesAdapters::RewardScreen::RewardScreenViewModel& viewModel,
-                                            Transitions::ITransition& fadeIn, Transitions::ITransition& fadeOut) {
+void RewardScreenTessikStyleView::Configure(
+    InterfacesAdapters::RewardScreen::RewardScreenViewModel& viewModel, Transitions::ITransition& fadeIn,
+    Transitions::ITransition& fadeOut) {
     ConfigureBase(viewModel, fadeIn, fadeOut);
     AddSubscription(viewModel.FinalScore->Subscribe([this](int score) {
         if (_scoreMessageText) _scoreMessageText->SetText("SCORE: " + std::to_string(score));
@@ -218,13 +229,15 @@ void RewardScreenTessikStyleView::CleanLeaderboard() {
 void RewardScreenTessikStyleView::CleanLevelData() {
     if (_levelText) _levelText->SetText("-");
     if (_scoreMessageText) _scoreMessageText->SetText("-");
-    for (const Ref* s : {&_starPanel_OneStar_filled, &_starPanel_TwoStar_filled, &_starPanel_ThreeStar_filled})
+    for (const Ref* s :
+         {&_starPanel_OneStar_filled, &_starPanel_TwoStar_filled, &_starPanel_ThreeStar_filled})
         if (*s) (*s)->SetActive(false);
 }
 
 void RewardScreenTessikStyleView::SetStars(int n) {
     if (n < 1 || n > 3) return;
-    const Ref* filled[] = {&_starPanel_OneStar_filled, &_starPanel_TwoStar_filled, &_starPanel_ThreeStar_filled};
+    const Ref* filled[] = {&_starPanel_OneStar_filled, &_starPanel_TwoStar_filled,
+                           &_starPanel_ThreeStar_filled};
     for (int i = 0; i < n; ++i)
         if (*filled[i]) (*filled[i])->SetActive(true);
 }
@@ -240,7 +253,8 @@ platform::async::Task<> RewardScreenTessikStyleView::Enter() {
     GetWorld().Log().Log("setting objets visibility True");
     // The entrance slides both elements in from off-screen to their resting places, as the
     // two-column layout enters.
-    if (_congratulationsRibbonObject) Run(_fadeIn->Execute(*_congratulationsRibbonObject, {-2000, 0}, {0, -220}, SlideSeconds));
+    if (_congratulationsRibbonObject)
+        Run(_fadeIn->Execute(*_congratulationsRibbonObject, {-2000, 0}, {0, -220}, SlideSeconds));
     if (_cubesObject) Run(_fadeIn->Execute(*_cubesObject, {2000, 0}, {614, -34}, SlideSeconds));
     _isOut = true;
     _isFading = false;
@@ -248,7 +262,8 @@ platform::async::Task<> RewardScreenTessikStyleView::Enter() {
 }
 
 platform::async::Task<> RewardScreenTessikStyleView::Leave() {
-    if (_congratulationsRibbonObject) Run(_fadeOut->Execute(*_congratulationsRibbonObject, {0, 0}, {-1500, 0}, SlideSeconds));
+    if (_congratulationsRibbonObject)
+        Run(_fadeOut->Execute(*_congratulationsRibbonObject, {0, 0}, {-1500, 0}, SlideSeconds));
     if (_cubesObject) {
         platform::async::Task<> slide = _fadeOut->Execute(*_cubesObject, {0, 0}, {1500, 0}, SlideSeconds);
         co_await std::move(slide);

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "InterfacesAdapters/RewardScreen/RewardScreenViewModel.h"
-#include "View/Transitions/ITransition.h"
 #include "Shared/InjectionReferences.h"
+#include "View/Transitions/ITransition.h"
 #include "View/View.h"
-#include "platform/di/Inject.h"
 #include "platform/async/Task.h"
+#include "platform/di/Inject.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/ObjectTemplate.h"
@@ -90,8 +90,8 @@ public:
     std::string _emptyStartRewardIcon, _fullStartRewardIcon;
     RectRef _fillTimeBar, _handleBar;
 
-    void Configure(InterfacesAdapters::RewardScreen::RewardScreenViewModel& viewModel, Transitions::ITransition& fadeIn,
-                   Transitions::ITransition& fadeOut);
+    void Configure(InterfacesAdapters::RewardScreen::RewardScreenViewModel& viewModel,
+                   Transitions::ITransition& fadeIn, Transitions::ITransition& fadeOut);
     void SetStars(int n);
 
 private:
@@ -110,8 +110,8 @@ public:
     RectRef _finishLevelObject, _timeBonusObject, _killsObject, _finalScoreObject;
     Ref _starPanel_OneStar_filled, _starPanel_TwoStar_filled, _starPanel_ThreeStar_filled;
 
-    void Configure(InterfacesAdapters::RewardScreen::RewardScreenViewModel& viewModel, Transitions::ITransition& fadeIn,
-                   Transitions::ITransition& fadeOut);
+    void Configure(InterfacesAdapters::RewardScreen::RewardScreenViewModel& viewModel,
+                   Transitions::ITransition& fadeIn, Transitions::ITransition& fadeOut);
     void SetStars(int n);
 
 private:
@@ -129,12 +129,14 @@ struct platform::di::Inject<Corvel::View::UI::RewardScreen::RewardScreenView> {
     using ConfigureArgs = platform::di::Args<
         Corvel::InterfacesAdapters::RewardScreen::RewardScreenViewModel,
         platform::di::Id<Corvel::View::Transitions::ITransition, Corvel::Shared::InjectionReferences::FadeIn>,
-        platform::di::Id<Corvel::View::Transitions::ITransition, Corvel::Shared::InjectionReferences::FadeOut>>;
+        platform::di::Id<Corvel::View::Transitions::ITransition,
+                         Corvel::Shared::InjectionReferences::FadeOut>>;
 };
 template <>
 struct platform::di::Inject<Corvel::View::UI::RewardScreen::RewardScreenTessikStyleView> {
     using ConfigureArgs = platform::di::Args<
         Corvel::InterfacesAdapters::RewardScreen::RewardScreenViewModel,
         platform::di::Id<Corvel::View::Transitions::ITransition, Corvel::Shared::InjectionReferences::FadeIn>,
-        platform::di::Id<Corvel::View::Transitions::ITransition, Corvel::Shared::InjectionReferences::FadeOut>>;
+        platform::di::Id<Corvel::View::Transitions::ITransition,
+                         Corvel::Shared::InjectionReferences::FadeOut>>;
 };

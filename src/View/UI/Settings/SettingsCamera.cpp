@@ -9,7 +9,9 @@ namespace Corvel::View::UI::Settings {
 
 namespace {
 
-const char* BoolText(bool value) { return value ? "True" : "False"; }
+const char* BoolText(bool value) {
+    return value ? "True" : "False";
+}
 
 }  // namespace
 
@@ -25,8 +27,8 @@ void SettingsCamera::Configure(InterfacesAdapters::Settings::SettingsViewModel& 
 void SettingsCamera::ApplyVisualEffects(bool on) {
     if (_renderSettings) {
         _renderSettings->renderPostProcessing = on;
-        _renderSettings->antialiasing =
-            on ? platform::render::AntialiasingMode::FastApproximate : platform::render::AntialiasingMode::None;
+        _renderSettings->antialiasing = on ? platform::render::AntialiasingMode::FastApproximate
+                                           : platform::render::AntialiasingMode::None;
     }
     GetWorld().Log().Log(std::string("VisualEffects: ") + BoolText(on));
 }

@@ -17,8 +17,9 @@ void Show(const platform::engine::ObjectRef<platform::ui::Button>& button, bool 
 
 }  // namespace
 
-void SettingsView::Configure(InterfacesAdapters::Settings::SettingsViewModel& viewModel,
-                             Domain::Services::EventDispatcher::IEventDispatcherService& eventDispatcherService) {
+void SettingsView::Configure(
+    InterfacesAdapters::Settings::SettingsViewModel& viewModel,
+    Domain::Services::EventDispatcher::IEventDispatcherService& eventDispatcherService) {
     _viewModel = &viewModel;
     auto& vm = viewModel;
 
@@ -41,8 +42,10 @@ void SettingsView::Configure(InterfacesAdapters::Settings::SettingsViewModel& vi
 
     if (_fpsOnButton && _fpsOffButton) {
         auto* bus = &eventDispatcherService;
-        AddSubscription(OnClick(_fpsOnButton, [bus] { bus->Dispatch(Domain::UseCases::Settings::FPSCounter(false)); }));
-        AddSubscription(OnClick(_fpsOffButton, [bus] { bus->Dispatch(Domain::UseCases::Settings::FPSCounter(true)); }));
+        AddSubscription(
+            OnClick(_fpsOnButton, [bus] { bus->Dispatch(Domain::UseCases::Settings::FPSCounter(false)); }));
+        AddSubscription(
+            OnClick(_fpsOffButton, [bus] { bus->Dispatch(Domain::UseCases::Settings::FPSCounter(true)); }));
     }
 
     BindSlider(_aimSlider, _aimText, vm.AimSensitivity, vm.SetAimSensitivity);

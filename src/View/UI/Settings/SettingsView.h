@@ -77,6 +77,7 @@ private:
 
 template <>
 struct platform::di::Inject<Corvel::View::UI::Settings::SettingsView> {
-    using ConfigureArgs = platform::di::Args<Corvel::InterfacesAdapters::Settings::SettingsViewModel,
-                                             Corvel::Domain::Services::EventDispatcher::IEventDispatcherService>;
+    using ConfigureArgs =
+        platform::di::Args<Corvel::InterfacesAdapters::Settings::SettingsViewModel,
+                           Corvel::Domain::Services::EventDispatcher::IEventDispatcherService>;
 };

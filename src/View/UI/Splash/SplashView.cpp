@@ -8,7 +8,8 @@ namespace Corvel::View::UI::Splash {
 void SplashView::Configure(InterfacesAdapters::Splash::SplashViewModel& viewModel) {
     _viewModel = &viewModel;
     AddSubscription(viewModel.Destroy->Subscribe([this] { GetWorld().Destroy(GetGameObject()); }));
-    AddSubscription(viewModel.Visible->Subscribe([this](bool visible) { GetGameObject().SetActive(visible); }));
+    AddSubscription(
+        viewModel.Visible->Subscribe([this](bool visible) { GetGameObject().SetActive(visible); }));
     AddSubscription(viewModel.ComponentAlpha->Subscribe([this](float alpha) {
         if (_splashScreenCanvasGroup) _splashScreenCanvasGroup->alpha = alpha;
     }));

@@ -6,7 +6,8 @@
 namespace Corvel::View::UI::ToolBar {
 
 void ToolBarView::Configure(InterfacesAdapters::ToolBar::ToolBarViewModel& viewModel) {
-    AddSubscription(viewModel.Visible->Subscribe([this](bool visible) { GetGameObject().SetActive(visible); }));
+    AddSubscription(
+        viewModel.Visible->Subscribe([this](bool visible) { GetGameObject().SetActive(visible); }));
     auto command = viewModel.SettingsCommand;
     AddSubscription(OnClick(_settingsButton, [command] { command->Execute(); }));
 }

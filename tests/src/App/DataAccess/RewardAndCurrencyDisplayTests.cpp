@@ -54,7 +54,8 @@ protected:
 TEST_F(Rewards, CurrencyPairsAreAddedInOrderAndTheDisplayRefreshesAfterEach) {
     Screen screen;
     Corvel::Domain::UseCases::Currency::CurrencyUseCase display(
-        Wallet(), screen, world.Resolve<Corvel::Domain::Services::EventDispatcher::IEventDispatcherService>());
+        Wallet(), screen,
+        world.Resolve<Corvel::Domain::Services::EventDispatcher::IEventDispatcherService>());
     display.Initialize();
     world.Settle();
     EXPECT_TRUE(screen.shown.empty()) << "nothing is shown before the start-up has finished";

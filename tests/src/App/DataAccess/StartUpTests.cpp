@@ -49,8 +49,8 @@ public:
     int defaultsApplied = 0;
 };
 
-const std::vector<std::string> InitialWeapons = {"GunGlock", "AK47",    "Winchester70",
-                                                 "GrenadeLauncher", "Axe", "BrowningHiPower"};
+const std::vector<std::string> InitialWeapons = {"GunGlock",        "AK47", "Winchester70",
+                                                 "GrenadeLauncher", "Axe",  "BrowningHiPower"};
 
 class StartUp : public ::testing::Test {
 protected:
@@ -93,13 +93,17 @@ TEST_F(StartUp, ThePreloadRunsItsStepsInTheirBindingOrder) {
     ASSERT_TRUE(world.Login());
     world.Await(world.Resolve<Corvel::App::Services::Preloader::PreLoaderUseCase>().PreLoad());
     const std::string log = world.Debug().Text();
-    const std::vector<std::string> order = {
-        "PreLoaderUseCase.StartingPreLoad",     "PreLoaderUseCase.AudioPreLoaded",
-        "PreLoaderUseCase.LocalConfigPreLoaded", "PreLoaderUseCase.TitleDataPreLoaded",
-        "PreLoaderUseCase.LocalSaveVersionChecked", "_catalogPreLoader.PreLoad",
-        "_Weapons.PreLoad",                     "PreLoaderUseCase.PowerUpPreloaded",
-        "PreLoaderUseCase.UserPreLoaded",       "PreLoaderUseCase.PreLoaded",
-        "PreLoaderUseCase.Setting Services"};
+    const std::vector<std::string> order = {"PreLoaderUseCase.StartingPreLoad",
+                                            "PreLoaderUseCase.AudioPreLoaded",
+                                            "PreLoaderUseCase.LocalConfigPreLoaded",
+                                            "PreLoaderUseCase.TitleDataPreLoaded",
+                                            "PreLoaderUseCase.LocalSaveVersionChecked",
+                                            "_catalogPreLoader.PreLoad",
+                                            "_Weapons.PreLoad",
+                                            "PreLoaderUseCase.PowerUpPreloaded",
+                                            "PreLoaderUseCase.UserPreLoaded",
+                                            "PreLoaderUseCase.PreLoaded",
+                                            "PreLoaderUseCase.Setting Services"};
     std::size_t at = 0;
     for (const std::string& line : order) {
         const std::size_t found = log.find(line, at);

@@ -108,8 +108,8 @@ private:
 
     async::Task<std::shared_ptr<Asset>> LoadRaw(std::string address);
     std::shared_ptr<Asset> LoadRawNow(const std::string& address);
-    std::shared_ptr<Asset> Build(const std::string& address, const Entry& entry, const std::filesystem::path& path,
-                                 AssetFileData& data);
+    std::shared_ptr<Asset> Build(const std::string& address, const Entry& entry,
+                                 const std::filesystem::path& path, AssetFileData& data);
     void ReadCatalog(const nlohmann::ordered_json& document, const std::string& file);
 
     World* _world;

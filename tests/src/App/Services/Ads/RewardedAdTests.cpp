@@ -29,7 +29,8 @@ protected:
     RewardedAds() {
         analyticsSdk.Initialize();
         analytics.Init(Entities::Analytics::AnalyticsConfiguration(false));
-        service.Init(Entities::Ads::AdConfiguration("app-key", "DefaultRewardedVideo", "DefaultInterstitial"));
+        service.Init(
+            Entities::Ads::AdConfiguration("app-key", "DefaultRewardedVideo", "DefaultInterstitial"));
         loop.RunFor(0.2);
     }
     platform::async::Task<RewardedAdStatus> Show(AdRewardType type = AdRewardType::SaveMe) {
@@ -61,9 +62,10 @@ TEST_F(RewardedAds, EachRoadOfAShowAnswersOnceWithTheWatchdogStartedAndStopped) 
     };
     EXPECT_EQ(Watchdog("create"), 1u);
     std::size_t shows = 0;
-    for (const Case& c : std::vector<Case>{{"watched out", Outcome::Success(), RewardedAdStatus::Ok},
-                                           {"closed early", Outcome::Cancel(), RewardedAdStatus::Cancel},
-                                           {"failed to show", Outcome::Failure(7, "no fill"), RewardedAdStatus::Error}}) {
+    for (const Case& c :
+         std::vector<Case>{{"watched out", Outcome::Success(), RewardedAdStatus::Ok},
+                           {"closed early", Outcome::Cancel(), RewardedAdStatus::Cancel},
+                           {"failed to show", Outcome::Failure(7, "no fill"), RewardedAdStatus::Error}}) {
         SCOPED_TRACE(c.name);
         sdk.Script().Queue("show-rewarded", c.outcome);
         auto task = Show();

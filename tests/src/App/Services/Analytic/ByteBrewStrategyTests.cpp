@@ -51,24 +51,34 @@ TEST_F(AnalyticsEvents, EachCallBecomesTheSdkEventsItStandsFor) {
     };
     const std::vector<Case> cases = {
         {"started",
-         [](auto& s) { s.SendLevelStartedEvent("Menus", "AppInitialization", SolvaneLevelDifficulty::Easy).Forget(); },
+         [](auto& s) {
+             s.SendLevelStartedEvent("Menus", "AppInitialization", SolvaneLevelDifficulty::Easy).Forget();
+         },
          {"AppInitialization_easy_Started started=1"},
          {"progression", "custom"}},
         {"completed",
-         [](auto& s) { s.SendLevelCompletedEvent("World1", "Level3", SolvaneLevelDifficulty::Hard, 1250).Forget(); },
+         [](auto& s) {
+             s.SendLevelCompletedEvent("World1", "Level3", SolvaneLevelDifficulty::Hard, 1250).Forget();
+         },
          {"Level3_hard_Completed score=1250"},
          {"progression", "custom"}},
         {"failed",
-         [](auto& s) { s.SendLevelFailedEvent("Menus", "UserLogin", SolvaneLevelDifficulty::Normal).Forget(); },
+         [](auto& s) {
+             s.SendLevelFailedEvent("Menus", "UserLogin", SolvaneLevelDifficulty::Normal).Forget();
+         },
          {"UserLogin_normal_Failed failed=0"},
          {"progression", "custom"}},
         {"rewarded video",
          [](auto& s) { s.SendAdRewardedVideoEvent("SaveMe", "rewarded-1", "network").Forget(); },
          {"RewardedVideoSaveMe amount=1"},
          {"ad", "custom"}},
-        {"custom int", [](auto& s) { s.SendEvent("DailyReward Day7", "Got", 1).Forget(); },
-         {"DailyReward Day7 Got=1"}, {"custom"}},
-        {"custom float", [](auto& s) { s.SendEvent("Speed", "value", 0.5f).Forget(); }, {"Speed value=0.5"},
+        {"custom int",
+         [](auto& s) { s.SendEvent("DailyReward Day7", "Got", 1).Forget(); },
+         {"DailyReward Day7 Got=1"},
+         {"custom"}},
+        {"custom float",
+         [](auto& s) { s.SendEvent("Speed", "value", 0.5f).Forget(); },
+         {"Speed value=0.5"},
          {"custom"}},
     };
     for (const Case& c : cases) {

@@ -18,12 +18,12 @@
 #include "Domain/Services/Input/ClickUp.h"
 #include "Domain/UseCases/Audio/PlayButtonAudioUseCase.h"
 #include "common/TempDir.h"
-#include "src/Doubles/LocalSettingsDouble.h"
 #include "engine_testkit/TestWorld.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/AssetSystem.h"
 #include "platform/engine/EngineLog.h"
+#include "src/Doubles/LocalSettingsDouble.h"
 
 namespace Corvel::App::Services::Audio {
 namespace {
@@ -38,12 +38,14 @@ class Sound : public ::testing::Test {
 protected:
     Sound() : content("corvel-audio") {
         AudioManager::ResetForTests();
-        for (const char* name : {"ClickButton", "pickup_ammo", "Circle_of_Death_LOOP", "MenuTheme", "BossTheme"})
+        for (const char* name :
+             {"ClickButton", "pickup_ammo", "Circle_of_Death_LOOP", "MenuTheme", "BossTheme"})
             std::ofstream(content / (std::string(name) + ".clip")) << "clip";
         world = std::make_unique<platform::engine::testing::TestWorld>(
             platform::engine::testing::TestWorld::Options{.contentRoot = content.Path()});
         auto& assets = (*world)->Assets();
-        for (const char* name : {"ClickButton", "pickup_ammo", "Circle_of_Death_LOOP", "MenuTheme", "BossTheme"})
+        for (const char* name :
+             {"ClickButton", "pickup_ammo", "Circle_of_Death_LOOP", "MenuTheme", "BossTheme"})
             assets.AddEntry(std::string("Audio/") + name, "AudioClip", std::string(name) + ".clip", name);
         sfx._soundAddresses = {"Audio/ClickButton", "Audio/pickup_ammo", "Audio/Circle_of_Death_LOOP"};
         music._musicAddresses = {"Audio/MenuTheme", "Audio/BossTheme"};
@@ -114,8 +116,8 @@ TEST_F(Sound, ASecondManagerHandsOverItsTrackAndGoes) {
         bool playsAgain;
     };
     const auto boss = Clip("boss");
-    for (const Case& c : std::vector<Case>{{"same track", theme, false}, {"another track", boss, true},
-                                           {"no track", nullptr, false}}) {
+    for (const Case& c : std::vector<Case>{
+             {"same track", theme, false}, {"another track", boss, true}, {"no track", nullptr, false}}) {
         SCOPED_TRACE(c.name);
         Output().Clear();
         auto& second = world->Create("SecondAudio");
@@ -143,7 +145,8 @@ TEST_F(Sound, KeysReachTheirClipsAfterThePreload) {
 
     world->Step();
     service->StopSFXLoop("anything");
-    for (const auto& pool : {manager->Pool(sfx.GetClip("pickup_ammo")), manager->Pool(sfx.GetClip("Circle_of_Death_LOOP"))})
+    for (const auto& pool :
+         {manager->Pool(sfx.GetClip("pickup_ammo")), manager->Pool(sfx.GetClip("Circle_of_Death_LOOP"))})
         for (const auto& source : pool->Sources())
             EXPECT_FALSE(source->IsPlaying()) << "every effect stops, whatever the key";
     EXPECT_TRUE(manager->MusicSource()->IsPlaying());
@@ -170,7 +173,8 @@ TEST_F(Sound, AnUnknownKeyPlaysNothingAndIsReportedOncePerKey) {
     EXPECT_TRUE(manager->MusicSource()->IsPlaying());
     EXPECT_THAT(console, ElementsAre("No sound is named \"NoSuchSound\": nothing is played",
                                      "No sound is named \"NoSuchTrack\": nothing is played"));
-    EXPECT_EQ((*world)->Log().Count(platform::engine::EngineLog::Level::Error), 2u) << "reported once per key";
+    EXPECT_EQ((*world)->Log().Count(platform::engine::EngineLog::Level::Error), 2u)
+        << "reported once per key";
 }
 
 TEST_F(Sound, TheSwitchesAreStoredAndAppliedAsMutesOfTheOppositeSense) {

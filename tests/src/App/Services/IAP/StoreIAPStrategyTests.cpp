@@ -65,13 +65,16 @@ public:
     }
 };
 
-platform::sdk::PurchasingSettings Products(platform::sdk::StoreKind kind = platform::sdk::StoreKind::Primary) {
+platform::sdk::PurchasingSettings Products(
+    platform::sdk::StoreKind kind = platform::sdk::StoreKind::Primary) {
     platform::sdk::PurchasingSettings s;
     s.Store = kind;
-    s.Products.push_back({"iap_cubes3k", "com.corvel.cubes3k", platform::sdk::ProductType::Consumable,
+    s.Products.push_back({"iap_cubes3k",
+                          "com.corvel.cubes3k",
+                          platform::sdk::ProductType::Consumable,
                           {"$2.99", "USD", 2.99, "3000 cubes", ""}});
-    s.Products.push_back({"iap_ak47", "", platform::sdk::ProductType::NonConsumable,
-                          {"€4,99", "EUR", 4.99, "AK47", ""}});
+    s.Products.push_back(
+        {"iap_ak47", "", platform::sdk::ProductType::NonConsumable, {"€4,99", "EUR", 4.99, "AK47", ""}});
     return s;
 }
 

@@ -36,9 +36,9 @@ namespace {
 
 using Shared::TouchDirection;
 namespace signals = Domain::Services::Input;
-using EventDispatcher::EventDispatcher;
 using Domain::Services::EventDispatcher::ISignal;
 using Domain::Services::EventDispatcher::SignalDelegate;
+using EventDispatcher::EventDispatcher;
 
 class TouchInput : public ::testing::Test {
 protected:
@@ -66,12 +66,16 @@ protected:
             std::string line = name;
             if (const auto* swipe = dynamic_cast<const signals::Swipe*>(&s))
                 line += " " + std::to_string(static_cast<int>(swipe->Direction));
-            if (const auto* up = dynamic_cast<const signals::ClickUp*>(&s)) line += up->IsButton ? " button" : "";
-            if (const auto* a = dynamic_cast<const signals::ActionButton*>(&s)) line += a->Down ? " down" : " up";
+            if (const auto* up = dynamic_cast<const signals::ClickUp*>(&s))
+                line += up->IsButton ? " button" : "";
+            if (const auto* a = dynamic_cast<const signals::ActionButton*>(&s))
+                line += a->Down ? " down" : " up";
             heard.push_back(line);
         })));
     }
-    platform::input::Touchscreen& Touch() { return w->Module<platform::input::InputSystem>().GetTouchscreen(); }
+    platform::input::Touchscreen& Touch() {
+        return w->Module<platform::input::InputSystem>().GetTouchscreen();
+    }
     // A press at `from`, moved to `to` over `frames` frames, then released.
     void Stroke(glm::vec2 from, glm::vec2 to, int frames) {
         Touch().QueueBegin(1, from);
