@@ -9,13 +9,14 @@
 #   make tsan        the tests of the modules that run threads, built with clang under ThreadSanitizer
 #   make fuzz        build the fuzz targets with clang and run each for a bounded time
 #   make bench       build the benchmarks (run them from build/default/bench)
+#   make lint        clang-format and clang-tidy over the tree; fails on any finding
 #   make clean       remove the build trees
 
 JOBS ?= $(shell nproc)
 CTEST_ARGS ?=
 RUN_ARGS ?=
 
-.PHONY: all deps configure build run test asan tsan fuzz bench clean
+.PHONY: all deps configure build run test asan tsan fuzz bench lint clean
 
 all: build
 
@@ -52,6 +53,9 @@ fuzz: deps
 	@ctest --preset fuzz -j $(JOBS) $(CTEST_ARGS)
 
 bench: build
+
+lint: deps
+	@scripts/lint
 
 clean:
 	rm -rf build
