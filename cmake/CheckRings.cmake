@@ -7,6 +7,7 @@
 #
 # With -DPLATFORM_RULES=report the platform rules only list what breaks them and do not fail (for
 # finding out what a change of the table would cost); the rings between src/ folders still fail.
+# The default, enforce, fails on them as on the rings.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -52,9 +53,10 @@ set(platform_Domain core json async di loop/CalendarClock.h)
 # the devices they read, the web client.
 set(platform_App core json async di reactive format tween loop engine ui render input audio backend sdk web)
 # Controllers, presenters and view models: observable values and formatting for the views, the
-# objects the views hand them, the outside SDK calls that are theirs; no frame loop (time scale and
-# errors come through Domain's interfaces), no widgets, no devices.
-set(platform_InterfacesAdapters core json async di reactive format sdk engine loop/CalendarClock.h)
+# objects the views hand them, the outside SDK calls and the connection probes (web) that are
+# theirs; no frame loop (time scale and errors come through Domain's interfaces), no widgets, no
+# devices.
+set(platform_InterfacesAdapters core json async di reactive format sdk web engine loop/CalendarClock.h)
 # The screens and their widgets.
 set(platform_View core json async di reactive format tween engine ui render)
 # The scene's gameplay: the engine and every simulation module, no backend, SDK, web or window.
@@ -65,7 +67,10 @@ set(platform_Installers ALL)
 
 set(platform_pattern "^[ \t]*#[ \t]*include[ \t]*[<\"]platform/([A-Za-z0-9_]+)/([^>\"]*)[>\"]")
 if(NOT DEFINED PLATFORM_RULES)
-  set(PLATFORM_RULES report)
+  set(PLATFORM_RULES enforce)
+endif()
+if(NOT PLATFORM_RULES MATCHES "^(report|enforce)$")
+  message(FATAL_ERROR "CheckRings: PLATFORM_RULES is report or enforce, not '${PLATFORM_RULES}'")
 endif()
 
 set(violations "")
