@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "App/Services/Achievements/AchievementsDataService.h"
-#include "SystemUtilities/DataAsset.h"
+#include "App/SystemUtilities/DataAsset.h"
 #include "platform/di/Container.h"
 #include "platform/engine/AssetSystem.h"
 #include "platform/engine/Errors.h"

@@ -16,12 +16,14 @@
 #include "App/Services/Server/Playfab/IGameServicesSignIn.h"
 #include "App/Services/Server/Playfab/PlayFabSettings.h"
 #include "App/Services/WeaponModifier/WeaponModifierLibrary.h"
+#include "App/SystemUtilities/DataAsset.h"
 #include "Domain/UseCases/AppInitialization/AppInitializer.h"
 #include "Domain/UseCases/Settings/SaveSettingsUseCase.h"
 #include "Installers/HostServices.h"
 #include "Installers/SubInstallers/AdInstaller.h"
 #include "Installers/SubInstallers/AnalyticInstaller.h"
 #include "Installers/SubInstallers/AudioInstaller.h"
+#include "Installers/SubInstallers/HostInstaller.h"
 #include "Installers/SubInstallers/IAPInstaller.h"
 #include "Installers/SubInstallers/IconInstaller.h"
 #include "Installers/SubInstallers/InputInstaller.h"
@@ -47,7 +49,6 @@
 #include "InterfacesAdapters/Settings/SettingsPresenter.h"
 #include "Root/CheatCode.h"
 #include "Shared/InjectionReferences.h"
-#include "SystemUtilities/DataAsset.h"
 #include "platform/backend/BackendClient.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Application.h"
@@ -160,6 +161,7 @@ void AppInstaller::InstallBindings(platform::di::Container& c) {
     c.BindInstance(Need(host.offerwall, "offerwall"));
     c.BindInstance(Need(host.notifications, "notifications"));
     c.Bind<platform::web::IWebClient>().FromInstance(Need(host.web, "web"));
+    sub::HostInstaller::InstallBindings(c, world);
 
     c.Bind<std::string>()
         .WithId(Refs::LinkToPaidVersion)

@@ -6,7 +6,7 @@
 #include "App/Services/Server/Playfab/LocalGameServicesSignIn.h"
 #include "App/Services/Server/Playfab/PlayFabSettings.h"
 #include "Installers/HostServices.h"
-#include "SystemUtilities/CheckInternet.h"
+#include "InterfacesAdapters/NoInternet/CheckInternet.h"
 #include "platform/async/Worker.h"
 #include "platform/backend/BackendClient.h"
 #include "platform/backend/EmbeddedBackend.h"

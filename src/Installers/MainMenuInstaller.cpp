@@ -4,6 +4,7 @@
 #include <string>
 
 #include "App/Services/Links/LinkAddresses.h"
+#include "App/SystemUtilities/DataAsset.h"
 #include "Domain/UseCases/Currency/CurrencyUseCase.h"
 #include "Installers/MenuSubInstaller/WeaponStoreInstaller.h"
 #include "InterfacesAdapters/Currency/CurrencyPresenter.h"
@@ -14,7 +15,6 @@
 #include "InterfacesAdapters/HomeScreen/HomeScreenPresenter.h"
 #include "InterfacesAdapters/ToolBar/ToolBarController.h"
 #include "InterfacesAdapters/ToolBar/ToolBarPresenter.h"
-#include "SystemUtilities/DataAsset.h"
 #include "platform/di/Container.h"
 #include "platform/engine/AssetSystem.h"
 #include "platform/engine/EngineLog.h"

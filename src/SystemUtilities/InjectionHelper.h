@@ -10,13 +10,12 @@
 //     InjectionHelper::BindInterfaces<IconRepository>(container).WithId(InjectionReferences::Icon)
 //         .To<IconRepository>();
 //
-// Every listed type must be a base of the class (checked at compile time).
+// Every listed type must be a base of the class (checked at compile time). The container is a
+// template parameter: the shared centre names no container of its own.
 
 #include <type_traits>
 #include <typeindex>
 #include <vector>
-
-#include "platform/di/Container.h"
 
 namespace Corvel::SystemUtilities {
 
@@ -33,9 +32,9 @@ struct InjectionHelper {
     }
 
     // container.Bind<I...>() for the interfaces T lists.
-    template <class T>
-    static auto BindInterfaces(platform::di::Container& container) {
-        return BindAll<T>(container, typename T::Interfaces{});
+    template <class T, class Container>
+    static auto BindInterfaces(Container& container) {
+        return BindAll<T, Container>(container, typename T::Interfaces{});
     }
 
 private:
@@ -45,11 +44,11 @@ private:
         return {std::type_index(typeid(I))...};
     }
 
-    template <class T, class... I>
-    static auto BindAll(platform::di::Container& container, InterfaceList<I...>) {
+    template <class T, class Container, class... I>
+    static auto BindAll(Container& container, InterfaceList<I...>) {
         static_assert(sizeof...(I) > 0, "the class lists no interface");
         static_assert((std::is_base_of_v<I, T> && ...), "every listed interface must be a base of the class");
-        return container.Bind<I...>();
+        return container.template Bind<I...>();
     }
 };
 

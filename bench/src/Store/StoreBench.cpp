@@ -71,7 +71,8 @@ struct Menu {
         world.Resolve<dd::ILocalDataAccess>().RestoreDataWeapon(
             world.Resolve<dd::ITitleDataAccess>().GetInitialWeapons());
         world.Resolve<dd::IInventoryDataAccess>().InitWeapons();
-        Corvel::Domain::Services::Reward::RewardService rewards{Wallet(), Weapons()};
+        Corvel::Domain::Services::Reward::RewardService rewards{
+            Wallet(), Weapons(), world.Resolve<Corvel::Domain::Services::Host::IUnhandledErrorSink>()};
         world.Await(rewards.RewardWeapon(
             {"GunGlock", "AK47", "Winchester70", "GrenadeLauncher", "Axe", "BrowningHiPower"}));
         world.Await(Wallet().AddCurrency(Corvel::Shared::CurrencyName::Cube, 2000000));
@@ -103,7 +104,8 @@ struct Store {
           service(instantiator, m.Weapons(), presenter, m.world.Resolve<dd::IIconDataAccess>(Refs::Icon),
                   presenters),
           updater(m.Bus(), presenters),
-          rewards(m.Wallet(), m.Weapons()),
+          rewards(m.Wallet(), m.Weapons(),
+                  m.world.Resolve<Corvel::Domain::Services::Host::IUnhandledErrorSink>()),
           useCase(m.Weapons(), service, m.world.Resolve<dd::IInventoryDataAccess>(), m.Bus(), m.Wallet(),
                   rewards, purchases, m.world.Debug(),
                   m.world.Resolve<Corvel::Domain::Services::Reward::IEconomyJournal>()) {

@@ -14,7 +14,7 @@
 #include "App/Services/PowerUps/PowerUpsLibrary.h"
 #include "App/Services/PushNotifications/NotificationConfigurationObject.h"
 #include "App/Services/WeaponModifier/WeaponModifierLibrary.h"
-#include "SystemUtilities/DataAsset.h"
+#include "App/SystemUtilities/DataAsset.h"
 
 namespace Corvel::App::Services {
 

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "App/SystemUtilities/DataAsset.h"
 #include "Installers/Registration/LevelFieldCodecs.h"
 #include "Root/CubePickupScripts/CubePickup.h"
 #include "Root/CubePickupScripts/CubePickupManager.h"
@@ -56,7 +57,6 @@
 #include "Root/Weather/ChangeMaterialShader.h"
 #include "Root/Weather/LevelEnviromentManager.h"
 #include "Root/Weather/WeatherController.h"
-#include "SystemUtilities/DataAsset.h"
 #include "platform/engine/AssetSystem.h"
 #include "platform/engine/World.h"
 #include "platform/json/EngineJson.h"

@@ -4,19 +4,20 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
-#include "platform/loop/MainLoop.h"
 
 namespace Corvel::InterfacesAdapters::Ads {
 
 SaveMeController::SaveMeController(SaveMeViewModel& viewModel,
                                    Domain::UseCases::Ads::IShowRewardedAd& showRewardedAd,
                                    Domain::UseCases::SceneLoader::ISceneLoader& sceneLoader,
-                                   const std::string& link, platform::engine::World& world)
+                                   const std::string& link, platform::engine::World& world,
+                                   Domain::Services::Host::ITimeScale& timeScale)
     : _viewModel(viewModel),
       _showRewardedAd(showRewardedAd),
       _sceneLoader(sceneLoader),
       _link(link),
-      _world(world) {
+      _world(world),
+      _timeScale(timeScale) {
     _disposables.push_back(_viewModel.ButtonPressed->Subscribe([this](Button b) { ButtonPressed(b); }));
 }
 
@@ -43,7 +44,7 @@ void SaveMeController::OnAdCompleted(Shared::RewardedAdStatus status) {
     if (status == Shared::RewardedAdStatus::Ok) {
         if (auto* player = _world.Find("Player")) player->SendMessage("RestorePlayer");
         _viewModel.Visible->SetValue(false);
-        _world.Loop().SetTimeScale(1.0f);
+        _timeScale.SetTimeScale(1.0f);
         _world.App().SetCursorLockState(platform::engine::CursorLockMode::Locked);
         _world.App().SetCursorVisible(false);
         return;

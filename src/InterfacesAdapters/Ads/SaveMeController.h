@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Domain/Services/Host/ITimeScale.h"
 #include "Domain/UseCases/Ads/IShowRewardedAd.h"
 #include "Domain/UseCases/SceneLoader/ISceneLoader.h"
 #include "InterfacesAdapters/Ads/SaveMeViewModel.h"
@@ -30,7 +31,7 @@ public:
 
     SaveMeController(SaveMeViewModel& viewModel, Domain::UseCases::Ads::IShowRewardedAd& showRewardedAd,
                      Domain::UseCases::SceneLoader::ISceneLoader& sceneLoader, const std::string& link,
-                     platform::engine::World& world);
+                     platform::engine::World& world, Domain::Services::Host::ITimeScale& timeScale);
 
     // Throws std::out_of_range naming "button" for a value outside the three.
     void ButtonPressed(Button button);
@@ -45,6 +46,7 @@ private:
     Domain::UseCases::SceneLoader::ISceneLoader& _sceneLoader;
     std::string _link;
     platform::engine::World& _world;
+    Domain::Services::Host::ITimeScale& _timeScale;
 };
 
 }  // namespace Corvel::InterfacesAdapters::Ads
@@ -55,5 +57,5 @@ struct platform::di::Inject<Corvel::InterfacesAdapters::Ads::SaveMeController> {
         Corvel::InterfacesAdapters::Ads::SaveMeViewModel, Corvel::Domain::UseCases::Ads::IShowRewardedAd,
         Corvel::Domain::UseCases::SceneLoader::ISceneLoader,
         platform::di::Id<std::string, Corvel::Shared::InjectionReferences::LinkToPaidVersion>,
-        platform::engine::World>;
+        platform::engine::World, Corvel::Domain::Services::Host::ITimeScale>;
 };

@@ -1,6 +1,6 @@
 #include "InterfacesAdapters/NoInternet/NoInternetController.h"
 
-#include "SystemUtilities/CheckInternet.h"
+#include "InterfacesAdapters/NoInternet/CheckInternet.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/Application.h"
 

@@ -2,14 +2,17 @@
 #include "InterfacesAdapters/PowerUp/PowerUpAdPresenter.h"
 #include "Shared/AdRewardType.h"
 #include "Shared/Helpers.h"
-#include "platform/loop/MainLoop.h"
 
 namespace Corvel::InterfacesAdapters::PowerUp {
 
 PowerUpAdPresenter::PowerUpAdPresenter(PowerUpAdViewModel& viewModel,
                                        Domain::Services::WindowService::IWindowService& windowService,
-                                       Domain::Services::Debug::IDebugService& debugService)
-    : _viewModel(viewModel), _windowService(windowService), _debugService(debugService) {
+                                       Domain::Services::Debug::IDebugService& debugService,
+                                       Domain::Services::Host::ITimeScale& timeScale)
+    : _viewModel(viewModel),
+      _windowService(windowService),
+      _debugService(debugService),
+      _timeScale(timeScale) {
     _windowService.AddShow(*this);
     _windowService.AddHide(*this);
 }
@@ -21,13 +24,13 @@ PowerUpAdPresenter::~PowerUpAdPresenter() {
 
 void PowerUpAdPresenter::Show() {
     _viewModel.Visible->SetValue(true);
-    platform::loop::MainLoop::Current().SetTimeScale(0.0f);
+    _timeScale.SetTimeScale(0.0f);
 }
 
 void PowerUpAdPresenter::Hide() {
     _viewModel.Visible->SetValue(false);
     _viewModel.StatusCallback = nullptr;
-    platform::loop::MainLoop::Current().SetTimeScale(1.0f);
+    _timeScale.SetTimeScale(1.0f);
 }
 
 void PowerUpAdPresenter::CallPowerUpPopUp(const std::string& renderName,

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Domain/Services/Debug/IDebugService.h"
+#include "Domain/Services/Host/ITimeScale.h"
 #include "Domain/Services/WindowService/IHideView.h"
 #include "Domain/Services/WindowService/IShowView.h"
 #include "Domain/Services/WindowService/IWindowService.h"
@@ -21,7 +22,8 @@ class PowerUpAdPresenter final : public Domain::Services::WindowService::IShowVi
 public:
     PowerUpAdPresenter(PowerUpAdViewModel& viewModel,
                        Domain::Services::WindowService::IWindowService& windowService,
-                       Domain::Services::Debug::IDebugService& debugService);
+                       Domain::Services::Debug::IDebugService& debugService,
+                       Domain::Services::Host::ITimeScale& timeScale);
     ~PowerUpAdPresenter() override;
 
     void Show() override;
@@ -33,6 +35,7 @@ private:
     PowerUpAdViewModel& _viewModel;
     Domain::Services::WindowService::IWindowService& _windowService;
     Domain::Services::Debug::IDebugService& _debugService;
+    Domain::Services::Host::ITimeScale& _timeScale;
 };
 
 }  // namespace Corvel::InterfacesAdapters::PowerUp
@@ -41,5 +44,6 @@ template <>
 struct platform::di::Inject<Corvel::InterfacesAdapters::PowerUp::PowerUpAdPresenter> {
     using Args = platform::di::Args<Corvel::InterfacesAdapters::PowerUp::PowerUpAdViewModel,
                                     Corvel::Domain::Services::WindowService::IWindowService,
-                                    Corvel::Domain::Services::Debug::IDebugService>;
+                                    Corvel::Domain::Services::Debug::IDebugService,
+                                    Corvel::Domain::Services::Host::ITimeScale>;
 };

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "App/Services/EventDispatcher/EventDispatcher.h"
+#include "App/Services/Host/LoopHost.h"
 #include "Domain/UseCases/AppInitialization/AppInitializationSequenceOver.h"
 #include "Domain/UseCases/AppInitialization/AppInitializer.h"
 #include "Shared/GameDefault.h"
@@ -193,11 +194,12 @@ protected:
 
     AppInitializer& Make() {
         iap = std::make_unique<IAP::InitIAPServices>(d);
-        app = std::make_unique<AppInitializer>(d, d, d, d, d, d, d, bus, d, d, d, *iap, d, d);
+        app = std::make_unique<AppInitializer>(d, d, d, d, d, d, d, bus, d, d, d, *iap, d, d, host, host);
         return *app;
     }
 
     platform::loop::MainLoop loop;
+    App::Services::Host::LoopHost host{loop};
     Journal journal{loop};
     Steps steps;
     Doubles d{journal, steps};
@@ -285,13 +287,14 @@ TEST_F(StartUpSequence, RoadsThatStopItLeaveTheGameNotStarted) {
         std::vector<std::string> caseErrors;
         caseLoop.AddErrorObserver(
             [&](const platform::loop::UnhandledError& e) { caseErrors.push_back(e.message); });
+        App::Services::Host::LoopHost caseHost{caseLoop};
         Journal j{caseLoop};
         Steps s = c.steps;
         Doubles doubles{j, s};
         App::Services::EventDispatcher::EventDispatcher caseBus;
         IAP::InitIAPServices caseIap{doubles};
-        AppInitializer a{doubles, doubles, doubles, doubles, doubles, doubles, doubles,
-                         caseBus, doubles, doubles, doubles, caseIap, doubles, doubles};
+        AppInitializer a{doubles, doubles, doubles, doubles, doubles, doubles, doubles,  caseBus,
+                         doubles, doubles, doubles, caseIap, doubles, doubles, caseHost, caseHost};
         a.Initialize();
         caseLoop.RunFor(8.0);
         EXPECT_EQ(j.entries, c.journal);

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "App/Services/Host/WebClientRequests.h"
+#include "App/Services/Host/WorldHost.h"
 #include "Domain/UseCases/Ads/RegionDetectUseCase.h"
 #include "engine_testkit/TestWorld.h"
 #include "platform/web/StandInWebClient.h"
@@ -55,7 +57,9 @@ TEST(RegionDetect, TheConsentButtonShowsUnlessTheLookupAnsweredACountryOutsideTh
         platform::web::StandInWebClient web(w.Loop());
         if (c.echo) web.SetAnswer(RegionDetectUseCase::AddressEchoService, *c.echo);
         if (c.geo) web.SetAnswer(std::string(RegionDetectUseCase::GeoIpService) + c.geoPath, *c.geo);
-        RegionDetectUseCase region(web, w.Log());
+        App::Services::Host::WebClientRequests requests(web);
+        App::Services::Host::WorldHost host(w.GetWorld());
+        RegionDetectUseCase region(requests, host);
         EXPECT_TRUE(region.IsEuropeanUnion()) << "unknown while the lookup runs";
         w.RunFor(1.0);
         EXPECT_EQ(region.LookupAnswered(), c.answered);

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "App/Services/Host/LoopHost.h"
+#include "App/Services/Host/WorldHost.h"
 #include "App/Services/SceneLoader/EngineSceneLoaderService.h"
 #include "Domain/UseCases/SceneLoader/SceneLoaderUseCase.h"
 #include "InterfacesAdapters/Loading/LoadingController.h"
@@ -74,8 +76,10 @@ protected:
             platform::engine::testing::TestWorld::Options{.contentRoot = content.Path()});
         worldPtr = &world->GetWorld();
         service = std::make_unique<App::Services::SceneLoader::EngineSceneLoaderService>(world->GetWorld());
+        loopHost = std::make_unique<App::Services::Host::LoopHost>(world->Loop());
+        worldHost = std::make_unique<App::Services::Host::WorldHost>(world->GetWorld());
         loader = std::make_unique<SceneLoaderUseCase>(*service, startScreen, levelScreen, levelScreen,
-                                                      levelScreen, ammo, world->GetWorld());
+                                                      levelScreen, ammo, *worldHost, *loopHost, *worldHost);
     }
 
     template <class T>
@@ -92,6 +96,8 @@ protected:
     AmmoDouble ammo{log, worldPtr};
     std::unique_ptr<platform::engine::testing::TestWorld> world;
     std::unique_ptr<App::Services::SceneLoader::EngineSceneLoaderService> service;
+    std::unique_ptr<App::Services::Host::LoopHost> loopHost;
+    std::unique_ptr<App::Services::Host::WorldHost> worldHost;
     std::unique_ptr<SceneLoaderUseCase> loader;
 };
 

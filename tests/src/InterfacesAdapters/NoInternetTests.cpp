@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "InterfacesAdapters/NoInternet/CheckInternet.h"
 #include "InterfacesAdapters/NoInternet/NoInternetController.h"
-#include "SystemUtilities/CheckInternet.h"
 #include "engine_testkit/TestWorld.h"
 #include "platform/engine/Application.h"
 #include "platform/web/StandInWebClient.h"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "App/DataAccess/NotificationConfigurationProvider.h"
+#include "App/Services/Host/LoopHost.h"
 #include "App/Services/PushNotifications/AndroidNotificationsStrategy.h"
 #include "App/Services/PushNotifications/IOSNotificationStrategy.h"
 #include "Domain/UseCases/PushNotifications/InitPushNotificationsServiceUseCase.h"
@@ -57,7 +58,8 @@ protected:
     DataAccess::NotificationConfigurationProvider provider{asset};
     AndroidNotificationsStrategy strategy{log, center, clock, engineLog};
     InterfacesAdapters::PushNotifications::NotificationService service{strategy};
-    Domain::UseCases::PushNotifications::InitPushNotificationsServiceUseCase start{service, provider};
+    Corvel::App::Services::Host::LoopHost host{loop};
+    Domain::UseCases::PushNotifications::InitPushNotificationsServiceUseCase start{service, provider, host};
 };
 
 TEST_F(Reminder, TheStartRegistersTheMainGroupAndItsDefaultChannel) {

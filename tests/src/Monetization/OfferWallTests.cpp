@@ -12,6 +12,7 @@
 #include "App/DataAccess/OfferWallConfigurationProvider.h"
 #include "App/Services/Analytic/ByteBrewStrategy.h"
 #include "App/Services/Debug/DebugService.h"
+#include "App/Services/Host/LoopHost.h"
 #include "App/Services/Offerwalls/NoOfferWallsStrategy.h"
 #include "App/Services/Offerwalls/TapJoyStrategy.h"
 #include "Domain/UseCases/OfferWalls/InitOfferWallServiceUseCase.h"
@@ -78,7 +79,8 @@ TEST(OfferWallStartStep, HandsTheAssetsUnitAndPlacementToTheServiceAfterTheProvi
     DataAccess::OfferWallConfigurationProvider provider{asset};
     TwiceStrategy strategy;
     InterfacesAdapters::OfferWalls::OfferWallService service{strategy};
-    Domain::UseCases::OfferWalls::InitOfferWallServiceUseCase start{service, provider};
+    Corvel::App::Services::Host::LoopHost host{loop};
+    Domain::UseCases::OfferWalls::InitOfferWallServiceUseCase start{service, provider, host};
     start.Initialize();
     loop.Step(0.004f);
     EXPECT_EQ(strategy.configured, "");

@@ -12,6 +12,8 @@
 #include "App/Services/Ads/IronSourceStrategy.h"
 #include "App/Services/Analytic/ByteBrewStrategy.h"
 #include "App/Services/Debug/DebugService.h"
+#include "App/Services/Host/LoopHost.h"
+#include "App/Services/Host/WorldHost.h"
 #include "Domain/UseCases/Ads/ShowRewardedAdThreeLivesUseCase.h"
 #include "Domain/UseCases/Ads/ShowRewardedAdUseCase.h"
 #include "InterfacesAdapters/Ads/AdService.h"
@@ -105,7 +107,9 @@ protected:
     SaveMeWindow saveMe;
     AmmoStore inventory;
     std::vector<Heard> heard;
-    ShowRewardedAdUseCase useCase{adService, log, saveMe, inventory, connection, world.GetWorld()};
+    App::Services::Host::LoopHost loopHost{world.Loop()};
+    App::Services::Host::WorldHost worldHost{world.GetWorld()};
+    ShowRewardedAdUseCase useCase{adService, log, saveMe, inventory, connection, loopHost, worldHost};
 };
 
 TEST_F(RewardedAds, EachStatusReachesTheCallbackOnce) {
@@ -224,7 +228,8 @@ protected:
 
     corvel::testing::LocalSettingsDouble local;
     platform::loop::ManualCalendarClock clock;
-    ShowRewardedAdThreeLivesUseCase lives{adService, log, saveMe, inventory, local, clock, world.GetWorld()};
+    ShowRewardedAdThreeLivesUseCase lives{adService, log,   saveMe,   inventory,
+                                          local,     clock, loopHost, worldHost};
 };
 
 TEST_F(ThreeLives, TheLivesResetOnADayLaterOrAfterADayNotBefore) {

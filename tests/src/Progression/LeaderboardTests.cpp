@@ -9,6 +9,7 @@
 
 #include "App/DataAccess/LeaderboardConfigurationProvider.h"
 #include "App/Services/Debug/DebugService.h"
+#include "App/Services/Host/LoopHost.h"
 #include "App/Services/Leaderboards/GoogleLeaderboardStrategy.h"
 #include "App/Services/Leaderboards/NoLeaderBoardStrategy.h"
 #include "Domain/UseCases/Leaderboards/InitLeaderboardUseCase.h"
@@ -104,9 +105,11 @@ TEST_F(Leaderboards, AReadBeforeInitOrOfAnUnknownNameIsEmpty) {
 TEST_F(Leaderboards, TheStartStepHandsTheAssetOverAfterTenMilliseconds) {
     LeaderboardsConfigurationObject asset;
     asset.LeaderboardsIds = {{"5", "board-a"}};
+    Corvel::App::Services::Host::LoopHost host{loop};
     platform::di::Container app{loop};
     app.BindInstance(gameServices);
     app.Bind<Domain::Services::Debug::IDebugService>().FromInstance(debug);
+    app.Bind<Domain::Services::Host::IUnhandledErrorSink>().FromInstance(host);
     Root::Installers::SubInstallers::LeaderboardsInstaller::InstallBindings(app, asset);
     app.Build();
     auto& bound = app.Resolve<Domain::UseCases::Leaderboards::ILeaderboardService>();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "App/Services/Debug/DebugService.h"
+#include "App/Services/Host/LoopHost.h"
 #include "Domain/UseCases/PowerUp/PowerUpUseCase.h"
 #include "Domain/UseCases/PowerUp/PowerUpsLevelTicker.h"
 #include "Shared/Exceptions.h"
@@ -236,11 +237,13 @@ protected:
     void SetUp() override {
         Define({"Rage", true, false, 0, 2.0f, 0, false, false, false, 1.0f});
         scene.Bind<IPowerUpSystem>().FromInstance(static_cast<IPowerUpSystem&>(useCase));
+        scene.Bind<Domain::Services::Host::IFrameTime>().FromInstance(host);
         scene.BindSelf<PowerUpsLevelTicker>().AsCached();
         scene.Build();
         useCase.ActivatePowerUp("Rage");
     }
     platform::loop::MainLoop loop;
+    App::Services::Host::LoopHost host{loop};
     platform::di::Container scene{loop};
 };
 

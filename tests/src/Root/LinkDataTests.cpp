@@ -6,9 +6,9 @@
 #include <algorithm>
 
 #include "App/Services/Links/LinkAddresses.h"
+#include "App/SystemUtilities/DataAsset.h"
 #include "Root/Utils/LinkData.h"
 #include "Root/Utils/Links/LinkProcessor.h"
-#include "SystemUtilities/DataAsset.h"
 #include "engine_testkit/TestWorld.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"

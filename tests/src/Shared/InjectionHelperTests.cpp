@@ -2,6 +2,7 @@
 
 #include "SystemUtilities/InjectionHelper.h"
 #include "SystemUtilities/TypeName.h"
+#include "platform/di/Container.h"
 #include "platform/loop/MainLoop.h"
 
 namespace Corvel::SystemUtilities {

@@ -109,7 +109,8 @@ protected:
     }
 
     DataAccessWorld world;
-    Corvel::Domain::Services::Reward::RewardService realRewards{RealWallet(), RealWeapons()};
+    Corvel::Domain::Services::Reward::RewardService realRewards{
+        RealWallet(), RealWeapons(), world.Resolve<Corvel::Domain::Services::Host::IUnhandledErrorSink>()};
     Rewards rewards{realRewards};
     RecordingBoxes boxes;
     Ads ads;

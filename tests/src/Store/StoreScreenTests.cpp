@@ -44,7 +44,8 @@ protected:
     }
 
     DataAccessWorld world;
-    Corvel::Domain::Services::Reward::RewardService rewards{Wallet(), Weapons()};
+    Corvel::Domain::Services::Reward::RewardService rewards{
+        Wallet(), Weapons(), world.Resolve<Corvel::Domain::Services::Host::IUnhandledErrorSink>()};
 };
 
 TEST_F(Screens, ABoxShowsPriceOfferColourAndDisplayStateByCatalogueDisplayAndOwnership) {

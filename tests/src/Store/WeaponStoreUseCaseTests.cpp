@@ -96,7 +96,8 @@ protected:
     }
 
     DataAccessWorld world;
-    Corvel::Domain::Services::Reward::RewardService realRewards{RealWallet(), RealWeapons()};
+    Corvel::Domain::Services::Reward::RewardService realRewards{
+        RealWallet(), RealWeapons(), world.Resolve<Corvel::Domain::Services::Host::IUnhandledErrorSink>()};
     Wallet wallet{RealWallet()};
     Weapons weapons{RealWeapons()};
     Rewards rewards{realRewards};
@@ -108,7 +109,8 @@ protected:
         world.Resolve<dd::IUserDataAccess>(),
         world.Resolve<Corvel::Domain::Services::PreLoader::IPreLoaderService>(Refs::Currency),
         Bus(),
-        world.Debug()};
+        world.Debug(),
+        world.Resolve<Corvel::Domain::Services::Host::IUnhandledErrorSink>()};
     NoPurchases purchases;
     RecordingBoxes boxes;
     std::vector<int> sorted;
@@ -286,7 +288,8 @@ TEST_F(Store, EquippingFromThePopUpShowsTheReplacedWeaponsStoreBoxAgain) {
 // The reward service, which the store uses for every grant: a refused addition does not stop the
 // pairs after it.
 TEST_F(Store, ARefusedCurrencyRewardDoesNotStopThePairsAfterIt) {
-    Corvel::Domain::Services::Reward::RewardService service{wallet, RealWeapons()};
+    Corvel::Domain::Services::Reward::RewardService service{
+        wallet, RealWeapons(), world.Resolve<Corvel::Domain::Services::Host::IUnhandledErrorSink>()};
     wallet.refuseAdditionOf = CurrencyName::Gem;
     const int cubes = Balance(CurrencyName::Cube);
     const int gems = Balance(CurrencyName::Gem);

@@ -1,6 +1,6 @@
 #include "App/Services/Audio/MusicLibrary.h"
 #include "App/Services/Audio/SFXAudioLibrary.h"
-#include "SystemUtilities/DataAsset.h"
+#include "App/SystemUtilities/DataAsset.h"
 
 namespace Corvel::App::Services::Audio {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "SystemUtilities/LoadedAssetTable.h"
+#include "App/SystemUtilities/LoadedAssetTable.h"
 #include "platform/async/Task.h"
 #include "platform/engine/Asset.h"
 #include "platform/engine/AssetSystem.h"

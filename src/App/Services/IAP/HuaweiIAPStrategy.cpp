@@ -1,7 +1,6 @@
 #include "App/Services/IAP/HuaweiIAPStrategy.h"
 
 #include "Shared/Helpers.h"
-#include "platform/loop/MainLoop.h"
 
 namespace Corvel::App::Services::IAP {
 
@@ -17,10 +16,9 @@ platform::async::Task<IAPState> HuaweiIAPStrategy::Init(Entities::IAP::IAPConfig
 }
 
 platform::async::Task<bool> HuaweiIAPStrategy::Purchase(std::string) {
-    auto& loop = platform::loop::MainLoop::Current();
-    loop.SetTimeScale(0.0f);
+    _timeScale.SetTimeScale(0.0f);
     // No store answers: the close step runs at once.
-    loop.SetTimeScale(1.0f);
+    _timeScale.SetTimeScale(1.0f);
     _debugService.Log(std::string("IAP purchased items!"));
     co_return false;
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Domain/Services/Debug/IDebugService.h"
+#include "Domain/Services/Host/ITimeScale.h"
 #include "Domain/Services/Serializer/ISerializer.h"
 #include "Domain/UseCases/Analytics/IAnalyticsService.h"
 #include "InterfacesAdapters/IAP/IIAPStrategy.h"
@@ -19,8 +20,12 @@ class HuaweiIAPStrategy final : public InterfacesAdapters::IAP::IIAPStrategy {
 public:
     HuaweiIAPStrategy(Domain::Services::Debug::IDebugService& debugService,
                       Domain::UseCases::Analytics::IAnalyticsService& analyticsService,
-                      Domain::Services::Serializer::ISerializer& serializer)
-        : _debugService(debugService), _analyticsService(analyticsService), _serializer(serializer) {}
+                      Domain::Services::Serializer::ISerializer& serializer,
+                      Domain::Services::Host::ITimeScale& timeScale)
+        : _debugService(debugService),
+          _analyticsService(analyticsService),
+          _serializer(serializer),
+          _timeScale(timeScale) {}
 
     platform::async::Task<Domain::UseCases::IAP::IAPState> Init(
         Entities::IAP::IAPConfiguration configuration) override;
@@ -35,6 +40,7 @@ private:
     Domain::Services::Debug::IDebugService& _debugService;
     [[maybe_unused]] Domain::UseCases::Analytics::IAnalyticsService& _analyticsService;
     [[maybe_unused]] Domain::Services::Serializer::ISerializer& _serializer;
+    Domain::Services::Host::ITimeScale& _timeScale;
     std::string _currencyCode;  // nothing sets it
 };
 
@@ -44,5 +50,6 @@ template <>
 struct platform::di::Inject<Corvel::App::Services::IAP::HuaweiIAPStrategy> {
     using Args = platform::di::Args<Corvel::Domain::Services::Debug::IDebugService,
                                     Corvel::Domain::UseCases::Analytics::IAnalyticsService,
-                                    Corvel::Domain::Services::Serializer::ISerializer>;
+                                    Corvel::Domain::Services::Serializer::ISerializer,
+                                    Corvel::Domain::Services::Host::ITimeScale>;
 };

@@ -4,19 +4,12 @@
 #include <string>
 
 #include "Shared/Helpers.h"
-#include "platform/loop/MainLoop.h"
 #include "platform/sdk/PurchasingTypes.h"
 
 namespace Corvel::App::Services::IAP {
 
 using Domain::UseCases::IAP::IAPState;
 using Shared::Helpers;
-
-namespace {
-void SetTimeScale(float scale) {
-    platform::loop::MainLoop::Current().SetTimeScale(scale);
-}
-}  // namespace
 
 platform::async::Task<IAPState> StoreIAPStrategy::Init(Entities::IAP::IAPConfiguration) {
     platform::async::TaskCompletionSource<IAPState> source;
@@ -55,9 +48,9 @@ platform::async::Task<bool> StoreIAPStrategy::Purchase(std::string productId) {
         _isPurchaseInProgress = false;  // no answer of the store will come for it
         _taskCompletionSource.TrySetResult(false);
     }
-    SetTimeScale(0.0f);
+    _timeScale.SetTimeScale(0.0f);
     StoreIAPManager::Instance().Purchase(productId, [this] {
-        SetTimeScale(1.0f);
+        _timeScale.SetTimeScale(1.0f);
         _debugService.Log(std::string("IAP purchased items!"));
     });
     return answer;
@@ -119,11 +112,11 @@ void StoreIAPStrategy::OnPurchaseFailed(const platform::sdk::Product& product) {
 platform::async::Task<bool> StoreIAPStrategy::Restore() {
     _debugService.Log(std::string("IAP restoring purchases!"));
     platform::async::TaskCompletionSource<bool> source;
-    SetTimeScale(0.0f);
+    _timeScale.SetTimeScale(0.0f);
     StoreIAPManager::Instance().RestorePurchases([this, source](bool success) mutable {
         _debugService.Log(std::string("IAP restored purchases!"));
         source.TrySetResult(success);
-        SetTimeScale(1.0f);
+        _timeScale.SetTimeScale(1.0f);
     });
     return source.Task();
 }

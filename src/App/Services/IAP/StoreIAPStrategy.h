@@ -26,6 +26,7 @@
 
 #include "App/Services/IAP/StoreIAPManager.h"
 #include "Domain/Services/Debug/IDebugService.h"
+#include "Domain/Services/Host/ITimeScale.h"
 #include "Domain/Services/Serializer/ISerializer.h"
 #include "Domain/UseCases/Analytics/IAnalyticsService.h"
 #include "Domain/UseCases/IAP/IPurchaseFulfillment.h"
@@ -40,11 +41,13 @@ public:
     StoreIAPStrategy(Domain::Services::Debug::IDebugService& debugService,
                      Domain::UseCases::Analytics::IAnalyticsService& analyticsService,
                      Domain::Services::Serializer::ISerializer& serializer,
-                     Domain::UseCases::IAP::IPurchaseFulfillment& fulfillment)
+                     Domain::UseCases::IAP::IPurchaseFulfillment& fulfillment,
+                     Domain::Services::Host::ITimeScale& timeScale)
         : _debugService(debugService),
           _analyticsService(analyticsService),
           _serializer(serializer),
-          _fulfillment(fulfillment) {}
+          _fulfillment(fulfillment),
+          _timeScale(timeScale) {}
 
     platform::async::Task<Domain::UseCases::IAP::IAPState> Init(
         Entities::IAP::IAPConfiguration configuration) override;
@@ -69,6 +72,7 @@ private:
     Domain::UseCases::Analytics::IAnalyticsService& _analyticsService;
     Domain::Services::Serializer::ISerializer& _serializer;
     Domain::UseCases::IAP::IPurchaseFulfillment& _fulfillment;
+    Domain::Services::Host::ITimeScale& _timeScale;
     platform::async::TaskCompletionSource<bool> _taskCompletionSource;
     bool _isPurchaseInProgress = false;
     std::string _purchaseProductId;  // the product of the purchase in flight
@@ -82,5 +86,6 @@ struct platform::di::Inject<Corvel::App::Services::IAP::StoreIAPStrategy> {
     using Args = platform::di::Args<Corvel::Domain::Services::Debug::IDebugService,
                                     Corvel::Domain::UseCases::Analytics::IAnalyticsService,
                                     Corvel::Domain::Services::Serializer::ISerializer,
-                                    Corvel::Domain::UseCases::IAP::IPurchaseFulfillment>;
+                                    Corvel::Domain::UseCases::IAP::IPurchaseFulfillment,
+                                    Corvel::Domain::Services::Host::ITimeScale>;
 };

@@ -1,6 +1,6 @@
 #include "App/Services/Icon/IconLibrary.h"
 
-#include "SystemUtilities/DataAsset.h"
+#include "App/SystemUtilities/DataAsset.h"
 
 namespace Corvel::App::Services::Icon {
 

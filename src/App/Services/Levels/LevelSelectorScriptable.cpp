@@ -1,6 +1,6 @@
 #include "App/Services/Levels/LevelSelectorScriptable.h"
 
-#include "SystemUtilities/DataAsset.h"
+#include "App/SystemUtilities/DataAsset.h"
 
 void LevelSelectorScriptable::RegisterAssetTypes(platform::engine::AssetSystem& assets) {
     Corvel::SystemUtilities::RegisterDataAsset<LevelSelectorScriptable>(assets, AssetTypeName);

@@ -1,6 +1,6 @@
 #include "App/Services/PowerUps/PowerUpsLibrary.h"
 
-#include "SystemUtilities/DataAsset.h"
+#include "App/SystemUtilities/DataAsset.h"
 
 namespace Corvel::App::Services::PowerUps {
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "App/Services/PowerUps/PowerUp.h"
-#include "SystemUtilities/LoadedAssetTable.h"
+#include "App/SystemUtilities/LoadedAssetTable.h"
 #include "platform/async/Task.h"
 #include "platform/engine/AssetReference.h"
 #include "platform/engine/AssetSystem.h"

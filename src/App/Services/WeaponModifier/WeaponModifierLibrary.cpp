@@ -1,6 +1,6 @@
 #include "App/Services/WeaponModifier/WeaponModifierLibrary.h"
 
-#include "SystemUtilities/DataAsset.h"
+#include "App/SystemUtilities/DataAsset.h"
 
 namespace Corvel::App::Services::WeaponModifier {
 

@@ -11,7 +11,6 @@
 #include "Shared/ErrorText.h"
 #include "Shared/Exceptions.h"
 #include "Shared/Helpers.h"
-#include "platform/loop/MainLoop.h"
 
 namespace Corvel::Domain::Services::Reward {
 
@@ -247,7 +246,7 @@ Task<StepOutcome> EconomyJournal::Credit(Shared::CurrencyName currency, int amou
             break;
         case StepOutcome::Refused:
             _debugService.LogError(Helpers::Red("Currency reward refused: " + ErrorText(failure)));
-            platform::loop::MainLoop::Current().ReportUnhandled(failure, "currency reward refused");
+            _errorSink.ReportUnhandled(failure, "currency reward refused");
             Remove(id);
             break;
         case StepOutcome::NoAnswer:

@@ -17,6 +17,7 @@
 #include "Domain/DataAccess/IWeaponDataAccess.h"
 #include "Domain/Services/Debug/IDebugService.h"
 #include "Domain/Services/EventDispatcher/IEventDispatcherService.h"
+#include "Domain/Services/Host/IUnhandledErrorSink.h"
 #include "Domain/Services/PreLoader/IPreLoaderService.h"
 #include "Domain/Services/Reward/IEconomyJournal.h"
 #include "Shared/InjectionReferences.h"
@@ -33,14 +34,15 @@ public:
                    DataAccess::IUserDataAccess& userDataAccess,
                    PreLoader::IPreLoaderService& currencyPreloader,
                    EventDispatcher::IEventDispatcherService& eventDispatcherService,
-                   Debug::IDebugService& debugService)
+                   Debug::IDebugService& debugService, Host::IUnhandledErrorSink& errorSink)
         : _journal(journal),
           _currencyDataAccess(currencyDataAccess),
           _weaponDataAccess(weaponDataAccess),
           _userDataAccess(userDataAccess),
           _currencyPreloader(currencyPreloader),
           _eventDispatcherService(eventDispatcherService),
-          _debugService(debugService) {}
+          _debugService(debugService),
+          _errorSink(errorSink) {}
 
     std::optional<DataAccess::EconomyJournalEntry> OpenPurchase(std::string weaponId,
                                                                 Shared::CurrencyName currency,
@@ -81,6 +83,7 @@ private:
     PreLoader::IPreLoaderService& _currencyPreloader;
     EventDispatcher::IEventDispatcherService& _eventDispatcherService;
     Debug::IDebugService& _debugService;
+    Host::IUnhandledErrorSink& _errorSink;
 
     bool _loaded = false;
     std::vector<DataAccess::EconomyJournalEntry> _entries;
@@ -102,5 +105,5 @@ struct platform::di::Inject<Corvel::Domain::Services::Reward::EconomyJournal> {
         Corvel::Domain::DataAccess::IUserDataAccess,
         platform::di::Id<Corvel::Domain::Services::PreLoader::IPreLoaderService, Refs::Currency>,
         Corvel::Domain::Services::EventDispatcher::IEventDispatcherService,
-        Corvel::Domain::Services::Debug::IDebugService>;
+        Corvel::Domain::Services::Debug::IDebugService, Corvel::Domain::Services::Host::IUnhandledErrorSink>;
 };

@@ -2,8 +2,6 @@
 
 #include <exception>
 
-#include "platform/loop/MainLoop.h"
-
 namespace Corvel::Domain::Services::Reward {
 
 std::vector<DataAccess::WeaponToAdd> RewardService::PurchaseGrants(std::vector<std::string> weaponId) {
@@ -46,7 +44,7 @@ platform::async::Task<> RewardService::AddInOrder(
         } catch (...) {
             failure = std::current_exception();
         }
-        if (failure) platform::loop::MainLoop::Current().ReportUnhandled(failure, "currency reward");
+        if (failure) _errorSink->ReportUnhandled(failure, "currency reward");
     }
 }
 

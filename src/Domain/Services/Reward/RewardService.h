@@ -7,7 +7,8 @@
 // With the economy journal, every currency reward carries a request id of its own and is recorded
 // before it is sent: one that gets no answer is kept and sent again (same id) at the next start or
 // after the next answered request, so it is added exactly once; one the backend refuses is reported
-// and not sent again. Without the journal the additions are sent without ids.
+// and not sent again. Without the journal the additions are sent without ids, and a failed one is
+// reported to the error sink.
 
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "Domain/DataAccess/ICurrencyDataAccess.h"
 #include "Domain/DataAccess/IWeaponDataAccess.h"
 #include "Domain/DataAccess/WeaponToAdd.h"
+#include "Domain/Services/Host/IUnhandledErrorSink.h"
 #include "Domain/Services/Reward/IEconomyJournal.h"
 #include "Domain/Services/Reward/IRewardService.h"
 #include "Shared/InjectionReferences.h"
@@ -25,8 +27,10 @@ namespace Corvel::Domain::Services::Reward {
 class RewardService final : public IRewardService {
 public:
     RewardService(DataAccess::ICurrencyDataAccess& currencyDataAccess,
-                  DataAccess::IWeaponDataAccess& weaponDataAccess)
-        : _currencyDataAccess(currencyDataAccess), _weaponDataAccess(weaponDataAccess) {}
+                  DataAccess::IWeaponDataAccess& weaponDataAccess, Host::IUnhandledErrorSink& errorSink)
+        : _currencyDataAccess(currencyDataAccess),
+          _weaponDataAccess(weaponDataAccess),
+          _errorSink(&errorSink) {}
     RewardService(DataAccess::ICurrencyDataAccess& currencyDataAccess,
                   DataAccess::IWeaponDataAccess& weaponDataAccess, IEconomyJournal& journal)
         : _currencyDataAccess(currencyDataAccess), _weaponDataAccess(weaponDataAccess), _journal(&journal) {}
@@ -46,6 +50,7 @@ private:
     DataAccess::ICurrencyDataAccess& _currencyDataAccess;
     DataAccess::IWeaponDataAccess& _weaponDataAccess;
     IEconomyJournal* _journal = nullptr;
+    Host::IUnhandledErrorSink* _errorSink = nullptr;  // without the journal
 };
 
 }  // namespace Corvel::Domain::Services::Reward

@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "platform/async/OperationCanceledException.h"
-#include "platform/loop/MainLoop.h"
 
 namespace Corvel::Domain::UseCases::Ads {
 
@@ -14,7 +13,7 @@ platform::async::Task<> InitAdServiceUseCase::Run() {
     } catch (const platform::async::OperationCanceledException&) {
         throw;
     } catch (...) {
-        platform::loop::MainLoop::Current().ReportUnhandled(std::current_exception(), "advertisements start");
+        _errorSink.ReportUnhandled(std::current_exception(), "advertisements start");
     }
 }
 

@@ -5,6 +5,7 @@
 // loop's unhandled-error report).
 
 #include "Domain/DataAccess/IAdConfigurationDataAccess.h"
+#include "Domain/Services/Host/IUnhandledErrorSink.h"
 #include "Domain/UseCases/Ads/IAdService.h"
 #include "platform/async/Task.h"
 #include "platform/di/IInitializable.h"
@@ -15,8 +16,11 @@ namespace Corvel::Domain::UseCases::Ads {
 class InitAdServiceUseCase final : public platform::di::IInitializable {
 public:
     InitAdServiceUseCase(IAdService& adService,
-                         DataAccess::IAdConfigurationDataAccess& adConfigurationDataAccess)
-        : _adService(adService), _adConfigurationDataAccess(adConfigurationDataAccess) {}
+                         DataAccess::IAdConfigurationDataAccess& adConfigurationDataAccess,
+                         Services::Host::IUnhandledErrorSink& errorSink)
+        : _adService(adService),
+          _adConfigurationDataAccess(adConfigurationDataAccess),
+          _errorSink(errorSink) {}
 
     void Initialize() override { _run = Run(); }
 
@@ -25,6 +29,7 @@ private:
 
     IAdService& _adService;
     DataAccess::IAdConfigurationDataAccess& _adConfigurationDataAccess;
+    Services::Host::IUnhandledErrorSink& _errorSink;
     platform::async::Task<> _run;
 };
 
@@ -33,5 +38,6 @@ private:
 template <>
 struct platform::di::Inject<Corvel::Domain::UseCases::Ads::InitAdServiceUseCase> {
     using Args = platform::di::Args<Corvel::Domain::UseCases::Ads::IAdService,
-                                    Corvel::Domain::DataAccess::IAdConfigurationDataAccess>;
+                                    Corvel::Domain::DataAccess::IAdConfigurationDataAccess,
+                                    Corvel::Domain::Services::Host::IUnhandledErrorSink>;
 };

@@ -7,13 +7,11 @@
 #include <exception>
 
 #include "platform/async/OperationCanceledException.h"
-#include "platform/engine/EngineLog.h"
 #include "platform/json/EngineJson.h"
-#include "platform/web/IWebClient.h"
 
 namespace Corvel::Domain::UseCases::Ads {
 
-RegionDetectUseCase::RegionDetectUseCase(platform::web::IWebClient& web, platform::engine::EngineLog& log)
+RegionDetectUseCase::RegionDetectUseCase(Services::Host::IWebRequests& web, Services::Host::IWarningLog& log)
     : _web(web), _log(log) {
     _lookup = Lookup();
 }
@@ -47,8 +45,8 @@ std::string RegionDetectUseCase::PercentEncode(std::string_view text) {
 
 platform::async::Task<> RegionDetectUseCase::Lookup() {
     try {
-        platform::web::WebResponse echo = co_await _web.GetAsync(AddressEchoService, TimeoutMilliseconds);
-        if (!echo.Succeeded()) {
+        Services::Host::WebAnswer echo = co_await _web.GetAsync(AddressEchoService, TimeoutMilliseconds);
+        if (!echo.succeeded) {
             _log.LogWarning("Region lookup: the address service did not answer (" + echo.error + ")");
             co_return;
         }
@@ -58,8 +56,8 @@ platform::async::Task<> RegionDetectUseCase::Lookup() {
             co_return;
         }
         const std::string url = std::string(GeoIpService) + "/" + PercentEncode(address) + "/json/";
-        platform::web::WebResponse geo = co_await _web.GetAsync(url, TimeoutMilliseconds);
-        if (!geo.Succeeded()) {
+        Services::Host::WebAnswer geo = co_await _web.GetAsync(url, TimeoutMilliseconds);
+        if (!geo.succeeded) {
             _log.LogWarning("Region lookup: the geo-lookup service did not answer (" + geo.error + ")");
             co_return;
         }

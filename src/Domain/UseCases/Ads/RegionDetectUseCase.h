@@ -18,17 +18,12 @@
 #include <string>
 #include <string_view>
 
+#include "Domain/Services/Host/IWarningLog.h"
+#include "Domain/Services/Host/IWebRequests.h"
 #include "Domain/UseCases/Ads/IRegionDetect.h"
 #include "platform/async/Task.h"
 #include "platform/di/Inject.h"
 #include "platform/json/Describe.h"
-
-namespace platform::engine {
-class EngineLog;
-}
-namespace platform::web {
-class IWebClient;
-}
 
 namespace Corvel::Domain::UseCases::Ads {
 
@@ -49,7 +44,7 @@ public:
         std::string country_code_iso3;
     };
 
-    RegionDetectUseCase(platform::web::IWebClient& web, platform::engine::EngineLog& log);
+    RegionDetectUseCase(Services::Host::IWebRequests& web, Services::Host::IWarningLog& log);
 
     bool IsEuropeanUnion() override { return _region != Region::Elsewhere; }
     bool LookupAnswered() const { return _region != Region::Unknown; }
@@ -64,8 +59,8 @@ private:
     enum class Region { Unknown, Europe, Elsewhere };
     platform::async::Task<> Lookup();
 
-    platform::web::IWebClient& _web;
-    platform::engine::EngineLog& _log;
+    Services::Host::IWebRequests& _web;
+    Services::Host::IWarningLog& _log;
     Region _region = Region::Unknown;
     platform::async::Task<> _lookup;
 };
@@ -81,5 +76,6 @@ constexpr auto platform::json::Describe<Corvel::Domain::UseCases::Ads::RegionDet
 
 template <>
 struct platform::di::Inject<Corvel::Domain::UseCases::Ads::RegionDetectUseCase> {
-    using Args = platform::di::Args<platform::web::IWebClient, platform::engine::EngineLog>;
+    using Args = platform::di::Args<Corvel::Domain::Services::Host::IWebRequests,
+                                    Corvel::Domain::Services::Host::IWarningLog>;
 };

@@ -4,8 +4,6 @@
 #include <utility>
 
 #include "Shared/GlobalState.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/World.h"
 #include "platform/loop/CalendarClock.h"
 
 namespace Corvel::Domain::UseCases::Ads {
@@ -15,14 +13,16 @@ using Shared::RewardedAdStatus;
 ShowRewardedAdThreeLivesUseCase::ShowRewardedAdThreeLivesUseCase(
     IAdService& addService, Services::Debug::IDebugService& debugService, IShowAdView& saveMeShow,
     DataAccess::IInventoryDataAccess& inventoryDataAccess, DataAccess::ILocalDataAccess& localDataAccess,
-    platform::loop::ICalendarClock& clock, platform::engine::World& world)
+    platform::loop::ICalendarClock& clock, Services::Host::ITimeScale& timeScale,
+    Services::Host::ICursor& cursor)
     : _addService(addService),
       _debugService(debugService),
       _saveMeShow(saveMeShow),
       _inventoryDataAccess(inventoryDataAccess),
       _localDataAccess(localDataAccess),
       _clock(clock),
-      _world(world) {}
+      _timeScale(timeScale),
+      _cursor(cursor) {}
 
 void ShowRewardedAdThreeLivesUseCase::ShowSaveMe() {
     _lastTime = _localDataAccess.GetLivesLastTime();
@@ -40,7 +40,7 @@ void ShowRewardedAdThreeLivesUseCase::ShowSaveMe() {
         _remainingLives = DailyLives;
     }
     _saveMeShow.Show(_remainingLives);
-    _world.Loop().SetTimeScale(0.0f);
+    _timeScale.SetTimeScale(0.0f);
 }
 
 void ShowRewardedAdThreeLivesUseCase::Show(IShowRewardedAd::Callback callback, Shared::AdRewardType type) {
@@ -65,19 +65,19 @@ platform::async::Task<> ShowRewardedAdThreeLivesUseCase::Run(IShowRewardedAd::Ca
 }
 
 void ShowRewardedAdThreeLivesUseCase::ShowAmmoAd(Shared::AmmoType ammoType, IShowAmmoAd::Callback callback) {
-    _world.Loop().SetTimeScale(0.0f);
+    _timeScale.SetTimeScale(0.0f);
     Show(
         [this, ammoType, callback = std::move(callback)](RewardedAdStatus status) {
             if (status == RewardedAdStatus::Ok) {
                 _inventoryDataAccess.AddAmmo(ammoType, AmmoReward);
                 if (callback) callback(RewardedAdStatus::Ok);
-                _world.Loop().SetTimeScale(1.0f);
+                _timeScale.SetTimeScale(1.0f);
             } else {
-                _world.Loop().SetTimeScale(1.0f);
+                _timeScale.SetTimeScale(1.0f);
                 if (callback) callback(RewardedAdStatus::Error);
             }
-            _world.App().SetCursorVisible(false);
-            _world.App().SetCursorLockState(platform::engine::CursorLockMode::Locked);
+            _cursor.SetCursorVisible(false);
+            _cursor.SetCursorLockState(Services::Host::CursorLock::Locked);
         },
         Shared::AdRewardType::Ammo);
 }

@@ -19,6 +19,8 @@
 #include "Domain/DataAccess/IInventoryDataAccess.h"
 #include "Domain/DataAccess/ILocalDataAccess.h"
 #include "Domain/Services/Debug/IDebugService.h"
+#include "Domain/Services/Host/ICursor.h"
+#include "Domain/Services/Host/ITimeScale.h"
 #include "Domain/UseCases/Ads/IAdService.h"
 #include "Domain/UseCases/Ads/IShowAdView.h"
 #include "Domain/UseCases/Ads/IShowAmmoAd.h"
@@ -29,9 +31,6 @@
 #include "platform/async/Task.h"
 #include "platform/di/Inject.h"
 
-namespace platform::engine {
-class World;
-}
 namespace platform::loop {
 class ICalendarClock;
 }
@@ -47,7 +46,8 @@ public:
                                     IShowAdView& saveMeShow,
                                     DataAccess::IInventoryDataAccess& inventoryDataAccess,
                                     DataAccess::ILocalDataAccess& localDataAccess,
-                                    platform::loop::ICalendarClock& clock, platform::engine::World& world);
+                                    platform::loop::ICalendarClock& clock,
+                                    Services::Host::ITimeScale& timeScale, Services::Host::ICursor& cursor);
 
     void Show(IShowRewardedAd::Callback callback, Shared::AdRewardType type) override;
     void ShowSaveMe() override;
@@ -64,7 +64,8 @@ private:
     DataAccess::IInventoryDataAccess& _inventoryDataAccess;
     DataAccess::ILocalDataAccess& _localDataAccess;
     platform::loop::ICalendarClock& _clock;
-    platform::engine::World& _world;
+    Services::Host::ITimeScale& _timeScale;
+    Services::Host::ICursor& _cursor;
     std::int64_t _lastTime = 0;  // ticks of the last daily reset, local time
     int _remainingLives = 0;     // 0 until ShowSaveMe first reads it
     platform::async::RoutineOwner _routines;
@@ -79,5 +80,6 @@ struct platform::di::Inject<Corvel::Domain::UseCases::Ads::ShowRewardedAdThreeLi
         platform::di::Id<Corvel::Domain::UseCases::Ads::IShowAdView,
                          Corvel::Shared::InjectionReferences::SaveMeAd>,
         Corvel::Domain::DataAccess::IInventoryDataAccess, Corvel::Domain::DataAccess::ILocalDataAccess,
-        platform::loop::ICalendarClock, platform::engine::World>;
+        platform::loop::ICalendarClock, Corvel::Domain::Services::Host::ITimeScale,
+        Corvel::Domain::Services::Host::ICursor>;
 };

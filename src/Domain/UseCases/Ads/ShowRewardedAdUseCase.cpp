@@ -5,8 +5,6 @@
 
 #include "Shared/GlobalState.h"
 #include "platform/async/Waits.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/World.h"
 
 namespace Corvel::Domain::UseCases::Ads {
 
@@ -17,13 +15,15 @@ ShowRewardedAdUseCase::ShowRewardedAdUseCase(IAdService& addService,
                                              IShowAdView& saveMeShow,
                                              DataAccess::IInventoryDataAccess& inventoryDataAccess,
                                              Services::InternetChecker::ICheckInternet& checkInternet,
-                                             platform::engine::World& world)
+                                             Services::Host::ITimeScale& timeScale,
+                                             Services::Host::ICursor& cursor)
     : _addService(addService),
       _debugService(debugService),
       _saveMeShow(saveMeShow),
       _inventoryDataAccess(inventoryDataAccess),
       _checkInternet(checkInternet),
-      _world(world) {}
+      _timeScale(timeScale),
+      _cursor(cursor) {}
 
 void ShowRewardedAdUseCase::Show(IShowRewardedAd::Callback callback, Shared::AdRewardType type) {
     Start(std::move(callback), type);
@@ -47,22 +47,22 @@ platform::async::Task<> ShowRewardedAdUseCase::Run(IShowRewardedAd::Callback cal
 
 void ShowRewardedAdUseCase::ShowSaveMe() {
     _saveMeShow.Show(1);
-    _world.Loop().SetTimeScale(0.0f);
+    _timeScale.SetTimeScale(0.0f);
 }
 
 void ShowRewardedAdUseCase::ShowAmmoAd(Shared::AmmoType ammoType, IShowAmmoAd::Callback callback) {
-    _world.Loop().SetTimeScale(0.0f);
+    _timeScale.SetTimeScale(0.0f);
     auto answer = [this, ammoType, callback = std::move(callback)](RewardedAdStatus status) {
         if (status == RewardedAdStatus::Ok) {
             _inventoryDataAccess.AddAmmo(ammoType, AmmoReward);
             if (callback) callback(RewardedAdStatus::Ok);
-            _world.Loop().SetTimeScale(1.0f);
+            _timeScale.SetTimeScale(1.0f);
         } else {
-            _world.Loop().SetTimeScale(1.0f);
+            _timeScale.SetTimeScale(1.0f);
             if (callback) callback(RewardedAdStatus::Error);
         }
-        _world.App().SetCursorVisible(false);
-        _world.App().SetCursorLockState(platform::engine::CursorLockMode::Locked);
+        _cursor.SetCursorVisible(false);
+        _cursor.SetCursorLockState(Services::Host::CursorLock::Locked);
     };
     if (!Start(answer, Shared::AdRewardType::Ammo))
         _routines.Start(AnswerNextFrame(std::move(answer), RewardedAdStatus::Error));

@@ -15,6 +15,8 @@
 
 #include "Domain/DataAccess/IInventoryDataAccess.h"
 #include "Domain/Services/Debug/IDebugService.h"
+#include "Domain/Services/Host/ICursor.h"
+#include "Domain/Services/Host/ITimeScale.h"
 #include "Domain/Services/InternetChecker/ICheckInternet.h"
 #include "Domain/UseCases/Ads/IAdService.h"
 #include "Domain/UseCases/Ads/IShowAdView.h"
@@ -26,10 +28,6 @@
 #include "platform/async/Task.h"
 #include "platform/di/Inject.h"
 
-namespace platform::engine {
-class World;
-}
-
 namespace Corvel::Domain::UseCases::Ads {
 
 class ShowRewardedAdUseCase final : public IShowRewardedAd, public IShowSaveMe, public IShowAmmoAd {
@@ -40,7 +38,7 @@ public:
     ShowRewardedAdUseCase(IAdService& addService, Services::Debug::IDebugService& debugService,
                           IShowAdView& saveMeShow, DataAccess::IInventoryDataAccess& inventoryDataAccess,
                           Services::InternetChecker::ICheckInternet& checkInternet,
-                          platform::engine::World& world);
+                          Services::Host::ITimeScale& timeScale, Services::Host::ICursor& cursor);
 
     void Show(IShowRewardedAd::Callback callback, Shared::AdRewardType type) override;
     void ShowSaveMe() override;
@@ -57,7 +55,8 @@ private:
     IShowAdView& _saveMeShow;
     DataAccess::IInventoryDataAccess& _inventoryDataAccess;
     Services::InternetChecker::ICheckInternet& _checkInternet;
-    platform::engine::World& _world;
+    Services::Host::ITimeScale& _timeScale;
+    Services::Host::ICursor& _cursor;
     platform::async::RoutineOwner _routines;
 };
 
@@ -70,5 +69,6 @@ struct platform::di::Inject<Corvel::Domain::UseCases::Ads::ShowRewardedAdUseCase
         platform::di::Id<Corvel::Domain::UseCases::Ads::IShowAdView,
                          Corvel::Shared::InjectionReferences::SaveMeAd>,
         Corvel::Domain::DataAccess::IInventoryDataAccess,
-        Corvel::Domain::Services::InternetChecker::ICheckInternet, platform::engine::World>;
+        Corvel::Domain::Services::InternetChecker::ICheckInternet, Corvel::Domain::Services::Host::ITimeScale,
+        Corvel::Domain::Services::Host::ICursor>;
 };

@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "platform/async/OperationCanceledException.h"
-#include "platform/loop/MainLoop.h"
 
 namespace Corvel::Domain::UseCases::Analytics {
 
@@ -15,7 +14,7 @@ platform::async::Task<> InitAnalyticUseCase::Run() {
     } catch (const platform::async::OperationCanceledException&) {
         throw;
     } catch (...) {
-        platform::loop::MainLoop::Current().ReportUnhandled(std::current_exception(), "analytics start");
+        _errorSink.ReportUnhandled(std::current_exception(), "analytics start");
     }
 }
 

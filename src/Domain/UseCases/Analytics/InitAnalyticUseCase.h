@@ -5,6 +5,7 @@
 // unhandled-error report).
 
 #include "Domain/DataAccess/IAnalyticConfigurationDataAccess.h"
+#include "Domain/Services/Host/IUnhandledErrorSink.h"
 #include "Domain/UseCases/Analytics/IAnalyticsService.h"
 #include "platform/di/IInitializable.h"
 #include "platform/di/Inject.h"
@@ -14,9 +15,11 @@ namespace Corvel::Domain::UseCases::Analytics {
 class InitAnalyticUseCase final : public platform::di::IInitializable {
 public:
     InitAnalyticUseCase(IAnalyticsService& analyticService,
-                        DataAccess::IAnalyticConfigurationDataAccess& analyticConfigurationDataAccess)
+                        DataAccess::IAnalyticConfigurationDataAccess& analyticConfigurationDataAccess,
+                        Services::Host::IUnhandledErrorSink& errorSink)
         : _analyticService(analyticService),
-          _analyticConfigurationDataAccess(analyticConfigurationDataAccess) {}
+          _analyticConfigurationDataAccess(analyticConfigurationDataAccess),
+          _errorSink(errorSink) {}
 
     void Initialize() override { _run = Run(); }
 
@@ -25,6 +28,7 @@ private:
 
     IAnalyticsService& _analyticService;
     DataAccess::IAnalyticConfigurationDataAccess& _analyticConfigurationDataAccess;
+    Services::Host::IUnhandledErrorSink& _errorSink;
     platform::async::Task<> _run;  // stops with this object
 };
 
@@ -33,5 +37,6 @@ private:
 template <>
 struct platform::di::Inject<Corvel::Domain::UseCases::Analytics::InitAnalyticUseCase> {
     using Args = platform::di::Args<Corvel::Domain::UseCases::Analytics::IAnalyticsService,
-                                    Corvel::Domain::DataAccess::IAnalyticConfigurationDataAccess>;
+                                    Corvel::Domain::DataAccess::IAnalyticConfigurationDataAccess,
+                                    Corvel::Domain::Services::Host::IUnhandledErrorSink>;
 };

@@ -5,7 +5,6 @@
 #include "Shared/Helpers.h"
 #include "platform/async/OperationCanceledException.h"
 #include "platform/async/Waits.h"
-#include "platform/loop/MainLoop.h"
 
 namespace Corvel::Domain::UseCases::AppInitialization {
 
@@ -26,7 +25,8 @@ AppInitializer::AppInitializer(
     Services::EventDispatcher::IEventDispatcherService& eventDispatcherService,
     Login::ILoginRequester& loginRequester, Services::Debug::IDebugService& debugService,
     DataAccess::IInventoryDataAccess& inventoryDataAccess, IAP::InitIAPServices& initIapServices,
-    Analytics::IAnalyticsService& analyticsService, Services::InternetChecker::ICheckInternet& checkInternet)
+    Analytics::IAnalyticsService& analyticsService, Services::InternetChecker::ICheckInternet& checkInternet,
+    Services::Host::IFrameRate& frameRate, Services::Host::IUnhandledErrorSink& errorSink)
     : _sceneLoader(sceneLoader),
       _userInitialization(userInitialization),
       _preLoader(preLoader),
@@ -40,7 +40,9 @@ AppInitializer::AppInitializer(
       _inventoryDataAccess(inventoryDataAccess),
       _initIapServices(initIapServices),
       _analyticsService(analyticsService),
-      _checkInternet(checkInternet) {
+      _checkInternet(checkInternet),
+      _frameRate(frameRate),
+      _errorSink(errorSink) {
     _eventDispatcherService.Subscribe<AppInitializationSequenceOver>(
         SignalDelegate(this, &AppInitializer::InitializationSequenceOver));
 }
@@ -60,7 +62,7 @@ void AppInitializer::Initialize() {
 }
 
 platform::async::Task<bool> AppInitializer::ConnectAndLogIn() {
-    platform::loop::MainLoop::Current().SetTargetFrameRate(120);
+    _frameRate.SetTargetFrameRate(120);
     if (!_checkInternet.CheckIfInternet()) {
         _debugService.Log(Helpers::Red("Internet is not available"));
         co_return false;
@@ -98,7 +100,7 @@ platform::async::Task<> AppInitializer::Run() {
     } catch (const platform::async::OperationCanceledException&) {
         throw;
     } catch (...) {
-        platform::loop::MainLoop::Current().ReportUnhandled(std::current_exception(), "start-up sequence");
+        _errorSink.ReportUnhandled(std::current_exception(), "start-up sequence");
     }
 }
 

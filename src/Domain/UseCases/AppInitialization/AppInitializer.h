@@ -26,6 +26,8 @@
 #include "Domain/Services/Audio/IAudioService.h"
 #include "Domain/Services/Debug/IDebugService.h"
 #include "Domain/Services/EventDispatcher/IEventDispatcherService.h"
+#include "Domain/Services/Host/IFrameRate.h"
+#include "Domain/Services/Host/IUnhandledErrorSink.h"
 #include "Domain/Services/InternetChecker/ICheckInternet.h"
 #include "Domain/UseCases/Analytics/IAnalyticsService.h"
 #include "Domain/UseCases/AppInitialization/IAppInitializer.h"
@@ -55,7 +57,8 @@ public:
                    Login::ILoginRequester& loginRequester, Services::Debug::IDebugService& debugService,
                    DataAccess::IInventoryDataAccess& inventoryDataAccess,
                    IAP::InitIAPServices& initIapServices, Analytics::IAnalyticsService& analyticsService,
-                   Services::InternetChecker::ICheckInternet& checkInternet);
+                   Services::InternetChecker::ICheckInternet& checkInternet,
+                   Services::Host::IFrameRate& frameRate, Services::Host::IUnhandledErrorSink& errorSink);
     ~AppInitializer() override;
 
     bool IsInitialized() override { return _isInitialized && _isPreloaded; }
@@ -83,6 +86,8 @@ private:
     IAP::InitIAPServices& _initIapServices;
     Analytics::IAnalyticsService& _analyticsService;
     Services::InternetChecker::ICheckInternet& _checkInternet;
+    Services::Host::IFrameRate& _frameRate;
+    Services::Host::IUnhandledErrorSink& _errorSink;
     bool _isInitialized = false;
     bool _isPreloaded = false;
     platform::async::Task<> _sequence;  // stops with this object
@@ -104,5 +109,6 @@ struct platform::di::Inject<Corvel::Domain::UseCases::AppInitialization::AppInit
         Corvel::Domain::UseCases::Login::ILoginRequester, Corvel::Domain::Services::Debug::IDebugService,
         Corvel::Domain::DataAccess::IInventoryDataAccess, Corvel::Domain::UseCases::IAP::InitIAPServices,
         Corvel::Domain::UseCases::Analytics::IAnalyticsService,
-        Corvel::Domain::Services::InternetChecker::ICheckInternet>;
+        Corvel::Domain::Services::InternetChecker::ICheckInternet, Corvel::Domain::Services::Host::IFrameRate,
+        Corvel::Domain::Services::Host::IUnhandledErrorSink>;
 };

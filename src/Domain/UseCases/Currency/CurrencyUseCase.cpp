@@ -5,7 +5,6 @@
 #include "Domain/UseCases/Currency/UpdateCurrency.h"
 #include "Shared/GameDefault.h"
 #include "platform/async/Waits.h"
-#include "platform/loop/MainLoop.h"
 
 namespace Corvel::Domain::UseCases::Currency {
 
@@ -13,10 +12,12 @@ using Services::EventDispatcher::SignalDelegate;
 
 CurrencyUseCase::CurrencyUseCase(DataAccess::ICurrencyDataAccess& currenciesDataAccess,
                                  ICurrencyOutputBoundary& outputBoundary,
-                                 Services::EventDispatcher::IEventDispatcherService& eventDispatcherService)
+                                 Services::EventDispatcher::IEventDispatcherService& eventDispatcherService,
+                                 Services::Host::IUnhandledErrorSink& errorSink)
     : _currenciesDataAccess(currenciesDataAccess),
       _outputBoundary(outputBoundary),
-      _eventDispatcherService(eventDispatcherService) {
+      _eventDispatcherService(eventDispatcherService),
+      _errorSink(errorSink) {
     _eventDispatcherService.Subscribe<Currency::UpdateCurrency>(
         SignalDelegate(this, &CurrencyUseCase::UpdateCurrency));
     _subscribed = true;
@@ -54,7 +55,7 @@ platform::async::Task<> CurrencyUseCase::Refresh() {
             _outputBoundary.UpdateCurrency(c.Id, c.Amount);
     } catch (...) {
         // An error ends this refresh only (the next signal starts a new one); it is reported.
-        platform::loop::MainLoop::Current().ReportUnhandled(std::current_exception(), "currency display");
+        _errorSink.ReportUnhandled(std::current_exception(), "currency display");
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "Domain/DataAccess/ICurrencyDataAccess.h"
 #include "Domain/Services/EventDispatcher/IEventDispatcherService.h"
+#include "Domain/Services/Host/IUnhandledErrorSink.h"
 #include "Domain/UseCases/Currency/ICurrencyOutputBoundary.h"
 #include "Shared/InjectionReferences.h"
 #include "platform/async/Task.h"
@@ -22,7 +23,8 @@ class CurrencyUseCase final : public platform::di::IInitializable, public platfo
 public:
     CurrencyUseCase(DataAccess::ICurrencyDataAccess& currenciesDataAccess,
                     ICurrencyOutputBoundary& outputBoundary,
-                    Services::EventDispatcher::IEventDispatcherService& eventDispatcherService);
+                    Services::EventDispatcher::IEventDispatcherService& eventDispatcherService,
+                    Services::Host::IUnhandledErrorSink& errorSink);
     ~CurrencyUseCase() override;
 
     void Initialize() override;
@@ -36,6 +38,7 @@ private:
     DataAccess::ICurrencyDataAccess& _currenciesDataAccess;
     ICurrencyOutputBoundary& _outputBoundary;
     Services::EventDispatcher::IEventDispatcherService& _eventDispatcherService;
+    Services::Host::IUnhandledErrorSink& _errorSink;
     bool _subscribed = false;
     std::vector<platform::async::Task<>> _refreshes;  // stop with this object
 };
@@ -47,5 +50,6 @@ struct platform::di::Inject<Corvel::Domain::UseCases::Currency::CurrencyUseCase>
     using Args = platform::di::Args<platform::di::Id<Corvel::Domain::DataAccess::ICurrencyDataAccess,
                                                      Corvel::Shared::InjectionReferences::Currency>,
                                     Corvel::Domain::UseCases::Currency::ICurrencyOutputBoundary,
-                                    Corvel::Domain::Services::EventDispatcher::IEventDispatcherService>;
+                                    Corvel::Domain::Services::EventDispatcher::IEventDispatcherService,
+                                    Corvel::Domain::Services::Host::IUnhandledErrorSink>;
 };

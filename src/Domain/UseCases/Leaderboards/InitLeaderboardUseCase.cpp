@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "platform/async/OperationCanceledException.h"
-#include "platform/loop/MainLoop.h"
 
 namespace Corvel::Domain::UseCases::Leaderboards {
 
@@ -17,7 +16,7 @@ platform::async::Task<> InitLeaderboardUseCase::Run() {
     } catch (const platform::async::OperationCanceledException&) {
         throw;
     } catch (...) {
-        platform::loop::MainLoop::Current().ReportUnhandled(std::current_exception(), "leaderboards start");
+        _errorSink.ReportUnhandled(std::current_exception(), "leaderboards start");
     }
 }
 

@@ -5,6 +5,7 @@
 // loop's unhandled-error report). Posts made before it has run send nothing.
 
 #include "Domain/DataAccess/ILeaderboardConfigurationDataAccess.h"
+#include "Domain/Services/Host/IUnhandledErrorSink.h"
 #include "Domain/UseCases/Leaderboards/ILeaderboardService.h"
 #include "platform/di/IInitializable.h"
 #include "platform/di/Inject.h"
@@ -14,8 +15,11 @@ namespace Corvel::Domain::UseCases::Leaderboards {
 class InitLeaderboardUseCase final : public platform::di::IInitializable {
 public:
     InitLeaderboardUseCase(ILeaderboardService& leaderboardService,
-                           DataAccess::ILeaderboardConfigurationDataAccess& configurationDataAccess)
-        : _leaderboardService(leaderboardService), _configurationDataAccess(configurationDataAccess) {}
+                           DataAccess::ILeaderboardConfigurationDataAccess& configurationDataAccess,
+                           Services::Host::IUnhandledErrorSink& errorSink)
+        : _leaderboardService(leaderboardService),
+          _configurationDataAccess(configurationDataAccess),
+          _errorSink(errorSink) {}
 
     void Initialize() override { _run = Run(); }
 
@@ -24,6 +28,7 @@ private:
 
     ILeaderboardService& _leaderboardService;
     DataAccess::ILeaderboardConfigurationDataAccess& _configurationDataAccess;
+    Services::Host::IUnhandledErrorSink& _errorSink;
     platform::async::Task<> _run;  // stops with this object
 };
 
@@ -32,5 +37,6 @@ private:
 template <>
 struct platform::di::Inject<Corvel::Domain::UseCases::Leaderboards::InitLeaderboardUseCase> {
     using Args = platform::di::Args<Corvel::Domain::UseCases::Leaderboards::ILeaderboardService,
-                                    Corvel::Domain::DataAccess::ILeaderboardConfigurationDataAccess>;
+                                    Corvel::Domain::DataAccess::ILeaderboardConfigurationDataAccess,
+                                    Corvel::Domain::Services::Host::IUnhandledErrorSink>;
 };

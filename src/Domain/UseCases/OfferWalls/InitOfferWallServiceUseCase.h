@@ -5,6 +5,7 @@
 // loop's unhandled-error report and nothing retries it).
 
 #include "Domain/DataAccess/IOfferWallConfigurationDataAccess.h"
+#include "Domain/Services/Host/IUnhandledErrorSink.h"
 #include "Domain/UseCases/OfferWalls/IOfferWallService.h"
 #include "platform/async/Task.h"
 #include "platform/di/IInitializable.h"
@@ -16,9 +17,11 @@ class InitOfferWallServiceUseCase final : public platform::di::IInitializable {
 public:
     InitOfferWallServiceUseCase(
         IOfferWallService& offerWallService,
-        DataAccess::IOfferWallConfigurationDataAccess& offerWallConfigurationDataAccess)
+        DataAccess::IOfferWallConfigurationDataAccess& offerWallConfigurationDataAccess,
+        Services::Host::IUnhandledErrorSink& errorSink)
         : _offerWallService(offerWallService),
-          _offerWallConfigurationDataAccess(offerWallConfigurationDataAccess) {}
+          _offerWallConfigurationDataAccess(offerWallConfigurationDataAccess),
+          _errorSink(errorSink) {}
 
     void Initialize() override { _run = Run(); }
 
@@ -27,6 +30,7 @@ private:
 
     IOfferWallService& _offerWallService;
     DataAccess::IOfferWallConfigurationDataAccess& _offerWallConfigurationDataAccess;
+    Services::Host::IUnhandledErrorSink& _errorSink;
     platform::async::Task<> _run;
 };
 
@@ -35,5 +39,6 @@ private:
 template <>
 struct platform::di::Inject<Corvel::Domain::UseCases::OfferWalls::InitOfferWallServiceUseCase> {
     using Args = platform::di::Args<Corvel::Domain::UseCases::OfferWalls::IOfferWallService,
-                                    Corvel::Domain::DataAccess::IOfferWallConfigurationDataAccess>;
+                                    Corvel::Domain::DataAccess::IOfferWallConfigurationDataAccess,
+                                    Corvel::Domain::Services::Host::IUnhandledErrorSink>;
 };

@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "platform/async/OperationCanceledException.h"
-#include "platform/loop/MainLoop.h"
 
 namespace Corvel::Domain::UseCases::PushNotifications {
 
@@ -15,7 +14,7 @@ platform::async::Task<> InitPushNotificationsServiceUseCase::Run() {
     } catch (const platform::async::OperationCanceledException&) {
         throw;
     } catch (...) {
-        platform::loop::MainLoop::Current().ReportUnhandled(std::current_exception(), "notifications start");
+        _errorSink.ReportUnhandled(std::current_exception(), "notifications start");
     }
 }
 

@@ -5,6 +5,7 @@
 // loop's unhandled-error report and nothing retries it).
 
 #include "Domain/DataAccess/INotificationConfigurationDataAccess.h"
+#include "Domain/Services/Host/IUnhandledErrorSink.h"
 #include "Domain/UseCases/PushNotifications/INotificationService.h"
 #include "platform/async/Task.h"
 #include "platform/di/IInitializable.h"
@@ -16,9 +17,11 @@ class InitPushNotificationsServiceUseCase final : public platform::di::IInitiali
 public:
     InitPushNotificationsServiceUseCase(
         INotificationService& notificationService,
-        DataAccess::INotificationConfigurationDataAccess& notificationConfigurationDataAccess)
+        DataAccess::INotificationConfigurationDataAccess& notificationConfigurationDataAccess,
+        Services::Host::IUnhandledErrorSink& errorSink)
         : _notificationService(notificationService),
-          _notificationConfigurationDataAccess(notificationConfigurationDataAccess) {}
+          _notificationConfigurationDataAccess(notificationConfigurationDataAccess),
+          _errorSink(errorSink) {}
 
     void Initialize() override { _run = Run(); }
 
@@ -27,6 +30,7 @@ private:
 
     INotificationService& _notificationService;
     DataAccess::INotificationConfigurationDataAccess& _notificationConfigurationDataAccess;
+    Services::Host::IUnhandledErrorSink& _errorSink;
     platform::async::Task<> _run;
 };
 
@@ -36,5 +40,6 @@ template <>
 struct platform::di::Inject<
     Corvel::Domain::UseCases::PushNotifications::InitPushNotificationsServiceUseCase> {
     using Args = platform::di::Args<Corvel::Domain::UseCases::PushNotifications::INotificationService,
-                                    Corvel::Domain::DataAccess::INotificationConfigurationDataAccess>;
+                                    Corvel::Domain::DataAccess::INotificationConfigurationDataAccess,
+                                    Corvel::Domain::Services::Host::IUnhandledErrorSink>;
 };

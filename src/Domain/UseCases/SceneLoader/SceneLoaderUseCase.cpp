@@ -2,15 +2,12 @@
 
 #include "platform/async/OperationCanceledException.h"
 #include "platform/async/Waits.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/SceneManager.h"
-#include "platform/engine/World.h"
 
 namespace Corvel::Domain::UseCases::SceneLoader {
 
 void SceneLoaderUseCase::FreeCursor() {
-    _world.App().SetCursorLockState(platform::engine::CursorLockMode::None);
-    _world.App().SetCursorVisible(true);
+    _cursor.SetCursorLockState(Services::Host::CursorLock::None);
+    _cursor.SetCursorVisible(true);
 }
 
 platform::async::Task<> SceneLoaderUseCase::Load(std::string sceneName) {
@@ -48,8 +45,7 @@ platform::async::Task<> SceneLoaderUseCase::WatchActivation(std::string sceneNam
 }
 
 platform::async::Task<> SceneLoaderUseCase::LeaveFailedLoad(const std::string& sceneName) {
-    const auto& scenes = _world.Scenes();
-    if (scenes.CanonicalName(sceneName) == scenes.CanonicalName(MenuScene)) {
+    if (_sceneNames.CanonicalName(sceneName) == _sceneNames.CanonicalName(MenuScene)) {
         _hideView.Hide();
         co_return;
     }
@@ -65,7 +61,7 @@ platform::async::Task<> SceneLoaderUseCase::LoadLevelWithLoadingScreen(std::stri
         co_await LeaveFailedLoad(sceneName);
         co_return;
     }
-    _world.Loop().SetTimeScale(1.0f);
+    _timeScale.SetTimeScale(1.0f);
     _inventoryDataAccess.ResetAmmo();
     ActivateWatched(sceneName);
     if (autoHide) {
@@ -78,13 +74,13 @@ platform::async::Task<> SceneLoaderUseCase::ReloadCurrentScene(bool useLoadingSc
     FreeCursor();
     if (useLoadingScreen) _showView.Show();
     _inventoryDataAccess.ResetAmmo();
-    const std::string sceneName = _world.Scenes().ActiveSceneName();
+    const std::string sceneName = _sceneNames.ActiveSceneName();
     platform::async::Task<bool> loaded = Loaded(sceneName);
     if (!co_await loaded) {
         co_await LeaveFailedLoad(sceneName);
         co_return;
     }
-    _world.Loop().SetTimeScale(1.0f);
+    _timeScale.SetTimeScale(1.0f);
     ActivateWatched(sceneName);
     if (autoHide && useLoadingScreen) {
         co_await platform::async::Delay(200);

@@ -17,13 +17,15 @@
 // has the error, once. When the menu scene itself fails, the level loading screen is hidden and
 // the game stays where the failed load left it.
 //
-// Besides the screens, it takes the engine world for the cursor, the time scale and the active
-// scene's name. Main thread only.
+// Besides the screens, it takes the cursor, the time scale and the scenes' names. Main thread only.
 
 #include <string>
 #include <vector>
 
 #include "Domain/DataAccess/IInventoryDataAccess.h"
+#include "Domain/Services/Host/ICursor.h"
+#include "Domain/Services/Host/ISceneNames.h"
+#include "Domain/Services/Host/ITimeScale.h"
 #include "Domain/Services/SceneLoader/ILoadProgress.h"
 #include "Domain/Services/SceneLoader/ISceneLoadService.h"
 #include "Domain/Services/WindowService/IHideView.h"
@@ -31,10 +33,6 @@
 #include "Domain/UseCases/SceneLoader/ISceneLoader.h"
 #include "Shared/InjectionReferences.h"
 #include "platform/di/Inject.h"
-
-namespace platform::engine {
-class World;
-}
 
 namespace Corvel::Domain::UseCases::SceneLoader {
 
@@ -47,14 +45,17 @@ public:
                        Services::WindowService::IHideView& hideView,
                        Services::WindowService::IShowView& showView,
                        Services::SceneLoader::ILoadProgress& loadProgressView,
-                       DataAccess::IInventoryDataAccess& inventoryDataAccess, platform::engine::World& world)
+                       DataAccess::IInventoryDataAccess& inventoryDataAccess, Services::Host::ICursor& cursor,
+                       Services::Host::ITimeScale& timeScale, Services::Host::ISceneNames& sceneNames)
         : _sceneLoadService(sceneLoadService),
           _loadProgress(loadProgress),
           _hideView(hideView),
           _showView(showView),
           _loadProgressView(loadProgressView),
           _inventoryDataAccess(inventoryDataAccess),
-          _world(world) {}
+          _cursor(cursor),
+          _timeScale(timeScale),
+          _sceneNames(sceneNames) {}
 
     platform::async::Task<> Load(std::string sceneName) override;
     platform::async::Task<> LoadLevelWithLoadingScreen(std::string sceneName, bool autoHide) override;
@@ -77,7 +78,9 @@ private:
     Services::WindowService::IShowView& _showView;            // the level loading screen
     Services::SceneLoader::ILoadProgress& _loadProgressView;  // the level loading screen
     DataAccess::IInventoryDataAccess& _inventoryDataAccess;
-    platform::engine::World& _world;
+    Services::Host::ICursor& _cursor;
+    Services::Host::ITimeScale& _timeScale;
+    Services::Host::ISceneNames& _sceneNames;
     std::vector<platform::async::Task<>> _watches;  // of switches not yet made; stop with this object
 };
 
@@ -92,5 +95,6 @@ struct platform::di::Inject<Corvel::Domain::UseCases::SceneLoader::SceneLoaderUs
         platform::di::Id<Corvel::Domain::Services::WindowService::IHideView, Refs::InteractiveLoading>,
         platform::di::Id<Corvel::Domain::Services::WindowService::IShowView, Refs::InteractiveLoading>,
         platform::di::Id<Corvel::Domain::Services::SceneLoader::ILoadProgress, Refs::InteractiveLoading>,
-        Corvel::Domain::DataAccess::IInventoryDataAccess, platform::engine::World>;
+        Corvel::Domain::DataAccess::IInventoryDataAccess, Corvel::Domain::Services::Host::ICursor,
+        Corvel::Domain::Services::Host::ITimeScale, Corvel::Domain::Services::Host::ISceneNames>;
 };

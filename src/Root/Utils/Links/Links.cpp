@@ -2,9 +2,9 @@
 #include <vector>
 
 #include "App/Services/Links/LinkAddresses.h"
+#include "App/SystemUtilities/DataAsset.h"
 #include "Root/Utils/Links/LinkProcessor.h"
 #include "Root/Utils/Links/WebLinks.h"
-#include "SystemUtilities/DataAsset.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/AssetSystem.h"
 #include "platform/engine/World.h"

@@ -1,5 +1,6 @@
 #include "DataAccessTestInstaller.h"
 
+#include <memory>
 #include <utility>
 
 #include "App/DataAccess/AchievementsProgressRepository.h"
@@ -20,6 +21,7 @@
 #include "App/DataAccess/UserRepository.h"
 #include "App/DataAccess/WeaponRepository.h"
 #include "App/Services/EventDispatcher/EventDispatcher.h"
+#include "App/Services/Host/LoopHost.h"
 #include "App/Services/Serializer/EngineJsonSerializer.h"
 #include "App/Services/Serializer/ExtendedJsonSerializer.h"
 #include "App/Services/Serializer/RuntimeJsonSerializer.h"
@@ -71,6 +73,8 @@ void DataAccessTestInstaller::InstallBindings(platform::di::Container& c) {
     c.Bind<platform::loop::ICalendarClock>().FromInstance(*i.clock);
     c.Bind<pf::IGameServicesSignIn>().FromInstance(*i.gameServices);
     c.BindInstance(*i.settings);
+    InjectionHelper::BindInterfaces<app::Services::Host::LoopHost>(c).FromInstance(
+        std::make_shared<app::Services::Host::LoopHost>(*i.loop));
 
     // ServicesInstaller (its data-layer part).
     c.Bind<Corvel::Domain::Services::Debug::IDebugService>().FromInstance(*i.debugService);

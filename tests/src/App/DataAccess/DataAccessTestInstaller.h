@@ -34,6 +34,7 @@
 #include "platform/engine/EngineLog.h"
 #include "platform/engine/Preferences.h"
 #include "platform/loop/CalendarClock.h"
+#include "platform/loop/MainLoop.h"
 
 namespace corvel::testing::dataaccess {
 
@@ -44,6 +45,7 @@ struct DataAccessInstances {
     platform::engine::EngineLog* engineLog = nullptr;
     platform::backend::BackendClient* client = nullptr;
     platform::loop::ICalendarClock* clock = nullptr;
+    platform::loop::MainLoop* loop = nullptr;
     Corvel::Domain::Services::Debug::IDebugService* debugService = nullptr;
     Corvel::App::Services::Server::Playfab::IGameServicesSignIn* gameServices = nullptr;
     Corvel::App::Services::Server::Playfab::PlayFabSettings* settings = nullptr;

@@ -5,8 +5,8 @@
 #include <fstream>
 
 #include "App/Services/ContentAssetTypes.h"
+#include "App/SystemUtilities/DataAsset.h"
 #include "Domain/DataAccess/IAuthenticateService.h"
-#include "SystemUtilities/DataAsset.h"
 #include "platform/async/Worker.h"
 #include "platform/engine/AssetSystem.h"
 #include "platform/engine/Preferences.h"
@@ -200,6 +200,7 @@ void DataAccessWorld::StartApplication() {
     instances.engineLog = &_world->Log();
     instances.client = _client.get();
     instances.clock = &clock;
+    instances.loop = &loop;
     instances.debugService = &_debug;
     instances.gameServices = _gameServices.get();
     instances.settings = &_settings;

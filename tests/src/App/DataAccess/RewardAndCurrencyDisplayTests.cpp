@@ -48,14 +48,15 @@ protected:
     int Balance(CurrencyName name) { return Wallet().GetCurrency(name)->Amount; }
 
     DataAccessWorld world;
-    Corvel::Domain::Services::Reward::RewardService rewards{Wallet(), Weapons()};
+    Corvel::Domain::Services::Reward::RewardService rewards{
+        Wallet(), Weapons(), world.Resolve<Corvel::Domain::Services::Host::IUnhandledErrorSink>()};
 };
 
 TEST_F(Rewards, CurrencyPairsAreAddedInOrderAndTheDisplayRefreshesAfterEach) {
     Screen screen;
     Corvel::Domain::UseCases::Currency::CurrencyUseCase display(
-        Wallet(), screen,
-        world.Resolve<Corvel::Domain::Services::EventDispatcher::IEventDispatcherService>());
+        Wallet(), screen, world.Resolve<Corvel::Domain::Services::EventDispatcher::IEventDispatcherService>(),
+        world.Resolve<Corvel::Domain::Services::Host::IUnhandledErrorSink>());
     display.Initialize();
     world.Settle();
     EXPECT_TRUE(screen.shown.empty()) << "nothing is shown before the start-up has finished";

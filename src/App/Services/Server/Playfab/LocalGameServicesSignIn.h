@@ -20,8 +20,7 @@ struct LocalGameServicesSettings {
 
 class LocalGameServicesSignIn final : public IGameServicesSignIn {
 public:
-    explicit LocalGameServicesSignIn(LocalGameServicesSettings settings,
-                                     platform::loop::MainLoop& loop = platform::loop::MainLoop::Current())
+    explicit LocalGameServicesSignIn(LocalGameServicesSettings settings, platform::loop::MainLoop& loop)
         : _settings(std::move(settings)), _loop(loop) {}
     ~LocalGameServicesSignIn() override { *_alive = false; }
     LocalGameServicesSignIn(const LocalGameServicesSignIn&) = delete;

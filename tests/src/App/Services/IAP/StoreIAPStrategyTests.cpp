@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "App/Services/Analytic/ByteBrewStrategy.h"
+#include "App/Services/Host/LoopHost.h"
 #include "App/Services/IAP/StoreIAPManager.h"
 #include "App/Services/IAP/StoreIAPStrategy.h"
 #include "App/Services/Serializer/RuntimeJsonSerializer.h"
@@ -115,7 +116,8 @@ protected:
     InterfacesAdapters::Analytic::AnalyticService analytics{analyticStrategy};
     Serializer::RuntimeJsonSerializer serializer{engineLog};
     Goods goods;
-    StoreIAPStrategy strategy{log, analytics, serializer, goods};
+    App::Services::Host::LoopHost host{loop};
+    StoreIAPStrategy strategy{log, analytics, serializer, goods, host};
     FixedConfiguration configuration;
     InterfacesAdapters::IAP::IAPService service{strategy, configuration};
 };

@@ -1,4 +1,4 @@
-#include "SystemUtilities/LoadedAssetTable.h"
+#include "App/SystemUtilities/LoadedAssetTable.h"
 
 #include <stdexcept>
 

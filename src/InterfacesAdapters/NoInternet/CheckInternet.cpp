@@ -1,4 +1,4 @@
-#include "SystemUtilities/CheckInternet.h"
+#include "InterfacesAdapters/NoInternet/CheckInternet.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "Shared/DecorationHelper.h"
+#include "Root/DecorationHelper.h"
 
 #include "platform/engine/ComponentFields.h"
 

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "platform/engine/GameObject.h"
+#include "platform/reactive/ReactiveProperty.h"
+#include "platform/sdk/ReviewClient.h"

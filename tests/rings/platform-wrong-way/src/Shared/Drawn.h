@@ -1,0 +1,4 @@
+#pragma once
+
+#include "platform/core/Assert.h"
+#include "platform/ui/Text.h"
