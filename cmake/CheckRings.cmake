@@ -138,3 +138,53 @@ endforeach()
 if(violations)
   message(FATAL_ERROR "Includes that cross the rings the wrong way:${violations}")
 endif()
+
+# ---- The rooms of the gameplay folder ----------------------------------------------------------
+# src/Root/Player is split into rooms by concept. Core (the interfaces, the damage and hit rules,
+# the shared records and the pool kit) includes no other room. Every room may include itself and
+# Core; beyond those, a room may include only the rooms its entry names. A folder of
+# src/Root/Player without an entry is a room that may include only itself and Core. Entries name
+# what the rooms use today: a new edge between rooms is a choice to make here, not by the way.
+
+set(room_Core "")
+set(room_Effects "")
+set(room_Enemies Weapons)
+set(room_Spawning Level Missions)
+set(room_Movement Character Hud Weapons)
+set(room_Camera Character Hud Level Weapons)
+set(room_Hud Character Level Movement Weapons)
+set(room_Missions Character Hud Level Spawning)
+set(room_Character Camera Hud Level Movement Weapons)
+set(room_Projectiles Character Effects Missions Pickups Weapons)
+set(room_Weapons Camera Character Effects Level Pickups Projectiles)
+set(room_Level Camera Character Hud Missions Pickups Weapons)
+set(room_Pickups Character Hud Level Missions Projectiles Weapons)
+
+set(room_include_pattern "^[ \t]*#[ \t]*include[ \t]*[<\"]Root/Player/([A-Za-z0-9_]+)/")
+set(room_violations "")
+
+file(GLOB room_folders LIST_DIRECTORIES true "${ROOT}/src/Root/Player/*")
+foreach(room_folder IN LISTS room_folders)
+  if(NOT IS_DIRECTORY "${room_folder}")
+    continue()
+  endif()
+  get_filename_component(room "${room_folder}" NAME)
+  set(room_allowed ${room} Core ${room_${room}})
+  file(GLOB_RECURSE room_files "${room_folder}/*.h" "${room_folder}/*.hpp" "${room_folder}/*.cpp")
+  foreach(file IN LISTS room_files)
+    file(STRINGS "${file}" lines REGEX "${room_include_pattern}")
+    foreach(line IN LISTS lines)
+      string(REGEX MATCH "${room_include_pattern}" _ "${line}")
+      if(NOT CMAKE_MATCH_1 IN_LIST room_allowed)
+        file(RELATIVE_PATH relative "${ROOT}" "${file}")
+        string(STRIP "${line}" shown)
+        string(APPEND room_violations "\n  ${relative}: the ${room} room may not include ${CMAKE_MATCH_1}: ${shown}")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(room_violations)
+  message(FATAL_ERROR "Includes between the rooms of src/Root/Player that their table does not allow:"
+                      "${room_violations}")
+endif()

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Root/Player/Character/PlayerHealth.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"

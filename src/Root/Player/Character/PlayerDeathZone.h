@@ -8,7 +8,6 @@
 #include <glm/glm.hpp>
 
 #include "Domain/Services/Debug/IDebugService.h"
-#include "Root/Player/Character/PlayerHealth.h"
 #include "platform/di/Inject.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/ObjectRef.h"
@@ -19,6 +18,8 @@ class BoxCollider;
 }
 
 namespace ZQ::Scripts::Root::Player {
+
+class PlayerHealth;
 
 class PlayerDeathZone final : public platform::engine::Behaviour, public platform::physics::ITriggerReceiver {
 public:

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Root/Player/Core/DamageRules.h"
+#include "Root/Player/Level/LevelManager.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Messages.h"

@@ -17,7 +17,6 @@
 #include "Domain/UseCases/PowerUp/IPowerUp.h"
 #include "Root/Player/Core/DamageInfo.h"
 #include "Root/Player/Core/IPlayerHealth.h"
-#include "Root/Player/Level/LevelManager.h"
 #include "Shared/InjectionReferences.h"
 #include "platform/di/Inject.h"
 #include "platform/engine/Behaviour.h"
@@ -25,6 +24,8 @@
 #include "platform/engine/ObjectRef.h"
 
 namespace ZQ::Scripts::Root::Player {
+
+class LevelManager;
 
 class PlayerHealth final : public platform::engine::Behaviour, public IPlayerHealth {
 public:

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Domain/Services/EventDispatcher/IEventDispatcherService.h"
-#include "Root/Player/Enemies/EnemyDefeatedData.h"
+#include "Root/Player/Core/EnemyDefeatedData.h"
 
 namespace ZQ::Scripts::Root::Player {
 

@@ -2,18 +2,7 @@
 
 // The pool of bullet-hole decals (start capacity 30, at most 100 idle).
 
-#include <glm/glm.hpp>
-#include <memory>
-
 #include "Root/Player/Effects/DecalPoolManager.h"
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/ObjectPool.h"
-#include "platform/engine/ObjectRef.h"
-#include "platform/engine/ObjectTemplate.h"
-
-namespace platform::particles {
-class ParticleSystem;
-}
 
 namespace ZQ::Scripts::Root::Player {
 

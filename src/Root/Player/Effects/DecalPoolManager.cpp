@@ -1,26 +1,11 @@
 #include "Root/Player/Effects/DecalPoolManager.h"
 
-#include "Root/Player/Effects/BulletHolePoolNode.h"
-#include "Root/Player/Effects/ExplosionHolePoolNode.h"
-#include "Root/Player/Effects/FireFXPoolNode.h"
-#include "platform/async/Waits.h"
+#include "Root/Player/Core/PoolKit.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
-#include "platform/particles/ParticleSystem.h"
 
 namespace ZQ::Scripts::Root::Player {
-
-namespace {
-
-[[maybe_unused]] constexpr float ItemLife = 10.0f;  // seconds of game time
-
-[[maybe_unused]] void ParkUnder(platform::engine::GameObject& item, platform::engine::Transform& manager) {
-    item.GetTransform().SetParent(&manager);
-    item.GetTransform().SetPositionAndRotation(glm::vec3(0.0f), glm::quat(1, 0, 0, 0));
-}
-
-}  // namespace
 
 DecalPool& DecalPoolManager::Pool() {
     if (!m_Pool) {
@@ -38,13 +23,13 @@ DecalPool& DecalPoolManager::Pool() {
             },
             [this](Ref& item) {
                 if (!item) return;
-                ParkUnder(*item, GetTransform());
+                PoolKit::ParkUnder(*item, GetTransform());
                 item->SetActive(false);
             },
             [this](Ref& item) {
                 if (item) Destroy(*item);
             },
-            collectionChecks, 30, static_cast<std::size_t>(maxPoolSize > 0 ? maxPoolSize : 1));
+            collectionChecks, 30, PoolKit::MaxIdle(maxPoolSize));
     }
     return *m_Pool;
 }

@@ -1,23 +1,13 @@
 #pragma once
 
-// The three pools of short-lived marks: fires (FireFXPoolManager), bullet holes
-// (BulletHolePoolManager) and scorch decals (ExplosionHolePoolManager). Each item hands itself back
-// 10 s (game time) after it was enabled; an item handed back when `maxPoolSize` items already idle
-// is destroyed. Idle items are inactive children of their manager at the world origin. A decal's
-// user places it after the take and parents it to what it marks, so a decal whose object is
-// destroyed first goes with it and never comes back.
+// The decal pools of bullet holes and scorch marks (HitEffectPools.h tells the life of a mark).
 
-#include <glm/glm.hpp>
 #include <memory>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/ObjectPool.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/ObjectTemplate.h"
-
-namespace platform::particles {
-class ParticleSystem;
-}
 
 namespace ZQ::Scripts::Root::Player {
 

@@ -1,26 +1,13 @@
 #include "Root/Player/Effects/FireFXPoolManager.h"
 
-#include "Root/Player/Effects/BulletHolePoolNode.h"
-#include "Root/Player/Effects/ExplosionHolePoolNode.h"
+#include "Root/Player/Core/PoolKit.h"
 #include "Root/Player/Effects/FireFXPoolNode.h"
-#include "platform/async/Waits.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/particles/ParticleSystem.h"
 
 namespace ZQ::Scripts::Root::Player {
-
-namespace {
-
-[[maybe_unused]] constexpr float ItemLife = 10.0f;  // seconds of game time
-
-[[maybe_unused]] void ParkUnder(platform::engine::GameObject& item, platform::engine::Transform& manager) {
-    item.GetTransform().SetParent(&manager);
-    item.GetTransform().SetPositionAndRotation(glm::vec3(0.0f), glm::quat(1, 0, 0, 0));
-}
-
-}  // namespace
 
 FireFXPool* FireFXPoolManager::Pool() {
     if (poolType != PoolType::Normal) return nullptr;
@@ -46,13 +33,13 @@ FireFXPool* FireFXPoolManager::Pool() {
             },
             [this](Ref& item) {
                 if (!item) return;
-                ParkUnder(item->GetGameObject(), GetTransform());
+                PoolKit::ParkUnder(item->GetGameObject(), GetTransform());
                 item->GetGameObject().SetActive(false);
             },
             [this](Ref& item) {
                 if (item) Destroy(item->GetGameObject());
             },
-            collectionChecks, 10, static_cast<std::size_t>(maxPoolSize > 0 ? maxPoolSize : 1));
+            collectionChecks, 10, PoolKit::MaxIdle(maxPoolSize));
     }
     return m_Pool.get();
 }

@@ -1,31 +1,16 @@
 #include "Root/Player/Effects/FireFXPoolNode.h"
 
-#include "Root/Player/Effects/BulletHolePoolNode.h"
-#include "Root/Player/Effects/ExplosionHolePoolNode.h"
-#include "Root/Player/Effects/FireFXPoolNode.h"
+#include "Root/Player/Core/PoolKit.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Transform.h"
-#include "platform/engine/World.h"
 #include "platform/particles/ParticleSystem.h"
 
 namespace ZQ::Scripts::Root::Player {
 
-namespace {
-
-[[maybe_unused]] constexpr float ItemLife = 10.0f;  // seconds of game time
-
-[[maybe_unused]] void ParkUnder(platform::engine::GameObject& item, platform::engine::Transform& manager) {
-    item.GetTransform().SetParent(&manager);
-    item.GetTransform().SetPositionAndRotation(glm::vec3(0.0f), glm::quat(1, 0, 0, 0));
-}
-
-}  // namespace
-
 void FireFXPoolNode::OnEnable() {
     _particleSystem = GetComponent<platform::particles::ParticleSystem>();
     StartRoutine([this]() -> platform::async::Task<> {
-        co_await platform::async::WaitForSeconds(ItemLife);
+        co_await platform::async::WaitForSeconds(PoolKit::ItemLife);
         OnFireFXLifeEnd();
     });
 }

@@ -2,18 +2,9 @@
 
 // On each fire: hands its particle system back to the pool 10 s (game time) after each enable.
 
-#include <glm/glm.hpp>
-#include <memory>
-
 #include "Root/Player/Effects/FireFXPoolManager.h"
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/ObjectPool.h"
 #include "platform/engine/ObjectRef.h"
-#include "platform/engine/ObjectTemplate.h"
-
-namespace platform::particles {
-class ParticleSystem;
-}
 
 namespace ZQ::Scripts::Root::Player {
 

@@ -1,16 +1,16 @@
 #include "Root/Player/Effects/ParticlesCollisionController.h"
 
-#include "Root/Player/Character/PlayerHealth.h"
+#include "platform/engine/World.h"
 
 namespace ZQ::Scripts::Root::Player {
 
 void ParticlesCollisionController::Start() {
-    _playerHealth = FindObjectOfType<PlayerHealth>();
+    _playerHealth = FindObjectOfType<IPlayerHealth>();
 }
 
 void ParticlesCollisionController::OnParticleCollision(platform::engine::GameObject& other) {
     (void)other;
-    if (!_playerHealth) _playerHealth = FindObjectOfType<PlayerHealth>();
+    if (!_playerHealth) _playerHealth = FindObjectOfType<IPlayerHealth>();
     if (_playerHealth) _playerHealth->GetDamage(damage, &GetTransform());
 }
 

@@ -3,13 +3,12 @@
 // A particle hazard: every particle collision of its system hurts the player by `damage`, with the
 // hazard as attacker, whatever the particle struck.
 
+#include "Root/Player/Core/IPlayerHealth.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/particles/IParticleCollisionHandler.h"
 
 namespace ZQ::Scripts::Root::Player {
-
-class PlayerHealth;
 
 class ParticlesCollisionController final : public platform::engine::Behaviour,
                                            public platform::particles::IParticleCollisionHandler {
@@ -19,7 +18,7 @@ public:
     void OnParticleCollision(platform::engine::GameObject& other) override;
 
 private:
-    platform::engine::ObjectRef<PlayerHealth> _playerHealth;
+    platform::engine::ObjectRef<IPlayerHealth> _playerHealth;
 };
 
 }  // namespace ZQ::Scripts::Root::Player

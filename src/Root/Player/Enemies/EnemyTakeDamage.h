@@ -13,8 +13,8 @@
 // to the component and end with it; the head-shot arming (1000 ms of real time after start) runs on
 // its own and does nothing once the collider is gone. Main thread only.
 
+#include "Root/Player/Core/EnemyDefeatedData.h"
 #include "Root/Player/Core/ILevelManager.h"
-#include "Root/Player/Enemies/EnemyDefeatedData.h"
 #include "Root/SolvaneAI/Runtime/Components/AIAwakeStatus.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/ObjectRef.h"

@@ -1,7 +1,5 @@
 #include "Root/Player/Missions/MissionObjectButtonTrigger.h"
 
-#include "Domain/Services/MissionSystem/GiveKeyToPlayer.h"
-#include "Root/Player/Level/LevelManager.h"
 #include "Root/Player/Missions/MissionSceneObject.h"
 #include "platform/animation/StringToHash.h"
 #include "platform/async/Waits.h"
@@ -39,8 +37,7 @@ void MissionObjectButtonTrigger::SetColliderEnabled(bool enabled) {
 }
 
 void MissionObjectButtonTrigger::Action(bool deactivate, bool withShow) {
-    if (withShow && !_levelManager)
-        _levelManager = platform::engine::ObjectRef<LevelManager>(FindObjectOfType<LevelManager>());
+    if (withShow && !_levelManager) FindHub();
     SetColor(deactivate ? buttonDisabledColor : buttonReadyColor);
     SetColliderEnabled(!deactivate);
     PlayEventSound();
@@ -74,11 +71,7 @@ void MissionObjectButtonTrigger::Press() {
 void MissionObjectButtonTrigger::OnTriggerEnter(platform::physics::Collider&) {
     if (tapToPickup || !useExtraTrigger) return;
     Press();
-    LevelManager* hub = _levelManager.Get();
-    MissionSceneObject* own = _missionSceneObject.Get();
-    if (hub != nullptr && hub->_eventDispatcherService != nullptr && own != nullptr)
-        hub->_eventDispatcherService->Dispatch(
-            Corvel::Domain::Services::MissionSystem::GiveKeyToPlayer(own->objectInfo.id));
+    GiveOwnKeyToPlayer();
 }
 
 void MissionObjectButtonTrigger::OnMouseDown() {

@@ -3,8 +3,6 @@
 #include <random>
 #include <string>
 
-#include "Domain/Services/MissionSystem/GiveKeyToPlayer.h"
-#include "Root/Player/Level/LevelManager.h"
 #include "Root/Player/Missions/MissionSceneObject.h"
 #include "Shared/RandomSeeds.h"
 #include "platform/async/Waits.h"
@@ -63,11 +61,7 @@ void MissionObjectInteractablesSwarmTrigger::Release() {
     const bool extra = useExtraTrigger;
     TriggerInteractables();
     if (extra) ActivateExtraTrigger();
-    LevelManager* hub = _levelManager.Get();
-    MissionSceneObject* own = _missionSceneObject.Get();
-    if (hub != nullptr && hub->_eventDispatcherService != nullptr && own != nullptr)
-        hub->_eventDispatcherService->Dispatch(
-            Corvel::Domain::Services::MissionSystem::GiveKeyToPlayer(own->objectInfo.id));
+    GiveOwnKeyToPlayer();
 }
 
 void MissionObjectInteractablesSwarmTrigger::TriggerInteractables() {

@@ -1,13 +1,13 @@
 #include "Root/Player/Missions/MissionObjectsManager.h"
 
-#include "Root/Player/Level/LevelManager.h"
+#include "Root/Player/Core/ILevelManager.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/World.h"
 
 namespace ZQ::Scripts::Root::Player {
 
 void MissionObjectsManager::Start() {
-    _levelManager = platform::engine::ObjectRef<LevelManager>(FindObjectOfType<LevelManager>());
+    _levelManager = platform::engine::ObjectRef<ILevelManager>(FindObjectOfType<ILevelManager>());
     GetMissionObjectsOnScene();
 }
 

@@ -12,13 +12,13 @@
 
 namespace ZQ::Scripts::Root::Player {
 
-class LevelManager;
+class ILevelManager;
 
 class MissionObjectsManager final : public platform::engine::Behaviour {
 public:
     using ActivationType = MissionActivationType;
 
-    platform::engine::ObjectRef<LevelManager> _levelManager;
+    platform::engine::ObjectRef<ILevelManager> _levelManager;
     std::vector<platform::engine::ObjectRef<MissionSceneObject>> missionObjects;
 
     void Start() override;

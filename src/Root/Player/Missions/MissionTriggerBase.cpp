@@ -1,5 +1,6 @@
 #include "Root/Player/Missions/MissionTriggerBase.h"
 
+#include "Domain/Services/MissionSystem/GiveKeyToPlayer.h"
 #include "Root/Player/Level/LevelManager.h"
 #include "Root/Player/Missions/MissionSceneObject.h"
 #include "platform/async/Waits.h"
@@ -12,7 +13,19 @@ void MissionTriggerBase::TakeCommon() {
         platform::engine::ObjectRef<MissionSceneObject>(GetGameObject().GetComponent<MissionSceneObject>());
     _audioSource = platform::engine::ObjectRef<platform::audio::AudioSource>(
         GetGameObject().GetComponent<platform::audio::AudioSource>());
+    FindHub();
+}
+
+void MissionTriggerBase::FindHub() {
     _levelManager = platform::engine::ObjectRef<LevelManager>(FindObjectOfType<LevelManager>());
+}
+
+void MissionTriggerBase::GiveOwnKeyToPlayer() {
+    LevelManager* hub = _levelManager.Get();
+    MissionSceneObject* own = _missionSceneObject.Get();
+    if (hub != nullptr && hub->_eventDispatcherService != nullptr && own != nullptr)
+        hub->_eventDispatcherService->Dispatch(
+            Corvel::Domain::Services::MissionSystem::GiveKeyToPlayer(own->objectInfo.id));
 }
 
 void MissionTriggerBase::TriggerActions() {

@@ -59,6 +59,11 @@ public:
 protected:
     // Takes the hub, the mission scene object and the audio source of the object.
     void TakeCommon();
+    // Looks the level hub up by type.
+    void FindHub();
+    // Sends the hub's bus GiveKeyToPlayer with this object's mission id; nothing without the hub,
+    // its bus or the mission scene object.
+    void GiveOwnKeyToPlayer();
     // The member's action; `withShow` tells the two forms apart where they differ.
     virtual void Action(bool deactivate, bool withShow) = 0;
     // After the action of a sequence without the show.

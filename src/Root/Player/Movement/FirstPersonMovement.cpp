@@ -5,7 +5,7 @@
 
 #include "Root/Player/Character/Markers.h"
 #include "Root/Player/Character/PlayerController.h"
-#include "Root/Player/Character/PlayerHealth.h"
+#include "Root/Player/Core/IPlayerHealth.h"
 #include "Root/Player/Hud/InGameHUDManager.h"
 #include "Root/Player/Weapons/WeaponManager.h"
 #include "platform/animation/Animator.h"
@@ -136,7 +136,7 @@ void FirstPersonMovement::Update() {
         const int damage = static_cast<int>(jumpFallTimer * static_cast<float>(BaseForFallDamage));
         Log().Log("Fall damage time: " + std::to_string(jumpFallTimer) + ", damage" + std::to_string(damage));
         isFallDamage = false;
-        if (auto* health = GetComponent<PlayerHealth>()) health->GetDamage(damage, false, glm::vec3(0.0f));
+        if (auto* health = GetComponent<IPlayerHealth>()) health->GetDamage(damage, false, glm::vec3(0.0f));
     }
     jumpFallTimer = 0;
 }

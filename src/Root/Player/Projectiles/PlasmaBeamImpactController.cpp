@@ -1,5 +1,6 @@
 #include "Root/Player/Projectiles/PlasmaBeamImpactController.h"
 
+#include "Root/Player/Core/HitTargets.h"
 #include "Root/Player/Core/IDummyTargetController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -10,11 +11,11 @@ namespace ZQ::Scripts::Root::Player {
 
 void PlasmaBeamImpactController::OnTriggerStay(platform::physics::Collider& other) {
     auto& go = other.GetGameObject();
-    if (go.Tag() == "Enemy") {
-        if (auto* health = go.GetComponent<platform::npcai::NpcHealth>())
-            health->Damage(damage, &GetTransform(), 3800, false);
+    const HitTargets::Target target = HitTargets::Find(go, HitTargets::Reach::Touch);
+    if (target.part == HitTargets::Part::Body) {
+        if (auto* health = target.package) health->Damage(damage, &GetTransform(), 3800, false);
     } else if (go.Tag() == "Interactable") {
-        if (auto* target = go.GetComponent<IDummyTargetController>()) target->OnHit();
+        if (auto* dummy = go.GetComponent<IDummyTargetController>()) dummy->OnHit();
     }
 }
 

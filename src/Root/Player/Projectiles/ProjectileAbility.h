@@ -2,35 +2,16 @@
 
 // Which visual parts of a projectile show for its type.
 
-#include <glm/glm.hpp>
-#include <memory>
 #include <vector>
 
 #include "Root/Player/Core/WeaponEnums.h"
-#include "Root/Player/Projectiles/ProjectilePool.h"
-#include "platform/async/RoutineOwner.h"
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Event.h"
-#include "platform/engine/ObjectPool.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/ObjectTemplate.h"
-#include "platform/physics/CollisionReceiver.h"
-
-namespace platform::physics {
-class Rigidbody;
-}
-namespace platform::audio {
-class AudioSource;
-}
-namespace platform::render {
-class MeshRenderer;
-}
 
 namespace ZQ::Scripts::Root::Player {
 
-class ProjectileAbility;
-class ExplosionHolePoolManager;
-class WeaponManager;
+class ProjectileController;
 
 class ProjectileAbility final : public platform::engine::Behaviour {
 public:

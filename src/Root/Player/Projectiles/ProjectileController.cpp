@@ -1,13 +1,9 @@
 #include "Root/Player/Projectiles/ProjectileController.h"
 
-#include <string>
-
-#include "Root/Player/Character/PlayerHealth.h"
-#include "Root/Player/Core/DamageRules.h"
-#include "Root/Player/Core/EnemyHitReceivers.h"
-#include "Root/Player/Effects/HitEffectPools.h"
-#include "Root/Player/Projectiles/Projectiles.h"
-#include "Root/Player/Weapons/WeaponManager.h"
+#include "Root/Player/Core/HitTargets.h"
+#include "Root/Player/Effects/ExplosionHolePoolManager.h"
+#include "Root/Player/Projectiles/GrenadeBlast.h"
+#include "Root/Player/Projectiles/ProjectileAbility.h"
 #include "Root/SolvaneAI/Runtime/Components/AIHealth.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/GameObject.h"
@@ -15,28 +11,13 @@
 #include "platform/engine/World.h"
 #include "platform/npcai/NpcHealth.h"
 #include "platform/particles/ParticleSystem.h"
-#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsScene.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/render/MeshRenderer.h"
 
 namespace ZQ::Scripts::Root::Player {
 
-namespace {
-
 using platform::engine::GameObject;
-using platform::engine::Transform;
-
-[[maybe_unused]] bool TagHas(const GameObject& go, const char* text) {
-    return go.Tag().find(text) != std::string::npos;
-}
-
-[[maybe_unused]] void Show(const platform::engine::ObjectRef<GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
-
-}  // namespace
 
 ProjectileAbility* ProjectileController::Ability() {
     if (!_projectileAbility) _projectileAbility = GetComponent<ProjectileAbility>();
@@ -109,13 +90,12 @@ void ProjectileController::OnCollisionEnter(const platform::physics::Collision& 
     StopLifeTimer();
     const bool grenade = _projectileAbility && _projectileAbility->type == ProjectileType::Grenade;
     GameObject* struck = collision.gameObject;
-    if (!isUsingRaycast && !grenade && struck != nullptr && TagHas(*struck, "Enemy")) {
-        if (auto* health = struck->GetComponent<platform::npcai::NpcHealth>()) {
+    if (!isUsingRaycast && !grenade && struck != nullptr) {
+        const HitTargets::Target target = HitTargets::Find(*struck, HitTargets::Reach::Contact);
+        if (auto* health = target.package)
             health->Damage(damage, origin.Get(), 400, false);
-        } else if (TagHas(*struck, "EnemyBoss")) {
-            if (auto* ai = struck->GetComponent<SolvaneAI::Runtime::Components::AIHealth>())
-                ai->TakeDamage(static_cast<float>(damage), GetTransform().Position());
-        }
+        else if (auto* ai = target.behaviourTree)
+            ai->TakeDamage(static_cast<float>(damage), GetTransform().Position());
     }
     if (grenade) {
         if (_projectileAbility) _projectileAbility->Explode();
@@ -128,65 +108,14 @@ void ProjectileController::OnCollisionEnter(const platform::physics::Collision& 
 }
 
 void ProjectileController::Explosion() {
-    const glm::vec3 centre = GetTransform().Position();
+    const GrenadeBlast blast = GrenadeBlast::Of(*this, GrenadeBlast::Kind::Launched);
     auto& physics = platform::physics::PhysicsScene::Of(GetWorld());
-    for (platform::physics::Collider* c : physics.OverlapSphere(centre, granadeAreaRadius)) {
-        if (c == nullptr) continue;
-        GameObject& go = c->GetGameObject();
-        if (TagHas(go, "Breakable")) {
-            if (auto* box = go.GetComponent<platform::physics::BoxCollider>()) Destroy(*box);
-            for (auto* childBox : go.GetComponentsInChildren<platform::physics::BoxCollider>(true))
-                if (&childBox->GetGameObject() != &go) childBox->SetEnabled(true);
-            for (auto* body : go.GetComponentsInChildren<platform::physics::Rigidbody>(true)) {
-                if (&body->GetGameObject() == &go) continue;
-                body->SetIsKinematic(false);
-                body->SetUseGravity(true);
-                body->AddExplosionForce(granadePower, centre, granadeAreaRadius, 3.0f);
-            }
-        }
-        if (TagHas(go, "Debris")) {
-            if (auto* debris = go.GetComponent<IDebrisController>()) debris->SetLife();
-            if (auto* box = go.GetComponent<platform::physics::BoxCollider>()) box->SetEnabled(true);
-            if (auto* body = go.GetComponent<platform::physics::Rigidbody>()) {
-                body->SetIsKinematic(false);
-                body->SetUseGravity(true);
-                body->AddExplosionForce(granadePower * 10.0f, centre, granadeAreaRadius, 3.0f);
-            }
-        }
-        if (TagHas(go, "Enemy")) {
-            if (auto* body = go.GetComponent<platform::physics::Rigidbody>())
-                body->AddExplosionForce(granadePower, centre, granadeAreaRadius, 3.0f);
-            const float distance = glm::length(centre - go.GetTransform().Position());
-            if (auto* health = go.GetComponent<platform::npcai::NpcHealth>()) {
-                health->Damage(DamageRules::ExplosionFalloff(damage, distance, granadeAreaRadius),
-                               origin.Get(), 400, false);
-            } else if (TagHas(go, "EnemyBoss")) {
-                if (auto* ai = go.GetComponent<SolvaneAI::Runtime::Components::AIHealth>())
-                    ai->TakeDamage(static_cast<float>(damage), centre);
-            } else if (auto* boss = go.GetComponent<IBossController>()) {
-                boss->TakeDamage(damage);
-            }
-        }
-        if (isGranadeDamagingPlayer && TagHas(go, "Player")) {
-            if (auto* player = go.GetComponent<PlayerHealth>()) {
-                const float distance = glm::length(centre - go.GetTransform().Position());
-                player->GetDamage(DamageRules::ExplosionFalloff(damage, distance, granadeAreaRadius),
-                                  &GetTransform());
-            }
-        }
-    }
+    for (platform::physics::Collider* c : physics.OverlapSphere(blast.centre, blast.radius))
+        if (c != nullptr) blast.Strike(c->GetGameObject());
 }
 
 void ProjectileController::ExplosionDecal(const platform::physics::Collision& collision) {
-    if (collision.gameObject == nullptr || collision.gameObject->Tag() != "Interactable") return;
-    if (!_explosionHolePoolManager) _explosionHolePoolManager = FindObjectOfType<ExplosionHolePoolManager>();
-    if (!_explosionHolePoolManager || collision.contacts.empty()) return;
-    GameObject* decal = _explosionHolePoolManager->Take();
-    if (decal == nullptr) return;
-    const auto& contact = collision.contacts.front();
-    decal->GetTransform().SetPosition(contact.point);
-    decal->GetTransform().LookAt(contact.point - contact.normal);
-    decal->GetTransform().SetParent(&collision.gameObject->GetTransform());
+    PlaceScorch(_explosionHolePoolManager, *this, collision);
 }
 
 void ProjectileController::KillBullet(int timeToComply) {

@@ -3,34 +3,21 @@
 // Flight, life time, contact damage, grenade throw and explosion of one pooled projectile.
 
 #include <glm/glm.hpp>
-#include <memory>
-#include <vector>
 
-#include "Root/Player/Core/WeaponEnums.h"
-#include "Root/Player/Projectiles/ProjectilePool.h"
 #include "platform/async/RoutineOwner.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
-#include "platform/engine/ObjectPool.h"
 #include "platform/engine/ObjectRef.h"
-#include "platform/engine/ObjectTemplate.h"
 #include "platform/physics/CollisionReceiver.h"
 
 namespace platform::physics {
 class Rigidbody;
-}
-namespace platform::audio {
-class AudioSource;
-}
-namespace platform::render {
-class MeshRenderer;
 }
 
 namespace ZQ::Scripts::Root::Player {
 
 class ProjectileAbility;
 class ExplosionHolePoolManager;
-class WeaponManager;
 
 class ProjectileController final : public platform::engine::Behaviour,
                                    public platform::physics::ICollisionReceiver {

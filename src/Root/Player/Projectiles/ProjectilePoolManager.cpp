@@ -1,41 +1,20 @@
 #include "Root/Player/Projectiles/ProjectilePoolManager.h"
 
-#include <string>
-
-#include "Root/Player/Character/PlayerHealth.h"
-#include "Root/Player/Core/DamageRules.h"
-#include "Root/Player/Core/EnemyHitReceivers.h"
-#include "Root/Player/Effects/HitEffectPools.h"
-#include "Root/Player/Projectiles/Projectiles.h"
+#include "Root/Player/Core/PoolKit.h"
+#include "Root/Player/Projectiles/PoolNode.h"
+#include "Root/Player/Projectiles/ProjectileAbility.h"
+#include "Root/Player/Projectiles/ProjectileController.h"
 #include "Root/Player/Weapons/WeaponManager.h"
-#include "platform/async/Waits.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
-#include "platform/npcai/NpcHealth.h"
-#include "platform/particles/ParticleSystem.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/Collider.h"
-#include "platform/physics/PhysicsScene.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/render/MeshRenderer.h"
 
 namespace ZQ::Scripts::Root::Player {
 
-namespace {
-
 using platform::engine::GameObject;
 using platform::engine::Transform;
-
-[[maybe_unused]] bool TagHas(const GameObject& go, const char* text) {
-    return go.Tag().find(text) != std::string::npos;
-}
-
-[[maybe_unused]] void Show(const platform::engine::ObjectRef<GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
-
-}  // namespace
+using PoolKit::Show;
 
 ProjectilePool* ProjectilePoolManager::Pool() {
     if (poolType != PoolType::Normal) return nullptr;
@@ -44,7 +23,7 @@ ProjectilePool* ProjectilePoolManager::Pool() {
             [this] { return CreatePooledItem(); }, [this](ProjectileController*& p) { OnTakeFromPool(p); },
             [this](ProjectileController*& p) { OnReturnedToPool(p); },
             [this](ProjectileController*& p) { OnDestroyPoolObject(p); }, collectionChecks, 10,
-            static_cast<std::size_t>(maxPoolSize > 0 ? maxPoolSize : 1));
+            PoolKit::MaxIdle(maxPoolSize));
     }
     return m_Pool.get();
 }
@@ -78,9 +57,7 @@ void ProjectilePoolManager::OnTakeFromPool(ProjectileController* p) {
 }
 
 void ProjectilePoolManager::OnReturnedToPool(ProjectileController* p) {
-    Transform& t = p->GetTransform();
-    t.SetParent(&GetTransform());
-    t.SetPositionAndRotation(glm::vec3(0.0f), glm::quat(1, 0, 0, 0));
+    PoolKit::ParkUnder(p->GetGameObject(), GetTransform());
     if (auto* body = p->Body()) {
         body->SetUseGravity(false);
         body->SetConstraints(platform::physics::RigidbodyConstraints::FreezeAll);

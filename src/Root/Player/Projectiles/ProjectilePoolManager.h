@@ -10,34 +10,16 @@
 // returned, or destroyed when `maxPoolSize` projectiles already idle. There is no limit on
 // projectiles in flight.
 
-#include <glm/glm.hpp>
 #include <memory>
-#include <vector>
 
 #include "Root/Player/Core/WeaponEnums.h"
 #include "Root/Player/Projectiles/ProjectilePool.h"
-#include "platform/async/RoutineOwner.h"
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Event.h"
-#include "platform/engine/ObjectPool.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/ObjectTemplate.h"
-#include "platform/physics/CollisionReceiver.h"
-
-namespace platform::physics {
-class Rigidbody;
-}
-namespace platform::audio {
-class AudioSource;
-}
-namespace platform::render {
-class MeshRenderer;
-}
 
 namespace ZQ::Scripts::Root::Player {
 
-class ProjectileAbility;
-class ExplosionHolePoolManager;
 class WeaponManager;
 
 class ProjectilePoolManager final : public platform::engine::Behaviour {

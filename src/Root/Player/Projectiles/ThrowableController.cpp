@@ -1,21 +1,17 @@
 #include "Root/Player/Projectiles/ThrowableController.h"
 
 #include <random>
-#include <string>
 
 #include "Root/Player/Character/PlayerController.h"
-#include "Root/Player/Character/PlayerHealth.h"
-#include "Root/Player/Core/DamageRules.h"
-#include "Root/Player/Core/EnemyHitReceivers.h"
-#include "Root/Player/Effects/HitEffectPools.h"
+#include "Root/Player/Effects/ExplosionHolePoolManager.h"
+#include "Root/Player/Effects/FireFXPoolManager.h"
 #include "Root/Player/Pickups/ThrowablePickup.h"
-#include "Root/SolvaneAI/Runtime/Components/AIHealth.h"
+#include "Root/Player/Projectiles/GrenadeBlast.h"
 #include "Shared/RandomSeeds.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
-#include "platform/npcai/NpcHealth.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsScene.h"
@@ -25,12 +21,7 @@
 
 namespace ZQ::Scripts::Root::Player {
 
-namespace {
 using platform::engine::GameObject;
-bool TagHas(const GameObject& go, const char* text) {
-    return go.Tag().find(text) != std::string::npos;
-}
-}  // namespace
 
 void ThrowableController::OnEnable() {
     _explosionHolePoolManager = FindObjectOfType<ExplosionHolePoolManager>();
@@ -91,56 +82,16 @@ void ThrowableController::FireChance(GameObject& at) {
 }
 
 void ThrowableController::Blast() {
-    const glm::vec3 centre = GetTransform().Position();
+    const GrenadeBlast blast = GrenadeBlast::Of(*this, GrenadeBlast::Kind::Thrown);
     const bool onlyFire = _throwablePickup &&
                           _throwablePickup->throwableID == Corvel::Shared::WeaponID::ThrowableID::Molotov &&
                           !isExplosiveMolotov;
     auto& physics = platform::physics::PhysicsScene::Of(GetWorld());
-    for (platform::physics::Collider* c : physics.OverlapSphere(centre, granadeAreaRadius)) {
+    for (platform::physics::Collider* c : physics.OverlapSphere(blast.centre, blast.radius)) {
         if (c == nullptr) continue;
         GameObject& go = c->GetGameObject();
         FireChance(go);
-        if (onlyFire) continue;
-        const float distance = glm::length(centre - go.GetTransform().Position());
-        if (TagHas(go, "Breakable")) {
-            if (auto* box = go.GetComponent<platform::physics::BoxCollider>()) Destroy(*box);
-            for (auto* childBox : go.GetComponentsInChildren<platform::physics::BoxCollider>(true))
-                if (&childBox->GetGameObject() != &go) childBox->SetEnabled(true);
-            for (auto* body : go.GetComponentsInChildren<platform::physics::Rigidbody>(true)) {
-                if (&body->GetGameObject() == &go) continue;
-                body->SetIsKinematic(false);
-                body->SetUseGravity(true);
-                body->AddExplosionForce(granadePower, centre, granadeAreaRadius, 3.0f);
-            }
-        }
-        if (TagHas(go, "Debris")) {
-            if (auto* debris = go.GetComponent<IDebrisController>()) debris->SetLife();
-            if (auto* box = go.GetComponent<platform::physics::BoxCollider>()) box->SetEnabled(true);
-            if (auto* body = go.GetComponent<platform::physics::Rigidbody>()) {
-                body->SetIsKinematic(false);
-                body->SetUseGravity(true);
-                body->AddExplosionForce(granadePower * 10.0f, centre, granadeAreaRadius, 3.0f);
-            }
-        }
-        if (TagHas(go, "Enemy")) {
-            if (auto* body = go.GetComponent<platform::physics::Rigidbody>())
-                body->AddExplosionForce(granadePower, centre, granadeAreaRadius, 3.0f);
-            const float exact = DamageRules::ExplosionFalloffExact(damage, distance, granadeAreaRadius);
-            if (auto* health = go.GetComponent<platform::npcai::NpcHealth>()) {
-                Log().Log("Grenade Damage on Enemy " + go.Name() + " is " + std::to_string(exact));
-                health->Damage(static_cast<int>(exact), origin.Get(), 400, false);
-            } else if (TagHas(go, "EnemyBoss")) {
-                if (auto* ai = go.GetComponent<SolvaneAI::Runtime::Components::AIHealth>())
-                    ai->TakeDamage(static_cast<float>(damage), centre);
-            } else if (auto* boss = go.GetComponent<IBossController>()) {
-                boss->TakeDamage(static_cast<int>(exact));
-            }
-        }
-        if (isGranadeDamagingPlayer && TagHas(go, "Player")) {
-            if (auto* player = go.GetComponent<PlayerHealth>())
-                player->GetDamage(DamageRules::ExplosionFalloff(damage, distance, granadeAreaRadius),
-                                  &GetTransform());
-        }
+        if (!onlyFire) blast.Strike(go);
     }
 }
 
@@ -153,15 +104,7 @@ void ThrowableController::Explode() {
 }
 
 void ThrowableController::ExplosionDecal(const platform::physics::Collision& collision) {
-    if (collision.gameObject == nullptr || collision.gameObject->Tag() != "Interactable") return;
-    if (!_explosionHolePoolManager) _explosionHolePoolManager = FindObjectOfType<ExplosionHolePoolManager>();
-    if (!_explosionHolePoolManager || collision.contacts.empty()) return;
-    GameObject* decal = _explosionHolePoolManager->Take();
-    if (decal == nullptr) return;
-    const auto& contact = collision.contacts.front();
-    decal->GetTransform().SetPosition(contact.point);
-    decal->GetTransform().LookAt(contact.point - contact.normal);
-    decal->GetTransform().SetParent(&collision.gameObject->GetTransform());
+    PlaceScorch(_explosionHolePoolManager, *this, collision);
 }
 
 void ThrowableController::DeactivateGrenade(int timeToComply) {

@@ -2,6 +2,7 @@
 
 #include "Root/Player/Core/DamageRules.h"
 #include "Root/Player/Core/EnemyHitReceivers.h"
+#include "Root/Player/Core/HitTargets.h"
 #include "Root/Player/Core/IMissionObjectHandler.h"
 #include "Root/Player/Weapons/WeaponManager.h"
 #include "platform/engine/GameObject.h"
@@ -24,8 +25,9 @@ void MeleeWeaponHit::MeleeAxeHitEvent() {
 
 void MeleeWeaponHit::OnTriggerEnter(platform::physics::Collider& other) {
     auto& go = other.GetGameObject();
-    if (go.Tag() == "Enemy") {
-        if (auto* health = go.GetComponent<platform::npcai::NpcHealth>()) {
+    const HitTargets::Target target = HitTargets::Find(go, HitTargets::Reach::Touch);
+    if (target.part == HitTargets::Part::Body) {
+        if (auto* health = target.package) {
             if (!_weaponManager) _weaponManager = FindObjectOfType<WeaponManager>();
             const float w = _weaponManager ? _weaponManager->currentWeapon.damage : 0.0f;
             const float m = _weaponManager ? _weaponManager->BulletDamageModifier() : 1.0f;

@@ -10,6 +10,7 @@
 #include "Root/Player/Core/CharacterInterfaces.h"
 #include "Root/Player/Core/DamageRules.h"
 #include "Root/Player/Core/EnemyHitReceivers.h"
+#include "Root/Player/Core/HitTargets.h"
 #include "Root/Player/Core/IMissionObjectHandler.h"
 #include "Root/Player/Effects/HitEffectPools.h"
 #include "Root/Player/Level/CinematicEventsManager.h"
@@ -499,44 +500,50 @@ void WeaponManager::RayCastHitOnEnemy(ProjectileController& bullet) {
             GameObject& go = hit.collider->GetGameObject();
             Transform* player = &muzzle.Root();
             DebugLog("Raycast touching " + go.Name() + ", tag: " + go.Tag());
-            if (go.Tag() == "EnemyHead") {
-                DebugLog("Did Hit on enemy Head " + go.Name());
-                auto* health = go.GetTransform().GetComponentInParent<platform::npcai::NpcHealth>(true);
-                headShotEvent.Raise();
-                if (health != nullptr) {
-                    const float m = _powerUp != nullptr ? _powerUp->GetBulletDamageModifier() : 1.0f;
-                    if (auto* enemy = go.GetTransform().GetComponentInParent<IEnemyTakeDamage>(true)) {
-                        enemy->SetPlayerTransform(player);
-                        enemy->OnTakeDamage(static_cast<float>(d), true);
+            const HitTargets::Target target = HitTargets::Find(go, HitTargets::Reach::Ray);
+            switch (target.part) {
+                case HitTargets::Part::Head:
+                    DebugLog("Did Hit on enemy Head " + go.Name());
+                    headShotEvent.Raise();
+                    if (auto* health = target.package) {
+                        const float m = _powerUp != nullptr ? _powerUp->GetBulletDamageModifier() : 1.0f;
+                        if (auto* enemy = go.GetTransform().GetComponentInParent<IEnemyTakeDamage>(true)) {
+                            enemy->SetPlayerTransform(player);
+                            enemy->OnTakeDamage(static_cast<float>(d), true);
+                        }
+                        health->Damage(DamageRules::HeadShot(d, m), player, 400, false);
                     }
-                    health->Damage(DamageRules::HeadShot(d, m), player, 400, false);
-                }
-            } else if (go.Tag() == "Enemy") {
-                DebugLog("Did Hit on enemy " + go.Name());
-                if (auto* health = go.GetComponent<platform::npcai::NpcHealth>()) {
-                    const float m = _powerUp != nullptr ? _powerUp->GetBulletDamageModifier() : 1.0f;
-                    health->Damage(DamageRules::BodyShot(d, m), player, 400, false);
+                    break;
+                case HitTargets::Part::Body:
+                    DebugLog("Did Hit on enemy " + go.Name());
+                    if (auto* health = target.package) {
+                        const float m = _powerUp != nullptr ? _powerUp->GetBulletDamageModifier() : 1.0f;
+                        health->Damage(DamageRules::BodyShot(d, m), player, 400, false);
+                        if (auto* enemy = go.GetComponent<IEnemyTakeDamage>()) {
+                            enemy->SetPlayerTransform(player);
+                            enemy->OnTakeDamage(static_cast<float>(d), false);
+                        }
+                    } else if (auto* boss = target.dungeonBoss) {
+                        DebugLog("Did Hit on boss " + go.Name());
+                        boss->TakeDamage(d);
+                    }
+                    break;
+                case HitTargets::Part::BehaviourTree:
+                    if (auto* ai = target.behaviourTree) ai->TakeDamage(static_cast<float>(d), hit.point);
                     if (auto* enemy = go.GetComponent<IEnemyTakeDamage>()) {
-                        enemy->SetPlayerTransform(player);
+                        enemy->SetPlayerTransform(&muzzle);
                         enemy->OnTakeDamage(static_cast<float>(d), false);
                     }
-                } else if (auto* boss = go.GetComponent<IBossController>()) {
-                    DebugLog("Did Hit on boss " + go.Name());
-                    boss->TakeDamage(d);
-                }
-            } else if (go.Tag() == "EnemyBoss") {
-                if (auto* ai = go.GetComponent<SolvaneAI::Runtime::Components::AIHealth>())
-                    ai->TakeDamage(static_cast<float>(d), hit.point);
-                if (auto* enemy = go.GetComponent<IEnemyTakeDamage>()) {
-                    enemy->SetPlayerTransform(&muzzle);
-                    enemy->OnTakeDamage(static_cast<float>(d), false);
-                }
-            } else if (go.Tag() == "Breakable") {
-                DebugLog("Did Hit on breakable " + go.Name());
-                if (auto* handler = go.GetComponent<IMissionObjectHandler>())
-                    handler->ActivateChildrens(TriggerType::Bullet);
-            } else {
-                DebugLog("Did Hit on " + go.Name());
+                    break;
+                case HitTargets::Part::Other:
+                    if (go.Tag() == "Breakable") {
+                        DebugLog("Did Hit on breakable " + go.Name());
+                        if (auto* handler = go.GetComponent<IMissionObjectHandler>())
+                            handler->ActivateChildrens(TriggerType::Bullet);
+                    } else {
+                        DebugLog("Did Hit on " + go.Name());
+                    }
+                    break;
             }
         }
     }

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "Root/Player/Core/Shared.h"
+#include "Root/Player/Weapons/Gun.h"

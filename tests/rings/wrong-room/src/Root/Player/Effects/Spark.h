@@ -1,0 +1,4 @@
+#pragma once
+
+#include "Root/Player/Character/Hero.h"
+#include "Root/Player/Core/Shared.h"

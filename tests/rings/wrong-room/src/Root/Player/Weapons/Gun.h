@@ -1,0 +1,5 @@
+#pragma once
+
+#include "Root/Player/Character/Hero.h"
+#include "Root/Player/Core/Shared.h"
+#include "Root/Player/Weapons/Sight.h"
