@@ -9,9 +9,9 @@
 
 #include "Domain/Services/WindowService/IHideView.h"
 #include "Domain/UseCases/Analytics/IAnalyticsService.h"
-#include "LevelDataDouble.h"
 #include "PlayerWorld.h"
 #include "Root/Player/Character/PlayerController.h"
+#include "common/LevelDataDouble.h"
 #include "platform/animation/Animator.h"
 #include "platform/async/TaskCompletionSource.h"
 #include "src/Doubles/LocalSettingsDouble.h"
