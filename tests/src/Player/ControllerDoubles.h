@@ -69,7 +69,10 @@ struct ControllerWorld : PlayerWorld {
     LevelDataDouble levels;
     PlayerController* controller = nullptr;
 
-    explicit ControllerWorld(float dt = 0.02f) : PlayerWorld(dt) {}
+    // Over the shipped content, whose input asset the controller reads.
+    explicit ControllerWorld(float dt = 0.02f) : PlayerWorld(dt, CORVEL_CONTENT_DIR) {
+        w.ReadAssetCatalogue();
+    }
 
     // The player object with its controller (and weapon manager), the character model of the list.
     void BuildController(PlayerController::CharacterType type = PlayerController::CharacterType::FirstPerson,
