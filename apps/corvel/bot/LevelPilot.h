@@ -11,6 +11,7 @@
 // health, clip and inventory ammunition, kills, cubes, each enemy's position and health, quantised)
 // into a running hash: the replay's state hash (StateHash.h).
 
+#include <glm/vec2.hpp>
 #include <string>
 
 #include "StateHash.h"
@@ -51,6 +52,31 @@ public:
     static platform::engine::GameObject* RewardContinueButton(platform::engine::World& world);
 
 private:
+    struct Run;     // what the pilot holds for one level: its controls, its fingers and the outcome
+    struct Frame;   // what it sees this frame: the player, its weapons and health, the living enemies
+    struct Target;  // the enemy it fights this frame and how far the aim is off it
+
+    // Each step below is one thing the pilot does, in the order Play does them; none of them draws
+    // anything at random, and each one's calls and waits are those of the frame it runs in.
+    platform::async::Task<> WaitForControl(Run& run);
+    void FindTouchControls(Run& run);
+    void SayWhatItSees(Run& run);
+    platform::async::Task<> LearnTheLookArea(Run& run);
+    bool LevelIsOver(Run& run, double now, double gameSeconds);
+    Frame See(Run& run, double now);
+    void Sample(Run& run, const Frame& frame);
+    void CountKills(Run& run, const Frame& frame);
+    platform::async::Task<> TakeTheSaveMeOffer(Run& run);
+    Target FindTheNextGoal(Run& run, const Frame& frame);
+    void Aim(Run& run, const Target& target);
+    void Walk(Run& run, const Target& target);
+    void Shoot(Run& run, const Target& target);
+    platform::async::Task<> Reload(Run& run, const Frame& frame);
+    platform::async::Task<> ChangeWeapon(Run& run, const Frame& frame);
+    void LiftEveryFinger(Run& run);
+    void SayHowItEnded(Run& run);
+    platform::async::Task<> Tap(glm::vec2 at);
+
     platform::engine::World& _world;
     Fingers& _fingers;
     Trace& _trace;

@@ -149,7 +149,7 @@ struct SummonWorld {
     platform::engine::testing::TestWorld w{{.dt = 0.05f, .setup = [](platform::engine::World& world) {
                                                 Corvel::Root::Installers::RegisterGameTypes(world);
                                             }}};
-    level::AudioLog audio;
+    SilentAudio audio;
     BossSystem::Bosses::States::SpawnEnemies* summon = nullptr;
     ZQ::Scripts::Root::CubePickupScripts::CubePickupManager* cubes = nullptr;
     platform::engine::GameObject* add = nullptr;

@@ -16,6 +16,7 @@
 #include "Domain/UseCases/AppInitialization/AppInitializationSequenceOver.h"
 #include "Domain/UseCases/AppInitialization/AppInitializer.h"
 #include "Shared/GameDefault.h"
+#include "common/SilentAudio.h"
 #include "platform/async/TaskCompletionSource.h"
 #include "platform/async/Waits.h"
 #include "platform/loop/MainLoop.h"
@@ -55,7 +56,7 @@ class Doubles final : public SceneLoader::ISceneLoader,
                       public Splash::ISplashScreen,
                       public SceneLoader::IHideLoading,
                       public SceneLoader::IShowLoading,
-                      public Services::Audio::IAudioService,
+                      public corvel::testing::SilentAudio,
                       public Login::ILoginRequester,
                       public Services::Debug::IDebugService,
                       public corvel::testing::InventoryDouble,
@@ -99,16 +100,6 @@ public:
         _j.Add("loading shown");
         _nextInitializeIsIap = true;
     }
-    // audio: unused by the sequence
-    void PlaySFX(const std::string&) override {}
-    void PlaySFXLoop(const std::string&) override {}
-    void StopSFXLoop(const std::string&) override {}
-    void PlayMusic(const std::string&) override {}
-    void MuteSFX(bool) override {}
-    void MuteMusic(bool) override {}
-    void GetSFXStatus(bool&) override {}
-    void GetMusicStatus(bool&) override {}
-    void SetDefaults() override {}
     // logins
     platform::async::Task<bool> Login() override { co_return NextLogin("login"); }
     platform::async::Task<bool> LoginFallBack() override { co_return NextLogin("fallback login"); }

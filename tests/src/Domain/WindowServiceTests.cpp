@@ -11,26 +11,13 @@
 #include "Domain/Services/WindowService/WindowNotRegisteredException.h"
 #include "Domain/Services/WindowService/WindowOpen.h"
 #include "Domain/Services/WindowService/WindowService.h"
+#include "common/SilentAudio.h"
 
 namespace Corvel::Domain::Services::WindowService {
 namespace {
 
 using EventDispatcher::ISignal;
 using EventDispatcher::SignalDelegate;
-
-class AudioDouble final : public Audio::IAudioService {
-public:
-    std::vector<std::string> played;
-    void PlaySFX(const std::string& id) override { played.push_back(id); }
-    void PlaySFXLoop(const std::string&) override {}
-    void StopSFXLoop(const std::string&) override {}
-    void PlayMusic(const std::string&) override {}
-    void MuteSFX(bool) override {}
-    void MuteMusic(bool) override {}
-    void GetSFXStatus(bool& status) override { status = true; }
-    void GetMusicStatus(bool& status) override { status = true; }
-    void SetDefaults() override {}
-};
 
 // A window presenter as the screens write them: shows and hides count, and a shared log keeps the
 // order of events across windows and signals.
@@ -86,7 +73,7 @@ protected:
 
     std::vector<std::string> log;
     App::Services::EventDispatcher::EventDispatcher bus;
-    AudioDouble audio;
+    corvel::testing::SilentAudio audio;
     App::Services::Debug::DebugService debug;
     WindowService service{bus, audio, debug};
     SettingsPresenter settings{log, "settings"};
@@ -95,13 +82,13 @@ protected:
 
 TEST_F(WindowServiceTest, BackButtonWithNoWindowPlaysTheClickAndOpensTheDefault) {
     bus.Dispatch(Input::BackButtonDown());
-    EXPECT_EQ(audio.played, std::vector<std::string>{"ClickButton"});
+    EXPECT_EQ(audio.sfx, std::vector<std::string>{"ClickButton"});
     EXPECT_TRUE(log.empty());
 
     Register(settings);
     service.SetDefaultWindow(settings);
     bus.Dispatch(Input::BackButtonDown());
-    EXPECT_EQ(audio.played.size(), 2u);
+    EXPECT_EQ(audio.sfx.size(), 2u);
     EXPECT_EQ(log, (std::vector<std::string>{"show settings", "WindowOpen"}));
 }
 
@@ -116,7 +103,7 @@ TEST_F(WindowServiceTest, BackButtonClosesOnlyTheTopWindow) {
     EXPECT_EQ(log, std::vector<std::string>{"hide privacy"});
     bus.Dispatch(Input::BackButtonDown());
     EXPECT_EQ(log, (std::vector<std::string>{"hide privacy", "hide settings", "BackOnMap"}));
-    EXPECT_EQ(audio.played, (std::vector<std::string>{"ClickButton", "ClickButton"}));
+    EXPECT_EQ(audio.sfx, (std::vector<std::string>{"ClickButton", "ClickButton"}));
 }
 
 TEST_F(WindowServiceTest, AWindowShownTwiceStandsOnTheStackTwice) {

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "Domain/DataAccess/IIconDataAccess.h"
-#include "Domain/Services/Debug/IDebugService.h"
 #include "Domain/Services/WindowService/IWindowService.h"
 #include "Domain/UseCases/Ads/IShowAmmoAd.h"
 #include "Domain/UseCases/SceneLoader/ISceneLoader.h"
@@ -20,6 +19,8 @@
 #include "Root/Player/Level/LevelManager.h"
 #include "Shared/Exceptions.h"
 #include "Shared/IconImage.h"
+#include "common/DebugLog.h"
+#include "common/LevelDataDouble.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -27,7 +28,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "src/Player/LevelDataDouble.h"
 #include "src/Player/PlayerWorld.h"
 
 namespace corvel::testing::hud {
@@ -36,20 +36,6 @@ using namespace ZQ::Scripts::Root::Player;
 using Corvel::Shared::AmmoType;
 using Corvel::Shared::RewardedAdStatus;
 using player::Row;
-
-class Lines final : public Corvel::Domain::Services::Debug::IDebugService {
-public:
-    std::vector<std::string> lines;
-    void Log(const std::any& message) override {
-        if (const auto* s = std::any_cast<std::string>(&message)) lines.push_back(*s);
-    }
-    void LogError(const std::any& message) override { Log(message); }
-    bool Has(const std::string& line) const {
-        for (const auto& l : lines)
-            if (l == line) return true;
-        return false;
-    }
-};
 
 class Icons final : public Corvel::Domain::DataAccess::IIconDataAccess {
 public:
@@ -106,8 +92,8 @@ inline const glm::vec4 Frame{1, 1, 1, 1}, Selected{1, 0.5f, 0, 1};
 inline const glm::vec4 Ordinary{1, 1, 1, 1}, HeadShot{1, 0, 0, 1};
 
 struct HudWorld : player::PlayerWorld {
-    player::LevelDataDouble levels;
-    Lines lines;
+    LevelDataDouble levels;
+    DebugLog lines;
     Icons icons;
     AmmoAd ad;
     Loader loader;

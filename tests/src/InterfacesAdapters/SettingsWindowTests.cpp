@@ -18,6 +18,7 @@
 #include "InterfacesAdapters/Privacy/PrivacyPresenter.h"
 #include "InterfacesAdapters/Settings/SettingsController.h"
 #include "InterfacesAdapters/Settings/SettingsPresenter.h"
+#include "common/DebugLog.h"
 #include "platform/loop/MainLoop.h"
 #include "platform/sdk/ReviewClient.h"
 #include "src/Doubles/LocalSettingsDouble.h"
@@ -70,22 +71,13 @@ public:
     bool european = false;
 };
 
-class Lines final : public Domain::Services::Debug::IDebugService {
-public:
-    void Log(const std::any& m) override {
-        if (const auto* s = std::any_cast<std::string>(&m)) lines.push_back(*s);
-    }
-    void LogError(const std::any& m) override { Log(m); }
-    std::vector<std::string> lines;
-};
-
 class SettingsWindow : public ::testing::Test {
 protected:
     platform::loop::MainLoop loop;
     corvel::testing::LocalSettingsDouble store;
     AudioDouble audio{store};
     AdsDouble ads;
-    Lines log;
+    corvel::testing::DebugLog log;
     App::Services::EventDispatcher::EventDispatcher bus;
     Domain::Services::WindowService::WindowService windows{bus, audio, log};
     Domain::UseCases::Settings::SaveSettingsUseCase save{store};

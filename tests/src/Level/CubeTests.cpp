@@ -18,7 +18,7 @@
 namespace ZQ::Scripts::Root::CubePickupScripts {
 namespace {
 
-using corvel::testing::level::AudioLog;
+using corvel::testing::SilentAudio;
 using ::testing::ElementsAre;
 
 class CubeTest : public ::testing::Test {
@@ -28,7 +28,7 @@ protected:
     CubeTest() { Corvel::Shared::RandomSeeds::Fix(7); }
     ~CubeTest() override { Corvel::Shared::RandomSeeds::Unfix(); }
 
-    AudioLog audio;
+    SilentAudio audio;
     platform::engine::testing::TestWorld w{{.setup = [](platform::engine::World& world) {
         platform::physics::RegisterPhysicsComponents(world.Registry());
         Corvel::Root::Installers::RegisterLevelComponents(world.Registry());

@@ -12,90 +12,17 @@
 #include <vector>
 
 #include "App/Services/EventDispatcher/EventDispatcher.h"
-#include "Domain/DataAccess/ILevelDataAccess.h"
 #include "Domain/DataAccess/IUserDataAccess.h"
-#include "Domain/Services/Audio/IAudioService.h"
-#include "Domain/Services/Debug/IDebugService.h"
 #include "Domain/Services/Reward/IRewardService.h"
 #include "Domain/UseCases/RewardScreen/IRewardScreenServices.h"
 #include "Entities/User.h"
 #include "Shared/MissionProgressData/MissionProgressData.h"
+#include "common/DebugLog.h"
+#include "common/LevelDataDouble.h"
+#include "common/SilentAudio.h"
 #include "src/Doubles/InventoryDouble.h"
 
 namespace corvel::testing::level {
-
-class AudioLog final : public Corvel::Domain::Services::Audio::IAudioService {
-public:
-    std::vector<std::string> sfx, loops, stoppedLoops, music;
-    bool failSfx = false;  // every sound effect fails, as an unknown key does
-    void PlayMusic(const std::string& id) override { music.push_back(id); }
-    void PlaySFX(const std::string& id) override {
-        sfx.push_back(id);
-        if (failSfx) throw std::out_of_range("no sound " + id);
-    }
-    void PlaySFXLoop(const std::string& id) override { loops.push_back(id); }
-    void StopSFXLoop(const std::string& id) override { stoppedLoops.push_back(id); }
-    void MuteSFX(bool) override {}
-    void MuteMusic(bool) override {}
-    void GetSFXStatus(bool&) override {}
-    void GetMusicStatus(bool&) override {}
-    void SetDefaults() override {}
-};
-
-class DebugLog final : public Corvel::Domain::Services::Debug::IDebugService {
-public:
-    std::vector<std::string> lines, errors;
-    void Log(const std::any& message) override { lines.push_back(Text(message)); }
-    void LogError(const std::any& message) override { errors.push_back(Text(message)); }
-    bool Has(const std::string& line) const {
-        for (const auto& l : lines)
-            if (l == line) return true;
-        return false;
-    }
-
-private:
-    static std::string Text(const std::any& message) {
-        if (const auto* s = std::any_cast<std::string>(&message)) return *s;
-        if (const auto* c = std::any_cast<const char*>(&message)) return *c;
-        return {};
-    }
-};
-
-class LevelDataDouble final : public Corvel::Domain::DataAccess::ILevelDataAccess {
-public:
-    float damageModifier = 1.25f;
-    float hpModifier = 1.5f;
-    Corvel::Shared::WeatherType weather = Corvel::Shared::WeatherType::Day;
-    std::optional<std::vector<Corvel::Shared::Mission>> missions;
-
-    int GetLevelDivision() const override { return 0; }
-    bool GetMagicUnlock() const override { return false; }
-    int GetWorldFromLevel(int) const override { return 0; }
-    int GetCurrentLevel() const override { return 0; }
-    std::string GetCurrentLevelName() const override { return "Level01"; }
-    Corvel::Shared::SolvaneLevelDifficulty GetCurrentLevelDifficulty() const override { return {}; }
-    int GetHighestUnlockedLevel() const override { return 0; }
-    void SetCurrentLevel(int) override {}
-    void SetCurrentLevelDifficulty(Corvel::Shared::SolvaneLevelDifficulty) override {}
-    int GetHighestLevel() const override { return 0; }
-    int GetHighestUnlockedLevelHard() const override { return 0; }
-    bool IsLevelUnlocked(int) const override { return true; }
-    void SaveCurrentLevel(const Corvel::Entities::LevelDataEntity&) override {}
-    int GetWorldsCount() const override { return 1; }
-    void UnlockAllLevels() override {}
-    int GetLevelsCount(int) const override { return 1; }
-    std::string GetWorldName(int) const override { return "World 1"; }
-    int GetCurrentLevelPoints() const override { return 0; }
-    int GetLevelPoints(int) const override { return 0; }
-    int GetLevelPoints(int, Corvel::Shared::SolvaneLevelDifficulty) const override { return 0; }
-    std::string GetMissionTextCurrentLevel() const override { return {}; }
-    float GetHPModifier() const override { return hpModifier; }
-    float GetDamageModifier() const override { return damageModifier; }
-    Corvel::Shared::WeatherType GetWeatherType() const override { return weather; }
-    std::optional<std::vector<Corvel::Shared::Mission>> GetCurrentLevelMission() const override {
-        return missions;
-    }
-};
 
 // The player record's quest lines, in memory.
 class UserDataDouble final : public Corvel::Domain::DataAccess::IUserDataAccess {
@@ -183,12 +110,24 @@ public:
     void SaveAmmo() override { ++saves; }
 };
 
+// The level data a level scene of these tests reads: harder enemies, the first level, daylight.
+inline LevelAnswers LevelSceneAnswers() {
+    LevelAnswers answers;
+    answers.damageModifier = 1.25f;
+    answers.hpModifier = 1.5f;
+    answers.weather = Corvel::Shared::WeatherType::Day;
+    answers.levelName = "Level01";
+    answers.levelDivision = 0;
+    answers.worldName = "World 1";
+    return answers;
+}
+
 // The services of one level, in one place.
 struct LevelServices {
     Corvel::App::Services::EventDispatcher::EventDispatcher bus;
-    AudioLog audio;
+    SilentAudio audio;
     DebugLog debug;
-    LevelDataDouble levelData;
+    LevelDataDouble levelData{LevelSceneAnswers()};
     UserDataDouble userData;
     RewardLog rewards;
     RewardScreenLog rewardScreen;

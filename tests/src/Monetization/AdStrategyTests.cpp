@@ -16,7 +16,7 @@
 #include "App/Services/Debug/DebugService.h"
 #include "InterfacesAdapters/Ads/AdService.h"
 #include "InterfacesAdapters/Analytic/AnalyticService.h"
-#include "Lines.h"
+#include "common/DebugLog.h"
 #include "platform/loop/MainLoop.h"
 #include "platform/sdk/AdMediationSdk.h"
 #include "platform/sdk/AnalyticsSdk.h"
@@ -48,7 +48,7 @@ protected:
     platform::sdk::AdMediationSdk sdk{loop};
     platform::sdk::AnalyticsSdk analyticsSdk{loop};
     platform::sdk::NativeBridge bridge;
-    corvel::testing::Lines log;
+    corvel::testing::DebugLog log;
     Debug::DebugService quiet;
     Analytic::ByteBrewStrategy analyticStrategy{quiet, analyticsSdk};
     InterfacesAdapters::Analytic::AnalyticService analytics{analyticStrategy};
@@ -116,7 +116,7 @@ TEST(HuaweiPetalNotices, LoadsAndConsentFailuresAreLogged) {
     Debug::DebugService quiet;
     Analytic::ByteBrewStrategy analyticStrategy{quiet, analyticsSdk};
     InterfacesAdapters::Analytic::AnalyticService analytics{analyticStrategy};
-    corvel::testing::Lines log;
+    corvel::testing::DebugLog log;
     HuaweiPetalStrategy strategy{log, analytics, sdk};
     sdk.Script().Queue("load-rewarded", Outcome::Failure(1));
     strategy.Init(Entities::Ads::AdConfiguration("unit", "Rewarded", "Interstitial"));

@@ -15,9 +15,10 @@
 #include "InterfacesAdapters/NoLivesPlay/NoLivesPlayController.h"
 #include "InterfacesAdapters/NoLivesPlay/NoLivesPlayPresenter.h"
 #include "InterfacesAdapters/Privacy/PrivacyPresenter.h"
-#include "Lines.h"
 #include "View/UI/ExitLevel/ExitLevelView.h"
 #include "View/UI/NoLives/NoLivesView.h"
+#include "common/DebugLog.h"
+#include "common/SilentAudio.h"
 #include "engine_testkit/TestWorld.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
@@ -27,19 +28,6 @@
 
 namespace Corvel::InterfacesAdapters {
 namespace {
-
-class SilentAudio final : public Domain::Services::Audio::IAudioService {
-public:
-    void PlaySFX(const std::string&) override {}
-    void PlaySFXLoop(const std::string&) override {}
-    void StopSFXLoop(const std::string&) override {}
-    void PlayMusic(const std::string&) override {}
-    void MuteSFX(bool) override {}
-    void MuteMusic(bool) override {}
-    void GetSFXStatus(bool& on) override { on = true; }
-    void GetMusicStatus(bool& on) override { on = true; }
-    void SetDefaults() override {}
-};
 
 class Loads final : public Domain::UseCases::SceneLoader::ISceneLoader {
 public:
@@ -60,8 +48,8 @@ protected:
     platform::engine::testing::TestWorld world{
         {.contentRoot = CORVEL_CONTENT_DIR,
          .setup = [](platform::engine::World& w) { Root::Installers::RegisterGameTypes(w); }}};
-    SilentAudio audio;
-    corvel::testing::Lines log;
+    corvel::testing::SilentAudio audio;
+    corvel::testing::DebugLog log;
     App::Services::EventDispatcher::EventDispatcher bus;
     Domain::Services::WindowService::WindowService windows{bus, audio, log};
     Loads loader;

@@ -15,7 +15,7 @@
 #include "App/Services/PushNotifications/IOSNotificationStrategy.h"
 #include "Domain/UseCases/PushNotifications/InitPushNotificationsServiceUseCase.h"
 #include "InterfacesAdapters/PushNotifications/NotificationService.h"
-#include "Lines.h"
+#include "common/DebugLog.h"
 #include "platform/engine/EngineLog.h"
 #include "platform/loop/CalendarClock.h"
 #include "platform/loop/MainLoop.h"
@@ -53,7 +53,7 @@ protected:
     platform::sdk::NotificationCenter center{loop};
     platform::loop::ManualCalendarClock clock;
     platform::engine::EngineLog engineLog;
-    corvel::testing::Lines log;
+    corvel::testing::DebugLog log;
     NotificationConfigurationObject asset;
     DataAccess::NotificationConfigurationProvider provider{asset};
     AndroidNotificationsStrategy strategy{log, center, clock, engineLog};
@@ -137,7 +137,7 @@ TEST_F(Reminder, ADayCountBeyondTheCalendarIsReportedAndRegistersNothing) {
 
 TEST(OtherPlatformNotifications, RegisterAndScheduleNothing) {
     platform::loop::MainLoop loop;
-    corvel::testing::Lines log;
+    corvel::testing::DebugLog log;
     IOSNotificationStrategy strategy{log};
     strategy.Init(Entities::PushNotifications::NotificationConfiguration());
     strategy.CreateNotification();

@@ -18,7 +18,7 @@
 #include "Domain/UseCases/OfferWalls/InitOfferWallServiceUseCase.h"
 #include "InterfacesAdapters/Analytic/AnalyticService.h"
 #include "InterfacesAdapters/OfferWalls/OfferWallService.h"
-#include "Lines.h"
+#include "common/DebugLog.h"
 #include "platform/loop/MainLoop.h"
 #include "platform/sdk/AnalyticsSdk.h"
 #include "platform/sdk/OfferwallSdk.h"
@@ -32,7 +32,7 @@ using Shared::RewardedAdStatus;
 
 TEST(NoOfferWalls, TheTaskHoldsOkWhenItIsHandedBack) {
     platform::loop::MainLoop loop;
-    corvel::testing::Lines log;
+    corvel::testing::DebugLog log;
     NoOfferWallsStrategy strategy{log};
     InterfacesAdapters::OfferWalls::OfferWallService service{strategy};
     auto task = service.ShowOfferWall(AdRewardType::FreeCubes);
@@ -108,7 +108,7 @@ protected:
     platform::loop::MainLoop loop;
     platform::sdk::OfferwallSdk sdk{loop};
     platform::sdk::AnalyticsSdk analyticsSdk{loop};
-    corvel::testing::Lines log;
+    corvel::testing::DebugLog log;
     Debug::DebugService quiet;
     Analytic::ByteBrewStrategy analyticStrategy{quiet, analyticsSdk};
     InterfacesAdapters::Analytic::AnalyticService analytics{analyticStrategy};

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "App/Services/RateUs/RateUsService.h"
-#include "Lines.h"
+#include "common/DebugLog.h"
 #include "platform/loop/MainLoop.h"
 #include "platform/sdk/ReviewClient.h"
 
@@ -38,7 +38,7 @@ TEST(RateUs, EachRoadOfTheReviewFlow) {
         platform::sdk::ReviewClient review{loop};
         review.Script().SetDefault("request", c.request);
         review.Script().SetDefault("launch", c.launch);
-        corvel::testing::Lines log;
+        corvel::testing::DebugLog log;
         RateUsService service{log, review};
         service.ShowRateUs();
         EXPECT_EQ(log.lines, std::vector<std::string>({"RateUs", "requestFlowOperation"}))
@@ -54,7 +54,7 @@ TEST(RateUs, AFailedRequestLogsItsCodeAsNumberAndName) {
     platform::loop::MainLoop loop;
     platform::sdk::ReviewClient review{loop};
     review.Script().SetDefault("request", Outcome::Failure(2));
-    corvel::testing::Lines log;
+    corvel::testing::DebugLog log;
     RateUsService service{log, review};
     service.ShowRateUs();
     loop.RunFor(1.0);
@@ -64,7 +64,7 @@ TEST(RateUs, AFailedRequestLogsItsCodeAsNumberAndName) {
 TEST(RateUs, EveryPromptAsksForAFreshFlow) {
     platform::loop::MainLoop loop;
     platform::sdk::ReviewClient review{loop};
-    corvel::testing::Lines log;
+    corvel::testing::DebugLog log;
     RateUsService service{log, review};
     service.ShowRateUs();
     loop.RunFor(1.0);

@@ -18,8 +18,8 @@
 #include "Domain/UseCases/Ads/ShowRewardedAdUseCase.h"
 #include "InterfacesAdapters/Ads/AdService.h"
 #include "InterfacesAdapters/Analytic/AnalyticService.h"
-#include "Lines.h"
 #include "Shared/GlobalState.h"
+#include "common/DebugLog.h"
 #include "engine_testkit/TestWorld.h"
 #include "platform/async/TaskCompletionSource.h"
 #include "platform/engine/Application.h"
@@ -102,7 +102,7 @@ protected:
     InterfacesAdapters::Analytic::AnalyticService analytics{analyticStrategy};
     App::Services::Ads::IronSourceStrategy strategy{quiet, analytics, sdk, bridge};
     InterfacesAdapters::Ads::AdService adService{strategy, bridge};
-    corvel::testing::Lines log;
+    corvel::testing::DebugLog log;
     Connection connection;
     SaveMeWindow saveMe;
     AmmoStore inventory;

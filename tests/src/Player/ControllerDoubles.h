@@ -9,9 +9,9 @@
 
 #include "Domain/Services/WindowService/IHideView.h"
 #include "Domain/UseCases/Analytics/IAnalyticsService.h"
-#include "LevelDataDouble.h"
 #include "PlayerWorld.h"
 #include "Root/Player/Character/PlayerController.h"
+#include "common/LevelDataDouble.h"
 #include "platform/animation/Animator.h"
 #include "platform/async/TaskCompletionSource.h"
 #include "src/Doubles/LocalSettingsDouble.h"
@@ -69,7 +69,10 @@ struct ControllerWorld : PlayerWorld {
     LevelDataDouble levels;
     PlayerController* controller = nullptr;
 
-    explicit ControllerWorld(float dt = 0.02f) : PlayerWorld(dt) {}
+    // Over the shipped content, whose input asset the controller reads.
+    explicit ControllerWorld(float dt = 0.02f) : PlayerWorld(dt, CORVEL_CONTENT_DIR) {
+        w.ReadAssetCatalogue();
+    }
 
     // The player object with its controller (and weapon manager), the character model of the list.
     void BuildController(PlayerController::CharacterType type = PlayerController::CharacterType::FirstPerson,

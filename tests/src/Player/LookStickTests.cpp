@@ -15,7 +15,7 @@ namespace {
 struct LookStick : ::testing::Test {
     platform::engine::testing::TestWorld w;
     LocalSettingsDouble settings;
-    QuietDebug debug;
+    DebugLog debug;
     JoystickRight* stick = nullptr;
     void SetUp() override {
         JoystickRight::ResetLookState();

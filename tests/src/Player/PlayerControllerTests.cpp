@@ -46,6 +46,19 @@ TEST_F(SetUp, TheFirstPersonViewIsAssembledAndTheInputArrivesAfterASecond) {
     EXPECT_TRUE(controller->weaponManager);
 }
 
+TEST_F(SetUp, TheInputIsTheShippedPlayerAssetWithItsActionsInMapOrder) {
+    Ready();
+    PlayerInput* input = controller->GetPlayerInput();
+    ASSERT_NE(input, nullptr);
+    const auto actions = input->GetEnumerator();
+    ASSERT_EQ(actions.size(), PlayerInput::ActionCount);
+    for (std::size_t i = 0; i < actions.size(); ++i)
+        EXPECT_EQ(actions[i]->Name(), PlayerInput::ActionNames[i]);
+    EXPECT_EQ(input->bindings().size(), 45u);
+    EXPECT_EQ(input->controlSchemes().size(), 5u);
+    EXPECT_EQ(input->TouchScheme().name, "Touch");
+}
+
 TEST_F(SetUp, FireInputCountsOnlyWhileActive) {
     Ready();
     controller->playerMode = Mode::OnWait;

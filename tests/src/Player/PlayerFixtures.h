@@ -13,8 +13,6 @@
 #include "App/Services/EventDispatcher/EventDispatcher.h"
 #include "Domain/DataAccess/ILevelDataAccess.h"
 #include "Domain/DataAccess/IWeaponDataAccess.h"
-#include "Domain/Services/Audio/IAudioService.h"
-#include "Domain/Services/Debug/IDebugService.h"
 #include "Domain/UseCases/Ads/IShowSaveMe.h"
 #include "Domain/UseCases/PowerUp/IActivatePowerUp.h"
 #include "Domain/UseCases/PowerUp/IPowerUp.h"
@@ -24,6 +22,8 @@
 #include "Root/Player/Character/Markers.h"
 #include "Root/Player/Weapons/WeaponData.h"
 #include "Root/Player/Weapons/WeaponManager.h"
+#include "common/DebugLog.h"
+#include "common/SilentAudio.h"
 #include "src/Doubles/InventoryDouble.h"
 
 namespace corvel::testing::player {
@@ -31,37 +31,6 @@ namespace corvel::testing::player {
 using namespace ZQ::Scripts::Root::Player;
 using Corvel::Shared::AmmoType;
 using WeaponId = Corvel::Shared::WeaponID::ID;
-
-class SoundLog final : public Corvel::Domain::Services::Audio::IAudioService {
-public:
-    std::vector<std::string> sfx;
-    int loopsStopped = 0;
-    std::vector<std::string> stoppedLoops;  // the keys, in order
-    void PlayMusic(const std::string&) override {}
-    void PlaySFX(const std::string& key) override { sfx.push_back(key); }
-    void PlaySFXLoop(const std::string&) override {}
-    void StopSFXLoop(const std::string& key) override {
-        ++loopsStopped;
-        stoppedLoops.push_back(key);
-    }
-    void MuteSFX(bool) override {}
-    void MuteMusic(bool) override {}
-    void GetSFXStatus(bool&) override {}
-    void GetMusicStatus(bool&) override {}
-    void SetDefaults() override {}
-    int Count(const std::string& key) const {
-        int n = 0;
-        for (const auto& s : sfx)
-            n += s == key ? 1 : 0;
-        return n;
-    }
-};
-
-class QuietDebug final : public Corvel::Domain::Services::Debug::IDebugService {
-public:
-    void Log(const std::any&) override {}
-    void LogError(const std::any&) override {}
-};
 
 class PowerUps final : public Corvel::Domain::UseCases::PowerUp::IPowerUp {
 public:
@@ -158,8 +127,8 @@ public:
 };
 
 struct Services {
-    SoundLog audio;
-    QuietDebug debug;
+    SilentAudio audio;
+    DebugLog debug;
     AmmoInventory inventory;
     Catalogue catalogue;
     PowerUps powerUps;

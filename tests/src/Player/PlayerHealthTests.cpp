@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "LevelDataDouble.h"
 #include "PlayerFixtures.h"
 #include "Root/Player/Character/PlayerDamageHelper.h"
 #include "Root/Player/Character/PlayerDeathZone.h"
 #include "Root/Player/Character/PlayerHealth.h"
 #include "Root/Player/Level/LevelManager.h"
+#include "common/LevelDataDouble.h"
 #include "engine_testkit/TestWorld.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterController.h"

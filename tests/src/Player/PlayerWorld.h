@@ -4,8 +4,10 @@
 // doubles of PlayerFixtures), a weapon holder under it and live weapon templates whose models carry
 // a pickup, a muzzle and a camera origin, as the content's weapon models do.
 
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Installers/GameRegistration.h"
@@ -29,8 +31,10 @@ struct PlayerWorld {
     WeaponManager* wm = nullptr;
     std::vector<platform::engine::GameObject*> templates;
 
-    explicit PlayerWorld(float dt = 0.02f)
-        : w({.dt = dt, .setup = [](platform::engine::World& world) {
+    // Without a content folder unless one is given (the player controller reads its input asset
+    // from the game's content).
+    explicit PlayerWorld(float dt = 0.02f, std::filesystem::path contentRoot = {})
+        : w({.contentRoot = std::move(contentRoot), .dt = dt, .setup = [](platform::engine::World& world) {
                  Corvel::Root::Installers::RegisterGameTypes(world);
              }}) {}
 

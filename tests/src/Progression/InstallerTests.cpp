@@ -25,7 +25,7 @@ namespace {
 
 struct AppParts {
     corvel::testing::Windows windows;
-    corvel::testing::LevelDataDouble levels;
+    corvel::testing::LevelProgressDouble levels;
     corvel::testing::RewardServiceDouble rewards;
     corvel::testing::LeaderboardDouble leaderboards;
     corvel::testing::AnalyticsDouble analytics;

@@ -25,7 +25,7 @@ namespace {
 using Difficulty = Shared::SolvaneLevelDifficulty;
 
 struct Selector {
-    corvel::testing::LevelDataDouble levels;
+    corvel::testing::LevelProgressDouble levels;
     corvel::testing::SceneLoaderDouble scenes;
     corvel::testing::AdsDouble ads;
     corvel::testing::AnalyticsDouble analytics;
@@ -216,7 +216,7 @@ protected:
         return world->FindObjectOfType<View::UI::LevelSelector::LevelSelectSolvaneView>();
     }
 
-    corvel::testing::LevelDataDouble levels;
+    corvel::testing::LevelProgressDouble levels;
     corvel::testing::SceneLoaderDouble scenes;
     corvel::testing::AdsDouble ads;
     corvel::testing::AnalyticsDouble analytics;

@@ -13,28 +13,15 @@
 #include "App/Services/Debug/DebugService.h"
 #include "App/Services/EventDispatcher/EventDispatcher.h"
 #include "Domain/DataAccess/IIconDataAccess.h"
-#include "Domain/Services/Audio/IAudioService.h"
 #include "Domain/Services/Reward/IRewardService.h"
 #include "Domain/Services/WindowService/WindowService.h"
 #include "Domain/UseCases/Analytics/IAnalyticsService.h"
 #include "Domain/UseCases/PushNotifications/INotificationService.h"
 #include "Shared/Exceptions.h"
+#include "common/SilentAudio.h"
 #include "platform/async/TaskCompletionSource.h"
 
 namespace corvel::testing {
-
-class SilentAudio final : public Corvel::Domain::Services::Audio::IAudioService {
-public:
-    void PlaySFX(const std::string&) override {}
-    void PlaySFXLoop(const std::string&) override {}
-    void StopSFXLoop(const std::string&) override {}
-    void PlayMusic(const std::string&) override {}
-    void MuteSFX(bool) override {}
-    void MuteMusic(bool) override {}
-    void GetSFXStatus(bool& on) override { on = true; }
-    void GetMusicStatus(bool& on) override { on = true; }
-    void SetDefaults() override {}
-};
 
 // A window service with its real rules over silent neighbours.
 struct Windows {
@@ -155,7 +142,7 @@ namespace corvel::testing {
 // The level catalogue and progress as the level data access keeps them: worlds of level counts,
 // progress entries with points per difficulty and a lock flag, the current level and difficulty,
 // and SaveCurrentLevel's rules (best points kept, the next level made current and unlocked).
-class LevelDataDouble final : public Corvel::Domain::DataAccess::ILevelDataAccess {
+class LevelProgressDouble final : public Corvel::Domain::DataAccess::ILevelDataAccess {
 public:
     using Difficulty = Corvel::Shared::SolvaneLevelDifficulty;
     struct Progress {

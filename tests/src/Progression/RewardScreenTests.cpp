@@ -39,7 +39,7 @@ struct Screen {
 
     platform::engine::World& world;
     corvel::testing::Windows windows;
-    corvel::testing::LevelDataDouble levels;
+    corvel::testing::LevelProgressDouble levels;
     corvel::testing::RewardServiceDouble rewards;
     corvel::testing::LeaderboardDouble leaderboards;
     corvel::testing::AnalyticsDouble analytics;

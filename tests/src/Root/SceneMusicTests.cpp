@@ -9,6 +9,7 @@
 
 #include "Root/Audio/SceneMusic.h"
 #include "Root/Audio/TriggerMusic.h"
+#include "common/SilentAudio.h"
 #include "engine_testkit/TestWorld.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsScene.h"
@@ -19,27 +20,13 @@ namespace {
 
 using ::testing::ElementsAre;
 
-class TrackLog final : public Domain::Services::Audio::IAudioService {
-public:
-    std::vector<std::string> tracks;
-    void PlayMusic(const std::string& id) override { tracks.push_back(id); }
-    void PlaySFX(const std::string&) override {}
-    void PlaySFXLoop(const std::string&) override {}
-    void StopSFXLoop(const std::string&) override {}
-    void MuteSFX(bool) override {}
-    void MuteMusic(bool) override {}
-    void GetSFXStatus(bool&) override {}
-    void GetMusicStatus(bool&) override {}
-    void SetDefaults() override {}
-};
-
 TEST(SceneMusic, ABlankNamePlaysNothingButStillRegisters) {
     platform::engine::testing::TestWorld w;
-    TrackLog audio;
+    corvel::testing::SilentAudio audio;
     auto& blank = w.Add<SceneMusic>("Blank");
     blank._name = "   ";
     blank.Configure(audio);
-    EXPECT_TRUE(audio.tracks.empty());
+    EXPECT_TRUE(audio.music.empty());
     EXPECT_EQ(SceneMusic::SceneMusicHandler(), &blank);
     w->Destroy(blank.GetGameObject());
     w.Step();
@@ -48,7 +35,7 @@ TEST(SceneMusic, ABlankNamePlaysNothingButStillRegisters) {
 
 TEST(TriggerMusic, ThePlayerEnteringPlaysTheTriggersTrackAndLeavingTheScenesAgain) {
     platform::engine::testing::TestWorld w({.dt = 0.02f});
-    TrackLog audio;
+    corvel::testing::SilentAudio audio;
     auto& scene = w.Add<SceneMusic>("Music");
     scene._name = "Circle_of_Death_LOOP";
     scene.Configure(audio);
@@ -72,12 +59,12 @@ TEST(TriggerMusic, ThePlayerEnteringPlaysTheTriggersTrackAndLeavingTheScenesAgai
 
     visitor.GetTransform().SetPosition({0, 0, 0});
     w.Step(3);
-    EXPECT_THAT(audio.tracks, ElementsAre("Circle_of_Death_LOOP")) << "only the player counts";
+    EXPECT_THAT(audio.music, ElementsAre("Circle_of_Death_LOOP")) << "only the player counts";
     player.GetTransform().SetPosition({0, 0, 0});
     w.Step(3);
     player.GetTransform().SetPosition({10, 0, 0});
     w.Step(3);
-    EXPECT_THAT(audio.tracks,
+    EXPECT_THAT(audio.music,
                 ElementsAre("Circle_of_Death_LOOP", "Boss_Battle_3_Loop", "Circle_of_Death_LOOP"));
 }
 

@@ -29,7 +29,7 @@ NewInputSystemHandler::NewInputSystemHandler(
     Domain::Services::Debug::IDebugService& debugService, platform::engine::World& world)
     : _eventDispatcherService(eventDispatcherService),
       _world(world),
-      _touchControls(world.Module<platform::input::InputSystem>()),
+      _touchControls(world),
       _debugService(debugService) {
     _camera = platform::render::Camera::Main(world);
     auto& t = _touchControls.Touch();

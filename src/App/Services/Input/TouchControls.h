@@ -1,7 +1,8 @@
 #pragma once
 
-// The "TouchControls" action asset and its map "Touch" with one accessor per action. The asset's
-// text is carried here and read when the wrapper is made (a broken text is an InputAssetError).
+// The "TouchControls" action asset and its map "Touch" with one accessor per action. The asset is
+// content (content/input/TouchControls.json, listed at AssetAddress), read when the wrapper is made;
+// a missing or broken file fails the construction as LoadInputActions says.
 
 #include <memory>
 
@@ -10,8 +11,8 @@
 #include "platform/input/InputActionMap.h"
 #include "platform/input/InputCallbackContext.h"
 
-namespace platform::input {
-class InputSystem;
+namespace platform::engine {
+class World;
 }
 
 namespace Corvel::App::Input {
@@ -40,7 +41,10 @@ public:
 
 class TouchControls {
 public:
-    explicit TouchControls(platform::input::InputSystem& system);
+    static constexpr const char* AssetAddress = "Input/TouchControls";
+
+    // Reads the asset from the world's content for the world's input system.
+    explicit TouchControls(platform::engine::World& world);
 
     platform::input::InputActionAsset& Asset() { return *_asset; }
     void Enable() { _asset->Enable(); }
@@ -68,8 +72,6 @@ public:
     // Adds (or removes) every callback of `callbacks` to the map's actions.
     void AddCallbacks(ITouchActions& callbacks);
     void RemoveCallbacks(ITouchActions& callbacks);
-
-    static const char* AssetText();
 
 private:
     std::unique_ptr<platform::input::InputActionAsset> _asset;

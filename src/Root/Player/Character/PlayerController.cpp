@@ -193,7 +193,7 @@ void PlayerController::DisablePlayerActions() {
 }
 
 void PlayerController::SetPlayerInput() {
-    playerInput = std::make_unique<PlayerInput>(GetWorld().Module<platform::input::InputSystem>());
+    playerInput = std::make_unique<PlayerInput>(GetWorld());
     PlayerInput::PlayerActions p = playerInput->Player();
     p.Enable();
     using Ctx = platform::input::InputCallbackContext;

@@ -31,7 +31,10 @@ constexpr std::array<Handler, PlayerInput::ActionCount> Handlers{
 }  // namespace
 
 PlayerInput::PlayerInput(platform::input::InputSystem& system, std::string_view json)
-    : _asset(platform::input::InputActionAsset::FromJson(json, system)) {
+    : PlayerInput(platform::input::InputActionAsset::FromJson(json, system)) {}
+
+PlayerInput::PlayerInput(std::unique_ptr<platform::input::InputActionAsset> asset)
+    : _asset(std::move(asset)) {
     m_Player = _asset->FindActionMap("Player", true);
     for (std::size_t i = 0; i < ActionCount; ++i)
         m_Player_Actions[i] = m_Player->FindAction(ActionNames[i], true);

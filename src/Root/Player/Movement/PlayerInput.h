@@ -1,8 +1,9 @@
 #pragma once
 
 // The player's gameplay controls: the "Player" action asset (one map "Player" of 18 actions, five
-// control schemes) built from the JSON text compiled into the program, with typed access to its
-// map and actions. A text without the map or one of the actions fails construction with the input
+// control schemes), content read from content/input/Player.json (listed at AssetAddress), with
+// typed access to its map and actions. A missing or broken file fails construction as
+// LoadInputActions says; a text without the map or one of the actions fails it with the input
 // system's not-found error. Owns its asset; destroying it disables every action. Loop thread only.
 
 #include <array>
@@ -17,6 +18,9 @@
 #include "platform/input/InputCallbackContext.h"
 #include "platform/input/InputControlScheme.h"
 
+namespace platform::engine {
+class World;
+}
 namespace platform::input {
 class InputSystem;
 }
@@ -89,7 +93,7 @@ public:
         PlayerInput* m_Wrapper;
     };
 
-    static const char* const AssetJson;
+    static constexpr const char* AssetAddress = "Input/Player";
     static constexpr std::array<std::string_view, ActionCount> ActionNames{"Move",
                                                                            "Look",
                                                                            "Fire",
@@ -109,7 +113,10 @@ public:
                                                                            "WeaponSlotE",
                                                                            "WeaponSlotF"};
 
-    explicit PlayerInput(platform::input::InputSystem& system, std::string_view json = AssetJson);
+    // The shipped asset, from the world's content, for the world's input system.
+    explicit PlayerInput(platform::engine::World& world);
+    // An asset of the same shape from another text.
+    PlayerInput(platform::input::InputSystem& system, std::string_view json);
     ~PlayerInput();
     PlayerInput(const PlayerInput&) = delete;
     PlayerInput& operator=(const PlayerInput&) = delete;
@@ -145,6 +152,7 @@ public:
     std::size_t CallbackCount() const { return m_PlayerActionsCallbackInterfaces.size(); }
 
 private:
+    explicit PlayerInput(std::unique_ptr<platform::input::InputActionAsset> asset);
     void AddCallbacks(IPlayerActions* instance);
     void UnregisterCallbacks(IPlayerActions* instance);
     void RemoveCallbacks(IPlayerActions* instance);

@@ -1,10 +1,12 @@
 #include "engine_testkit/TestWorld.h"
 
+#include <exception>
 #include <stdexcept>
 
 #include "engine_testkit/Journal.h"
 #include "engine_testkit/Probe.h"
 #include "platform/async/Worker.h"
+#include "platform/engine/AssetSystem.h"
 #include "platform/engine/ComponentFields.h"
 #include "platform/engine/SceneManager.h"
 
@@ -111,6 +113,16 @@ void TestWorld::LoadScene(const std::string& name) {
     if (!RunUntil([&] { return op->IsDone(); }, 60.0))
         throw std::runtime_error("scene '" + name + "' did not load within 60 s of frames");
     if (op->IsFaulted()) std::rethrow_exception(op->Error());
+}
+
+void TestWorld::ReadAssetCatalogue() {
+    async::Task<> read = _world->Assets().InitializeAsync();
+    for (int frame = 0; frame < 100 && !read.IsCompleted(); ++frame) {
+        async::WaitForWorkersIdle();
+        _loop->Step(0.0);
+    }
+    if (!read.IsCompleted()) throw std::runtime_error("the asset catalogue was not read within 100 frames");
+    if (read.IsFaulted()) std::rethrow_exception(read.Exception());
 }
 
 GameObject& TestWorld::Create(const std::string& name, Transform* parent) {

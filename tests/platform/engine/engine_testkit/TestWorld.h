@@ -66,6 +66,11 @@ public:
     // Loads a registered scene, activates it and steps until it is active; throws the load's error.
     void LoadScene(const std::string& name);
 
+    // Reads the content's asset catalogue (assets.json) now, for code that loads assets at once
+    // (AssetSystem::LoadAssetNow). The read runs on a worker; the frames that hand its result over
+    // take no time, so the test's clocks start where they would without it. Throws the read's error.
+    void ReadAssetCatalogue();
+
     GameObject& Create(const std::string& name = "GameObject", Transform* parent = nullptr);
     template <typename T>
     T& Add(const std::string& name = "GameObject", Transform* parent = nullptr) {

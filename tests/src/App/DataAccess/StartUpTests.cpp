@@ -13,11 +13,11 @@
 #include "Domain/DataAccess/ILocalDataAccess.h"
 #include "Domain/DataAccess/IUserDataAccess.h"
 #include "Domain/DataAccess/IWeaponDataAccess.h"
-#include "Domain/Services/Audio/IAudioService.h"
 #include "Domain/UseCases/UserInitialization/UserInitializationUseCase.h"
 #include "Shared/GameDefault.h"
 #include "Shared/GlobalState.h"
 #include "Shared/InjectionReferences.h"
+#include "common/SilentAudio.h"
 
 namespace corvel::testing::dataaccess {
 namespace {
@@ -30,23 +30,13 @@ using Corvel::Shared::GameDefault;
 using Refs = Corvel::Shared::InjectionReferences;
 
 // The audio service's place in the preload and the set-up, counted.
-class CountingAudio final : public Corvel::Domain::Services::Audio::IAudioService, public IPreLoaderService {
+class CountingAudio final : public corvel::testing::SilentAudio, public IPreLoaderService {
 public:
     platform::async::Task<> PreLoadData() override {
         ++preloads;
         co_return;
     }
-    void PlaySFX(const std::string&) override {}
-    void PlaySFXLoop(const std::string&) override {}
-    void StopSFXLoop(const std::string&) override {}
-    void PlayMusic(const std::string&) override {}
-    void MuteSFX(bool) override {}
-    void MuteMusic(bool) override {}
-    void GetSFXStatus(bool& status) override { status = true; }
-    void GetMusicStatus(bool& status) override { status = true; }
-    void SetDefaults() override { ++defaultsApplied; }
     int preloads = 0;
-    int defaultsApplied = 0;
 };
 
 const std::vector<std::string> InitialWeapons = {"GunGlock",        "AK47", "Winchester70",

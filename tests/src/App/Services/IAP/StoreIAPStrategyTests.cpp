@@ -18,6 +18,7 @@
 #include "Domain/DataAccess/IIAPConfigurationDataAccess.h"
 #include "InterfacesAdapters/Analytic/AnalyticService.h"
 #include "InterfacesAdapters/IAP/IAPService.h"
+#include "common/DebugLog.h"
 #include "platform/engine/EngineLog.h"
 #include "platform/loop/MainLoop.h"
 #include "platform/sdk/AnalyticsSdk.h"
@@ -28,24 +29,6 @@ namespace {
 
 using Domain::UseCases::IAP::IAPState;
 using platform::sdk::Outcome;
-
-class LogLines final : public Domain::Services::Debug::IDebugService {
-public:
-    void Log(const std::any& m) override { Keep(m); }
-    void LogError(const std::any& m) override { Keep(m); }
-    std::string All() const {
-        std::string all;
-        for (const auto& l : lines)
-            all += l + "\n";
-        return all;
-    }
-    std::vector<std::string> lines;
-
-private:
-    void Keep(const std::any& m) {
-        if (const auto* s = std::any_cast<std::string>(&m)) lines.push_back(*s);
-    }
-};
 
 // Records the goods granted; a failing one grants nothing and says so.
 class Goods final : public Domain::UseCases::IAP::IPurchaseFulfillment {
@@ -111,7 +94,7 @@ protected:
     platform::engine::EngineLog engineLog;
     platform::sdk::PurchasingStore store;
     platform::sdk::AnalyticsSdk analyticsSdk{loop};
-    LogLines log;
+    corvel::testing::DebugLog log;
     Analytic::ByteBrewStrategy analyticStrategy{log, analyticsSdk};
     InterfacesAdapters::Analytic::AnalyticService analytics{analyticStrategy};
     Serializer::RuntimeJsonSerializer serializer{engineLog};

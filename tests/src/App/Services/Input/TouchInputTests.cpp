@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "App/Services/ContentAssetTypes.h"
 #include "App/Services/Debug/DebugService.h"
 #include "App/Services/EventDispatcher/EventDispatcher.h"
 #include "App/Services/Input/NewInputSystemHandler.h"
@@ -43,6 +44,7 @@ using EventDispatcher::EventDispatcher;
 class TouchInput : public ::testing::Test {
 protected:
     TouchInput() {
+        w.ReadAssetCatalogue();
         w->App().SetScreenSize(800, 600);
         w->Module<platform::ui::CanvasSystem>().SetScreenSize({800.0f, 600.0f});
         auto& camera = w.Create("Main Camera");
@@ -89,7 +91,11 @@ protected:
         handler->Tick();
     }
 
-    platform::engine::testing::TestWorld w;
+    // Over the shipped content: the handler reads the touch controls' asset from it.
+    platform::engine::testing::TestWorld w{
+        {.contentRoot = CORVEL_CONTENT_DIR, .setup = [](platform::engine::World& world) {
+             App::Services::RegisterContentAssetTypes(world.Assets());
+         }}};
     EventDispatcher bus;
     Debug::DebugService debug;
     std::unique_ptr<NewInputSystemHandler> handler;

@@ -1,25 +1,37 @@
 #pragma once
 
-// The level data as a level scene reads it: the current level, its world and difficulty and its
-// damage multiplier; everything else answers a fixed value.
+// The level data as a level scene reads it: the level being played (number, scene name, world and
+// difficulty), its multipliers, weather and missions, each a field a test may set; the catalogue
+// and progress answer fixed values (one world of one level, every level open, nothing stored).
+// A fixture that wants other starting answers passes a LevelAnswers at construction.
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Domain/DataAccess/ILevelDataAccess.h"
 
-namespace corvel::testing::player {
+namespace corvel::testing {
 
-class LevelDataDouble final : public Corvel::Domain::DataAccess::ILevelDataAccess {
-public:
+struct LevelAnswers {
     float damageModifier = 1.0f;
+    float hpModifier = 1.0f;
+    Corvel::Shared::WeatherType weather{};
+    std::optional<std::vector<Corvel::Shared::Mission>> missions;
     int currentLevel = 0;
     int world = 0;
     std::string levelName = "PlayerTestLevel";
     Corvel::Shared::SolvaneLevelDifficulty difficulty{};
+    int levelDivision = 1;
+    std::string worldName = "World0";
+};
 
-    int GetLevelDivision() const override { return 1; }
+class LevelDataDouble final : public Corvel::Domain::DataAccess::ILevelDataAccess, public LevelAnswers {
+public:
+    explicit LevelDataDouble(LevelAnswers answers = {}) : LevelAnswers(std::move(answers)) {}
+
+    int GetLevelDivision() const override { return levelDivision; }
     bool GetMagicUnlock() const override { return false; }
     int GetWorldFromLevel(int) const override { return world; }
     int GetCurrentLevel() const override { return currentLevel; }
@@ -35,17 +47,17 @@ public:
     int GetWorldsCount() const override { return 1; }
     void UnlockAllLevels() override {}
     int GetLevelsCount(int) const override { return 1; }
-    std::string GetWorldName(int) const override { return "World0"; }
+    std::string GetWorldName(int) const override { return worldName; }
     int GetCurrentLevelPoints() const override { return 0; }
     int GetLevelPoints(int) const override { return 0; }
     int GetLevelPoints(int, Corvel::Shared::SolvaneLevelDifficulty) const override { return 0; }
     std::string GetMissionTextCurrentLevel() const override { return {}; }
-    float GetHPModifier() const override { return 1.0f; }
+    float GetHPModifier() const override { return hpModifier; }
     float GetDamageModifier() const override { return damageModifier; }
-    Corvel::Shared::WeatherType GetWeatherType() const override { return {}; }
+    Corvel::Shared::WeatherType GetWeatherType() const override { return weather; }
     std::optional<std::vector<Corvel::Shared::Mission>> GetCurrentLevelMission() const override {
-        return std::nullopt;
+        return missions;
     }
 };
 
-}  // namespace corvel::testing::player
+}  // namespace corvel::testing
