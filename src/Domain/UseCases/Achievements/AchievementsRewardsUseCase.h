@@ -4,11 +4,13 @@
 // achievement family, over its data service and its reward-box data access.
 
 #include "Domain/UseCases/Achievements/AchievementsTrack.h"
+#include "Domain/UseCases/Achievements/IAchievementsRewardsUseCase.h"
 #include "Domain/UseCases/ProgressTrack/ProgressRewardsUseCase.h"
 
 namespace Corvel::Domain::UseCases::Achievements {
 
-class AchievementsRewardsUseCase final : public ProgressTrack::ProgressRewardsUseCase<AchievementsTrack> {
+class AchievementsRewardsUseCase final
+    : public ProgressTrack::ProgressRewardsUseCase<AchievementsTrack, IAchievementsRewardsUseCase> {
 public:
     using ProgressRewardsUseCase::ProgressRewardsUseCase;
 };

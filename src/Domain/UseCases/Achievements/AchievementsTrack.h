@@ -1,17 +1,14 @@
 #pragma once
 
 // How the progress-track use cases (ProgressTrack/) reach the achievement family: its records, its
-// services and ports, the id its data service is bound under, and the service calls that carry
-// the family's own names.
+// services and the reward-box access, the id its data service is bound under, and the service calls that
+// carry the family's own names.
 
 #include <vector>
 
 #include "Domain/DataAccess/IAchievementsDataAccess.h"
 #include "Domain/Services/Achievements/IAchievementProgressService.h"
 #include "Domain/Services/Achievements/IAchievementsDataService.h"
-#include "Domain/UseCases/Achievements/IAchievementsRewardsUseCase.h"
-#include "Domain/UseCases/Achievements/IAchievementsUpdateUseCase.h"
-#include "Domain/UseCases/Achievements/IAchievementsUseCase.h"
 #include "Shared/InjectionReferences.h"
 
 namespace Corvel::Domain::UseCases::Achievements {
@@ -24,9 +21,6 @@ struct AchievementsTrack {
     using DataService = Services::Achievements::IAchievementsDataService;
     using ProgressService = Services::Achievements::IAchievementProgressService;
     using RewardBoxes = DataAccess::IAchievementsDataAccess;
-    using UpdatePort = IAchievementsUpdateUseCase;
-    using RewardsPort = IAchievementsRewardsUseCase;
-    using ReadPort = IAchievementsUseCase;
     static constexpr int DataServiceId = Shared::InjectionReferences::AchievementDataService;
 
     static Data& Record(DataService& service, int id) { return service.GetAchievement(id); }

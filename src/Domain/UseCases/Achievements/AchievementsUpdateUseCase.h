@@ -4,11 +4,13 @@
 // achievement family.
 
 #include "Domain/UseCases/Achievements/AchievementsTrack.h"
+#include "Domain/UseCases/Achievements/IAchievementsUpdateUseCase.h"
 #include "Domain/UseCases/ProgressTrack/ProgressUpdateUseCase.h"
 
 namespace Corvel::Domain::UseCases::Achievements {
 
-class AchievementsUpdateUseCase final : public ProgressTrack::ProgressUpdateUseCase<AchievementsTrack> {
+class AchievementsUpdateUseCase final
+    : public ProgressTrack::ProgressUpdateUseCase<AchievementsTrack, IAchievementsUpdateUseCase> {
 public:
     using ProgressUpdateUseCase::ProgressUpdateUseCase;
 };

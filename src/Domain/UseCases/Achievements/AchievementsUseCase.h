@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "Domain/UseCases/Achievements/AchievementsTrack.h"
+#include "Domain/UseCases/Achievements/IAchievementsUseCase.h"
 #include "Domain/UseCases/ProgressTrack/ProgressReadUseCase.h"
 
 namespace Corvel::Domain::UseCases::Achievements {
 
-class AchievementsUseCase final : public ProgressTrack::ProgressReadUseCase<AchievementsTrack> {
+class AchievementsUseCase final
+    : public ProgressTrack::ProgressReadUseCase<AchievementsTrack, IAchievementsUseCase> {
 public:
     using ProgressReadUseCase::ProgressReadUseCase;
 

@@ -4,11 +4,13 @@
 // daily mission family, over its data service and its reward-box data access.
 
 #include "Domain/UseCases/DailyMissions/DailyMissionsTrack.h"
+#include "Domain/UseCases/DailyMissions/IDailyMissionsRewardsUseCase.h"
 #include "Domain/UseCases/ProgressTrack/ProgressRewardsUseCase.h"
 
 namespace Corvel::Domain::UseCases::DailyMissions {
 
-class DailyMissionsRewardsUseCase final : public ProgressTrack::ProgressRewardsUseCase<DailyMissionsTrack> {
+class DailyMissionsRewardsUseCase final
+    : public ProgressTrack::ProgressRewardsUseCase<DailyMissionsTrack, IDailyMissionsRewardsUseCase> {
 public:
     using ProgressRewardsUseCase::ProgressRewardsUseCase;
 };

@@ -1,17 +1,14 @@
 #pragma once
 
 // How the progress-track use cases (ProgressTrack/) reach the daily-mission family: its records, its
-// services and ports, the id its data service is bound under, and the service calls that carry
-// the family's own names.
+// services and the reward-box access, the id its data service is bound under, and the service calls that
+// carry the family's own names.
 
 #include <vector>
 
 #include "Domain/DataAccess/IDailyMissionsDataAccess.h"
 #include "Domain/Services/DailyMissions/IDailyMissionsDataService.h"
 #include "Domain/Services/DailyMissions/IDailyMissionsProgressService.h"
-#include "Domain/UseCases/DailyMissions/IDailyMissionsRewardsUseCase.h"
-#include "Domain/UseCases/DailyMissions/IDailyMissionsUpdateUseCase.h"
-#include "Domain/UseCases/DailyMissions/IDailyMissionsUseCase.h"
 #include "Shared/InjectionReferences.h"
 
 namespace Corvel::Domain::UseCases::DailyMissions {
@@ -24,9 +21,6 @@ struct DailyMissionsTrack {
     using DataService = Services::DailyMissions::IDailyMissionsDataService;
     using ProgressService = Services::DailyMissions::IDailyMissionsProgressService;
     using RewardBoxes = DataAccess::IDailyMissionsDataAccess;
-    using UpdatePort = IDailyMissionsUpdateUseCase;
-    using RewardsPort = IDailyMissionsRewardsUseCase;
-    using ReadPort = IDailyMissionsUseCase;
     static constexpr int DataServiceId = Shared::InjectionReferences::DailyMissionsDataService;
 
     static Data& Record(DataService& service, int id) { return service.GetDailyMission(id); }

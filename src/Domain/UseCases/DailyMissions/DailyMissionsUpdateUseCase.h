@@ -4,11 +4,13 @@
 // daily mission family.
 
 #include "Domain/UseCases/DailyMissions/DailyMissionsTrack.h"
+#include "Domain/UseCases/DailyMissions/IDailyMissionsUpdateUseCase.h"
 #include "Domain/UseCases/ProgressTrack/ProgressUpdateUseCase.h"
 
 namespace Corvel::Domain::UseCases::DailyMissions {
 
-class DailyMissionsUpdateUseCase final : public ProgressTrack::ProgressUpdateUseCase<DailyMissionsTrack> {
+class DailyMissionsUpdateUseCase final
+    : public ProgressTrack::ProgressUpdateUseCase<DailyMissionsTrack, IDailyMissionsUpdateUseCase> {
 public:
     using ProgressUpdateUseCase::ProgressUpdateUseCase;
 };

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "Domain/UseCases/DailyMissions/DailyMissionsTrack.h"
+#include "Domain/UseCases/DailyMissions/IDailyMissionsUseCase.h"
 #include "Domain/UseCases/ProgressTrack/ProgressReadUseCase.h"
 
 namespace Corvel::Domain::UseCases::DailyMissions {
 
-class DailyMissionsUseCase final : public ProgressTrack::ProgressReadUseCase<DailyMissionsTrack> {
+class DailyMissionsUseCase final
+    : public ProgressTrack::ProgressReadUseCase<DailyMissionsTrack, IDailyMissionsUseCase> {
 public:
     using ProgressReadUseCase::ProgressReadUseCase;
 

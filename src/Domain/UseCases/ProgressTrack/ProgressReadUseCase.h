@@ -1,9 +1,9 @@
 #pragma once
 
 // The reading use case of a progress list, for a family's Track (AchievementsTrack,
-// DailyMissionsTrack), over the family's data service and progress service. The family's own
-// class names the two reads (getAchievements / getDailyMissions and the one-record reads) and
-// answers them with Records and RecordWithProgress.
+// DailyMissionsTrack) and the family's port it implements, over the family's data service and progress
+// service. The family's own class names the two reads (getAchievements / getDailyMissions and the one-record
+// reads) and answers them with Records and RecordWithProgress.
 
 #include <vector>
 
@@ -12,8 +12,8 @@
 
 namespace Corvel::Domain::UseCases::ProgressTrack {
 
-template <class Track>
-class ProgressReadUseCase : public Track::ReadPort {
+template <class Track, class Port>
+class ProgressReadUseCase : public Port {
     using Data = typename Track::Data;
     using DataService = typename Track::DataService;
     using ProgressService = typename Track::ProgressService;

@@ -1,7 +1,8 @@
 #pragma once
 
 // The rewards use case of a progress list, for a family's Track (AchievementsTrack,
-// DailyMissionsTrack): over the family's data service and its reward-box data access.
+// DailyMissionsTrack) and the family's port it implements: over the family's data service and its reward-box
+// data access.
 
 #include <utility>
 #include <vector>
@@ -13,8 +14,8 @@
 
 namespace Corvel::Domain::UseCases::ProgressTrack {
 
-template <class Track>
-class ProgressRewardsUseCase : public Track::RewardsPort {
+template <class Track, class Port>
+class ProgressRewardsUseCase : public Port {
     using DataService = typename Track::DataService;
     using RewardBoxes = typename Track::RewardBoxes;
 

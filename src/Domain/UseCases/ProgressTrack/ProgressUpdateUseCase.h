@@ -1,8 +1,8 @@
 #pragma once
 
 // The update use case of a progress list, for a family's Track (AchievementsTrack,
-// DailyMissionsTrack): each counted event advances its goals by the progress rule
-// (CalculateMissionProgress) and writes the result back through the family's progress service.
+// DailyMissionsTrack) and the family's port it implements: each counted event advances its goals by the
+// progress rule (CalculateMissionProgress) and writes the result back through the family's progress service.
 // Goals without a record raise KeyNotFoundException from the data service.
 
 #include <string>
@@ -14,8 +14,8 @@
 
 namespace Corvel::Domain::UseCases::ProgressTrack {
 
-template <class Track>
-class ProgressUpdateUseCase : public Track::UpdatePort {
+template <class Track, class Port>
+class ProgressUpdateUseCase : public Port {
     using Goals = DailyMissions::MissionGoals;
     using Data = typename Track::Data;
     using Progress = typename Track::Progress;
