@@ -10,6 +10,7 @@
 #include "platform/async/Task.h"
 #include "platform/backend/ServerSecret.h"
 #include "platform/backend/Service.h"
+#include "platform/core/ExceptionText.h"
 #include "platform/core/FolderLock.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/AssetSystem.h"
@@ -130,13 +131,7 @@ bool GameSession::FirstSceneDone() const {
 
 std::string GameSession::FirstSceneError() const {
     if (!_pending->start.IsFaulted()) return {};
-    try {
-        std::rethrow_exception(_pending->start.Exception());
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "the first scene could not be loaded";
-    }
+    return platform::core::ExceptionText(_pending->start.Exception(), "the first scene could not be loaded");
 }
 
 }  // namespace Corvel::Root::Installers

@@ -1,78 +1,19 @@
 #pragma once
 
-#include <cstddef>
-#include <memory>
-#include <string>
-#include <utility>
-
-#include "Shared/IconImage.h"
-#include "Shared/RecordHash.h"
-#include "platform/json/Describe.h"
-#include "platform/json/RecordEquality.h"
-#include "platform/json/RecordText.h"
+#include "Shared/ProgressItemData.h"
 
 namespace Corvel::Shared {
 
-// One line of the daily-mission list.
-// An immutable record: members set by the constructor (in declared order) and not changed
-// afterwards; equal when of the same type with equal members (lists and icons by identity), with
-// a matching hash code; text form "DailyMissionItemData { member = value, ... }"; a copy shares its lists.
-class DailyMissionItemData {
+// One line of the daily-mission list (see ProgressItemData); text form "DailyMissionItemData { member =
+// value, ... }".
+class DailyMissionItemData : public ProgressItemData<DailyMissionItemData> {
 public:
-    DailyMissionItemData() = default;
-    DailyMissionItemData(int id, std::string description, int repetitionsCompleted, int repetitionsLimit,
-                         int progressCompleted, int progressLimit, std::shared_ptr<const IconImage> icon)
-        : id(id),
-          description(std::move(description)),
-          repetitionsCompleted(repetitionsCompleted),
-          repetitionsLimit(repetitionsLimit),
-          progressCompleted(progressCompleted),
-          progressLimit(progressLimit),
-          Icon(std::move(icon)) {}
-
-    std::string ToString() const;
-    std::size_t GetHashCode() const;
-
-    int id = 0;                             // the achievement's or mission's id
-    std::string description;                // its text
-    int repetitionsCompleted = 0;           // repetitions done
-    int repetitionsLimit = 0;               // repetitions possible
-    int progressCompleted = 0;              // progress within the current repetition
-    int progressLimit = 0;                  // progress one repetition needs
-    std::shared_ptr<const IconImage> Icon;  // its icon
+    using ProgressItemData::ProgressItemData;
 };
 
 }  // namespace Corvel::Shared
 
 template <>
 constexpr auto platform::json::Describe<Corvel::Shared::DailyMissionItemData>() {
-    return platform::json::Record(
-               "DailyMissionItemData",
-               platform::json::ReadOnlyProperty("id", &Corvel::Shared::DailyMissionItemData::id),
-               platform::json::ReadOnlyProperty("description",
-                                                &Corvel::Shared::DailyMissionItemData::description),
-               platform::json::ReadOnlyProperty("repetitionsCompleted",
-                                                &Corvel::Shared::DailyMissionItemData::repetitionsCompleted),
-               platform::json::ReadOnlyProperty("repetitionsLimit",
-                                                &Corvel::Shared::DailyMissionItemData::repetitionsLimit),
-               platform::json::ReadOnlyProperty("progressCompleted",
-                                                &Corvel::Shared::DailyMissionItemData::progressCompleted),
-               platform::json::ReadOnlyProperty("progressLimit",
-                                                &Corvel::Shared::DailyMissionItemData::progressLimit),
-               platform::json::ReadOnlyProperty("Icon", &Corvel::Shared::DailyMissionItemData::Icon))
-        .BuiltByConstructor();
+    return Corvel::Shared::DescribeProgressItem<Corvel::Shared::DailyMissionItemData>("DailyMissionItemData");
 }
-
-namespace Corvel::Shared {
-
-inline bool operator==(const DailyMissionItemData& a, const DailyMissionItemData& b) {
-    return platform::json::MembersEqual(a, b);
-}
-inline std::string DailyMissionItemData::ToString() const {
-    return platform::json::ToText(*this);
-}
-inline std::size_t DailyMissionItemData::GetHashCode() const {
-    return Shared::RecordHash(*this);
-}
-
-}  // namespace Corvel::Shared

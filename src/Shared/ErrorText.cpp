@@ -1,16 +1,12 @@
 #include "Shared/ErrorText.h"
 
+#include "platform/core/ExceptionText.h"
+
 namespace Corvel::Shared {
 
 std::string ErrorText(const std::exception_ptr& error) {
     if (!error) return "no error";
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown error";
-    }
+    return platform::core::ExceptionText(error, "unknown error");
 }
 
 }  // namespace Corvel::Shared

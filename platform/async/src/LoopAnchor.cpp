@@ -6,6 +6,7 @@
 
 #include "FrameWorkerQueue.h"
 #include "Scheduler.h"
+#include "platform/core/ExceptionText.h"
 #include "platform/loop/MainLoop.h"
 
 namespace platform::async::detail {
@@ -28,13 +29,7 @@ thread_local AnchorCache t_cache;
 
 std::string Describe(const std::exception_ptr& error) {
     if (!error) return "no exception";
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown exception";
-    }
+    return core::ExceptionText(error, "unknown exception");
 }
 
 }  // namespace

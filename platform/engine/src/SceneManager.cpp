@@ -7,6 +7,7 @@
 
 #include "AtomicFile.h"
 #include "DocumentBuilder.h"
+#include "platform/core/ExceptionText.h"
 #include "platform/di/Container.h"
 #include "platform/engine/ApplicationInstaller.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -54,16 +55,6 @@ bool IsOneOf(const std::string& key, std::initializer_list<const char*> keys) {
     for (const char* k : keys)
         if (key == k) return true;
     return false;
-}
-
-std::string DescribeError(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown error";
-    }
 }
 
 }  // namespace
@@ -260,7 +251,8 @@ void SceneManager::Fail(SceneLoadOperation& op, std::exception_ptr error) {
     op._state->document = Json();
     op._done = true;
     op._error = error;
-    _world->Log().LogError("Scene '" + op._sceneName + "' could not be loaded: " + DescribeError(error));
+    _world->Log().LogError("Scene '" + op._sceneName +
+                           "' could not be loaded: " + core::ExceptionText(error, "unknown error"));
     op._completion.TrySetException(error);
     // Reported here and kept in Error(); a caller that never awaits Completion() is not a fault.
     (void)op._completion.Task().Exception();

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/core/Assert.h"
+#include "platform/core/ExceptionText.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/AssetSystem.h"
@@ -15,16 +16,6 @@
 namespace platform::engine {
 
 namespace {
-std::string DescribeCurrentException() {
-    try {
-        throw;
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown exception";
-    }
-}
-
 constexpr int MaxUnloadRounds = 64;
 
 // How many records ahead a phase walk asks for a behaviour's memory (chosen with the engine bench:
@@ -90,7 +81,8 @@ World::~World() {
         UnloadNow(*_persistentScene);
         _scenes->DisposeApplicationContainer();
     } catch (...) {
-        _log.LogError("World shutdown: " + DescribeCurrentException());
+        _log.LogError("World shutdown: " +
+                      core::ExceptionText(std::current_exception(), "unknown exception"));
     }
     _prefs->Save();
     _scenes.reset();

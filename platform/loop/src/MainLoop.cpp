@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "platform/core/ExceptionText.h"
+
 namespace platform::loop {
 
 namespace {
@@ -17,16 +19,6 @@ std::mutex g_liveMutex;
 std::vector<MainLoop*>& LiveLoops() {
     static auto* loops = new std::vector<MainLoop*>();
     return *loops;
-}
-
-std::string DescribeError(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown exception";
-    }
 }
 }  // namespace
 
@@ -64,7 +56,7 @@ MainLoop::~MainLoop() {
             fn();
         } catch (...) {
             std::fprintf(stderr, "[loop] error in a destroy callback: %s\n",
-                         DescribeError(std::current_exception()).c_str());
+                         core::ExceptionText(std::current_exception(), "unknown exception").c_str());
         }
     }
     {
@@ -304,7 +296,7 @@ void MainLoop::RemoveErrorObserver(std::uint64_t id) {
 }
 
 void MainLoop::ReportUnhandled(std::exception_ptr error, std::string context) {
-    UnhandledError entry{error, std::move(context), DescribeError(error)};
+    UnhandledError entry{error, std::move(context), core::ExceptionText(error, "unknown exception")};
     if (_errorSink) {
         _errorSink(entry);
     } else {
@@ -319,7 +311,7 @@ void MainLoop::ReportUnhandled(std::exception_ptr error, std::string context) {
             observer.fn(entry);
         } catch (...) {
             std::fprintf(stderr, "[loop] an error observer failed: %s\n",
-                         DescribeError(std::current_exception()).c_str());
+                         core::ExceptionText(std::current_exception(), "unknown exception").c_str());
         }
     }
 }

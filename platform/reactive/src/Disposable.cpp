@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "DisposeErrors.h"
+#include "platform/core/ExceptionText.h"
 #include "platform/loop/MainLoop.h"
 #include "platform/reactive/CompositeDisposable.h"
 
@@ -17,13 +18,8 @@ void ReportDisposeError(std::exception_ptr error) {
         loop->ReportUnhandled(std::move(error), "dispose");
         return;
     }
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "[reactive] error while disposing: %s\n", e.what());
-    } catch (...) {
-        std::fprintf(stderr, "[reactive] error while disposing: unknown exception\n");
-    }
+    std::fprintf(stderr, "[reactive] error while disposing: %s\n",
+                 core::ExceptionText(error, "unknown exception").c_str());
 }
 }  // namespace detail
 

@@ -2,10 +2,7 @@
 
 // Turns the authored achievement into the mission record, and converts progress between the domain
 // record and the stored record (field for field). Stateless.
-//
-// A reward entry becomes RewardData(id, type, "", amount, false): Currency gives the currency's name
-// and "Currency", Ammo the ammunition type's name and "Ammo", Other "" and "Other", any other kind
-// "" and "". The entry's own id and first-time flag are not used; the title is not copied.
+// The definition is parsed by ParseTrackDefinition (see ProgressTrackMapper).
 
 #include "App/Services/Achievements/AchievementsProperties.h"
 #include "App/Services/Server/Gateway/Records/AchievementProgressData.h"

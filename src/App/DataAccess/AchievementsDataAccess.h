@@ -1,60 +1,27 @@
 #pragma once
 
-// IAchievementsDataAccess: makes the preview box of one reward, hands its scene object to the achievements
-// list window by the reward id, then keeps a RewardBox record of it (nothing reads the list). A
-// failed box fails the task before the window gets anything. Main thread only.
+// IAchievementsDataAccess: the reward boxes of the achievements list window (see
+// ProgressRewardBoxDataAccess).
 
-#include <vector>
-
+#include "App/DataAccess/ProgressRewardBoxDataAccess.h"
 #include "Domain/DataAccess/IAchievementsDataAccess.h"
-#include "Domain/DataAccess/IIconDataAccess.h"
 #include "Domain/Services/Achievements/IAchievementsDataService.h"
-#include "Entities/RewardBox.h"
 #include "InterfacesAdapters/Achievements/AchievementsPresenter.h"
-#include "InterfacesAdapters/Achievements/IRewardBoxInstantiator.h"
-#include "Shared/InjectionReferences.h"
-#include "platform/di/Inject.h"
 
 namespace Corvel::App::DataAccess {
 
-class AchievementsDataAccess final : public Domain::DataAccess::IAchievementsDataAccess {
+class AchievementsDataAccess final
+    : public ProgressRewardBoxDataAccess<Domain::DataAccess::IAchievementsDataAccess,
+                                         Domain::Services::Achievements::IAchievementsDataService,
+                                         Shared::InjectionReferences::AchievementDataService,
+                                         InterfacesAdapters::Achievements::AchievementsPresenter> {
 public:
-    AchievementsDataAccess(InterfacesAdapters::Achievements::IRewardBoxInstantiator& instantiator,
-                           Domain::Services::Achievements::IAchievementsDataService& dataService,
-                           Domain::DataAccess::IIconDataAccess& iconDataAccess,
-                           InterfacesAdapters::Achievements::AchievementsPresenter& presenter)
-        : _instantiator(instantiator),
-          _dataService(dataService),
-          _iconDataAccess(iconDataAccess),
-          _presenter(presenter) {}
-
-    platform::async::Task<> AddRewardBox(const Entities::RewardItem& item) override {
-        const Entities::RewardItem reward = item;
-        platform::async::Task<platform::engine::GameObject*> made =
-            _instantiator.Instantiate(Shared::RewardBoxConfigurator(reward.Id, reward.ammount));
-        platform::engine::GameObject* box = co_await std::move(made);
-        _presenter.addToContainer(box, reward.Id);
-        _rewardBoxes.emplace_back(reward.Id, reward.type, reward.ammount);
-    }
-
-private:
-    InterfacesAdapters::Achievements::IRewardBoxInstantiator& _instantiator;
-    [[maybe_unused]] Domain::Services::Achievements::IAchievementsDataService&
-        _dataService;                                                       // held, not used
-    [[maybe_unused]] Domain::DataAccess::IIconDataAccess& _iconDataAccess;  // held, not used
-    InterfacesAdapters::Achievements::AchievementsPresenter& _presenter;
-    std::vector<Entities::RewardBox> _rewardBoxes;
+    using ProgressRewardBoxDataAccess::ProgressRewardBoxDataAccess;
 };
 
 }  // namespace Corvel::App::DataAccess
 
 template <>
 struct platform::di::Inject<Corvel::App::DataAccess::AchievementsDataAccess> {
-    using Args =
-        platform::di::Args<Corvel::InterfacesAdapters::Achievements::IRewardBoxInstantiator,
-                           platform::di::Id<Corvel::Domain::Services::Achievements::IAchievementsDataService,
-                                            Corvel::Shared::InjectionReferences::AchievementDataService>,
-                           platform::di::Id<Corvel::Domain::DataAccess::IIconDataAccess,
-                                            Corvel::Shared::InjectionReferences::Icon>,
-                           Corvel::InterfacesAdapters::Achievements::AchievementsPresenter>;
+    using Args = Corvel::App::DataAccess::AchievementsDataAccess::InjectArgs;
 };

@@ -1,53 +1,58 @@
 #pragma once
 
 // IAchievementsProgressAccess over the user gateway (UserService 4): the player's achievement progress
-// counters, kept in memory as a table in id order and stored as the per-player record
-// "AchievementProgressHolder". Create or Load makes the table; every other operation needs it.
-// Main thread only.
+// counters, stored as the per-player record "AchievementProgressHolder" (see ProgressTrackRepository). Main
+// thread only.
 
 #include <vector>
 
-#include "App/DataAccess/ProgressTable.h"
-#include "App/Services/Server/Gateway/IGateway.h"
+#include "App/DataAccess/AchievementDataMapper.h"
+#include "App/DataAccess/ProgressTrackRepository.h"
+#include "App/Services/Server/Gateway/Records/AchievementProgressHolder.h"
 #include "Domain/DataAccess/IAchievementsProgressAccess.h"
-#include "Domain/DataAccess/IAuthenticateService.h"
-#include "Domain/Services/Debug/IDebugService.h"
-#include "Shared/InjectionReferences.h"
-#include "SystemUtilities/InjectionHelper.h"
-#include "platform/di/Inject.h"
 
 namespace Corvel::App::DataAccess {
 
-class AchievementsProgressRepository final : public Domain::DataAccess::IAchievementsProgressAccess {
+// The achievement family as its progress repository sees it.
+struct AchievementsProgressRecords {
+    AchievementsProgressRecords() = delete;
+
+    using Port = Domain::DataAccess::IAchievementsProgressAccess;
+    using Progress = Entities::Achievements::AchievementsProgress;
+    using Holder = Services::Server::Gateway::AchievementProgressHolder;
+    static constexpr const char* TableName = "achievement progress";
+    static constexpr const char* Noun = "achievement";
+
+    static const Holder::DataList& Stored(const Holder& holder) { return holder.AchievementProgressData; }
+    static Progress FromStored(const Holder::DataList::value_type& stored) {
+        return AchievementDataMapper::ParseAchievementProgress(stored);
+    }
+    static Holder::DataList::value_type ToStored(const Progress& progress) {
+        return AchievementDataMapper::ParseAchievementProgressData(progress);
+    }
+};
+
+class AchievementsProgressRepository final : public ProgressTrackRepository<AchievementsProgressRecords> {
 public:
-    using Interfaces = SystemUtilities::InterfaceList<Domain::DataAccess::IAchievementsProgressAccess>;
+    using ProgressTrackRepository::ProgressTrackRepository;
 
-    AchievementsProgressRepository(Services::Server::Gateway::IGateway& userGateway,
-                                   Domain::DataAccess::IAuthenticateService& authenticateService,
-                                   Domain::Services::Debug::IDebugService& debugService)
-        : _userGateway(userGateway), _authenticateService(authenticateService), _debugService(debugService) {}
-
-    bool IsNewUser() override;
-    Entities::Achievements::AchievementsProgress& getAchievementsProgress(int id) override;
-    std::vector<Entities::Achievements::AchievementsProgress> getAllAchievements() const override;
-    void CreateAchievements(const std::vector<int>& ids) override;
-    platform::async::Task<> LoadAchievements() override;
-    platform::async::Task<> FlushAchievements() override;
-    void UpdateAchievements(int id, int amountRepetitions, int amountCompleted, bool status) override;
-
-private:
-    Services::Server::Gateway::IGateway& _userGateway;
-    Domain::DataAccess::IAuthenticateService& _authenticateService;  // held, not used
-    Domain::Services::Debug::IDebugService& _debugService;
-    ProgressTable<Entities::Achievements::AchievementsProgress> _table{"achievement progress"};
+    Entities::Achievements::AchievementsProgress& getAchievementsProgress(int id) override {
+        return Find(id);
+    }
+    std::vector<Entities::Achievements::AchievementsProgress> getAllAchievements() const override {
+        return All();
+    }
+    void CreateAchievements(const std::vector<int>& ids) override { Create(ids); }
+    platform::async::Task<> LoadAchievements() override { return Load(); }
+    platform::async::Task<> FlushAchievements() override { return Flush(); }
+    void UpdateAchievements(int id, int amountRepetitions, int amountCompleted, bool status) override {
+        Update(id, amountRepetitions, amountCompleted, status);
+    }
 };
 
 }  // namespace Corvel::App::DataAccess
 
 template <>
 struct platform::di::Inject<Corvel::App::DataAccess::AchievementsProgressRepository> {
-    using Args = platform::di::Args<platform::di::Id<Corvel::App::Services::Server::Gateway::IGateway,
-                                                     Corvel::Shared::InjectionReferences::UserService>,
-                                    Corvel::Domain::DataAccess::IAuthenticateService,
-                                    Corvel::Domain::Services::Debug::IDebugService>;
+    using Args = Corvel::App::DataAccess::AchievementsProgressRepository::InjectArgs;
 };

@@ -1,8 +1,6 @@
 #include "App/DataAccess/DailyMissionDataMapper.h"
 
-#include <string>
-
-#include "Shared/EnumTraits.h"
+#include "App/DataAccess/ProgressTrackMapper.h"
 
 namespace Corvel::App::DataAccess {
 
@@ -10,28 +8,7 @@ using Definition = Services::DailyMissions::DailyMissionsProperties;
 
 Entities::DailyMissions::DailyMissionsData DailyMissionDataMapper::ParseAchievement(
     const Definition& definition) {
-    Entities::DailyMissions::DailyMissionsData record(definition._id);
-    record._icon = definition._icon;
-    record._description = definition._description;
-    record._repetitions = definition._repetitionsLimit;
-    record._completed = definition._completedLimit;
-    for (const auto& reward : definition.rewards) {
-        switch (reward.type) {
-            case Definition::rewardType::Currency:
-                record.setReward(Shared::EnumToText(reward.currency), "Currency", "", reward.amount);
-                break;
-            case Definition::rewardType::Ammo:
-                record.setReward(Shared::EnumToText(reward.ammo), "Ammo", "", reward.amount);
-                break;
-            case Definition::rewardType::Other:
-                record.setReward("", "Other", "", reward.amount);
-                break;
-            default:
-                record.setReward("", "", "", reward.amount);
-                break;
-        }
-    }
-    return record;
+    return ParseTrackDefinition<Entities::DailyMissions::DailyMissionsData>(definition);
 }
 
 Entities::DailyMissions::DailyMissionsProgress DailyMissionDataMapper::ParseDailyMissionProgress(

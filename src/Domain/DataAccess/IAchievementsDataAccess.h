@@ -1,19 +1,12 @@
 #pragma once
 
-// Makes the reward preview box of one achievement reward and hands it to the list window. Main
-// thread only.
+// Makes the reward preview box of one achievement reward and hands it to the list window (see
+// IProgressRewardBoxAccess). Main thread only.
 
-#include "Entities/RewardItem.h"
-#include "platform/async/Task.h"
+#include "Domain/DataAccess/IProgressRewardBoxAccess.h"
 
 namespace Corvel::Domain::DataAccess {
 
-class IAchievementsDataAccess {
-public:
-    virtual ~IAchievementsDataAccess() = default;
-
-    // Completes when the box is in the window; a failed box faults it before the window gets it.
-    virtual platform::async::Task<> AddRewardBox(const Entities::RewardItem& item) = 0;
-};
+class IAchievementsDataAccess : public IProgressRewardBoxAccess {};
 
 }  // namespace Corvel::Domain::DataAccess

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <any>
 #include <map>
 #include <memory>
 #include <string>
@@ -212,6 +213,46 @@ TEST(MissionCatalogue, AGoalWithoutProgressRaisesToTheCaller) {
 using Reward = AchievementsProperties::rewardDta;
 Reward Currency(Shared::CurrencyName c, int amount) {
     return Reward{AchievementsProperties::rewardType::Currency, c, {}, 0, amount, false};
+}
+
+// The progress messages of the two list windows, as the presenters say them.
+class Said final : public Domain::Services::Debug::IDebugService {
+public:
+    void Log(const std::any& message) override {
+        if (const auto* text = std::any_cast<const char*>(&message)) lines.emplace_back(*text);
+        if (const auto* text = std::any_cast<std::string>(&message)) lines.push_back(*text);
+    }
+    void LogError(const std::any&) override {}
+    std::vector<std::string> lines;
+};
+
+// The two lists share one presenter; each keeps its own words, and only the achievements list
+// says that it clears its slots (on the first show, the one that builds them).
+TEST(MissionWindows, EachListSaysItsOwnWordsWhenShown) {
+    corvel::testing::Windows windows;
+    Daily daily;
+    Said dailySaid;
+    InterfacesAdapters::Achievements::DailyMissionsViewModel dailyModel;
+    InterfacesAdapters::Achievements::DailyMissionsPresenter dailyList{dailyModel, windows.service, dailySaid,
+                                                                       daily.read};
+    dailyList.Show();
+    dailyList.Show();
+    EXPECT_EQ(dailySaid.lines,
+              (std::vector<std::string>{"Showing Daily Missions", "Showing Daily Missions"}));
+
+    App::Services::Debug::DebugService debug;
+    AchievementProgress access;
+    App::Services::Achievements::AchievementsPropertiesList assets{Goals<AchievementsProperties>(2)};
+    App::Services::Achievements::AchievementsDataService data{assets, debug};
+    Domain::Services::Achievements::AchievementsProgressService progress{debug, access};
+    Domain::UseCases::Achievements::AchievementsUseCase read{data, debug, progress};
+    Said said;
+    InterfacesAdapters::Achievements::AchievementsViewModel model;
+    InterfacesAdapters::Achievements::AchievementsPresenter list{model, windows.service, said, read};
+    list.Show();
+    list.Show();
+    EXPECT_EQ(said.lines, (std::vector<std::string>{"Showing achievements", "Clearing achievements",
+                                                    "Showing achievements"}));
 }
 
 class AchievementsWindow : public ::testing::Test {

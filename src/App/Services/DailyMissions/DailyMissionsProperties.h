@@ -1,74 +1,21 @@
 #pragma once
 
-// One daily mission as authored (an editor-made data asset): id, icon, title, description, the
-// repetition limit, the target count of one repetition, and the reward entries. The title is not
-// carried into the mission record.
+// One daily mission as authored (an editor-made data asset; see ProgressTrackProperties).
 
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "Shared/AmmoType.h"
-#include "Shared/CurrencyName.h"
-#include "Shared/IconImage.h"
-#include "platform/json/Describe.h"
+#include "App/Services/ProgressTrack/ProgressTrackProperties.h"
 
 namespace Corvel::App::Services::DailyMissions {
 
-class DailyMissionsProperties {
+class DailyMissionsProperties : public ProgressTrack::ProgressTrackProperties {
 public:
     static constexpr const char* CorvelGameMenu = "Brellin/Game/DailyMissions";
     static constexpr const char* FileName = "DailyMissionsConfig";
-
-    enum class rewardType : int { Currency = 0, Ammo = 1, Other = 2 };
-
-    struct rewardDta {
-        rewardType type{};
-        Shared::CurrencyName currency{};
-        Shared::AmmoType ammo{};
-        int id = 0;
-        int amount = 0;
-        bool OnlyFirstTime = false;
-    };
-
-    int _id = 0;
-    std::shared_ptr<const Shared::IconImage> _icon;
-    std::string _title;
-    std::string _description;
-    int _repetitionsLimit = 0;
-    int _completedLimit = 0;
-    std::vector<rewardDta> rewards;
 };
 
 }  // namespace Corvel::App::Services::DailyMissions
 
 template <>
-constexpr auto
-platform::json::DescribeEnum<Corvel::App::Services::DailyMissions::DailyMissionsProperties::rewardType>() {
-    return platform::json::Enumeration<
-        Corvel::App::Services::DailyMissions::DailyMissionsProperties::rewardType>("Currency", "Ammo",
-                                                                                   "Other");
-}
-
-template <>
-constexpr auto
-platform::json::Describe<Corvel::App::Services::DailyMissions::DailyMissionsProperties::rewardDta>() {
-    using R = Corvel::App::Services::DailyMissions::DailyMissionsProperties::rewardDta;
-    return platform::json::Record(
-        "rewardDta", platform::json::Field("type", &R::type), platform::json::Field("currency", &R::currency),
-        platform::json::Field("ammo", &R::ammo), platform::json::Field("id", &R::id),
-        platform::json::Field("amount", &R::amount),
-        platform::json::Field("OnlyFirstTime", &R::OnlyFirstTime));
-}
-
-template <>
 constexpr auto platform::json::Describe<Corvel::App::Services::DailyMissions::DailyMissionsProperties>() {
-    using P = Corvel::App::Services::DailyMissions::DailyMissionsProperties;
-    return platform::json::Record("DailyMissionsProperties", platform::json::Field("_id", &P::_id),
-                                  platform::json::Field("_icon", &P::_icon),
-                                  platform::json::Field("_title", &P::_title),
-                                  platform::json::Field("_description", &P::_description),
-                                  platform::json::Field("_repetitionsLimit", &P::_repetitionsLimit),
-                                  platform::json::Field("_completedLimit", &P::_completedLimit),
-                                  platform::json::Field("rewards", &P::rewards));
+    return Corvel::App::Services::ProgressTrack::DescribeProgressTrackProperties<
+        Corvel::App::Services::DailyMissions::DailyMissionsProperties>("DailyMissionsProperties");
 }

@@ -1,18 +1,11 @@
 #pragma once
 
-// Creates the reward preview boxes of one achievement. Main thread only.
+// Creates the reward preview boxes of one achievement (see IProgressRewardsUseCase). Main thread only.
 
-#include "platform/async/Task.h"
+#include "Domain/UseCases/ProgressTrack/IProgressRewardsUseCase.h"
 
 namespace Corvel::Domain::UseCases::Achievements {
 
-class IAchievementsRewardsUseCase {
-public:
-    virtual ~IAchievementsRewardsUseCase() = default;
-
-    // One box per reward, in list order, each awaited before the next; none for an id below 1. A
-    // failed box faults the task; the boxes made before it stay.
-    virtual platform::async::Task<> CreateRewards(int id) = 0;
-};
+class IAchievementsRewardsUseCase : public ProgressTrack::IProgressRewardsUseCase {};
 
 }  // namespace Corvel::Domain::UseCases::Achievements

@@ -1,48 +1,30 @@
 #pragma once
 
-// IDailyMissionsUseCase over the daily mission data service and the progress service.
+// IDailyMissionsUseCase: the progress-track reading use case (ProgressReadUseCase) of the daily mission
+// family, over its data service and its progress service.
 
-#include "Domain/Services/DailyMissions/IDailyMissionsDataService.h"
-#include "Domain/Services/DailyMissions/IDailyMissionsProgressService.h"
-#include "Domain/Services/Debug/IDebugService.h"
+#include <vector>
+
+#include "Domain/UseCases/DailyMissions/DailyMissionsTrack.h"
 #include "Domain/UseCases/DailyMissions/IDailyMissionsUseCase.h"
-#include "Shared/InjectionReferences.h"
-#include "platform/di/Inject.h"
+#include "Domain/UseCases/ProgressTrack/ProgressReadUseCase.h"
 
 namespace Corvel::Domain::UseCases::DailyMissions {
 
-class DailyMissionsUseCase final : public IDailyMissionsUseCase {
+class DailyMissionsUseCase final
+    : public ProgressTrack::ProgressReadUseCase<DailyMissionsTrack, IDailyMissionsUseCase> {
 public:
-    DailyMissionsUseCase(Services::DailyMissions::IDailyMissionsDataService& dataService,
-                         Services::Debug::IDebugService& debugService,
-                         Services::DailyMissions::IDailyMissionsProgressService& progressService)
-        : _dataService(dataService), _debugService(debugService), _progressService(progressService) {}
+    using ProgressReadUseCase::ProgressReadUseCase;
 
-    std::vector<Entities::DailyMissions::DailyMissionsData*> getDailyMissions() override {
-        return _dataService.GetAllDailyMissions();
-    }
+    std::vector<Entities::DailyMissions::DailyMissionsData*> getDailyMissions() override { return Records(); }
     Entities::DailyMissions::DailyMissionsData& getDailyMission(int id) override {
-        auto& record = _dataService.GetDailyMission(id);
-        const auto& progress = _progressService.GetDailyMissionProgress(id);
-        record._currentRepetitions = progress._currentRepetitions;
-        record._currentCompleted = progress._currentCompleted;
-        record._status = progress._isCompleted;
-        return _dataService.GetDailyMission(id);
+        return RecordWithProgress(id);
     }
-
-private:
-    Services::DailyMissions::IDailyMissionsDataService& _dataService;
-    [[maybe_unused]] Services::Debug::IDebugService& _debugService;  // held, not used
-    Services::DailyMissions::IDailyMissionsProgressService& _progressService;
 };
 
 }  // namespace Corvel::Domain::UseCases::DailyMissions
 
 template <>
 struct platform::di::Inject<Corvel::Domain::UseCases::DailyMissions::DailyMissionsUseCase> {
-    using Args = platform::di::Args<
-        platform::di::Id<Corvel::Domain::Services::DailyMissions::IDailyMissionsDataService,
-                         Corvel::Shared::InjectionReferences::DailyMissionsDataService>,
-        Corvel::Domain::Services::Debug::IDebugService,
-        Corvel::Domain::Services::DailyMissions::IDailyMissionsProgressService>;
+    using Args = Corvel::Domain::UseCases::DailyMissions::DailyMissionsUseCase::InjectArgs;
 };

@@ -1,18 +1,11 @@
 #pragma once
 
-// Creates the reward preview boxes of one daily mission. Main thread only.
+// Creates the reward preview boxes of one daily mission (see IProgressRewardsUseCase). Main thread only.
 
-#include "platform/async/Task.h"
+#include "Domain/UseCases/ProgressTrack/IProgressRewardsUseCase.h"
 
 namespace Corvel::Domain::UseCases::DailyMissions {
 
-class IDailyMissionsRewardsUseCase {
-public:
-    virtual ~IDailyMissionsRewardsUseCase() = default;
-
-    // One box per reward, in list order, each awaited before the next; none for an id below 1. A
-    // failed box faults the task; the boxes made before it stay.
-    virtual platform::async::Task<> CreateRewards(int id) = 0;
-};
+class IDailyMissionsRewardsUseCase : public ProgressTrack::IProgressRewardsUseCase {};
 
 }  // namespace Corvel::Domain::UseCases::DailyMissions

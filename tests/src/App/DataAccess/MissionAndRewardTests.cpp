@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "App/DataAccess/AchievementDataMapper.h"
 #include "App/DataAccess/DailyMissionDataMapper.h"
 #include "App/DataAccess/RewardBoxService.h"
@@ -73,6 +75,26 @@ TEST_F(MissionProgress, DailyMissionsKeepTheirOwnRecord) {
         R"({"DailyMissionProgressData":[{"DailyMissionID":0,"CurrentRepetitions":0,"CurrentCompleted":0,)"
         R"("IsCompleted":false},{"DailyMissionID":1,"CurrentRepetitions":0,"CurrentCompleted":4,"IsCompleted":false}]})");
     EXPECT_TRUE(world.Resolve<IAchievementsProgressAccess>().IsNewUser());
+
+    daily.UpdateDailyMissions(9, 1, 1, false);  // not in the table: logged in the family's own words
+    EXPECT_TRUE(world.Debug().Contains("Can't update daily mission. ID 9 not found "));
+    EXPECT_FALSE(world.Debug().Contains("Can't update achievement."));
+}
+
+// Each progress table used before it was created or loaded names itself in the error.
+TEST_F(MissionProgress, ATableUsedTooEarlySaysWhichItIs) {
+    try {
+        world.Resolve<IAchievementsProgressAccess>().getAllAchievements();
+        ADD_FAILURE() << "the achievement table was read before it existed";
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(), "The achievement progress is used before it was created or loaded");
+    }
+    try {
+        world.Resolve<IDailyMissionsProgressAccess>().getDailyMissionsProgress(0);
+        ADD_FAILURE() << "the daily-mission table was read before it existed";
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(), "The daily mission progress is used before it was created or loaded");
+    }
 }
 
 TEST(MissionDefinitions, RewardEntriesBecomeRewardLinesByKind) {

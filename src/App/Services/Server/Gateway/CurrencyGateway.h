@@ -4,7 +4,6 @@
 // nowhere: the wallet lives on the backend (CurrencyRepository).
 
 #include "App/Services/Server/Gateway/LocalGateway.h"
-#include "platform/di/Inject.h"
 
 namespace Corvel::App::Services::Server::Gateway {
 
@@ -20,7 +19,6 @@ protected:
 
 template <>
 struct platform::di::Inject<Corvel::App::Services::Server::Gateway::CurrencyGateway> {
-    using Args =
-        platform::di::Args<platform::engine::Preferences, Corvel::Domain::Services::Serializer::ISerializer,
-                           Corvel::Domain::Services::Debug::IDebugService>;
+    using Args = Corvel::App::Services::Server::Gateway::LocalGatewayArgs<
+        Corvel::Domain::Services::Serializer::ISerializer>;
 };

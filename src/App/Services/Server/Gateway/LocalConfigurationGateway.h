@@ -10,7 +10,6 @@
 
 #include "App/Services/Server/Gateway/LocalGateway.h"
 #include "Shared/InjectionReferences.h"
-#include "platform/di/Inject.h"
 
 namespace Corvel::App::Services::Server::Gateway {
 
@@ -26,8 +25,7 @@ protected:
 
 template <>
 struct platform::di::Inject<Corvel::App::Services::Server::Gateway::LocalConfigurationGateway> {
-    using Args = platform::di::Args<platform::engine::Preferences,
-                                    platform::di::Id<Corvel::Domain::Services::Serializer::ISerializer,
-                                                     Corvel::Shared::InjectionReferences::ExtendedJson>,
-                                    Corvel::Domain::Services::Debug::IDebugService>;
+    using Args = Corvel::App::Services::Server::Gateway::LocalGatewayArgs<
+        platform::di::Id<Corvel::Domain::Services::Serializer::ISerializer,
+                         Corvel::Shared::InjectionReferences::ExtendedJson>>;
 };

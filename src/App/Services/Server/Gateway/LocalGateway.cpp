@@ -1,26 +1,18 @@
 #include "App/Services/Server/Gateway/LocalGateway.h"
 
-#include <stdexcept>
 #include <utility>
 
 #include "App/Services/Server/Gateway/MissingParameterlessForm.h"
-#include "Shared/Exceptions.h"
 
 namespace Corvel::App::Services::Server::Gateway {
-
-const std::string& LocalGateway::KeyFor(const RecordType& type) const {
-    const auto found = _typeToKey.find(type.type);
-    if (found == _typeToKey.end()) throw Shared::KeyNotFoundException(std::string(type.name));
-    return found->second;
-}
 
 platform::async::Task<> LocalGateway::PreLoadData() {
     KeyTable table;
     InitializeType(table);
-    _typeToKey.clear();
+    _typeToKey.Clear();
     _rawData.clear();
     for (const auto& [type, key] : table) {
-        _typeToKey.insert_or_assign(type, key);
+        _typeToKey.Add(type, key);
         if (_preferences.HasKey(key)) _rawData.insert_or_assign(key, _preferences.GetString(key));
     }
     return platform::async::Task<>::CompletedTask();
@@ -28,7 +20,7 @@ platform::async::Task<> LocalGateway::PreLoadData() {
 
 bool LocalGateway::ContainsRecord(const RecordType& type) {
     if (_dataTransferObjects.contains(type.type)) return true;
-    const std::string& key = KeyFor(type);
+    const std::string& key = _typeToKey.KeyFor(type);
     const auto raw = _rawData.find(key);
     if (raw == _rawData.end()) return false;
     _dataTransferObjects.insert_or_assign(type.type, type.parse(_serializer, raw->second));
@@ -38,7 +30,7 @@ bool LocalGateway::ContainsRecord(const RecordType& type) {
 std::shared_ptr<const void> LocalGateway::GetRecord(const RecordType& type) {
     if (const auto cached = _dataTransferObjects.find(type.type); cached != _dataTransferObjects.end())
         return cached->second;
-    const std::string& key = KeyFor(type);
+    const std::string& key = _typeToKey.KeyFor(type);
     std::shared_ptr<const void> record;
     if (const auto raw = _rawData.find(key); raw != _rawData.end()) {
         record = type.parse(_serializer, raw->second);
@@ -52,7 +44,7 @@ std::shared_ptr<const void> LocalGateway::GetRecord(const RecordType& type) {
 }
 
 void LocalGateway::SetRecord(const RecordType& type, std::shared_ptr<const void> data) {
-    const std::string& key = KeyFor(type);
+    const std::string& key = _typeToKey.KeyFor(type);
     std::string text = type.serialize(_serializer, data.get());
     _debugService.Log(key + " " + text);
     _dirtyDataTransferObjects.insert_or_assign(key, std::move(text));

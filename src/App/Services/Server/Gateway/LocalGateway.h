@@ -16,8 +16,10 @@
 
 #include "App/Services/Server/Gateway/IGateway.h"
 #include "App/Services/Server/Gateway/KeyTable.h"
+#include "App/Services/Server/Gateway/TypeKeys.h"
 #include "Domain/Services/Debug/IDebugService.h"
 #include "Domain/Services/PreLoader/IPreLoaderService.h"
+#include "platform/di/Inject.h"
 #include "platform/engine/Preferences.h"
 
 namespace Corvel::App::Services::Server::Gateway {
@@ -39,15 +41,19 @@ protected:
     virtual void InitializeType(KeyTable& typeToKey) = 0;
 
 private:
-    const std::string& KeyFor(const RecordType& type) const;
-
     platform::engine::Preferences& _preferences;
-    std::map<std::type_index, std::string> _typeToKey;
+    TypeKeys _typeToKey;
     std::map<std::string, std::string> _rawData;
     std::map<std::type_index, std::shared_ptr<const void>> _dataTransferObjects;
     std::map<std::string, std::string> _dirtyDataTransferObjects;
     Domain::Services::Serializer::ISerializer& _serializer;
     Domain::Services::Debug::IDebugService& _debugService;
 };
+
+// What a preferences-store gateway's constructor is handed: the store, the serializer (Serializer
+// is the request for it) and the debug service.
+template <class Serializer>
+using LocalGatewayArgs =
+    platform::di::Args<platform::engine::Preferences, Serializer, Domain::Services::Debug::IDebugService>;
 
 }  // namespace Corvel::App::Services::Server::Gateway

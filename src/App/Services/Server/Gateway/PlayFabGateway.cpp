@@ -5,24 +5,15 @@
 #include "App/Services/Server/Gateway/AlreadyDirtyException.h"
 #include "App/Services/Server/Gateway/GatewayInitializationException.h"
 #include "App/Services/Server/Gateway/MissingParameterlessForm.h"
-#include "Shared/Exceptions.h"
 
 namespace Corvel::App::Services::Server::Gateway {
 
 using platform::async::Task;
 
-const std::string& PlayFabGateway::KeyFor(const RecordType& type) const {
-    const auto found = _typeToKey.find(type.type);
-    if (found == _typeToKey.end()) throw Shared::KeyNotFoundException(std::string(type.name));
-    return found->second;
-}
-
 Task<> PlayFabGateway::PreLoadData() {
     KeyTable table;
     InitializeType(table);
-    _typeToKey.clear();
-    for (const auto& [type, key] : table)
-        _typeToKey.insert_or_assign(type, key);
+    _typeToKey.Replace(table);
 
     Task<SystemUtilities::Optional<Playfab::DataResult>> read = _getDataService.Get({});
     const auto result = co_await std::move(read);
@@ -35,12 +26,12 @@ Task<> PlayFabGateway::PreLoadData() {
 }
 
 bool PlayFabGateway::ContainsRecord(const RecordType& type) {
-    return _rawData.contains(KeyFor(type));
+    return _rawData.contains(_typeToKey.KeyFor(type));
 }
 
 std::shared_ptr<const void> PlayFabGateway::GetRecord(const RecordType& type) {
     if (const auto cached = _parsedData.find(type.type); cached != _parsedData.end()) return cached->second;
-    const std::string& key = KeyFor(type);
+    const std::string& key = _typeToKey.KeyFor(type);
     std::shared_ptr<const void> record;
     if (const auto raw = _rawData.find(key); raw != _rawData.end()) {
         _debugService.Log(raw->second);
@@ -55,7 +46,7 @@ std::shared_ptr<const void> PlayFabGateway::GetRecord(const RecordType& type) {
 }
 
 void PlayFabGateway::SetRecord(const RecordType& type, std::shared_ptr<const void> data) {
-    const std::string& key = KeyFor(type);
+    const std::string& key = _typeToKey.KeyFor(type);
     if (_dirtyData.contains(key)) throw AlreadyDirtyException(key);
     std::string text = type.serialize(_serializerService, data.get());
     SetRawData(key, text);

@@ -19,10 +19,13 @@
 
 #include "App/Services/Server/Gateway/IGateway.h"
 #include "App/Services/Server/Gateway/KeyTable.h"
+#include "App/Services/Server/Gateway/TypeKeys.h"
 #include "App/Services/Server/Playfab/IGetDataService.h"
 #include "App/Services/Server/Playfab/ISetDataService.h"
 #include "Domain/Services/Debug/IDebugService.h"
 #include "Domain/Services/PreLoader/IPreLoaderService.h"
+#include "Shared/InjectionReferences.h"
+#include "platform/di/Inject.h"
 
 namespace Corvel::App::Services::Server::Gateway {
 
@@ -46,7 +49,6 @@ protected:
     virtual void InitializeType(KeyTable& typeToKey) = 0;
 
 private:
-    const std::string& KeyFor(const RecordType& type) const;
     void SetRawData(const std::string& key, std::string serializedData);
     void SetParsedData(std::shared_ptr<const void> data, std::type_index type);
     static platform::async::Task<> AwaitWrite(platform::async::Task<bool> write);
@@ -57,8 +59,17 @@ private:
     Playfab::ISetDataService& _setDataService;
     Domain::Services::Debug::IDebugService& _debugService;
     std::map<std::string, std::string> _rawData;
-    std::map<std::type_index, std::string> _typeToKey;
+    TypeKeys _typeToKey;
     std::map<std::type_index, std::shared_ptr<const void>> _parsedData;
 };
+
+// What a backend gateway's constructor is handed: the serializer (Serializer is the request for
+// it), the store's read service bound under ReadId, the per-player data write service and the
+// debug service.
+template <class Serializer, int ReadId>
+using PlayFabGatewayArgs =
+    platform::di::Args<Serializer, platform::di::Id<Playfab::IGetDataService, ReadId>,
+                       platform::di::Id<Playfab::ISetDataService, Shared::InjectionReferences::UserService>,
+                       Domain::Services::Debug::IDebugService>;
 
 }  // namespace Corvel::App::Services::Server::Gateway

@@ -7,7 +7,6 @@
 
 #include "App/Services/Server/Gateway/PlayFabGateway.h"
 #include "Shared/InjectionReferences.h"
-#include "platform/di/Inject.h"
 
 namespace Corvel::App::Services::Server::Gateway {
 
@@ -24,9 +23,6 @@ protected:
 template <>
 struct platform::di::Inject<Corvel::App::Services::Server::Gateway::TitleDataGateway> {
     using Refs = Corvel::Shared::InjectionReferences;
-    using Args = platform::di::Args<
-        Corvel::Domain::Services::Serializer::ISerializer,
-        platform::di::Id<Corvel::App::Services::Server::Playfab::IGetDataService, Refs::TitleData>,
-        platform::di::Id<Corvel::App::Services::Server::Playfab::ISetDataService, Refs::UserService>,
-        Corvel::Domain::Services::Debug::IDebugService>;
+    using Args = Corvel::App::Services::Server::Gateway::PlayFabGatewayArgs<
+        Corvel::Domain::Services::Serializer::ISerializer, Refs::TitleData>;
 };

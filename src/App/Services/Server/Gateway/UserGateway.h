@@ -9,7 +9,6 @@
 
 #include "App/Services/Server/Gateway/PlayFabGateway.h"
 #include "Shared/InjectionReferences.h"
-#include "platform/di/Inject.h"
 
 namespace Corvel::App::Services::Server::Gateway {
 
@@ -26,9 +25,7 @@ protected:
 template <>
 struct platform::di::Inject<Corvel::App::Services::Server::Gateway::UserGateway> {
     using Refs = Corvel::Shared::InjectionReferences;
-    using Args = platform::di::Args<
+    using Args = Corvel::App::Services::Server::Gateway::PlayFabGatewayArgs<
         platform::di::Id<Corvel::Domain::Services::Serializer::ISerializer, Refs::ExtendedJson>,
-        platform::di::Id<Corvel::App::Services::Server::Playfab::IGetDataService, Refs::UserService>,
-        platform::di::Id<Corvel::App::Services::Server::Playfab::ISetDataService, Refs::UserService>,
-        Corvel::Domain::Services::Debug::IDebugService>;
+        Refs::UserService>;
 };

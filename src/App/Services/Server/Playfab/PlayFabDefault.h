@@ -3,33 +3,21 @@
 // The custom-id login: the device's unique identifier as the backend's custom id, creating the
 // account on first use. Bound nowhere.
 
-#include "App/Services/Server/Playfab/PlayfabLogin.h"
-#include "platform/backend/BackendClient.h"
-#include "platform/di/Inject.h"
-#include "platform/engine/Application.h"
+#include "App/Services/Server/Playfab/DeviceIdentifierLogin.h"
 
 namespace Corvel::App::Services::Server::Playfab {
 
-class PlayFabDefault final : public PlayfabLogin {
+class PlayFabDefault final
+    : public DeviceIdentifierLogin<platform::backend::LoginWithCustomIdRequest,
+                                   &platform::backend::LoginWithCustomIdRequest::CustomId,
+                                   &platform::backend::BackendClient::LoginWithCustomId> {
 public:
-    PlayFabDefault(Domain::Services::Debug::IDebugService& debugService,
-                   platform::backend::BackendClient& client, platform::engine::Application& application)
-        : PlayfabLogin(debugService), _client(client), _application(application) {}
-
-protected:
-    void Login(LoginSource completionSource) override;
-
-private:
-    platform::async::Task<> Run(platform::backend::LoginWithCustomIdRequest request, LoginSource source);
-
-    platform::backend::BackendClient& _client;
-    platform::engine::Application& _application;
+    using DeviceIdentifierLogin::DeviceIdentifierLogin;
 };
 
 }  // namespace Corvel::App::Services::Server::Playfab
 
 template <>
 struct platform::di::Inject<Corvel::App::Services::Server::Playfab::PlayFabDefault> {
-    using Args = platform::di::Args<Corvel::Domain::Services::Debug::IDebugService,
-                                    platform::backend::BackendClient, platform::engine::Application>;
+    using Args = Corvel::App::Services::Server::Playfab::PlayFabDefault::InjectArgs;
 };

@@ -1,34 +1,36 @@
 #pragma once
 
-// The title data read (IGetDataService, bound under TitleData 511). A failure is logged as
-// "GetTitleData error: " and the backend's error report, and answers an empty Optional.
-// Starts its request before it returns and completes exactly once, on the main loop, when the
-// backend answers; nothing is retried and no time-out is added. Main thread only.
+// The title data read (IGetDataService, bound under TitleData 511; see BackendDataRead): the
+// answer's key -> text map as it stands. A failure is logged as "GetTitleData error: " and the
+// backend's error report.
 
-#include "App/Services/Server/Playfab/IGetDataService.h"
-#include "Domain/Services/Debug/IDebugService.h"
-#include "platform/backend/BackendClient.h"
-#include "platform/di/Inject.h"
+#include <exception>
+#include <string>
+
+#include "App/Services/Server/Playfab/BackendDataRead.h"
 
 namespace Corvel::App::Services::Server::Playfab {
 
-class PlayFabGetTitleDataService final : public IGetDataService {
+// The title data store as its read sees it.
+struct TitleDataRead {
+    TitleDataRead() = delete;
+
+    using Request = platform::backend::GetTitleDataRequest;
+    using Answer = platform::backend::TitleDataResult;
+    static platform::async::Task<Answer> Send(platform::backend::BackendClient& client,
+                                              const Request& request);
+    static DataResult ToResult(Answer answer);
+    static std::string FailureText(const std::exception& error);
+};
+
+class PlayFabGetTitleDataService final : public BackendDataRead<TitleDataRead> {
 public:
-    PlayFabGetTitleDataService(Domain::Services::Debug::IDebugService& debugService,
-                               platform::backend::BackendClient& client)
-        : _debugService(debugService), _client(client) {}
-
-    platform::async::Task<SystemUtilities::Optional<DataResult>> Get(std::vector<std::string> keys) override;
-
-private:
-    Domain::Services::Debug::IDebugService& _debugService;
-    platform::backend::BackendClient& _client;
+    using BackendDataRead::BackendDataRead;
 };
 
 }  // namespace Corvel::App::Services::Server::Playfab
 
 template <>
 struct platform::di::Inject<Corvel::App::Services::Server::Playfab::PlayFabGetTitleDataService> {
-    using Args =
-        platform::di::Args<Corvel::Domain::Services::Debug::IDebugService, platform::backend::BackendClient>;
+    using Args = Corvel::App::Services::Server::Playfab::PlayFabGetTitleDataService::InjectArgs;
 };

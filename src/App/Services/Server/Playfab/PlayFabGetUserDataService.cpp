@@ -1,29 +1,23 @@
 #include "App/Services/Server/Playfab/PlayFabGetUserDataService.h"
 
-#include <exception>
 #include <utility>
-
-#include "Shared/Helpers.h"
 
 namespace Corvel::App::Services::Server::Playfab {
 
-namespace be = platform::backend;
-using platform::async::Task;
-using SystemUtilities::Optional;
+platform::async::Task<UserDataRead::Answer> UserDataRead::Send(platform::backend::BackendClient& client,
+                                                               const Request& request) {
+    return client.GetPlayerData(request);
+}
 
-Task<Optional<DataResult>> PlayFabGetUserDataService::Get(std::vector<std::string> keys) {
-    const be::GetPlayerDataRequest request{std::move(keys)};
-    Task<be::PlayerDataResult> call = _client.GetPlayerData(request);
-    try {
-        be::PlayerDataResult result = co_await std::move(call);
-        DataResult data;
-        for (auto& [key, record] : result.Data)
-            data.Data.emplace(key, std::move(record.Value));
-        co_return Optional<DataResult>(std::move(data));
-    } catch (const std::exception& error) {
-        _debugService.Log(Shared::Helpers::Red(error.what()));
-    }
-    co_return Optional<DataResult>();
+DataResult UserDataRead::ToResult(Answer answer) {
+    DataResult data;
+    for (auto& [key, record] : answer.Data)
+        data.Data.emplace(key, std::move(record.Value));
+    return data;
+}
+
+std::string UserDataRead::FailureText(const std::exception& error) {
+    return error.what();
 }
 
 }  // namespace Corvel::App::Services::Server::Playfab

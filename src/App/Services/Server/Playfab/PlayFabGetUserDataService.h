@@ -1,36 +1,37 @@
 #pragma once
 
-// The logged-in player's data read (IGetDataService, bound under UserService 4): the session's
-// player; no player id is sent. Each record becomes its value text (permission and update time are
-// dropped). A failure is logged and answers an empty Optional; a player without data a present,
-// empty map.
-// Starts its request before it returns and completes exactly once, on the main loop, when the
-// backend answers; nothing is retried and no time-out is added. Main thread only.
+// The logged-in player's data read (IGetDataService, bound under UserService 4; see
+// BackendDataRead): the session's player; no player id is sent. Each record becomes its value text
+// (permission and update time are dropped); a player without data gets a present, empty map. A
+// failure is logged as the backend's error report.
 
-#include "App/Services/Server/Playfab/IGetDataService.h"
-#include "Domain/Services/Debug/IDebugService.h"
-#include "platform/backend/BackendClient.h"
-#include "platform/di/Inject.h"
+#include <exception>
+#include <string>
+
+#include "App/Services/Server/Playfab/BackendDataRead.h"
 
 namespace Corvel::App::Services::Server::Playfab {
 
-class PlayFabGetUserDataService final : public IGetDataService {
+// The per-player data store as its read sees it.
+struct UserDataRead {
+    UserDataRead() = delete;
+
+    using Request = platform::backend::GetPlayerDataRequest;
+    using Answer = platform::backend::PlayerDataResult;
+    static platform::async::Task<Answer> Send(platform::backend::BackendClient& client,
+                                              const Request& request);
+    static DataResult ToResult(Answer answer);
+    static std::string FailureText(const std::exception& error);
+};
+
+class PlayFabGetUserDataService final : public BackendDataRead<UserDataRead> {
 public:
-    PlayFabGetUserDataService(Domain::Services::Debug::IDebugService& debugService,
-                              platform::backend::BackendClient& client)
-        : _debugService(debugService), _client(client) {}
-
-    platform::async::Task<SystemUtilities::Optional<DataResult>> Get(std::vector<std::string> keys) override;
-
-private:
-    Domain::Services::Debug::IDebugService& _debugService;
-    platform::backend::BackendClient& _client;
+    using BackendDataRead::BackendDataRead;
 };
 
 }  // namespace Corvel::App::Services::Server::Playfab
 
 template <>
 struct platform::di::Inject<Corvel::App::Services::Server::Playfab::PlayFabGetUserDataService> {
-    using Args =
-        platform::di::Args<Corvel::Domain::Services::Debug::IDebugService, platform::backend::BackendClient>;
+    using Args = Corvel::App::Services::Server::Playfab::PlayFabGetUserDataService::InjectArgs;
 };

@@ -6,6 +6,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "App/Services/Server/Playfab/PlayFabDefault.h"
 #include "App/Services/Server/Playfab/PlayFabDefaultAndroid.h"
 #include "App/Services/Server/Playfab/PlayFabGameCenter.h"
 #include "App/Services/Server/Playfab/PlayFabGooglePlay.h"
@@ -36,6 +37,24 @@ TEST(DeviceLogin, CreatesTheAccountOnFirstUseAndKeepsThePlayerId) {
     world.RestartApplication();  // the same device: the same account
     EXPECT_TRUE(world.Login());
     EXPECT_EQ(world.Resolve<IAuthenticateService>().UserId(), first);
+}
+
+// The two identifier logins send the same device identifier under their own kind: each finds its
+// own account again on the next start, and the two are different accounts.
+TEST(DeviceLogin, TheCustomIdLoginKeepsAnAccountOfItsOwn) {
+    DataAccessWorld world;
+    ASSERT_TRUE(world.Login());
+    const std::string byDevice = world.Resolve<IAuthenticateService>().UserId();
+
+    PlayFabDefault custom(world.Debug(), world.Client(), world.World().App());
+    EXPECT_TRUE(world.Await(custom.Authenticate()));
+    const std::string byCustomId = custom.UserId();
+    EXPECT_FALSE(byCustomId.empty());
+    EXPECT_NE(byCustomId, byDevice);
+
+    PlayFabDefault again(world.Debug(), world.Client(), world.World().App());
+    EXPECT_TRUE(world.Await(again.Authenticate()));
+    EXPECT_EQ(again.UserId(), byCustomId);
 }
 
 // A transport that cannot reach the service, as with no network.
