@@ -47,7 +47,7 @@ private:
 std::string MessageArgumentMismatch(std::string_view name, const std::type_info& expected,
                                     const std::any& given);
 
-// Declares the names a component class answers, in DeclareMessages:
+// Declares, once, the names a component class answers, in DeclareMessages:
 //
 //   void DeclareMessages(engine::MessageBinder& m) override {
 //       Behaviour::DeclareMessages(m);                      // keep the base class's receivers
