@@ -73,7 +73,6 @@ public:
     // Reads a controller document; `file` names it in errors. Throws AnimatorControllerError.
     //
     // Document form (keys not listed are refused; "?" marks optional keys, with their defaults):
-    //
     //   {"name"?: "Player",
     //    "parameters"?: [{"name": "Attack", "type": "bool", "default"?: false},
     //                    {"name": "Speed", "type": "float", "default"?: 0},

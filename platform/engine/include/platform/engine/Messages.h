@@ -48,7 +48,6 @@ std::string MessageArgumentMismatch(std::string_view name, const std::type_info&
                                     const std::any& given);
 
 // Declares, once, the names a component class answers, in DeclareMessages:
-//
 //   void DeclareMessages(engine::MessageBinder& m) override {
 //       Behaviour::DeclareMessages(m);                      // keep the base class's receivers
 //       m.On("GetDamageMessage", &PlayerHealth::GetDamageMessage);   // void (const DamageInfo&)
