@@ -1,10 +1,7 @@
 #pragma once
 
 // LayoutGroup: places the active children of its object that have a RectTransform, in sibling
-// order, inside its rectangle less the padding. It runs in the canvas layout pass (CanvasSystem):
-// each placed child is anchored to the parent's top-left corner and gets its anchored position
-// (and, where the group controls it, its size) from the group; values set by hand on a placed
-// child last until the next pass.
+// order, inside its rectangle less the padding.
 
 #include <glm/vec2.hpp>
 #include <vector>
@@ -21,6 +18,9 @@ namespace platform::ui {
 
 class RectTransform;
 
+// It runs in the canvas layout pass (CanvasSystem): each placed child is anchored to the parent's
+// top-left corner and gets its anchored position (and, where the group controls it, its size) from
+// the group; values set by hand on a placed child last until the next pass.
 class LayoutGroup : public engine::Behaviour {
 public:
     RectOffset padding;
