@@ -22,7 +22,6 @@ namespace platform::json {
 // (DescribeEnum), else by number; nested records by their own text form; lists as "[a, b]";
 // maps as "{ key = value, ... }"; absent values as null. Members are listed in declaration order,
 // fields and properties alike, so a member described twice appears under both names.
-// Light: no JSON library. Safe from any thread.
 template <DescribedRecord R>
 std::string ToText(const R& record);
 
