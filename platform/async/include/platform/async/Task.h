@@ -229,7 +229,6 @@ struct TaskAccess {
 
 }  // namespace detail
 
-template <class T>
 // A task starts eagerly: calling a coroutine that returns Task<T> runs its body at once, on
 // the caller's stack, up to its first suspension; the caller then gets the handle.
 // A Task is a move-only handle. While the coroutine runs, its handle owns it (see ~Task and Forget).
@@ -250,6 +249,7 @@ template <class T>
 // Tasks, their handles and their awaiters belong to the loop's thread. The only ways off it
 // are RunOnWorker and SwitchToWorker (Worker.h); a task that co_returns on a worker completes on the
 // loop thread (posted). A task created while no loop is current completes on whatever thread ends it.
+template <class T>
 class [[nodiscard]] Task {
 public:
     using promise_type = detail::Promise<T>;

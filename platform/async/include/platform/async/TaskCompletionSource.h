@@ -13,7 +13,6 @@
 
 namespace platform::async {
 
-template <class T = void>
 // The source belongs to the loop current where it was created. Completed on that loop's
 // thread, its awaiters resume inline, inside the TrySet call; completed on any other thread, the
 // answer is still immediate but the completion itself (and so every awaiter) is posted to the loop's
@@ -23,6 +22,7 @@ template <class T = void>
 // A source may outlive its awaiters (their stopped frames withdraw) and its awaiters may
 // outlive the source object (copies and handles keep the state); a task whose source is dropped
 // without being completed never completes.
+template <class T = void>
 class TaskCompletionSource {
 public:
     TaskCompletionSource() : _state(std::make_shared<detail::TaskState<T>>()) {}

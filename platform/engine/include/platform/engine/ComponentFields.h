@@ -536,7 +536,6 @@ requires std::is_base_of_v<C, T> RecordFields<T>
     return *this;
 }
 
-template <typename T>
 // Describes one registered component type:
 //   registry.Register<SpawnPoint>("SpawnPoint")
 //       .Field("spawnPointType", &SpawnPoint::spawnPointType)
@@ -547,6 +546,7 @@ template <typename T>
 //       f.Field("maxHealth", &PlayerHealth::maxHealth).Field("_levelManager", &PlayerHealth::_levelManager);
 //   }
 // which Register<PlayerHealth>("PlayerHealth") calls by itself.
+template <typename T>
 class ComponentTypeBuilder {
 public:
     explicit ComponentTypeBuilder(ComponentTypeInfo& info) : _info(&info) {}

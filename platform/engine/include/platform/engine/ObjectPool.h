@@ -11,8 +11,8 @@
 
 namespace platform::engine {
 
-template <typename T>
 // Not thread-safe; loop thread.
+template <typename T>
 class ObjectPool {
 public:
     using Create = std::function<T()>;

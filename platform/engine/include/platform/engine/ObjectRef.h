@@ -33,9 +33,9 @@ Object* AsObject(T* p) {
 std::string HandleTypeName(const std::type_info& info);
 }  // namespace detail
 
-template <typename T>
 // Cost: 16 bytes; Get() is one table read and a compare. Copy freely.
 // Resolve on the world's loop thread only.
+template <typename T>
 class ObjectRef {
 public:
     ObjectRef() = default;
