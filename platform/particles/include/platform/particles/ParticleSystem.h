@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 #include <vector>
 
+#include "platform/core/Assert.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Layers.h"
@@ -89,8 +90,14 @@ public:
     std::size_t ParticleCount() const { return _particles.size(); }
     // For drawing: the seconds live particle `index` (below ParticleCount()) has lived, and the
     // seconds after its birth at which it hits something (negative: nothing ahead).
-    float ParticleAge(std::size_t index) const { return _particles[index].age; }
-    float ParticleHitTime(std::size_t index) const { return _particles[index].hitTime; }
+    float ParticleAge(std::size_t index) const {
+        CORVEL_ASSERT(index < _particles.size(), "a particle index at or past ParticleCount()");
+        return _particles[index].age;
+    }
+    float ParticleHitTime(std::size_t index) const {
+        CORVEL_ASSERT(index < _particles.size(), "a particle index at or past ParticleCount()");
+        return _particles[index].hitTime;
+    }
     // Seconds into the current cycle (0 while stopped).
     float Time() const { return _time; }
 
