@@ -16,7 +16,7 @@ public:
 
     int Code() const { return _code; }  // e.g. 1059; compare with static_cast<int>(ErrorCode::...)
     bool Is(ErrorCode code) const { return _code == static_cast<int>(code); }
-    // True when no verdict of the service came back (see above); false for the service's refusals.
+    // True when no verdict of the service came back (see below); false for the service's refusals.
     //
     // Two kinds of failure:
     //   - a refusal: the service answered, with one of its own codes. It did not carry the request out.

@@ -27,7 +27,7 @@ struct AssetData;
 // without callbacks. Loop thread only.
 class InputActionAsset {
 public:
-    // Throws InputAssetError for text that is not a usable asset (see above).
+    // Throws InputAssetError for text that is not a usable asset (see below).
     //
     // Reads the JSON form of an action asset:
     //

@@ -30,7 +30,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    // Builds the mesh from the authored geometry; throws NavMeshBuildError (see above).
+    // Builds the mesh from the authored geometry; throws NavMeshBuildError (see below).
     //
     // With buildOnAwake (the default) the mesh is built in Awake, so a scene's mesh exists once
     // its objects have woken, before any Start; Build() (re)builds it at any time from the current

@@ -65,7 +65,7 @@ public:
     // Distances are measured between object positions.
     void Update() override;
 
-    // Runs away from the target (see above); restarts the flight when already fleeing.
+    // Runs away from the target (see Update); restarts the flight when already fleeing.
     void Flee(engine::Transform& target);
     bool IsFleeing() const { return _fleeing; }
     void ResetAI() override;

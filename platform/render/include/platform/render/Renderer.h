@@ -20,7 +20,7 @@ public:
     std::shared_ptr<Material> SharedMaterial() const;
     void SetSharedMaterial(std::shared_ptr<Material> material);
 
-    // Own copies (made on first use, see above). GetMaterial: the first, or nullptr.
+    // Own copies (made on first use, see below). GetMaterial: the first, or nullptr.
     //
     // SharedMaterials are the materials as authored, possibly shared with
     // other renderers. GetMaterials() / GetMaterial() give this renderer its own copy of each shared
