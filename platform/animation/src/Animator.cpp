@@ -7,6 +7,7 @@
 #include "platform/animation/AnimatorControllerError.h"
 #include "platform/animation/AnimatorSystem.h"
 #include "platform/animation/StringToHash.h"
+#include "platform/core/Assert.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 
@@ -537,6 +538,7 @@ void Animator::Step(float deltaTime) {
     if (_controller == nullptr) return;
     // Held for the step: a swap asked by a callback must not free what the step reads.
     const std::shared_ptr<const AnimatorController> keep = _controller;
+    CORVEL_ASSERT(!_stepping, "an animator's step was entered again from inside itself");
     _stepping = true;
     _gathered.clear();
     const double delta = std::isfinite(deltaTime) && deltaTime > 0.0f ? deltaTime : 0.0;

@@ -4,7 +4,23 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/core/Assert.h"
+
 namespace platform::engine {
+
+namespace {
+
+// The log whose console sink this thread is running, if any: the sink runs under that log's lock,
+// so a write from it to the same log would wait for itself.
+thread_local const EngineLog* echoingLog = nullptr;
+
+struct EchoingMark {
+    const EngineLog* previous;
+    explicit EchoingMark(const EngineLog* log) : previous(echoingLog) { echoingLog = log; }
+    ~EchoingMark() { echoingLog = previous; }
+};
+
+}  // namespace
 
 const char* LevelName(EngineLog::Level level) {
     switch (level) {
@@ -35,6 +51,7 @@ void EngineLog::Echo(Level level, const std::string& text) {
     if (_echoed.size() >= RememberedEchoes) _echoed.clear();
     if (!_echoed.insert(std::string(LevelName(level)) + ' ' + text).second) return;
     if (_console) {
+        const EchoingMark mark(this);
         _console(level, text);
     } else {
         std::fprintf(stderr, "[engine %s] %s\n", LevelName(level), text.c_str());
@@ -46,6 +63,7 @@ void EngineLog::Echo(Level level, const std::string& text) {
 }
 
 void EngineLog::Write(Level level, std::string text) {
+    CORVEL_ASSERT(echoingLog != this, "the engine log's console sink wrote to the log it serves");
     std::lock_guard lock(_mutex);
     Echo(level, text);
     if (_entries.size() == _capacity) _entries.pop_front();

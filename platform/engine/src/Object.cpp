@@ -7,12 +7,26 @@
 #include <stdexcept>
 #include <typeinfo>
 
+#include "platform/core/Assert.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/detail/ObjectSlots.h"
 
 namespace platform::engine {
 
 namespace detail {
+
+namespace {
+
+#if defined(CORVEL_ASSERTS)
+// Which slots sit on the free list (guarded by the table's mutex), so that a slot released twice,
+// which would later hand one slot to two objects, is caught at the second release.
+std::vector<bool>& FreeSlots() {
+    static auto* slots = new std::vector<bool>();
+    return *slots;
+}
+#endif
+
+}  // namespace
 
 ObjectSlots& ObjectSlots::Instance() {
     // Never destroyed: handles held by statics may still be checked during shutdown.
@@ -35,6 +49,9 @@ std::uint32_t ObjectSlots::Allocate(std::uint32_t& generation) {
             _chunks[chunk].store(_owned.back().get(), std::memory_order_release);
         }
     }
+#if defined(CORVEL_ASSERTS)
+    if (index < FreeSlots().size()) FreeSlots()[index] = false;
+#endif
     Chunk* c = _chunks[index >> ChunkBits].load(std::memory_order_relaxed);
     generation = c->generations[index & (ChunkSize - 1)];
     return index;
@@ -49,6 +66,12 @@ void ObjectSlots::Invalidate(std::uint32_t index) {
 void ObjectSlots::Release(std::uint32_t index) {
     if (index == 0) return;
     std::lock_guard lock(_mutex);
+#if defined(CORVEL_ASSERTS)
+    std::vector<bool>& free = FreeSlots();
+    if (free.size() <= index) free.resize(index + 1, false);
+    CORVEL_ASSERT(!free[index], "an object's handle slot was released twice");
+    free[index] = true;
+#endif
     _free.push_back(index);
 }
 

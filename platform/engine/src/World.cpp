@@ -275,8 +275,13 @@ void World::SetActiveAndEnabled(Behaviour& b, bool value) {
 void World::SyncRuns(const Behaviour& b) {
     if (b.IsDestroyed()) return;  // its records are tombstones already
     const bool runs = b._started && b._activeAndEnabled;
-    for (std::size_t k = 0; k < std::size(PhaseBits); ++k)
-        if ((b._phases & PhaseBits[k]) != 0) _phaseLists[k].records[b._phaseSlots[k]].SetRuns(runs);
+    for (std::size_t k = 0; k < std::size(PhaseBits); ++k) {
+        if ((b._phases & PhaseBits[k]) == 0) continue;
+        auto& records = _phaseLists[k].records;
+        CORVEL_ASSERT(b._phaseSlots[k] < records.size() && records[b._phaseSlots[k]].Get() == &b,
+                      "a behaviour's phase slot does not hold its record");
+        records[b._phaseSlots[k]].SetRuns(runs);
+    }
 }
 
 void World::SetBehaviourEnabled(Behaviour& b, bool enabled) {

@@ -3,55 +3,6 @@
 // Animator: plays an AnimatorController on its object: parameter values, one playing state per
 // layer (and the state it blends into while a transition runs), state times, transitions, animation
 // events and state behaviours. Headless: there is no pose; what the game sees is the state machine.
-//
-// Clock and order. Every active and enabled animator with a controller is stepped once per frame by
-// the world's AnimatorSystem, on game time (the loop's scaled delta, times `speed`), after the
-// frame's Update, task continuations and end-of-update waits and before any LateUpdate; animators
-// step in the order they first woke. While the time scale is 0 the step still runs with no time,
-// so transitions whose conditions hold still fire. A disabled animator, or one on an inactive
-// object, keeps its parameters, states and times and goes on from them when it runs again.
-//
-// One step of one layer, in order:
-//   1. A pending Play applies (the last one asked since the previous step): OnStateExit of what the
-//      layer played (the transition's source, then its destination), then OnStateEnter of the new
-//      state at the time asked. At the animator's first step the default state is entered instead
-//      (OnStateEnter), unless a Play is pending.
-//   2. Time advances: state time += delta * speed * state speed * multiplier / length for the
-//      playing state and, during a transition, for its destination too (negative or non-finite
-//      factors count as 0: the state holds; a state's time stops growing at 1e9 lengths). Events
-//      are gathered (below). OnStateUpdate follows.
-//   3. During a transition: it ends once `duration` seconds (scaled by `speed`) have passed since
-//      it began: OnStateExit of the source, and the destination becomes the current state.
-//      Otherwise transitions are evaluated, any-state ones first, then the current state's, each
-//      list in data order; the first whose conditions all hold (and, with an exit time, whose exit
-//      point the state's time reached in this step) fires: the trigger parameters its conditions
-//      name are reset (consumed), the destination is entered at time 0 (OnStateEnter) and, with a
-//      duration of 0, the source exits at once (OnStateExit) in the same step. At most one
-//      transition fires per layer per step. While a transition runs no other one is evaluated. An
-//      any-state transition never fires into the state the layer already plays. A state entered
-//      by a transition starts advancing at the next step.
-//   Exit points: an exit time e below 1 recurs in each cycle (c + e for c = 0, 1, 2, ...); an exit
-//   time of 1 or more is the single point e.
-// Layers step in index order; after every layer has stepped, the events gathered in the step are
-// delivered in the order they were crossed within the step (equal moments: lower layer, then the
-// source state, then data order).
-//
-// Animation events. An event at normalized time t of a state is delivered when the state's time
-// crosses it in a step: once per cycle for a looping state (at c + t), once in all for one that
-// does not loop (at t). A step covers the interval (time before, time after]; the first step after
-// the state is entered covers [entry time, time after], so an event exactly at the entry time
-// (t = 0 for a transition or the default state, or the time a Play asked) is delivered in that
-// step. A Play that starts a state beyond an event skips it for that cycle. A step that spans more
-// than 64 cycles delivers the events of its last 64 only. Delivery is SendMessage(function,
-// argument) to the animator's own object, requiring a receiver (the engine reports an event without
-// one); receivers run synchronously and may set parameters or call Play (applied at the next step).
-//
-// Parameters. Setters and getters by name or by id (StringToHash of the name). An unknown name or
-// a parameter of another type changes nothing: setters answer false, getters answer 0 / false, and
-// the animator writes one warning per name to the engine log. A trigger stays set until a
-// transition consumes it or ResetTrigger clears it.
-//
-// Threading: loop thread only.
 
 #include <any>
 #include <cstdint>
@@ -78,6 +29,13 @@ struct AnimatorControllerFile {
     std::shared_ptr<const AnimatorController> controller;  // what the path gave; null when empty
 };
 
+// Every active and enabled animator with a controller is stepped once per frame by
+// the world's AnimatorSystem, on game time (the loop's scaled delta, times `speed`), after the
+// frame's Update, task continuations and end-of-update waits and before any LateUpdate; animators
+// step in the order they first woke. While the time scale is 0 the step still runs with no time,
+// so transitions whose conditions hold still fire. A disabled animator, or one on an inactive
+// object, keeps its parameters, states and times and goes on from them when it runs again.
+// Threading: loop thread only.
 class Animator final : public engine::Behaviour {
 public:
     // Play's normalizedTime default: keep the state's time when the layer already plays that state
@@ -102,7 +60,12 @@ public:
     void SetRuntimeAnimatorController(std::shared_ptr<const AnimatorController> controller);
     const std::shared_ptr<const AnimatorController>& RuntimeAnimatorController() const { return _controller; }
 
-    // ---- parameters (see the header's rules)
+    // ---- parameters
+    //
+    // Setters and getters by name or by id (StringToHash of the name). An unknown name or
+    // a parameter of another type changes nothing: setters answer false, getters answer 0 / false, and
+    // the animator writes one warning per name to the engine log. A trigger stays set until a
+    // transition consumes it or ResetTrigger clears it.
     bool SetFloat(std::string_view name, float value);
     bool SetFloat(int id, float value);
     float GetFloat(std::string_view name) const;
@@ -147,6 +110,16 @@ public:
     // ---- events
     // Delivers an animation event now, as a crossing would: SendMessage(function, argument) to this
     // object, requiring a receiver. The argument is empty, an int, a float or a std::string.
+    //
+    // An event at normalized time t of a state is delivered when the state's time
+    // crosses it in a step: once per cycle for a looping state (at c + t), once in all for one that
+    // does not loop (at t). A step covers the interval (time before, time after]; the first step after
+    // the state is entered covers [entry time, time after], so an event exactly at the entry time
+    // (t = 0 for a transition or the default state, or the time a Play asked) is delivered in that
+    // step. A Play that starts a state beyond an event skips it for that cycle. A step that spans more
+    // than 64 cycles delivers the events of its last 64 only. Delivery is SendMessage(function,
+    // argument) to the animator's own object, requiring a receiver (the engine reports an event without
+    // one); receivers run synchronously and may set parameters or call Play (applied at the next step).
     void FireEvent(std::string_view function, const std::any& argument = {});
 
 private:
@@ -166,8 +139,8 @@ private:
         Playing current;
         Playing next;
         bool inTransition = false;
-        double transitionElapsed = 0.0;
-        double transitionDuration = 0.0;
+        double transitionElapsed = 0.0;   // seconds of game time, scaled by speed
+        double transitionDuration = 0.0;  // seconds
         float weight = 1.0f;
         PendingPlay play;
         // One list of behaviour instances per state of the layer.
@@ -186,6 +159,30 @@ private:
     };
     enum class Callback : std::uint8_t { Enter, Update, Exit };
 
+    // One step (game time in seconds, already scaled by the loop) runs each layer, in order:
+    //   1. A pending Play applies (the last one asked since the previous step): OnStateExit of what the
+    //      layer played (the transition's source, then its destination), then OnStateEnter of the new
+    //      state at the time asked. At the animator's first step the default state is entered instead
+    //      (OnStateEnter), unless a Play is pending.
+    //   2. Time advances: state time += delta * speed * state speed * multiplier / length for the
+    //      playing state and, during a transition, for its destination too (negative or non-finite
+    //      factors count as 0: the state holds; a state's time stops growing at 1e9 lengths). Events
+    //      are gathered (below). OnStateUpdate follows.
+    //   3. During a transition: it ends once `duration` seconds (scaled by `speed`) have passed since
+    //      it began: OnStateExit of the source, and the destination becomes the current state.
+    //      Otherwise transitions are evaluated, any-state ones first, then the current state's, each
+    //      list in data order; the first whose conditions all hold (and, with an exit time, whose exit
+    //      point the state's time reached in this step) fires: the trigger parameters its conditions
+    //      name are reset (consumed), the destination is entered at time 0 (OnStateEnter) and, with a
+    //      duration of 0, the source exits at once (OnStateExit) in the same step. At most one
+    //      transition fires per layer per step. While a transition runs no other one is evaluated. An
+    //      any-state transition never fires into the state the layer already plays. A state entered
+    //      by a transition starts advancing at the next step.
+    //   Exit points: an exit time e below 1 recurs in each cycle (c + e for c = 0, 1, 2, ...); an exit
+    //   time of 1 or more is the single point e.
+    // Layers step in index order; after every layer has stepped, the events gathered in the step are
+    // delivered in the order they were crossed within the step (equal moments: lower layer, then the
+    // source state, then data order).
     void Step(float deltaTime);
     void StepLayer(int layerIndex, double delta);
     double Rate(const AnimatorState& state) const;

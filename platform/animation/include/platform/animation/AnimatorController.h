@@ -2,39 +2,7 @@
 
 // AnimatorController: an animator's state machines as data, read from a JSON document and shared,
 // read-only, by every animator that plays it (animators keep their own parameter values, states
-// and times). Document form (keys not listed are refused; "?" marks optional keys, with their
-// defaults):
-//
-//   {"name"?: "Player",
-//    "parameters"?: [{"name": "Attack", "type": "bool", "default"?: false},
-//                    {"name": "Speed", "type": "float", "default"?: 0},
-//                    {"name": "State", "type": "int", "default"?: 0},
-//                    {"name": "Swap", "type": "trigger"}],
-//    "layers": [{"name": "Base Layer", "weight"?: 1, "defaultState"?: <first state>,
-//                "states": [{"name": "Fire", "hash"?: 2067508392, "length"?: 1, "loop"?: false,
-//                            "speed"?: 1, "speedParameter"?: "<float parameter>",
-//                            "events"?: [{"time": 0.5, "function": "StepSound", "int"?: 0}],
-//                            "behaviours"?: ["ReloadAnimBehavior"],
-//                            "transitions"?: [<transition>, ...]}],
-//                "anyStateTransitions"?: [<transition>, ...]}]}
-//
-//   <transition>: {"to": "<state of the same layer>", "conditions"?: [<condition>, ...],
-//                  "hasExitTime"?: false, "exitTime"?: 1, "duration"?: 0}
-//   <condition>:  {"parameter": "<name>", "mode": "if" | "ifNot" | "greater" | "less" | "equals" |
-//                  "notEqual", "threshold"?: 0}
-//
-// Units and rules checked on reading:
-// - "length": seconds of one cycle, > 0. "speed": factor >= 0. "weight": 0..1.
-// - event "time": normalized, 0..1 (0 = the state's start, 1 = the end of a cycle); an event
-//   carries at most one argument, "int", "float" or "string", delivered as int, float or
-//   std::string. Events are kept in time order (equal times in document order).
-// - "exitTime": normalized, >= 0; "duration": seconds, >= 0. A transition needs an exit time or at
-//   least one condition.
-// - conditions: "if"/"ifNot" on bool or trigger parameters, "greater"/"less" on float or int,
-//   "equals"/"notEqual" on int (the threshold is cut toward zero).
-// - names of parameters, of layers and of states within a layer are unique, and so are their
-//   ids (a collision of StringToHash values is refused).
-// State behaviour names are checked against the registry when an animator takes the controller.
+// and times).
 
 #include <any>
 #include <cstdint>
@@ -103,6 +71,38 @@ struct AnimatorControllerLayer {
 class AnimatorController {
 public:
     // Reads a controller document; `file` names it in errors. Throws AnimatorControllerError.
+    //
+    // Document form (keys not listed are refused; "?" marks optional keys, with their defaults):
+    //   {"name"?: "Player",
+    //    "parameters"?: [{"name": "Attack", "type": "bool", "default"?: false},
+    //                    {"name": "Speed", "type": "float", "default"?: 0},
+    //                    {"name": "State", "type": "int", "default"?: 0},
+    //                    {"name": "Swap", "type": "trigger"}],
+    //    "layers": [{"name": "Base Layer", "weight"?: 1, "defaultState"?: <first state>,
+    //                "states": [{"name": "Fire", "hash"?: 2067508392, "length"?: 1, "loop"?: false,
+    //                            "speed"?: 1, "speedParameter"?: "<float parameter>",
+    //                            "events"?: [{"time": 0.5, "function": "StepSound", "int"?: 0}],
+    //                            "behaviours"?: ["ReloadAnimBehavior"],
+    //                            "transitions"?: [<transition>, ...]}],
+    //                "anyStateTransitions"?: [<transition>, ...]}]}
+    //
+    //   <transition>: {"to": "<state of the same layer>", "conditions"?: [<condition>, ...],
+    //                  "hasExitTime"?: false, "exitTime"?: 1, "duration"?: 0}
+    //   <condition>:  {"parameter": "<name>", "mode": "if" | "ifNot" | "greater" | "less" | "equals" |
+    //                  "notEqual", "threshold"?: 0}
+    //
+    // Units and rules checked on reading:
+    // - "length": seconds of one cycle, > 0. "speed": factor >= 0. "weight": 0..1.
+    // - event "time": normalized, 0..1 (0 = the state's start, 1 = the end of a cycle); an event
+    //   carries at most one argument, "int", "float" or "string", delivered as int, float or
+    //   std::string. Events are kept in time order (equal times in document order).
+    // - "exitTime": normalized, >= 0; "duration": seconds, >= 0. A transition needs an exit time or at
+    //   least one condition.
+    // - conditions: "if"/"ifNot" on bool or trigger parameters, "greater"/"less" on float or int,
+    //   "equals"/"notEqual" on int (the threshold is cut toward zero).
+    // - names of parameters, of layers and of states within a layer are unique, and so are their
+    //   ids (a collision of StringToHash values is refused).
+    // State behaviour names are checked against the registry when an animator takes the controller.
     static std::shared_ptr<const AnimatorController> FromJsonText(std::string_view text, std::string file);
 
     const std::string& Name() const { return _name; }

@@ -2,15 +2,6 @@
 
 // AnimatorSystem: the world's animation state (world.Module<AnimatorSystem>()): the animators to
 // step, the state behaviour registry and the controller documents read so far.
-//
-// The step: one handler in the loop's LateUpdate phase, ahead of the behaviours' LateUpdate walk
-// (so after Update, task continuations and end-of-update waits). It steps every registered animator
-// that is active and enabled and has a controller, in the order they woke, by the frame's scaled
-// delta. Animators that wake during the step join from the next frame; one destroyed meanwhile is
-// skipped. Cost: per animator and layer a few comparisons per transition and event; no allocation
-// in a step without events or state changes.
-//
-// Threading: loop thread only.
 
 #include <cstddef>
 #include <filesystem>
@@ -31,6 +22,13 @@ namespace platform::animation {
 
 class Animator;
 
+// The step is one handler in the loop's LateUpdate phase, ahead of the behaviours' LateUpdate walk
+// (so after Update, task continuations and end-of-update waits). It steps every registered animator
+// that is active and enabled and has a controller, in the order they woke, by the frame's scaled
+// delta. Animators that wake during the step join from the next frame; one destroyed meanwhile is
+// skipped. Cost: per animator and layer a few comparisons per transition and event; no allocation
+// in a step without events or state changes.
+// Threading: loop thread only.
 class AnimatorSystem {
 public:
     // The order of the step handler within LateUpdate: before the behaviours' walk.

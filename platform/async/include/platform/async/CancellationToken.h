@@ -3,14 +3,6 @@
 // CancellationTokenSource / CancellationToken: a one-way "stop" signal handed to waits and long
 // operations. A wait given a token ends with OperationCanceledException as soon as the token is
 // cancelled (also when it already is when the wait starts: the wait's task is then cancelled at once).
-//
-// Threads. Cancel(), IsCancellationRequested() and Register() may be used from any thread. Callbacks
-// run on the thread that calls Cancel(), in the order they were registered, each at most once; a
-// callback that throws is reported to the loop current on that thread (context "cancellation
-// callback") or written to stderr, and the others still run. Waits of this module hand their
-// cancellation to their loop's thread, so a wait never resumes on a foreign thread.
-// Destroying a registration withdraws its callback; if Cancel() is running that very callback on
-// another thread at the time, the destructor waits for it to return.
 
 #include <cstdint>
 #include <functional>
@@ -28,6 +20,8 @@ public:
     CancellationRegistration() = default;
     CancellationRegistration(CancellationRegistration&& other) noexcept;
     CancellationRegistration& operator=(CancellationRegistration&& other) noexcept;
+    // Destroying a registration withdraws its callback; if Cancel() is running that very callback on
+    // another thread at the time, the destructor waits for it to return.
     ~CancellationRegistration();
     CancellationRegistration(const CancellationRegistration&) = delete;
     CancellationRegistration& operator=(const CancellationRegistration&) = delete;
@@ -54,6 +48,12 @@ public:
     void ThrowIfCancellationRequested() const;
     // Calls fn when the token is cancelled; at once, on this thread, when it already is (the
     // registration is then empty). A token that can never be cancelled keeps nothing.
+    //
+    // Cancel(), IsCancellationRequested() and Register() may be used from any thread. Callbacks
+    // run on the thread that calls Cancel(), in the order they were registered, each at most once; a
+    // callback that throws is reported to the loop current on that thread (context "cancellation
+    // callback") or written to stderr, and the others still run. Waits of this module hand their
+    // cancellation to their loop's thread, so a wait never resumes on a foreign thread.
     CancellationRegistration Register(std::function<void()> fn) const;
 
 private:

@@ -1,47 +1,6 @@
 #pragma once
 
 // Task<T> / Task<> : the coroutine return type of every asynchronous operation.
-//
-// Start. A task starts eagerly: calling a coroutine that returns Task<T> runs its body at once, on
-// the caller's stack, up to its first suspension; the caller then gets the handle.
-//
-// Awaiting. `co_await task` gives the result (a copy; a move when the awaited handle is a temporary
-// and the only one; a result that cannot be copied is moved out, so take it once) or rethrows what ended the
-// task: the body's exception for a faulted task, OperationCanceledException for a cancelled one. Several
-// coroutines may await one task; they resume in the order they began to wait, inline, on the loop's thread,
-// when it completes.
-//
-// Ownership. A Task is a move-only handle. While the coroutine runs, its handle owns it:
-//   - Forget() detaches it: the work runs on and frees itself when done; an exception nobody
-//     observes goes to the loop's ReportUnhandled with the context "task" (cancellation is not an
-//     error and is not reported).
-//   - Destroying (or assigning over) the last handle of an unfinished task STOPS it: the coroutine
-//     frame is destroyed at the wait it is suspended in, so its code never runs again (locals are
-//     destroyed; nested tasks it was awaiting stop with it; a wait it was in is withdrawn). When the
-//     coroutine is running at that moment (it dropped its own handle, directly or by stopping its
-//     owner's routines), it runs on to its next co_await and ends there. A stopped task counts as
-//     cancelled, and anyone else awaiting it gets OperationCanceledException. This is what makes a
-//     task safe to keep in an object that can go away first.
-//   - Destroying the loop stops the tasks suspended in its waits the same way (see Waits.h).
-//   - A finished task whose fault nobody observed (co_await, Result() or Exception()) is reported
-//     when its last handle goes.
-//
-// Awaitables inside a Task. Any awaitable works; one that can be destroyed while suspended (when
-// its task is stopped) must withdraw its resumption in its destructor, as every awaitable of this
-// module does. An awaiter type that sets `static constexpr bool KeepsTaskRunning = true` (the thread
-// switches) keeps the task counted as running while it is away from the loop thread.
-//
-// Compiler note (g++ 12): the temporary of a conditional operand, `co_await (c ? A() : B())`, is
-// destroyed twice by the compiler itself (a use-after-free). Bind it to a local first:
-// `Task<> wait = c ? A() : B(); co_await wait;`. The same holds for a lambda temporary that owns
-// what it captures (a std::string, a shared_ptr) turned into a std::function argument inside the
-// co_await operand, `co_await WaitUntil([s] { ... })`: its captures are freed while the function
-// still uses them. Captures of pointers and references are unaffected; otherwise name the lambda
-// first: `auto ready = [s] { ... }; co_await WaitUntil(ready);`.
-//
-// Threads. Tasks, their handles and their awaiters belong to the loop's thread. The only ways off it
-// are RunOnWorker and SwitchToWorker (Worker.h); a task that co_returns on a worker completes on the
-// loop thread (posted). A task created while no loop is current completes on whatever thread ends it.
 
 #include <concepts>
 #include <coroutine>
@@ -270,6 +229,26 @@ struct TaskAccess {
 
 }  // namespace detail
 
+// A task starts eagerly: calling a coroutine that returns Task<T> runs its body at once, on
+// the caller's stack, up to its first suspension; the caller then gets the handle.
+// A Task is a move-only handle. While the coroutine runs, its handle owns it (see ~Task and Forget).
+//
+// Inside a Task body any awaitable works; one that can be destroyed while suspended (when
+// its task is stopped) must withdraw its resumption in its destructor, as every awaitable of this
+// module does. An awaiter type that sets `static constexpr bool KeepsTaskRunning = true` (the thread
+// switches) keeps the task counted as running while it is away from the loop thread.
+//
+// Compiler note (g++ 12): the temporary of a conditional operand, `co_await (c ? A() : B())`, is
+// destroyed twice by the compiler itself (a use-after-free). Bind it to a local first:
+// `Task<> wait = c ? A() : B(); co_await wait;`. The same holds for a lambda temporary that owns
+// what it captures (a std::string, a shared_ptr) turned into a std::function argument inside the
+// co_await operand, `co_await WaitUntil([s] { ... })`: its captures are freed while the function
+// still uses them. Captures of pointers and references are unaffected; otherwise name the lambda
+// first: `auto ready = [s] { ... }; co_await WaitUntil(ready);`.
+//
+// Tasks, their handles and their awaiters belong to the loop's thread. The only ways off it
+// are RunOnWorker and SwitchToWorker (Worker.h); a task that co_returns on a worker completes on the
+// loop thread (posted). A task created while no loop is current completes on whatever thread ends it.
 template <class T>
 class [[nodiscard]] Task {
 public:
@@ -285,6 +264,16 @@ public:
         }
         return *this;
     }
+    // Destroying (or assigning over) the last handle of an unfinished task STOPS it: the coroutine
+    // frame is destroyed at the wait it is suspended in, so its code never runs again (locals are
+    // destroyed; nested tasks it was awaiting stop with it; a wait it was in is withdrawn). When the
+    // coroutine is running at that moment (it dropped its own handle, directly or by stopping its
+    // owner's routines), it runs on to its next co_await and ends there. A stopped task counts as
+    // cancelled, and anyone else awaiting it gets OperationCanceledException. This is what makes a
+    // task safe to keep in an object that can go away first.
+    // Destroying the loop stops the tasks suspended in its waits the same way (see Waits.h).
+    // A finished task whose fault nobody observed (co_await, Result() or Exception()) is reported
+    // when its last handle goes.
     ~Task() { Release(); }
 
     bool Valid() const noexcept { return _state != nullptr; }
@@ -323,7 +312,9 @@ public:
         return _state->Error();
     }
 
-    // Detaches the handle (it becomes empty); see the ownership notes at the top.
+    // Detaches the handle (it becomes empty): the work runs on and frees itself when done; an exception
+    // nobody observes goes to the loop's ReportUnhandled with the context "task" (cancellation is not an
+    // error and is not reported).
     void Forget() noexcept {
         if (_state) {
             auto state = std::move(_state);
@@ -355,6 +346,11 @@ public:
         return Task(std::move(state));
     }
 
+    // `co_await task` gives the result (a copy; a move when the awaited handle is a temporary
+    // and the only one; a result that cannot be copied is moved out, so take it once) or rethrows what ended
+    // the task: the body's exception for a faulted task, OperationCanceledException for a cancelled one.
+    // Several coroutines may await one task; they resume in the order they began to wait, inline, on the
+    // loop's thread, when it completes.
     detail::TaskAwaiter<T> operator co_await() const& {
         CheckValid();
         return detail::TaskAwaiter<T>(_state, false);

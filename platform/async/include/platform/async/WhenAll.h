@@ -1,13 +1,6 @@
 #pragma once
 
 // WhenAll: one task that ends when every given task has ended.
-//
-// It always waits for all of them, also after one has failed. Then: if any faulted, it rethrows the
-// first fault in argument order (the other faults stay unobserved and are reported as "task" when
-// WhenAll's task ends, so none is lost silently); else if any was cancelled it throws
-// OperationCanceledException; else it gives the results in argument order (std::monostate stands
-// for a Task<> among typed ones; all Task<> gives Task<>). The given tasks are owned by the
-// WhenAll task: stopping it stops them.
 
 #include <cstddef>
 #include <exception>
@@ -53,6 +46,12 @@ inline void ThrowOutcome(const std::exception_ptr& fault, bool canceled) {
 
 }  // namespace detail
 
+// It always waits for all of them, also after one has failed. Then: if any faulted, it rethrows the
+// first fault in argument order (the other faults stay unobserved and are reported as "task" when
+// WhenAll's task ends, so none is lost silently); else if any was cancelled it throws
+// OperationCanceledException; else it gives the results in argument order (std::monostate stands
+// for a Task<> among typed ones; all Task<> gives Task<>). The given tasks are owned by the
+// WhenAll task: stopping it stops them.
 Task<> WhenAll(std::vector<Task<>> tasks);
 
 template <class T>

@@ -2,39 +2,6 @@
 
 // Work off the loop thread: a small fixed pool of worker threads (between 1 and 4, by the machine's
 // cores), started on first use and joined at process exit.
-//
-// RunOnWorker(fn) queues fn and returns a Task<R> that completes on the loop thread (posted to the
-// next Continuations phase) with fn's result or exception. fn must not touch loop state; it is a
-// plain function, not a coroutine. Dropping the task does not stop fn; its result is then dropped
-// (a fault is still reported). Call it on the loop thread.
-//
-// Inside a Task body: `co_await SwitchToWorker()` continues the body on a worker, and
-// `co_await SwitchToMainThread()` brings it back to the loop thread the task belongs to (resuming
-// in the next Continuations phase). Between the two, await nothing else and touch no loop state.
-// Each is a no-op when already on the thread it asks for. A task whose last handle goes while it
-// is on a worker is stopped when it gets back to the loop thread. If the loop is gone by then, the
-// body stays on the worker. A body that changes threads reads thread identity and thread-local
-// state only through functions defined out of line: within one coroutine the compiler may compute
-// an inline read of them once and reuse it after the switch.
-//
-// WaitForWorkersIdle() blocks until every job queued so far to the pool has finished (tests use it
-// instead of sleeping; what those jobs posted to the loop still needs a frame to be delivered).
-//
-// Worker mode, per loop (SetWorkerMode, on the loop's thread; a new loop starts in ThreadPool):
-//   ThreadPool  the default: work runs on the pool as soon as a thread is free, so where it ends
-//               relative to the frames depends on the machine.
-//   Frame       for tests and headless runs that must be exact: work queued while the loop is
-//               current on the calling thread (RunOnWorker, SwitchToWorker) runs on the loop's
-//               thread at the end of the Update phase (after every Update handler), one job after
-//               the other in the order queued, as if on a worker: the loop is not current there
-//               and OnLoopThread() answers false, so results and switches back are posted as from
-//               a pool thread and arrive in the same frame's Continuations. Work queued later in
-//               a frame (from Continuations on) runs in the next frame's. So a body that hops to a
-//               worker and back n times, started before Continuations, is back on the loop thread
-//               for good in the Continuations of frame N + n - 1. A job that throws past its own
-//               handling is written to stderr, as on the pool. Work still queued when the loop goes
-//               runs then, with the loop gone, as pool work finishing late would.
-// Switching a loop back to ThreadPool hands its queued frame work to the pool.
 
 #include <coroutine>
 #include <cstdint>
@@ -54,6 +21,21 @@ class MainLoop;
 
 namespace platform::async {
 
+// The worker mode of one loop (SetWorkerMode, on the loop's thread; a new loop starts in ThreadPool):
+//   ThreadPool  the default: work runs on the pool as soon as a thread is free, so where it ends
+//               relative to the frames depends on the machine.
+//   Frame       for tests and headless runs that must be exact: work queued while the loop is
+//               current on the calling thread (RunOnWorker, SwitchToWorker) runs on the loop's
+//               thread at the end of the Update phase (after every Update handler), one job after
+//               the other in the order queued, as if on a worker: the loop is not current there
+//               and OnLoopThread() answers false, so results and switches back are posted as from
+//               a pool thread and arrive in the same frame's Continuations. Work queued later in
+//               a frame (from Continuations on) runs in the next frame's. So a body that hops to a
+//               worker and back n times, started before Continuations, is back on the loop thread
+//               for good in the Continuations of frame N + n - 1. A job that throws past its own
+//               handling is written to stderr, as on the pool. Work still queued when the loop goes
+//               runs then, with the loop gone, as pool work finishing late would.
+// Switching a loop back to ThreadPool hands its queued frame work to the pool.
 enum class WorkerMode : std::uint8_t { ThreadPool, Frame };
 
 void SetWorkerMode(loop::MainLoop& loop, WorkerMode mode);
@@ -99,6 +81,10 @@ private:
 
 }  // namespace detail
 
+// Queues fn and returns a Task<R> that completes on the loop thread (posted to the
+// next Continuations phase) with fn's result or exception. fn must not touch loop state; it is a
+// plain function, not a coroutine. Dropping the task does not stop fn; its result is then dropped
+// (a fault is still reported). Call it on the loop thread.
 template <class Fn>
 auto RunOnWorker(Fn fn) -> Task<std::invoke_result_t<Fn&>> {
     using R = std::invoke_result_t<Fn&>;
@@ -122,6 +108,14 @@ auto RunOnWorker(Fn fn) -> Task<std::invoke_result_t<Fn&>> {
     return task;
 }
 
+// Inside a Task body, `co_await SwitchToWorker()` continues the body on a worker, and
+// `co_await SwitchToMainThread()` brings it back to the loop thread the task belongs to (resuming
+// in the next Continuations phase). Between the two, await nothing else and touch no loop state.
+// Each is a no-op when already on the thread it asks for. A task whose last handle goes while it
+// is on a worker is stopped when it gets back to the loop thread. If the loop is gone by then, the
+// body stays on the worker. A body that changes threads reads thread identity and thread-local
+// state only through functions defined out of line: within one coroutine the compiler may compute
+// an inline read of them once and reuse it after the switch.
 inline detail::SwitchToWorkerAwaiter SwitchToWorker() {
     return {};
 }
@@ -129,6 +123,8 @@ inline detail::SwitchToMainThreadAwaiter SwitchToMainThread() {
     return {};
 }
 
+// Blocks until every job queued so far to the pool has finished (tests use it
+// instead of sleeping; what those jobs posted to the loop still needs a frame to be delivered).
 void WaitForWorkersIdle();
 int WorkerCount();
 

@@ -2,15 +2,6 @@
 
 // AudioOutput: the world's sound device. Headless runs have no speakers: sounds go to a null
 // device, and what would have been heard is kept as a log that tests read.
-//
-// One per world (world.Module<AudioOutput>()). Each event of an audio source is one record, in the
-// order it happened: a Play, a PlayOneShot, a Stop, a Pause, an UnPause, and the End of a
-// non-looping clip that ran out. A Play without a clip records nothing (there is nothing to hear).
-// Times are the loop's real time in seconds when the event happened (for End: the frame in which
-// the source noticed, at most one frame after the exact end).
-//
-// The log keeps the most recent `Capacity` records (older ones are dropped first).
-// Loop thread only.
 
 #include <cstddef>
 #include <deque>
@@ -33,8 +24,8 @@ struct AudioEvent {
     std::string clip;          // the clip's asset name
     std::string sourceObject;  // name of the game object carrying the source
     int sourceInstanceId = 0;  // instance id of the source component
-    double realTime = 0.0;
-    float volume = 1.0f;  // effective: the source's volume (times the one-shot's scale)
+    double realTime = 0.0;     // the loop's real time, seconds
+    float volume = 1.0f;       // effective: the source's volume (times the one-shot's scale)
     float pitch = 1.0f;
     float panStereo = 0.0f;
     int priority = 128;
@@ -42,8 +33,15 @@ struct AudioEvent {
     bool muted = false;
 };
 
+// One per world (world.Module<AudioOutput>()). Each event of an audio source is one record, in the
+// order it happened: a Play, a PlayOneShot, a Stop, a Pause, an UnPause, and the End of a
+// non-looping clip that ran out. A Play without a clip records nothing (there is nothing to hear).
+// Times are the loop's real time in seconds when the event happened (for End: the frame in which
+// the source noticed, at most one frame after the exact end).
+// Loop thread only.
 class AudioOutput {
 public:
+    // The log keeps the most recent `Capacity` records (older ones are dropped first).
     static constexpr std::size_t Capacity = 10000;
 
     explicit AudioOutput(engine::World& world);

@@ -1,27 +1,6 @@
 #pragma once
 
 // AudioSource: plays an audio clip on its object.
-//
-// Settings (public fields, authored in scenes; out-of-range values are clamped when used, and a
-// value that is not a number counts as silence for volumes, 1 for pitch, centre for pan):
-//   clip         the clip Play uses; none: Play does nothing and fails nothing
-//   volume       0..1 (1)           pitch      -3..3 (1); the playback speed
-//   panStereo    -1..1 (0)          priority   0..256 (128; 0 is the most important)
-//   loop         start again at the end (false)
-//   mute         plays on, silently (false)
-//   playOnAwake  Play each time the source is enabled with its object active (true)
-//
-// Playing. Play starts the clip from the beginning (again, when it is playing). Time advances
-// with the loop's real clock (audio does not stand still at time scale 0) times |pitch|, in the
-// source's Update. A non-looping clip ends after length / |pitch| seconds (never at pitch 0);
-// a looping one wraps around. A clip whose length is not a positive number ends in the first
-// update after it starts. Pause holds the position (IsPlaying false); UnPause goes on from
-// it; Stop goes back to 0. Disabling the source, or deactivating or destroying its object, stops
-// it. PlayOneShot plays a clip once beside the main voice, scaled by volumeScale; it does not
-// change clip, time or IsPlaying, and Stop ends it too.
-//
-// Every start, stop, pause and end is recorded in the world's AudioOutput (see AudioOutput.h).
-// Loop thread only.
 
 #include <memory>
 #include <vector>
@@ -32,17 +11,37 @@
 
 namespace platform::audio {
 
+// Every start, stop, pause and end is recorded in the world's AudioOutput (see AudioOutput.h).
+// Loop thread only.
 class AudioSource : public engine::Behaviour {
 public:
+    // Settings (public fields, authored in scenes; out-of-range values are clamped when used, and a
+    // value that is not a number counts as silence for volumes, 1 for pitch, centre for pan). `clip`:
+    // the clip Play uses; none: Play does nothing and fails nothing.
     std::shared_ptr<engine::AudioClipAsset> clip;
+    // 0..1 (1).
     float volume = 1.0f;
+    // -3..3 (1); the playback speed.
     float pitch = 1.0f;
+    // -1..1 (0).
     float panStereo = 0.0f;
+    // 0..256 (128; 0 is the most important).
     int priority = 128;
+    // Start again at the end (false).
     bool loop = false;
+    // Plays on, silently (false).
     bool mute = false;
+    // Play each time the source is enabled with its object active (true).
     bool playOnAwake = true;
 
+    // Starts the clip from the beginning (again, when it is playing). Time advances
+    // with the loop's real clock (audio does not stand still at time scale 0) times |pitch|, in the
+    // source's Update. A non-looping clip ends after length / |pitch| seconds (never at pitch 0);
+    // a looping one wraps around. A clip whose length is not a positive number ends in the first
+    // update after it starts. Pause holds the position (IsPlaying false); UnPause goes on from
+    // it; Stop goes back to 0. Disabling the source, or deactivating or destroying its object, stops
+    // it. PlayOneShot plays a clip once beside the main voice, scaled by volumeScale; it does not
+    // change clip, time or IsPlaying, and Stop ends it too.
     void Play();
     void PlayOneShot(std::shared_ptr<engine::AudioClipAsset> oneShot, float volumeScale = 1.0f);
     void Stop();

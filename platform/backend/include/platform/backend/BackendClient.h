@@ -1,36 +1,6 @@
 #pragma once
 
 // The asynchronous backend client that the game's backend services call.
-//
-// Every call encodes its request at once (the caller may change or empty what it passed as soon
-// as the call returns), queues it, and returns a task. A worker thread of the client sends the
-// requests one after another, in call order, through the transport. Every answer is delivered on
-// the main loop, exactly once, in its Continuations phase: never inside the call that made the
-// request, also when the answer is already there. A refused request faults its task with a
-// BackendError carrying the service's code and message; a transport failure with
-// ErrorCode::ServiceUnreachable; a request still queued when the client is destroyed with
-// ErrorCode::ClientClosed. BackendError::NoAnswer() tells the last ones from refusals.
-//
-// Time-out. Every request has until Timeout after its call, on the loop's real-time clock (so a
-// time scale of 0 does not stop it, and tests run it on virtual time). When it passes first, the
-// task faults with ErrorCode::TimedOut; a request still queued then is never sent, and an answer
-// that comes later is dropped and said once on the log hook. The transport's own time-outs end
-// the worker's wait.
-//
-// Unreachable backend. When a request gets no answer (the transport failed or the time-out
-// passed), the log hook says once which backend cannot be reached and why: "cannot reach the
-// backend at 127.0.0.1:47400: <cause>". It says so again only after some request got an answer.
-//
-// Session. A successful login keeps the returned session ticket; every later request carries the
-// ticket of the latest login made before it was sent. Calls other than logins before any login are
-// refused by the service with NotAuthenticated.
-//
-// Threading. Create the client, make calls and await tasks on the loop's thread. The loop and the
-// transport must outlive the client. Drain() may be called from the loop thread.
-//
-// Inside coroutines, build each request as a named variable before the co_await: g++ 12 rejects
-// some braced temporaries holding string literals in a co_await expression
-// (co_await client.AddCurrency({"GD", 1})) and miscompiles others into a crash.
 
 #include <chrono>
 #include <condition_variable>
@@ -58,12 +28,36 @@ struct ClientLoopSide;  // what the loop's callbacks share, also after the clien
 
 struct BackendClientOptions {
     // From the call to the answer, in real time.
+    //
+    // Every request has until Timeout after its call, on the loop's real-time clock (so a
+    // time scale of 0 does not stop it, and tests run it on virtual time). When it passes first, the
+    // task faults with ErrorCode::TimedOut; a request still queued then is never sent, and an answer
+    // that comes later is dropped and said once on the log hook. The transport's own time-outs end
+    // the worker's wait.
     std::chrono::milliseconds Timeout = DefaultRequestTimeout;
     // Where the client's own lines go (the unreachable backend, late answers), on the loop's
     // thread. Empty: standard error.
+    //
+    // When a request gets no answer (the transport failed or the time-out
+    // passed), the log hook says once which backend cannot be reached and why: "cannot reach the
+    // backend at 127.0.0.1:47400: <cause>". It says so again only after some request got an answer.
     std::function<void(const std::string& line)> Log;
 };
 
+// Every call encodes its request at once (the caller may change or empty what it passed as soon
+// as the call returns), queues it, and returns a task. A worker thread of the client sends the
+// requests one after another, in call order, through the transport. Every answer is delivered on
+// the main loop, exactly once, in its Continuations phase: never inside the call that made the
+// request, also when the answer is already there. A refused request faults its task with a
+// BackendError carrying the service's code and message; a transport failure with
+// ErrorCode::ServiceUnreachable; a request still queued when the client is destroyed with
+// ErrorCode::ClientClosed. BackendError::NoAnswer() tells the last ones from refusals.
+//
+// Create the client, make calls and await tasks on the loop's thread. The loop and the
+// transport must outlive the client. Drain() may be called from the loop thread.
+// Inside coroutines, build each request as a named variable before the co_await: g++ 12 rejects
+// some braced temporaries holding string literals in a co_await expression
+// (co_await client.AddCurrency({"GD", 1})) and miscompiles others into a crash.
 class BackendClient {
 public:
     explicit BackendClient(ITransport& transport, loop::MainLoop& loop = loop::MainLoop::Current(),
@@ -73,6 +67,10 @@ public:
     BackendClient& operator=(const BackendClient&) = delete;
 
     // ---- logins (each may create the account)
+    //
+    // A successful login keeps the returned session ticket; every later request carries the
+    // ticket of the latest login made before it was sent. Calls other than logins before any login are
+    // refused by the service with NotAuthenticated.
     async::Task<LoginResult> LoginWithDeviceId(const LoginWithDeviceIdRequest& request);
     async::Task<LoginResult> LoginWithCustomId(const LoginWithCustomIdRequest& request);
     async::Task<LoginResult> LoginWithGameServices(const LoginWithGameServicesRequest& request);

@@ -2,15 +2,6 @@
 
 // What a failed request raises in the client's tasks: a code, its name and a message text. what()
 // is the error report "InsufficientFunds (1059): the balance of GD is too low".
-//
-// Two kinds of failure, told apart by NoAnswer():
-//   - a refusal: the service answered, with one of its own codes. It did not carry the request out.
-//   - no answer (NoAnswer() is true): no verdict of the service on the request reached the client:
-//     the transport failed (ServiceUnreachable), no answer came within the client's time-out
-//     (TimedOut), what came back was not the service's answer (MalformedAnswer), the client was
-//     closed first (ClientClosed), or the HTTP server had no room for the connection (ServerBusy).
-//     The request may have been carried out or not; a caller that must not lose it sends it again
-//     later, with the same request id where the operation takes one, so that it applies once.
 
 #include <stdexcept>
 #include <string>
@@ -25,7 +16,16 @@ public:
 
     int Code() const { return _code; }  // e.g. 1059; compare with static_cast<int>(ErrorCode::...)
     bool Is(ErrorCode code) const { return _code == static_cast<int>(code); }
-    // True when no verdict of the service came back (see above); false for the service's refusals.
+    // True when no verdict of the service came back (see below); false for the service's refusals.
+    //
+    // Two kinds of failure:
+    //   - a refusal: the service answered, with one of its own codes. It did not carry the request out.
+    //   - no answer (NoAnswer() is true): no verdict of the service on the request reached the client:
+    //     the transport failed (ServiceUnreachable), no answer came within the client's time-out
+    //     (TimedOut), what came back was not the service's answer (MalformedAnswer), the client was
+    //     closed first (ClientClosed), or the HTTP server had no room for the connection (ServerBusy).
+    //     The request may have been carried out or not; a caller that must not lose it sends it again
+    //     later, with the same request id where the operation takes one, so that it applies once.
     bool NoAnswer() const {
         return Is(ErrorCode::ServiceUnreachable) || Is(ErrorCode::TimedOut) ||
                Is(ErrorCode::MalformedAnswer) || Is(ErrorCode::ClientClosed) || Is(ErrorCode::ServerBusy);

@@ -2,14 +2,13 @@
 
 // The error codes of the backend service. Every refused request answers one of these, with its
 // name and a message text; a client raises them as BackendError (see BackendError.h).
-//
-// The numbers are part of the wire contract: stored nowhere, but callers branch on them (the
-// currency repository treats 1059 as "not enough money"). Never renumber an existing code.
 
 #include <string_view>
 
 namespace platform::backend {
 
+// The numbers are part of the wire contract: stored nowhere, but callers branch on them (the
+// currency repository treats 1059 as "not enough money"). Never renumber an existing code.
 enum class ErrorCode : int {
     None = 0,
 

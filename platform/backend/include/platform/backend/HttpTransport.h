@@ -4,10 +4,6 @@
 // are carried out one after another (the client's worker is the only caller). Requests are never
 // repeated on their own: a request whose answer is lost fails with ServiceUnreachable, since
 // repeating a currency change could apply it twice.
-//
-// Every step has its time-out, so that a backend that is gone or frozen never holds the caller for
-// good: making the connection, writing the request, and each wait for bytes of the answer. The
-// ServiceUnreachable message says which step failed, in words the game can print.
 
 #include <chrono>
 #include <memory>
@@ -16,6 +12,9 @@
 
 namespace platform::backend {
 
+// Every step has its time-out, so that a backend that is gone or frozen never holds the caller for
+// good: making the connection, writing the request, and each wait for bytes of the answer. The
+// ServiceUnreachable message says which step failed, in words the game can print.
 struct HttpTransportOptions {
     std::chrono::milliseconds ConnectTimeout = DefaultRequestTimeout;
     std::chrono::milliseconds ReadTimeout = DefaultRequestTimeout;

@@ -1,15 +1,12 @@
 #pragma once
 
-// Operation names of the backend service. The prefix says who may call:
-//   Client/   a player: logins take no ticket, everything else needs the session ticket and acts
-//             for the ticket's player only;
-//   Trusted/  a player asking the service's trusted side for a server-side operation: needs the
-//             session ticket; every player id in the request must be the session's player;
-//   Server/   the server-side operations themselves: need the title's server secret and may name
-//             any player. Only the trusted side and operators' tools hold the secret.
+// Operation names of the backend service; the prefix (Client/, Trusted/, Server/) says who may
+// call.
 
 namespace platform::backend::ops {
 
+// Client/: a player: logins take no ticket, everything else needs the session ticket and acts for the
+// ticket's player only.
 // Logins (fields: AndroidDeviceId | CustomId | TitleId + ServerAuthCode; CreateAccount)
 inline constexpr const char* LoginWithDeviceId = "Client/LoginWithDeviceId";
 inline constexpr const char* LoginWithCustomId = "Client/LoginWithCustomId";
@@ -28,6 +25,7 @@ inline constexpr const char* GetLeaderboardAroundPlayer =
     "Client/GetLeaderboardAroundPlayer";                                  // StatisticName, MaxResultsCount
 inline constexpr const char* UpdateStatistic = "Client/UpdateStatistic";  // StatisticName, Value
 
+// Trusted/: needs the session ticket; every player id in the request must be the session's player.
 // Server-side operations, reached by a player through the trusted side
 inline constexpr const char* TrustedGrantItems = "Trusted/GrantItems";    // CatalogVersion, ItemGrants
 inline constexpr const char* TrustedRevokeItems = "Trusted/RevokeItems";  // Items
@@ -35,6 +33,8 @@ inline constexpr const char* TrustedGetPlayerInventory = "Trusted/GetPlayerInven
 inline constexpr const char* TrustedUpdateItemData =
     "Trusted/UpdateItemData";  // PlayerId, ItemInstanceId, Data
 
+// Server/: needs the title's server secret and may name any player. Only the trusted side and
+// operators' tools hold the secret.
 // The same operations with the server secret
 inline constexpr const char* ServerGrantItems = "Server/GrantItems";
 inline constexpr const char* ServerRevokeItems = "Server/RevokeItems";

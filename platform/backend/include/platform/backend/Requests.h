@@ -1,18 +1,8 @@
 #pragma once
 
 // The requests of the backend client, one struct per operation; members are named as the fields
-// the service reads. Texts are UTF-8. Limits the service enforces (it refuses with InvalidRequest
-// beyond them): ids up to 128 bytes, data keys up to 128 bytes and 64 per update, data values up
-// to 100 KiB, custom-data keys up to 64 bytes, values up to 4 KiB, 16 per item, 64 items per grant
-// or revoke, leaderboard pages of 1 to 100 rows.
-//
-// Request ids. A currency change, an item grant and an item-data update may carry a RequestId (1 to
-// 128 bytes; empty: none, as before). The service applies a request with an id at most once per
-// player: the id is stored with the answer in the change's own transaction, and a repeat of the id
-// answers that recorded answer (the balance of then, the instances granted then) without changing
-// anything. A refused request is not recorded, so its id may be sent again and is then applied if
-// the service now accepts it. An id already used for another operation is refused (InvalidRequest).
-// A client that got no answer sends the same request with the same id again.
+// the service reads. Texts are UTF-8; ids are at most 128 bytes (the service refuses longer ones
+// with InvalidRequest, as it refuses whatever exceeds the limits given at the fields below).
 
 #include <cstdint>
 #include <map>
@@ -48,6 +38,7 @@ struct GetPlayerDataRequest {
 
 // Writes every entry in one transaction: all are stored or none.
 struct UpdatePlayerDataRequest {
+    // Keys up to 128 bytes and 64 per update; values up to 100 KiB.
     std::map<std::string, std::string> Data;  // key -> value text
     std::string Permission = "Private";       // "Private" or "Public"
 };
@@ -59,7 +50,14 @@ struct GetCatalogRequest {
 struct CurrencyChangeRequest {
     std::string VirtualCurrency;  // code, e.g. "GD"
     std::int32_t Amount = 0;      // 0 or more
-    std::string RequestId = {};   // optional; see "Request ids"
+    // A currency change, an item grant and an item-data update may carry a RequestId (1 to
+    // 128 bytes; empty: none, as before). The service applies a request with an id at most once per
+    // player: the id is stored with the answer in the change's own transaction, and a repeat of the id
+    // answers that recorded answer (the balance of then, the instances granted then) without changing
+    // anything. A refused request is not recorded, so its id may be sent again and is then applied if
+    // the service now accepts it. An id already used for another operation is refused (InvalidRequest).
+    // A client that got no answer sends the same request with the same id again.
+    std::string RequestId = {};  // optional
 };
 
 struct GetLeaderboardRequest {
@@ -86,15 +84,17 @@ struct UpdateStatisticRequest {
 struct ItemGrant {
     std::string PlayerId;
     std::string ItemId;
-    std::string Annotation;                   // the grant note, e.g. "Initial Weapons"
+    std::string Annotation;  // the grant note, e.g. "Initial Weapons"
+    // Custom-data keys up to 64 bytes, values up to 4 KiB, 16 per item.
     std::map<std::string, std::string> Data;  // the new instance's custom data
 };
 
 // All grants happen or none; every ItemId must be an item of the named catalogue.
 struct GrantItemsRequest {
     std::string CatalogVersion;
+    // 64 at most.
     std::vector<ItemGrant> ItemGrants;
-    std::string RequestId = {};  // optional; see "Request ids"
+    std::string RequestId = {};  // optional; see CurrencyChangeRequest::RequestId
 };
 
 struct RevokeItem {
@@ -104,6 +104,7 @@ struct RevokeItem {
 
 // All revocations happen or none (one unknown instance refuses the request).
 struct RevokeItemsRequest {
+    // 64 at most.
     std::vector<RevokeItem> Items;
 };
 
@@ -115,8 +116,9 @@ struct GetPlayerInventoryRequest {
 struct UpdateItemDataRequest {
     std::string PlayerId;
     std::string ItemInstanceId;
+    // Custom-data keys up to 64 bytes, values up to 4 KiB, 16 per item.
     std::map<std::string, std::string> Data;
-    std::string RequestId = {};  // optional; see "Request ids"
+    std::string RequestId = {};  // optional; see CurrencyChangeRequest::RequestId
 };
 
 }  // namespace platform::backend

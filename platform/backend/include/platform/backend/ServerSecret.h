@@ -1,10 +1,7 @@
 #pragma once
 
 // The title's server secret: what the server-side operations (grant, revoke, read and update
-// inventory items) require. It has no built-in value: it comes from the environment variable
-// CORVEL_BACKEND_SECRET or from a file that only its owner can read. It is never logged and never
-// sent to a client; the type has no stream or format support so that it cannot end up in a log
-// line by accident.
+// inventory items) require.
 
 #include <filesystem>
 #include <optional>
@@ -21,6 +18,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// It has no built-in value: it comes from the environment variable CORVEL_BACKEND_SECRET or from a
+// file that only its owner can read. It is never logged and never sent to a client; the type has no
+// stream or format support so that it cannot end up in a log line by accident.
 class ServerSecret {
 public:
     static constexpr const char* EnvironmentVariable = "CORVEL_BACKEND_SECRET";

@@ -2,21 +2,6 @@
 
 // The backend service: player accounts and sessions, title data, per-player data, catalogues,
 // inventory, virtual currency and leaderboards, stored in one SQLite file.
-//
-// Storage. <DataFolder>/backend.db, journal in WAL mode, synchronous FULL, so an answered change
-// survives the process being killed. Every request runs in one transaction: a refused or failed
-// request changes nothing. The schema carries its version (PRAGMA user_version) and is migrated
-// at start; a file written by a newer service is refused, not touched.
-//
-// Seeding. On the first start (an empty database) the title id, the title data, the catalogues
-// and the virtual currencies are read from ContentFolder and stored in the same transaction as
-// the schema; later starts do not read ContentFolder. See content/backend/README.md for the files.
-//
-// Threading. Handle may be called from any number of threads at once; requests are carried out
-// one at a time against the one connection. Handle never throws: every failure is an answer.
-//
-// Logging. One line per request (operation, player id, outcome). Session tickets, auth codes
-// and the server secret never reach the log.
 
 #include <cstddef>
 #include <filesystem>
@@ -40,6 +25,8 @@ struct ServiceOptions {
     std::filesystem::path ContentFolder;                  // seed files; read on the first start only
     std::optional<ServerSecret> Secret;                   // absent: the server-side operations are refused
     std::shared_ptr<IAuthCodeVerifier> AuthCodeVerifier;  // absent: game-services logins are refused
+    // One line per request (operation, player id, outcome). Session tickets, auth codes
+    // and the server secret never reach the log.
     LogSink Log;  // absent: spdlog's default logger; called from request threads, maybe at once
     std::size_t MaxRequestBytes = 1024 * 1024;  // larger bodies are refused unread
 };
@@ -59,12 +46,23 @@ public:
     // Opens (or creates), checks the file's pages, migrates and, on the first start, seeds; the
     // schema version is read and the schema made in one write transaction, so services opening one
     // new file at the same moment all start on the one schema. Throws ServiceStartError.
+    //
+    // Storage: <DataFolder>/backend.db, journal in WAL mode, synchronous FULL, so an answered change
+    // survives the process being killed. Every request runs in one transaction: a refused or failed
+    // request changes nothing. The schema carries its version (PRAGMA user_version) and is migrated
+    // at start; a file written by a newer service is refused, not touched.
+    // On the first start (an empty database) the title id, the title data, the catalogues
+    // and the virtual currencies are read from ContentFolder and stored in the same transaction as
+    // the schema; later starts do not read ContentFolder. See content/backend/README.md for the files.
     explicit Service(ServiceOptions options);
     ~Service();
     Service(const Service&) = delete;
     Service& operator=(const Service&) = delete;
 
     // Carries out one request. Thread-safe; never throws.
+    //
+    // Handle may be called from any number of threads at once; requests are carried out
+    // one at a time against the one connection. Handle never throws: every failure is an answer.
     WireResponse Handle(const WireRequest& request);
 
     const std::string& TitleId() const;

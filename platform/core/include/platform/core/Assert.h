@@ -3,14 +3,6 @@
 // CORVEL_ASSERT(condition, message): checks an invariant of the project's own code, never a
 // caller's misuse of an API (that keeps its typed exception) and never outside input (that gets
 // a reported error).
-//
-// Asserts are compiled in when CORVEL_ASSERTS is defined: the build does so for Debug and for the
-// sanitizer and fuzz builds. Elsewhere the condition is not evaluated (it must have no effects).
-//
-// A failed assert calls the current handler with the condition's text, the message and the
-// place. The default handler writes one line to standard error and aborts. A replacement handler
-// may throw (tests use that to observe an assert); if it returns, the process aborts, so code
-// after a failed assert never runs. The handler is process-wide and may be set from any thread.
 
 #include <atomic>
 #include <cstdio>
@@ -18,6 +10,10 @@
 
 namespace platform::core {
 
+// A failed assert calls the current handler with the condition's text, the message and the
+// place. The default handler writes one line to standard error and aborts. A replacement handler
+// may throw (tests use that to observe an assert); if it returns, the process aborts, so code
+// after a failed assert never runs. The handler is process-wide and may be set from any thread.
 using AssertHandler = void (*)(const char* condition, const char* message, const char* file, int line);
 
 namespace detail {
@@ -47,6 +43,8 @@ inline AssertHandler SetAssertHandler(AssertHandler handler) {
 
 }  // namespace platform::core
 
+// Compiled in when CORVEL_ASSERTS is defined: the build does so for Debug and for the
+// sanitizer and fuzz builds. Elsewhere the condition is not evaluated (it must have no effects).
 #if defined(CORVEL_ASSERTS)
 #define CORVEL_ASSERT(condition, message) \
     ((condition) ? static_cast<void>(0)   \

@@ -2,18 +2,6 @@
 
 // Whole-file reads and crash-safe writes: the one way every module of the program stores a small
 // file (preferences, the device identifier, caches, the store account, the server secret).
-//
-// A write goes to a temporary file beside the target, "<file>.tmp": whatever sits at that name is
-// removed first (a stale file left by a crash, or a symbolic link: removing a link never touches
-// what it points to), then the temporary file is created new, refusing to follow a link or to open a
-// file that exists (so a link planted between the two steps fails the write instead of redirecting
-// it), written, flushed to disk, and only then given the target's name; the folder is flushed last,
-// so that the new name survives a power cut too. A crash at any moment leaves the old file (or no
-// file) at the target's name, never an empty or half-written one.
-//
-// Nothing throws: failures answer false (or Failed) with `error` set to one line naming the file
-// and the cause, and leave the target as it was. Two writers of one file at the same moment share
-// the temporary name: the caller keeps to one writer per file (one process per data folder).
 
 #include <sys/types.h>
 
@@ -23,8 +11,20 @@
 
 namespace platform::core {
 
+// None of these throws: failures answer false (or Failed) with `error` set to one line naming the file
+// and the cause, and leave the target as it was. Two writers of one file at the same moment share
+// the temporary name: the caller keeps to one writer per file (one process per data folder).
+
 // Replaces `file` by `contents` (or creates it), creating missing folders. The file gets
 // `permissions` (less the process's umask).
+//
+// A write goes to a temporary file beside the target, "<file>.tmp": whatever sits at that name is
+// removed first (a stale file left by a crash, or a symbolic link: removing a link never touches
+// what it points to), then the temporary file is created new, refusing to follow a link or to open a
+// file that exists (so a link planted between the two steps fails the write instead of redirecting
+// it), written, flushed to disk, and only then given the target's name; the folder is flushed last,
+// so that the new name survives a power cut too. A crash at any moment leaves the old file (or no
+// file) at the target's name, never an empty or half-written one.
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view contents, std::string& error,
                          mode_t permissions = 0644);
 

@@ -4,8 +4,6 @@
 // (flock) on the file "<folder>/.lock", held for the life of the object and let go by the system
 // when the process ends, however it ends (a killed process never leaves the folder locked). Each
 // lock is its own open file, so a second lock on one folder is refused inside one process too.
-//
-// Advisory: it keeps out only programs that ask for it; the file itself holds nothing.
 
 #include <filesystem>
 #include <stdexcept>
@@ -25,6 +23,7 @@ private:
     Reason _reason;
 };
 
+// Advisory: it keeps out only programs that ask for it; the file itself holds nothing.
 class FolderLock {
 public:
     static constexpr const char* FileName = ".lock";

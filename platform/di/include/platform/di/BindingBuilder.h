@@ -1,23 +1,7 @@
 #pragma once
 
 // One installer line: Container::Bind<Contracts...>() followed by a source and optional modifiers,
-// in any order, e.g.
-//
-//   c.Bind<IWeaponDataAccess, IPreLoaderService>().WithId(Refs::Weapon).To<WeaponRepository>();
-//   c.BindSelf<LogRewardPresenter, IShowView, IHideView>().AsCached();  // the class and its interfaces
-//   c.Bind<std::string>().WithId(Refs::LinkToPaidVersion).FromInstance(link);  // link: shared_ptr
-//   c.BindInstance(_iconLibrary);                                            // borrowed, own type
-//
-// Defaults: single lifetime and eager creation, the shape of nearly every binding of the system.
-// - To<Impl>(): the container builds Impl (see di::Inject) and hands it out under each contract.
-// - FromInstance(object&): a borrowed object that must outlive the container (a scene object, a
-//   configuration asset); FromInstance(shared_ptr): an object the container co-owns. Instances have
-//   no lifetime or creation mode and take no part in the life cycle.
-// - WithId(id): the binding answers only requests with that id.
-// - AsSingle(): one instance per container per class, shared by every single binding of that class
-//   in this container, whatever their contracts or ids. AsCached(): one instance for this binding.
-// - Lazy(): created on first request instead of at Build.
-// A contradiction (two sources, two ids, a lifetime on an instance) raises BindingError at once.
+// in any order.
 
 #include <cstddef>
 #include <memory>
@@ -36,17 +20,28 @@ template <typename T>
 struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
 }  // namespace detail
 
+// For example:
+//
+//   c.Bind<IWeaponDataAccess, IPreLoaderService>().WithId(Refs::Weapon).To<WeaponRepository>();
+//   c.BindSelf<LogRewardPresenter, IShowView, IHideView>().AsCached();  // the class and its interfaces
+//   c.Bind<std::string>().WithId(Refs::LinkToPaidVersion).FromInstance(link);  // link: shared_ptr
+//   c.BindInstance(_iconLibrary);                                            // borrowed, own type
+//
+// The defaults: single lifetime and eager creation, the shape of nearly every binding of the system.
+// A contradiction (two sources, two ids, a lifetime on an instance) raises BindingError at once.
 template <typename... Contracts>
 class BindingBuilder {
     static_assert(sizeof...(Contracts) > 0, "a binding needs at least one contract");
 
 public:
+    // WithId(id): the binding answers only requests with that id.
     template <IdValue T>
     BindingBuilder& WithId(T id) {
         detail::SetId(Record(), ToIdInt(id));
         return *this;
     }
 
+    // To<Impl>(): the container builds Impl (see di::Inject) and hands it out under each contract.
     template <typename Impl>
     BindingBuilder& To() {
         static_assert(!std::is_abstract_v<Impl>, "To<Impl>() needs a concrete class");
@@ -61,6 +56,9 @@ public:
         return *this;
     }
 
+    // FromInstance(object&): a borrowed object that must outlive the container (a scene object, a
+    // configuration asset); FromInstance(shared_ptr): an object the container co-owns. Instances have
+    // no lifetime or creation mode and take no part in the life cycle.
     template <typename U>
     requires(!detail::IsSharedPtr<U>::value) BindingBuilder& FromInstance(U& object) {
         CheckInstanceType<U>();
@@ -80,6 +78,8 @@ public:
     template <typename U>
     requires(!detail::IsSharedPtr<U>::value) BindingBuilder& FromInstance(const U&&) = delete;
 
+    // AsSingle(): one instance per container per class, shared by every single binding of that class
+    // in this container, whatever their contracts or ids. AsCached(): one instance for this binding.
     BindingBuilder& AsSingle() {
         detail::SetLifetime(Record(), detail::Lifetime::Single);
         return *this;
@@ -88,6 +88,7 @@ public:
         detail::SetLifetime(Record(), detail::Lifetime::Cached);
         return *this;
     }
+    // Lazy(): created on first request instead of at Build.
     BindingBuilder& Lazy() {
         detail::SetLazy(Record());
         return *this;

@@ -2,53 +2,6 @@
 
 // The dependency-injection container: installers declare bindings, Build creates the eager
 // instances and starts the life cycle, Dispose ends it.
-//
-//   di::Container app(loop);                 // the application-wide container
-//   AppInstaller{...}.InstallBindings(app);   // one line per binding (see BindingBuilder)
-//   app.Build();                              // eager instances, Initialize, ticks from the next frame
-//   di::Container scene(app);                 // a scene's container: sees every binding of app
-//   ...
-//   scene.Dispose();                          // or its destructor, when the scene unloads
-//
-// Resolution. A request names a contract and, optionally, an id; it is answered by the nearest
-// container (this one, then its parent, ...) that has a binding for exactly that contract and id.
-// A request with an id never falls back to the binding without id, nor the other way round. Two
-// bindings for the same contract and id in one container are a BindingError at Build; a child's
-// binding hides its parent's. An object is always made by the container that holds its binding,
-// from that container's bindings, and belongs to it, even when a child asked for it.
-//
-// Ownership. The container owns what it makes (std::shared_ptr inside, so a single instance is
-// shared by all its contracts) and hands out plain references: Resolve<T>() returns T&, valid
-// until the container that made the object is disposed. A scene container is disposed before the
-// application-wide one, so scene objects may keep references to application objects, never the
-// other way round (a parent cannot see its children's bindings).
-//
-// Creation. At Build, eager bindings are created in binding order; an object's dependencies are
-// created first, in the order of its di::Inject<T>::Args. A lazy binding is created on its first
-// request. A missing binding raises ResolveError when the object that needs it is built (for an
-// eager object: inside Build); a class that needs itself raises CircularDependencyError; an
-// exception from a constructor leaves the build failed and reaches the caller of Build unchanged.
-//
-// Life cycle (see IInitializable, ITickable, ILateTickable, IDisposable, ILateDisposable): after
-// the eager instances exist, Initialize runs once per instance in binding order; Tick runs in the
-// loop's Update phase and LateTick in its LateUpdate phase from the next frame on, in binding order,
-// after the behaviours' Update and LateUpdate of the same phase (loop::HandlerOrder);
-// Dispose tears down in the order: child containers (newest first), ticks stop, Dispose of every
-// instance in reverse creation order, then LateDispose in reverse creation order, then the
-// instances are released in reverse creation order. An exception from Tick, Dispose or LateDispose
-// goes to the loop's unhandled-error sink and the next one runs; one from Initialize fails Build.
-//
-// Validation (a dry run). Validate, called instead of Build or before it, makes the checks Build
-// would make of the bindings (sources, duplicates, and for every eager binding the whole chain of
-// what it needs: ResolveError, CircularDependencyError) without creating anything or running any
-// constructor. Until Build, InjectInto then checks what the object asks for (and what answering it
-// would create) the same way and leaves the object untouched; each such check is recorded (see
-// ValidatedInjections). A lazy binding nothing asks for is not checked, as Build does not make it.
-// What only running code can show (a constructor or Initialize that throws) is left to Build.
-//
-// Threading: main thread only (the loop's thread); no call is safe from a worker. The loop must
-// outlive every container attached to it. A parent may end before its children: it disposes them
-// first and lets them go (their Parent() is then null).
 
 #include <cstddef>
 #include <memory>
@@ -74,6 +27,15 @@ namespace detail {
 struct ContainerAccess;
 }
 
+//   di::Container app(loop);                 // the application-wide container
+//   AppInstaller{...}.InstallBindings(app);   // one line per binding (see BindingBuilder)
+//   app.Build();                              // eager instances, Initialize, ticks from the next frame
+//   di::Container scene(app);                 // a scene's container: sees every binding of app
+//   ...
+//   scene.Dispose();                          // or its destructor, when the scene unloads
+// Threading: main thread only (the loop's thread); no call is safe from a worker. The loop must
+// outlive every container attached to it. A parent may end before its children: it disposes them
+// first and lets them go (their Parent() is then null).
 class Container {
 public:
     // The application-wide container, ticked by `loop`.
@@ -106,10 +68,32 @@ public:
     // Checks the bindings, creates the eager instances, runs the start steps and registers the
     // ticks. Once only; throws BindingError, ResolveError, CircularDependencyError or whatever a
     // constructor or Initialize threw, and the container is then failed (it can only be disposed).
+    //
+    // At Build, eager bindings are created in binding order; an object's dependencies are
+    // created first, in the order of its di::Inject<T>::Args. A lazy binding is created on its first
+    // request. A missing binding raises ResolveError when the object that needs it is built (for an
+    // eager object: inside Build); a class that needs itself raises CircularDependencyError; an
+    // exception from a constructor leaves the build failed and reaches the caller of Build unchanged.
+    // The life cycle (see IInitializable, ITickable, ILateTickable, IDisposable, ILateDisposable): after
+    // the eager instances exist, Initialize runs once per instance in binding order; Tick runs in the
+    // loop's Update phase and LateTick in its LateUpdate phase from the next frame on, in binding order,
+    // after the behaviours' Update and LateUpdate of the same phase (loop::HandlerOrder);
+    // Dispose tears down in the order: child containers (newest first), ticks stop, Dispose of every
+    // instance in reverse creation order, then LateDispose in reverse creation order, then the
+    // instances are released in reverse creation order. An exception from Tick, Dispose or LateDispose
+    // goes to the loop's unhandled-error sink and the next one runs; one from Initialize fails Build.
     void Build();
-    // The dry run (see above). Once only, before Build; the bindings are then frozen. Throws what
+    // The dry run: Once only, before Build; the bindings are then frozen. Throws what
     // Build would throw for a missing, duplicate or circular binding, and the container is then
     // failed.
+    //
+    // Validate, called instead of Build or before it, makes the checks Build
+    // would make of the bindings (sources, duplicates, and for every eager binding the whole chain of
+    // what it needs: ResolveError, CircularDependencyError) without creating anything or running any
+    // constructor. Until Build, InjectInto then checks what the object asks for (and what answering it
+    // would create) the same way and leaves the object untouched; each such check is recorded (see
+    // ValidatedInjections). A lazy binding nothing asks for is not checked, as Build does not make it.
+    // What only running code can show (a constructor or Initialize that throws) is left to Build.
     void Validate();
     bool IsValidated() const { return _state == State::Validated; }
     bool IsBuilt() const { return _state == State::Built; }
@@ -127,6 +111,18 @@ public:
 
     // ---- requests (after Build)
     // Resolve<IFoo>() or Resolve<di::Id<IFoo, 22>>(); Resolve<IFoo>(22) takes the id at run time.
+    //
+    // A request names a contract and, optionally, an id; it is answered by the nearest
+    // container (this one, then its parent, ...) that has a binding for exactly that contract and id.
+    // A request with an id never falls back to the binding without id, nor the other way round. Two
+    // bindings for the same contract and id in one container are a BindingError at Build; a child's
+    // binding hides its parent's. An object is always made by the container that holds its binding,
+    // from that container's bindings, and belongs to it, even when a child asked for it.
+    // The container owns what it makes (std::shared_ptr inside, so a single instance is
+    // shared by all its contracts) and hands out plain references: Resolve<T>() returns T&, valid
+    // until the container that made the object is disposed. A scene container is disposed before the
+    // application-wide one, so scene objects may keep references to application objects, never the
+    // other way round (a parent cannot see its children's bindings).
     template <typename T>
     typename detail::ArgTraits<T>::Contract& Resolve();
     template <typename T, IdValue I>

@@ -1,7 +1,14 @@
 #pragma once
 
 // How a class says once what the container must hand it. There is no reflection, so each class
-// that needs something from the container specialises di::Inject next to its own declaration:
+// that needs something from the container specialises di::Inject next to its own declaration.
+
+#include <concepts>
+#include <type_traits>
+
+namespace platform::di {
+
+// For example:
 //
 //   template <> struct platform::di::Inject<ItemMapper> {
 //       using Args = di::Args<di::Id<ISerializer, InjectionReferences::EngineJson>>;   // constructor
@@ -12,10 +19,7 @@
 //                                 di::Field<&PlayerHealth::_audio, InjectionReferences::AudioService>>;
 //   };
 //
-// - Args: the constructor's parameters, in order. Each is a contract C (the constructor takes C&,
-//   or const C&) or di::Id<C, id> for the binding of C under that id. A class without Args is built
-//   with its default constructor.
-// - ConfigureArgs: the parameters of the scene component's Configure method, same rules; called by
+// - ConfigureArgs: the parameters of the scene component's Configure method, same rules as Args; called by
 //   Container::InjectInto.
 // - ConfigureMethod (optional, beside ConfigureArgs): the method to call when the class gives its
 //   configuration method another name, declared once here:
@@ -26,19 +30,16 @@
 //
 // An explicit specialisation must be declared at global scope or in namespace platform (C++ allows
 // it only in a namespace that encloses the primary template), hence `platform::di::Inject<...>`.
-// Ids are integers or enumerators (converted to int).
-
-#include <concepts>
-#include <type_traits>
-
-namespace platform::di {
-
 template <typename T>
 struct Inject {};
 
+// Args: the constructor's parameters, in order. Each is a contract C (the constructor takes C&,
+// or const C&) or di::Id<C, id> for the binding of C under that id. A class without Args is built
+// with its default constructor.
 template <typename... Entries>
 struct Args {};
 
+// Ids are integers or enumerators (converted to int).
 template <typename T>
 concept IdValue = std::is_integral_v<T> || std::is_enum_v<T>;
 

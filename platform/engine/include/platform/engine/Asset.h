@@ -3,10 +3,6 @@
 // Assets the asset system loads by address: the base class and the built-in kinds. Further kinds
 // (configuration assets of the game) derive from Asset and register a reader with the asset system
 // under their type name (AssetSystem::RegisterType).
-//
-// An asset's name is the one authored in the catalogue (default: the file name without its
-// extension); libraries key their tables by it. An asset stays alive while some load of it is not
-// released; after the last Release it answers IsAlive() false (holders may keep the object).
 
 #include <cstddef>
 #include <filesystem>
@@ -16,6 +12,9 @@
 
 namespace platform::engine {
 
+// An asset's name is the one authored in the catalogue (default: the file name without its
+// extension); libraries key their tables by it. An asset stays alive while some load of it is not
+// released; after the last Release it answers IsAlive() false (holders may keep the object).
 class Asset {
 public:
     virtual ~Asset();

@@ -1,25 +1,6 @@
 #pragma once
 
 // AssetSystem: loads assets by address, asynchronously.
-//
-// Catalogue: <content>/assets.json, read by InitializeAsync (an absent file gives an empty one):
-//   {"assets": [{"address": "Icons/Pistol", "type": "Image", "file": "icons/pistol.png"},
-//               {"address": "Sounds/ClickButton", "type": "AudioClip", "file": "audio/click.ogg",
-//                "length": 0.2},
-//               {"address": "PowerUps/Shield", "type": "PowerUp", "file": "powerups/shield.json",
-//                "name": "Shield"}]}
-// Files are relative to the content folder and must stay inside it. Entries may also be added in
-// code (AddEntry). The type names a registered reader: "Json", "Image" and "AudioClip" are built
-// in; others are registered with RegisterType (readers that take JSON get the parsed document).
-//
-// Loading: LoadAssetAsync<T>(address) reads the file on a worker thread and builds the asset on the
-// loop thread; loads of one address share one asset and count holds (Release drops one). An address
-// that is not in the catalogue faults the task with UnknownContentError; a file that cannot be read
-// or parsed faults it with ContentError; an asset of another type than T answers nullptr ("none").
-// LoadAssetsAsync starts every load at once and completes when all have. A load before
-// InitializeAsync initialises first.
-//
-// Threading: call on the loop thread; completions arrive on it.
 
 #include <cstddef>
 #include <filesystem>
@@ -52,6 +33,7 @@ struct AssetSource {
 
 struct AssetFileData;  // what a worker read of an asset file
 
+// Call on the loop thread; completions arrive on it.
 class AssetSystem {
 public:
     using Reader = std::function<std::shared_ptr<Asset>(const AssetSource&)>;
@@ -65,12 +47,27 @@ public:
     void RegisterType(std::string typeName, bool readsJson, Reader reader);
     bool HasType(std::string_view typeName) const;
 
+    // Reads the catalogue, <content>/assets.json (an absent file gives an empty one):
+    //   {"assets": [{"address": "Icons/Pistol", "type": "Image", "file": "icons/pistol.png"},
+    //               {"address": "Sounds/ClickButton", "type": "AudioClip", "file": "audio/click.ogg",
+    //                "length": 0.2},
+    //               {"address": "PowerUps/Shield", "type": "PowerUp", "file": "powerups/shield.json",
+    //                "name": "Shield"}]}
+    // Files are relative to the content folder and must stay inside it. Entries may also be added in
+    // code (AddEntry). The type names a registered reader: "Json", "Image" and "AudioClip" are built
+    // in; others are registered with RegisterType (readers that take JSON get the parsed document).
     async::Task<> InitializeAsync();
     bool IsInitialized() const { return _initialized; }
 
     void AddEntry(std::string address, std::string type, std::string file, std::string name = {});
     bool HasAddress(std::string_view address) const;
 
+    // LoadAssetAsync<T>(address) reads the file on a worker thread and builds the asset on the
+    // loop thread; loads of one address share one asset and count holds (Release drops one). An address
+    // that is not in the catalogue faults the task with UnknownContentError; a file that cannot be read
+    // or parsed faults it with ContentError; an asset of another type than T answers nullptr ("none").
+    // LoadAssetsAsync starts every load at once and completes when all have. A load before
+    // InitializeAsync initialises first.
     template <typename T>
     async::Task<std::shared_ptr<T>> LoadAssetAsync(std::string address);
     template <typename T>

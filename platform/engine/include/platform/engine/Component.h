@@ -3,26 +3,6 @@
 // Component: a part of a game object. Every component sits on exactly one GameObject for its whole
 // life, which reaches the scene and the world (FindObjectOfType and friends are offered here so
 // gameplay code can look up its neighbours without globals).
-//
-// Look-ups are deterministic:
-// - GetComponent / GetComponents: the object's components in the order they were added.
-// - GetComponentInChildren / GetComponentsInChildren: the object itself, then its descendants
-//   depth first in sibling order; only objects active in the hierarchy unless includeInactive.
-// - GetComponentInParent / GetComponentsInParent: the object, then its ancestors upwards; only
-//   active objects unless includeInactive.
-// - FindObjectOfType / FindObjectsOfType: every component of the world in creation order, on
-//   objects active in the hierarchy and, of behaviours, the enabled ones, unless includeInactive;
-//   destroyed ones are never returned.
-// T may be a concrete component class or an interface (a polymorphic class a component derives
-// from). Returned pointers are borrowed for the current call; keep an ObjectRef to hold on.
-//
-// Components are not copyable; Instantiate copies a template's serialized fields (see
-// ComponentRegistry), the way authored data is copied.
-//
-// Memory: `new` of any component class takes a slot of the engine's component pool, where
-// components of one class made one after another lie side by side (the frame's walks over
-// thousands of behaviours stay on few pages); over-aligned classes and large ones use the heap.
-// A freed slot serves a later component of its size; the pool never hands memory back.
 
 #include <any>
 #include <cstddef>
@@ -42,6 +22,8 @@ class Scene;
 class World;
 class EngineLog;
 
+// Components are not copyable; Instantiate copies a template's serialized fields (see
+// ComponentRegistry), the way authored data is copied.
 class Component : public Object {
 public:
     ~Component() override;
@@ -56,19 +38,31 @@ public:
     const std::string& Tag() const;
     bool CompareTag(std::string_view tag) const;
 
+    // Look-ups are deterministic. T may be a concrete component class or an interface (a polymorphic
+    // class a component derives from). Returned pointers are borrowed for the current call; keep an
+    // ObjectRef to hold on.
+    //
+    // GetComponent / GetComponents: the object's components in the order they were added.
     template <typename T>
     T* GetComponent() const;
     template <typename T>
     std::vector<T*> GetComponents() const;
+    // GetComponentInChildren / GetComponentsInChildren: the object itself, then its descendants depth
+    // first in sibling order; only objects active in the hierarchy unless includeInactive.
     template <typename T>
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <typename T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    // GetComponentInParent / GetComponentsInParent: the object, then its ancestors upwards; only active
+    // objects unless includeInactive.
     template <typename T>
     T* GetComponentInParent(bool includeInactive = false) const;
     template <typename T>
     std::vector<T*> GetComponentsInParent(bool includeInactive = false) const;
 
+    // FindObjectOfType / FindObjectsOfType: every component of the world in creation order, on objects
+    // active in the hierarchy and, of behaviours, the enabled ones, unless includeInactive; destroyed ones
+    // are never returned.
     template <typename T>
     T* FindObjectOfType(bool includeInactive = false) const;
     template <typename T>
@@ -91,6 +85,10 @@ public:
 
     bool IsBehaviour() const { return _isBehaviour; }
 
+    // `new` of any component class takes a slot of the engine's component pool, where
+    // components of one class made one after another lie side by side (the frame's walks over
+    // thousands of behaviours stay on few pages); over-aligned classes and large ones use the heap.
+    // A freed slot serves a later component of its size; the pool never hands memory back.
     static void* operator new(std::size_t size);
     static void* operator new(std::size_t size, std::align_val_t alignment);
     static void operator delete(void* p, std::size_t size) noexcept;

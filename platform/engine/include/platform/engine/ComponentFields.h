@@ -2,52 +2,6 @@
 
 // Registering component types and their serialized fields. This header brings in nlohmann::json
 // (slow to compile): include it in the files that register types, not in component headers.
-//
-//   registry.Register<SpawnPoint>("SpawnPoint")
-//       .Field("spawnPointType", &SpawnPoint::spawnPointType)
-//       .Field("spawnPointGroup", &SpawnPoint::spawnPointGroup);
-//
-// or, to reach private members, a static member of the component:
-//   static void DescribeFields(engine::ComponentTypeBuilder<PlayerHealth>& f) {
-//       f.Field("maxHealth", &PlayerHealth::maxHealth).Field("_levelManager", &PlayerHealth::_levelManager);
-//   }
-// which Register<PlayerHealth>("PlayerHealth") calls by itself.
-//
-// Value forms (reading is strict: a wrong form is a ContentError naming file, object, component
-// and field; a field absent from the document keeps its C++ default; a name that is not a
-// registered field is an error):
-//   bool                     true / false
-//   integers, enums          whole numbers (an enum is its number), range-checked
-//   float, double            numbers
-//   std::string              strings
-//   glm::vec2/3/4            [x, y(, z(, w))]
-//   glm::quat                [x, y, z, w], or Euler degrees [x, y, z]
-//   std::vector<T>           arrays
-//   std::map<K, V>, std::unordered_map<K, V>
-//                            [{"key": k, "value": v}, ...]; K a whole number, an enum (its number)
-//                            or a string, V any form here; a key given twice is an error
-//   Event<Args...>           null or [connection, ...], each connection
-//                              {"target": {"ref": "<id>"}, "component": "<type>", "method": "<name>"}
-//                            with, besides, "argument": value (the method takes one int, float,
-//                            string or vector3, read in its form) or "dynamic": true (the method
-//                            takes the event's own arguments); without either the method takes
-//                            nothing. The method must be registered for the type (see Method).
-//   ObjectRef<T>             null or {"ref": "<id>"} (+ "index": n to pick the object's n-th component)
-//   ObjectTemplate           null, {"prefab": "<name>"} or {"ref": "<id>"}
-//   AssetReference           the address string
-//   records                  {"member": value, ...} for a type with FieldCodec<T>::Describe
-//   anything else            FieldCodec<T>::Read / Write
-//
-// Methods an event connection may call are registered beside the fields, each with its one
-// signature: nothing, (int), (float), (float, bool), (string) or (vector3):
-//   f.Method("Open", &Door::Open).Method("SetSpeed", &Door::SetSpeed);
-//
-// A record type says once what it holds:
-//   template <> struct platform::engine::FieldCodec<CameraActiveModes> {
-//       static void Describe(engine::RecordFields<CameraActiveModes>& f) {
-//           f.Field("FirstPerson", &CameraActiveModes::FirstPerson).Field("ThirdPerson", ...);
-//       }
-//   };
 
 #include <algorithm>
 #include <cstdint>
@@ -78,7 +32,14 @@
 
 namespace platform::engine {
 
-// Customisation point for field value types (see above).
+// Customisation point for field value types (the value forms are listed at ComponentTypeBuilder::Field).
+//
+// A record type says once what it holds:
+//   template <> struct platform::engine::FieldCodec<CameraActiveModes> {
+//       static void Describe(engine::RecordFields<CameraActiveModes>& f) {
+//           f.Field("FirstPerson", &CameraActiveModes::FirstPerson).Field("ThirdPerson", ...);
+//       }
+//   };
 template <typename T>
 struct FieldCodec;
 
@@ -575,12 +536,47 @@ requires std::is_base_of_v<C, T> RecordFields<T>
     return *this;
 }
 
+// Describes one registered component type:
+//   registry.Register<SpawnPoint>("SpawnPoint")
+//       .Field("spawnPointType", &SpawnPoint::spawnPointType)
+//       .Field("spawnPointGroup", &SpawnPoint::spawnPointGroup);
+//
+// or, to reach private members, a static member of the component:
+//   static void DescribeFields(engine::ComponentTypeBuilder<PlayerHealth>& f) {
+//       f.Field("maxHealth", &PlayerHealth::maxHealth).Field("_levelManager", &PlayerHealth::_levelManager);
+//   }
+// which Register<PlayerHealth>("PlayerHealth") calls by itself.
 template <typename T>
 class ComponentTypeBuilder {
 public:
     explicit ComponentTypeBuilder(ComponentTypeInfo& info) : _info(&info) {}
 
     // A serialized field: a data member of T (or of a base class of T).
+    //
+    // Value forms (reading is strict: a wrong form is a ContentError naming file, object, component
+    // and field; a field absent from the document keeps its C++ default; a name that is not a
+    // registered field is an error):
+    //   bool                     true / false
+    //   integers, enums          whole numbers (an enum is its number), range-checked
+    //   float, double            numbers
+    //   std::string              strings
+    //   glm::vec2/3/4            [x, y(, z(, w))]
+    //   glm::quat                [x, y, z, w], or Euler degrees [x, y, z]
+    //   std::vector<T>           arrays
+    //   std::map<K, V>, std::unordered_map<K, V>
+    //                            [{"key": k, "value": v}, ...]; K a whole number, an enum (its number)
+    //                            or a string, V any form here; a key given twice is an error
+    //   Event<Args...>           null or [connection, ...], each connection
+    //                              {"target": {"ref": "<id>"}, "component": "<type>", "method": "<name>"}
+    //                            with, besides, "argument": value (the method takes one int, float,
+    //                            string or vector3, read in its form) or "dynamic": true (the method
+    //                            takes the event's own arguments); without either the method takes
+    //                            nothing. The method must be registered for the type (see Method).
+    //   ObjectRef<T>             null or {"ref": "<id>"} (+ "index": n to pick the object's n-th component)
+    //   ObjectTemplate           null, {"prefab": "<name>"} or {"ref": "<id>"}
+    //   AssetReference           the address string
+    //   records                  {"member": value, ...} for a type with FieldCodec<T>::Describe
+    //   anything else            FieldCodec<T>::Read / Write
     template <typename C, typename M>
     requires std::is_base_of_v<C, T> ComponentTypeBuilder& Field(std::string name, M C::*member) {
         if (_info->FindField(name) != nullptr)
@@ -597,8 +593,12 @@ public:
         return *this;
     }
 
-    // A method event connections in documents may call (see the signatures above). Overloads
+    // A method event connections in documents may call. Overloads
     // need a cast to pick one; a name is registered once.
+    //
+    // Methods an event connection may call are registered beside the fields, each with its one
+    // signature: nothing, (int), (float), (float, bool), (string) or (vector3):
+    //   f.Method("Open", &Door::Open).Method("SetSpeed", &Door::SetSpeed);
     template <typename C, typename R, typename... P>
     requires std::is_base_of_v<C, T> ComponentTypeBuilder& Method(std::string name, R (C::*method)(P...)) {
         return AddMethod<std::remove_cvref_t<P>...>(

@@ -4,21 +4,6 @@
 // factory, the component's serialized fields (how each is read from JSON and written back) and its
 // injection from a scene's DI container. Register types with Register<T> (ComponentFields.h, which
 // carries the JSON machinery: include it only where types are registered).
-//
-// Serialized fields are what authored data sets and what Instantiate copies from a live template;
-// a component's other state starts at its C++ defaults in every copy.
-//
-// Field values in documents (see ComponentFields.h for the full list of value forms):
-//   numbers, booleans, strings, enums (their number), vectors [x, y, z], quaternions [x, y, z, w]
-//   (or Euler degrees [x, y, z]), arrays of values, records {"member": value},
-//   object references {"ref": "<id>"} (an object with that "id" in the same document; a component
-//   reference takes the first component of its type there, or {"ref": id, "index": n}),
-//   templates {"prefab": "<name>"} or {"ref": "<id>"}, null for an empty reference,
-//   maps [{"key": k, "value": v}, ...], event connections [{"target": ..., "component": ...,
-//   "method": ..., ...}, ...].
-//
-// Methods registered beside the fields (ComponentTypeBuilder::Method) are what event connections
-// in documents may call; each has one signature, which a connection must fit.
 
 #include <cstdint>
 #include <functional>
@@ -77,6 +62,17 @@ public:
     virtual Json WriteTemplate(const ObjectTemplate& value) = 0;
 };
 
+// Serialized fields are what authored data sets and what Instantiate copies from a live template;
+// a component's other state starts at its C++ defaults in every copy.
+//
+// Field values in documents (see ComponentFields.h for the full list of value forms):
+//   numbers, booleans, strings, enums (their number), vectors [x, y, z], quaternions [x, y, z, w]
+//   (or Euler degrees [x, y, z]), arrays of values, records {"member": value},
+//   object references {"ref": "<id>"} (an object with that "id" in the same document; a component
+//   reference takes the first component of its type there, or {"ref": id, "index": n}),
+//   templates {"prefab": "<name>"} or {"ref": "<id>"}, null for an empty reference,
+//   maps [{"key": k, "value": v}, ...], event connections [{"target": ..., "component": ...,
+//   "method": ..., ...}, ...].
 struct FieldInfo {
     std::string name;
     std::function<void(Component&, const Json&, FieldReadContext&)> read;
@@ -84,6 +80,9 @@ struct FieldInfo {
 };
 
 // A method an event connection may call.
+//
+// Methods registered beside the fields (ComponentTypeBuilder::Method) are what event connections
+// in documents may call; each has one signature, which a connection must fit.
 struct MethodInfo {
     std::string name;
     // typeid(void(P...)) with the parameters as values (a const std::string& parameter is

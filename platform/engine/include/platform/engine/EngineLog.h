@@ -3,18 +3,6 @@
 // The engine's own log: the trace lines scene components write "to the engine's log", and what the
 // engine itself reports (a message without receiver, an exception in a callback, bad data, a
 // corrupt preferences file). Distinct from the game's IDebugService, which discards what it gets.
-//
-// Entries are kept in memory (the most recent `capacity`, 10000 by default) so tests can read them,
-// and echoed from a chosen level up (warnings by default; Level::None echoes nothing) to the
-// console (stderr, or the sink given to SetConsole) and, once OpenFile has named one, to a log file
-// (appended, flushed per line), each as "[engine <level>] <text>".
-//
-// Each echo is said once: a text already echoed at its level is kept in Entries again but not
-// echoed again, so a fault met every frame does not flood the console. (Up to 10000 distinct texts
-// are remembered; past that the memory starts afresh.)
-//
-// Thread-safe: workers (asset loading, the backend) may log too. The console sink runs under the
-// log's lock, on the logging thread: it must not write to this log.
 
 #include <cstddef>
 #include <cstdint>
@@ -30,6 +18,15 @@
 
 namespace platform::engine {
 
+// Entries are kept in memory (the most recent `capacity`, 10000 by default) so tests can read them,
+// and echoed from a chosen level up (warnings by default; Level::None echoes nothing) to the
+// console (stderr, or the sink given to SetConsole) and, once OpenFile has named one, to a log file
+// (appended, flushed per line), each as "[engine <level>] <text>".
+// Each echo is said once: a text already echoed at its level is kept in Entries again but not
+// echoed again, so a fault met every frame does not flood the console. (Up to 10000 distinct texts
+// are remembered; past that the memory starts afresh.)
+// Thread-safe: workers (asset loading, the backend) may log too. The console sink runs under the
+// log's lock, on the logging thread: it must not write to this log.
 class EngineLog {
 public:
     enum class Level : std::uint8_t { Info, Warning, Error, None };

@@ -2,25 +2,6 @@
 
 // Event<Args...>: a multicast event with handler identity, the shape gameplay components use for
 // their public events (`PlayerHealthChangeEvent`, `enemyDownEvent`, ...).
-//
-// Identity. A handler added as (object, member function) is removed by naming the same pair; a
-// handler added as a plain callable is removed by the token Add returned; RemoveAll(owner) removes
-// every handler added with that owner. The same handler may be added twice and then runs twice;
-// Remove takes away the most recently added match.
-//
-// Raising. Raise walks the list as it was when Raise began: handlers added during a raise first run
-// at the next raise, handlers removed during a raise still run in this one. Handlers run in the
-// order they were added. An exception from a handler stops the remaining handlers and reaches the
-// caller of Raise.
-//
-// Connections authored in scene data. An event field of a registered component may hold
-// connections read with the scene (see ComponentFields.h): a target component and one of its
-// registered methods, called with nothing, a fixed argument or the event's own arguments. Raise
-// calls them first, in authored order, then the handlers added in code. A connection whose target
-// has been destroyed since is skipped. Count, Clear and the Remove family concern the handlers
-// added in code only; the connections change only when the field is read again.
-//
-// Threading: not thread-safe; use on the loop thread.
 
 #include <array>
 #include <cstdint>
@@ -63,6 +44,7 @@ private:
     std::uint64_t _id = 0;
 };
 
+// Not thread-safe; use on the loop thread.
 template <typename... Args>
 class Event {
 public:
@@ -82,6 +64,11 @@ public:
     Event& operator=(Event&&) noexcept = default;
 
     // A callable; `owner` (optional) lets RemoveAll(owner) take it away.
+    //
+    // A handler added as (object, member function) is removed by naming the same pair; a
+    // handler added as a plain callable is removed by the token Add returned; RemoveAll(owner) removes
+    // every handler added with that owner. The same handler may be added twice and then runs twice;
+    // Remove takes away the most recently added match.
     EventToken Add(Handler handler, const void* owner = nullptr) {
         Entry e;
         e.fn = std::move(handler);
@@ -145,6 +132,13 @@ public:
     }
 
     // Replaces the authored connections (the field readers' entry).
+    //
+    // An event field of a registered component may hold
+    // connections read with the scene (see ComponentFields.h): a target component and one of its
+    // registered methods, called with nothing, a fixed argument or the event's own arguments. Raise
+    // calls them first, in authored order, then the handlers added in code. A connection whose target
+    // has been destroyed since is skipped. Count, Clear and the Remove family concern the handlers
+    // added in code only; the connections change only when the field is read again.
     void SetConnections(std::vector<Connection> connections) {
         _connections = connections.empty()
                            ? nullptr
@@ -163,6 +157,10 @@ public:
     std::size_t Count() const { return _list ? _list->size() : 0; }
     bool Empty() const { return Count() == 0; }
 
+    // Walks the list as it was when Raise began: handlers added during a raise first run
+    // at the next raise, handlers removed during a raise still run in this one. Handlers run in the
+    // order they were added. An exception from a handler stops the remaining handlers and reaches the
+    // caller of Raise.
     void Raise(Args... args) const {
         // The lists as they are now; later changes make new ones.
         const auto connections = _connections;

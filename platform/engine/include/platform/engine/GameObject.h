@@ -4,22 +4,6 @@
 // first component) and further components in the order they were added. Objects are made by the
 // world (World::CreateGameObject, Instantiate, scene loading), belong to one scene and are freed by
 // it; hold them by ObjectRef<GameObject>.
-//
-// Activity. ActiveSelf is the object's own flag; ActiveInHierarchy is true when it and every
-// ancestor are active. Changing either runs the affected behaviours' Awake/OnEnable or OnDisable at
-// once, walking the subtree depth first (parent before children, components in order); routines
-// owned by behaviours of a deactivated object stop.
-//
-// Structural changes during a frame: AddComponent takes effect at once (Awake/OnEnable run inside
-// the call when the object is active; Start and the per-frame phases come from the next frame);
-// Destroy marks at once and frees at the end of the frame.
-//
-// SendMessage(name, argument): calls the receiver `name` (see Messages.h) on every component of this
-// object that declares one, in component order, synchronously. Disabled behaviours receive it too;
-// an inactive or destroyed object receives nothing. With RequireReceiver, an object where no
-// component answers reports an engine error ("SendMessage '<name>': no component of object
-// '<object>' receives it") and the call returns normally. A receiver that throws is reported and
-// the others still run.
 
 #include <any>
 #include <cstddef>
@@ -52,6 +36,10 @@ public:
     int Layer() const { return _layer; }
     void SetLayer(int layer);  // 0..31, else std::out_of_range
 
+    // ActiveSelf is the object's own flag; ActiveInHierarchy is true when it and every
+    // ancestor are active. Changing either runs the affected behaviours' Awake/OnEnable or OnDisable at
+    // once, walking the subtree depth first (parent before children, components in order); routines
+    // owned by behaviours of a deactivated object stop.
     bool ActiveSelf() const { return _activeSelf; }
     bool ActiveInHierarchy() const { return _activeInHierarchy; }
     void SetActive(bool active);
@@ -61,6 +49,10 @@ public:
     World& GetWorld() const { return *_world; }
 
     // Adds a component made from args. Behaviours wake at once when the object is active.
+    //
+    // During a frame, AddComponent takes effect at once (Awake/OnEnable run inside
+    // the call when the object is active; Start and the per-frame phases come from the next frame);
+    // Destroy marks at once and frees at the end of the frame.
     template <typename T, typename... A>
     T& AddComponent(A&&... args) {
         static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component class");
@@ -87,6 +79,12 @@ public:
     std::size_t ComponentCount() const { return _components.size(); }
     Component& GetComponentAt(std::size_t index) const { return *_components.at(index); }
 
+    // Calls the receiver `name` (see Messages.h) on every component of this
+    // object that declares one, in component order, synchronously. Disabled behaviours receive it too;
+    // an inactive or destroyed object receives nothing. With RequireReceiver, an object where no
+    // component answers reports an engine error ("SendMessage '<name>': no component of object
+    // '<object>' receives it") and the call returns normally. A receiver that throws is reported and
+    // the others still run.
     void SendMessage(std::string_view name, const std::any& argument = {},
                      SendMessageOptions options = SendMessageOptions::RequireReceiver);
 

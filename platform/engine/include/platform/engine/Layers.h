@@ -2,12 +2,6 @@
 
 // Layers: 32 numbered layers (0..31) with a name table. The default table holds the engine's
 // built-in layers and the ones the game's scenes use; a world may be given another.
-//
-//   0 Default   1 TransparentFX   2 Ignore Raycast   3 Player   4 Water   5 UI   6 Ground
-//   7 Enemy     8 IgnoreBullets   9 Projectile      10 IgnorePlayerCollision   11 PickUps
-//   12 CrouchArea   13 IgnoreCamera
-//
-// A layer mask is a 32-bit set of layers (bit n = layer n).
 
 #include <array>
 #include <cstdint>
@@ -17,6 +11,7 @@
 
 namespace platform::engine {
 
+// A layer mask is a 32-bit set of layers (bit n = layer n).
 using LayerMask = std::uint32_t;
 
 class LayerTable {
@@ -24,6 +19,10 @@ public:
     static constexpr int Count = 32;
 
     // The default table above.
+    //
+    //   0 Default   1 TransparentFX   2 Ignore Raycast   3 Player   4 Water   5 UI   6 Ground
+    //   7 Enemy     8 IgnoreBullets   9 Projectile      10 IgnorePlayerCollision   11 PickUps
+    //   12 CrouchArea   13 IgnoreCamera
     LayerTable();
 
     // Names layer `layer` (0..31; else std::out_of_range); an empty name frees it.

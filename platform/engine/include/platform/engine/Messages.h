@@ -1,18 +1,7 @@
 #pragma once
 
 // Messages by name: what SendMessage, delayed calls by name (Behaviour::Invoke) and animation
-// events deliver. A component class declares the names it answers once, in DeclareMessages:
-//
-//   void DeclareMessages(engine::MessageBinder& m) override {
-//       Behaviour::DeclareMessages(m);                      // keep the base class's receivers
-//       m.On("GetDamageMessage", &PlayerHealth::GetDamageMessage);   // void (const DamageInfo&)
-//       m.On("RestorePlayer", &PlayerHealth::RestorePlayer);         // void ()
-//   }
-//
-// The table is built once per component class (on its first instance) and shared, so it must not
-// depend on instance state. A receiver takes no argument (it then ignores any argument sent) or one
-// argument; the argument travels as std::any and must hold exactly the receiver's parameter type
-// (without reference and const), else the engine reports the mismatch and skips that receiver.
+// events deliver.
 
 #include <any>
 #include <functional>
@@ -58,6 +47,16 @@ private:
 std::string MessageArgumentMismatch(std::string_view name, const std::type_info& expected,
                                     const std::any& given);
 
+// Declares, once, the names a component class answers, in DeclareMessages:
+//   void DeclareMessages(engine::MessageBinder& m) override {
+//       Behaviour::DeclareMessages(m);                      // keep the base class's receivers
+//       m.On("GetDamageMessage", &PlayerHealth::GetDamageMessage);   // void (const DamageInfo&)
+//       m.On("RestorePlayer", &PlayerHealth::RestorePlayer);         // void ()
+//   }
+// The table is built once per component class (on its first instance) and shared, so it must not
+// depend on instance state. A receiver takes no argument (it then ignores any argument sent) or one
+// argument; the argument travels as std::any and must hold exactly the receiver's parameter type
+// (without reference and const), else the engine reports the mismatch and skips that receiver.
 class MessageBinder {
 public:
     explicit MessageBinder(MessageTable& table) : _table(&table) {}

@@ -1,23 +1,6 @@
 #pragma once
 
 // ObjectPool<T>: the generic object pool gameplay uses for projectiles, hit effects and pickups.
-//
-//   ObjectPool<ProjectileController*> pool(create, onTake, onReturn, onDestroy,
-//                                          /*collectionCheck=*/true, /*defaultCapacity=*/10,
-//                                          /*maxSize=*/50);
-//
-// - Get(): the most recently returned idle item (last in, first out), or a new one from `create`
-//   when none is idle (no upper bound on items in use); `onTake` runs on it either way.
-// - Release(item): `onReturn` runs first; then the item is kept idle, or, when `maxSize` items are
-//   already idle, handed to `onDestroy` instead. With collectionCheck, returning an item that is
-//   already idle throws std::invalid_argument and changes nothing.
-// - Clear(): every idle item goes to `onDestroy`; items in use are unaffected.
-// - defaultCapacity only reserves room. The destructor does NOT call onDestroy: a pool usually dies
-//   with its scene, whose objects are destroyed anyway; call Clear() first when it should.
-//
-// Missing callbacks are skipped (create is required). T must be equality-comparable for the
-// collection check (pointers and ObjectRef are).
-// Threading: not thread-safe; loop thread.
 
 #include <algorithm>
 #include <cstddef>
@@ -28,12 +11,21 @@
 
 namespace platform::engine {
 
+// Not thread-safe; loop thread.
 template <typename T>
 class ObjectPool {
 public:
     using Create = std::function<T()>;
     using Action = std::function<void(T&)>;
 
+    //   ObjectPool<ProjectileController*> pool(create, onTake, onReturn, onDestroy,
+    //                                          /*collectionCheck=*/true, /*defaultCapacity=*/10,
+    //                                          /*maxSize=*/50);
+    //
+    // defaultCapacity only reserves room. The destructor does NOT call onDestroy: a pool usually dies
+    // with its scene, whose objects are destroyed anyway; call Clear() first when it should.
+    // Missing callbacks are skipped (create is required). T must be equality-comparable for the
+    // collection check (pointers and ObjectRef are).
     explicit ObjectPool(Create create, Action onTake = {}, Action onReturn = {}, Action onDestroy = {},
                         bool collectionCheck = true, std::size_t defaultCapacity = 10,
                         std::size_t maxSize = 10000)
@@ -51,6 +43,8 @@ public:
     ObjectPool(const ObjectPool&) = delete;
     ObjectPool& operator=(const ObjectPool&) = delete;
 
+    // The most recently returned idle item (last in, first out), or a new one from `create`
+    // when none is idle (no upper bound on items in use); `onTake` runs on it either way.
     T Get() {
         T item = [&] {
             if (_idle.empty()) {
@@ -65,6 +59,9 @@ public:
         return item;
     }
 
+    // `onReturn` runs first; then the item is kept idle, or, when `maxSize` items are
+    // already idle, handed to `onDestroy` instead. With collectionCheck, returning an item that is
+    // already idle throws std::invalid_argument and changes nothing.
     void Release(T item) {
         if (_collectionCheck && std::find(_idle.begin(), _idle.end(), item) != _idle.end())
             throw std::invalid_argument(
@@ -78,6 +75,7 @@ public:
         }
     }
 
+    // Every idle item goes to `onDestroy`; items in use are unaffected.
     void Clear() {
         auto idle = std::move(_idle);
         _idle.clear();

@@ -4,9 +4,6 @@
 // implements. It answers "gone" (Get() == nullptr, bool false) from the moment its object is
 // destroyed, instead of dangling; dereferencing a gone handle throws MissingObjectError, which a
 // life-cycle callback reports like any other error.
-//
-// Cost: 16 bytes; Get() is one table read and a compare. Copy freely.
-// Threading: resolve on the world's loop thread only.
 
 #include <cstdint>
 #include <stdexcept>
@@ -36,6 +33,8 @@ Object* AsObject(T* p) {
 std::string HandleTypeName(const std::type_info& info);
 }  // namespace detail
 
+// Cost: 16 bytes; Get() is one table read and a compare. Copy freely.
+// Resolve on the world's loop thread only.
 template <typename T>
 class ObjectRef {
 public:

@@ -2,55 +2,6 @@
 
 // SceneManager: the registry of known scenes and prefabs, scene loading and the per-scene DI
 // containers.
-//
-// Scenes are loaded by name through the registry (never by a path built from the name): each entry
-// maps a name, and optional aliases, to a file under the content folder. The registry is read from
-// <content>/catalog.json when the world starts:
-//   {"scenes":  [{"name": "Main", "file": "scenes/Main.json", "aliases": ["MainMenu"]}],
-//    "prefabs": [{"name": "Bullet", "file": "prefabs/Bullet.json"}]}
-// and may be extended in code. Files must be relative paths inside the content folder.
-//
-// Scene document:
-//   {"installers": ["GamePlayInstaller"],        // scene installers, by registered name, in order
-//    "objects": [ <object>, ... ]}               // the root objects, in sibling order
-// Object (also the whole of a prefab document):
-//   {"id": "hub", "name": "LevelManager", "tag": "Untagged", "layer": "Default" | 0,
-//    "active": true, "position": [x, y, z], "rotation": [x, y, z] (Euler degrees) | [x, y, z, w],
-//    "scale": [x, y, z],
-//    "components": [{"type": "LevelManager", "enabled": true, "fields": {...}}],
-//    "children": [ <object>, ... ]}
-// or a prefab instance: {"prefab": "Enemy", "id": ..., "name": ..., "tag": ..., "layer": ...,
-//    "active": ..., "position": ..., "rotation": ..., "scale": ...} (only these keys).
-// Ids are local to their document and name objects for references ({"ref": "hub"}).
-//
-// Loading is single-mode and asynchronous (see SceneLoadOperation). Loads run one after another in
-// request order. Activation runs in two halves:
-//  1. Checks, while the current scene is whole: the new scene's objects are made (not awake) and
-//     their fields read; its container is made as a child of the application container (or a root
-//     container when the world has none); the installers the document names bind into it, then
-//     the scene's SceneInstaller components (see SceneInstaller.h; a world without an
-//     application container first gets one from the scene's ApplicationInstaller components, see
-//     ApplicationInstaller.h); the container is validated and
-//     what every component asks to be injected with is checked against it (di::Container::Validate:
-//     nothing is constructed). Any failure here abandons the new scene and leaves the current one
-//     as it was.
-//  2. The switch: the previous scene is unloaded (every object destroyed with OnDisable and
-//     OnDestroy, then its container disposed; persistent objects stay); the new scene becomes the
-//     active one; its container is built (eager constructors, Initialize), its components are
-//     injected, and it wakes (Awake/OnEnable; Start from the next frame). So the new scene's
-//     constructors see no object of the previous scene, and nothing the previous scene does while
-//     it goes reaches them. A failure here (a constructor or Initialize that throws) cannot bring
-//     the previous scene back: the new scene's objects are abandoned, its container disposed, and
-//     it stays active and empty; the load ends with the error and the engine log has it.
-//
-// Persistent objects and scene bindings. A component injected with something its scene's
-// container answers (bound there, not in the application container) would hold it past that
-// container's end if its object were moved to the persistent scene (DontDestroyOnLoad, usually in
-// Awake or Start, after injection). Such a component is not re-injected: the next load fails in
-// its checks (ContentError naming the object, the component and the contracts) and the current
-// scene stays. Whatever a persistent object needs is bound in the application container.
-//
-// Threading: loop thread only.
 
 #include <filesystem>
 #include <functional>
@@ -73,6 +24,7 @@ class Prefab;
 class Scene;
 class World;
 
+// Threading: loop thread only.
 class SceneManager {
 public:
     using Installer = std::function<void(di::Container&)>;
@@ -83,9 +35,29 @@ public:
     SceneManager& operator=(const SceneManager&) = delete;
 
     // ---- registry
-    // Reads a catalogue file (see above); throws ContentError on bad data.
+    // Reads a catalogue file; throws ContentError on bad data.
+    //
+    // Scenes are loaded by name through the registry (never by a path built from the name): each entry
+    // maps a name, and optional aliases, to a file under the content folder. The registry is read from
+    // <content>/catalog.json when the world starts:
+    //   {"scenes":  [{"name": "Main", "file": "scenes/Main.json", "aliases": ["MainMenu"]}],
+    //    "prefabs": [{"name": "Bullet", "file": "prefabs/Bullet.json"}]}
+    // and may be extended in code. Files must be relative paths inside the content folder.
     void LoadCatalog(const std::filesystem::path& catalogFile);
     // `file` is relative to the content folder; aliases are further names of the same scene.
+    //
+    // Scene document:
+    //   {"installers": ["GamePlayInstaller"],        // scene installers, by registered name, in order
+    //    "objects": [ <object>, ... ]}               // the root objects, in sibling order
+    // Object (also the whole of a prefab document):
+    //   {"id": "hub", "name": "LevelManager", "tag": "Untagged", "layer": "Default" | 0,
+    //    "active": true, "position": [x, y, z], "rotation": [x, y, z] (Euler degrees) | [x, y, z, w],
+    //    "scale": [x, y, z],
+    //    "components": [{"type": "LevelManager", "enabled": true, "fields": {...}}],
+    //    "children": [ <object>, ... ]}
+    // or a prefab instance: {"prefab": "Enemy", "id": ..., "name": ..., "tag": ..., "layer": ...,
+    //    "active": ..., "position": ..., "rotation": ..., "scale": ...} (only these keys).
+    // Ids are local to their document and name objects for references ({"ref": "hub"}).
     void RegisterScene(std::string name, std::string file, std::vector<std::string> aliases = {});
     void RegisterPrefab(std::string name, std::string file);
     // A prefab given as a document (code-built content, tests).
@@ -102,6 +74,33 @@ public:
     // ---- loading
     // Starts a single-mode load; for a name the registry does not know the returned operation has
     // already failed (UnknownContentError).
+    //
+    // The load is single-mode and asynchronous (see SceneLoadOperation). Loads run one after another in
+    // request order. Activation runs in two halves:
+    //  1. Checks, while the current scene is whole: the new scene's objects are made (not awake) and
+    //     their fields read; its container is made as a child of the application container (or a root
+    //     container when the world has none); the installers the document names bind into it, then
+    //     the scene's SceneInstaller components (see SceneInstaller.h; a world without an
+    //     application container first gets one from the scene's ApplicationInstaller components, see
+    //     ApplicationInstaller.h); the container is validated and
+    //     what every component asks to be injected with is checked against it (di::Container::Validate:
+    //     nothing is constructed). Any failure here abandons the new scene and leaves the current one
+    //     as it was.
+    //  2. The switch: the previous scene is unloaded (every object destroyed with OnDisable and
+    //     OnDestroy, then its container disposed; persistent objects stay); the new scene becomes the
+    //     active one; its container is built (eager constructors, Initialize), its components are
+    //     injected, and it wakes (Awake/OnEnable; Start from the next frame). So the new scene's
+    //     constructors see no object of the previous scene, and nothing the previous scene does while
+    //     it goes reaches them. A failure here (a constructor or Initialize that throws) cannot bring
+    //     the previous scene back: the new scene's objects are abandoned, its container disposed, and
+    //     it stays active and empty; the load ends with the error and the engine log has it.
+    //
+    // A component injected with something its scene's
+    // container answers (bound there, not in the application container) would hold it past that
+    // container's end if its object were moved to the persistent scene (DontDestroyOnLoad, usually in
+    // Awake or Start, after injection). Such a component is not re-injected: the next load fails in
+    // its checks (ContentError naming the object, the component and the contracts) and the current
+    // scene stays. Whatever a persistent object needs is bound in the application container.
     std::shared_ptr<SceneLoadOperation> LoadSceneAsync(std::string_view name);
     const std::string& ActiveSceneName() const;
     bool IsLoading() const { return !_queue.empty(); }

@@ -3,20 +3,6 @@
 // Transform: position, rotation and scale of a game object relative to its parent, and the
 // hierarchy (parent, ordered children). Every game object has exactly one, added first; it cannot
 // be removed or destroyed on its own.
-//
-// Conventions (those of the authored content): y is up, z is forward, x is right; units are metres;
-// rotations are unit quaternions; Euler angles are degrees, applied z, then x, then y (roll, pitch,
-// yaw) and read back in [0, 360). Scale is per axis; the world ("lossy") scale of a rotated,
-// non-uniformly scaled hierarchy is approximated by the product of the local scales.
-// All values are float32 (glm).
-//
-// World values are computed from the chain of parents on each call (no cache), so they are always
-// current; hierarchies are shallow in practice.
-//
-// Re-parenting (SetParent) may happen at any time, including from inside a callback; an object
-// moved under an inactive parent is deactivated in the hierarchy at once (OnDisable), and under an
-// active one activated. A parent in another scene moves the object (and its subtree) to that scene.
-// Making an object its own ancestor is refused with an engine error.
 
 #include <cstddef>
 #include <glm/glm.hpp>
@@ -35,6 +21,11 @@ glm::quat EulerToQuat(const glm::vec3& eulerDegrees);
 // Euler angles in degrees, each in [0, 360).
 glm::vec3 QuatToEuler(const glm::quat& rotation);
 
+// Conventions (those of the authored content): y is up, z is forward, x is right; units are metres;
+// rotations are unit quaternions; Euler angles are degrees, applied z, then x, then y (roll, pitch,
+// yaw) and read back in [0, 360). Scale is per axis; the world ("lossy") scale of a rotated,
+// non-uniformly scaled hierarchy is approximated by the product of the local scales.
+// All values are float32 (glm).
 class Transform final : public Component {
 public:
     Transform();
@@ -51,6 +42,9 @@ public:
     void SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(EulerToQuat(degrees)); }
 
     // ---- world pose
+    //
+    // World values are computed from the chain of parents on each call (no cache), so they are always
+    // current; hierarchies are shallow in practice.
     glm::vec3 Position() const;
     void SetPosition(const glm::vec3& position);
     glm::quat Rotation() const;
@@ -89,6 +83,11 @@ public:
     Transform* Parent() const { return _parent; }
     // worldPositionStays: keep the world pose (true) or the local values (false).
     // Answers false (and changes nothing) when the move would make a cycle.
+    //
+    // Re-parenting may happen at any time, including from inside a callback; an object
+    // moved under an inactive parent is deactivated in the hierarchy at once (OnDisable), and under an
+    // active one activated. A parent in another scene moves the object (and its subtree) to that scene.
+    // Making an object its own ancestor is refused with an engine error.
     bool SetParent(Transform* parent, bool worldPositionStays = true);
     Transform& Root();
     std::size_t ChildCount() const { return _children.size(); }

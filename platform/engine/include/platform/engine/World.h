@@ -4,26 +4,6 @@
 // preferences store, the application state (data folder, device id, cursor, focus), the asset
 // system and the engine log, and it drives the object life cycle from the frame loop. Time is the
 // loop's (GameTime, DeltaTime, TimeScale).
-//
-// Where each frame phase does what (handlers added to the loop when the world is made):
-//   FixedUpdate   start point (pending Starts), then FixedUpdate of every running behaviour
-//   Update        start point, then Update of every running behaviour, then due delayed calls
-//   LateUpdate    LateUpdate of every running behaviour
-//   EndOfFrame    destruction of everything marked during the frame (OnDisable, OnDestroy, free),
-//                 then scene loading steps and activation (see SceneManager)
-// "Running" = started, active and enabled, not destroyed. Walks use the lists as they were when
-// the phase began; behaviours added meanwhile join from the next frame. A change of state made
-// during a walk (enable, disable, activate, deactivate, destroy) counts for every behaviour the
-// walk has not reached yet.
-//
-// Cost of a walk: one dense record per behaviour whose class overrides the phase (creation order),
-// plus the call for those that run; a behaviour that does not run is not looked at. Destroyed
-// behaviours leave their record empty until the end-of-frame sweep compacts the list.
-//
-// Look-ups by name and tag see objects active in the hierarchy, in creation order.
-//
-// Threading: everything on the loop's thread. One world per loop; several worlds may coexist
-// (tests), each with its own loop.
 
 #include <cstdint>
 #include <filesystem>
@@ -69,6 +49,21 @@ struct WorldSettings {
     bool loadCatalog = true;
 };
 
+// What each frame phase does (handlers added to the loop when the world is made):
+//   FixedUpdate   start point (pending Starts), then FixedUpdate of every running behaviour
+//   Update        start point, then Update of every running behaviour, then due delayed calls
+//   LateUpdate    LateUpdate of every running behaviour
+//   EndOfFrame    destruction of everything marked during the frame (OnDisable, OnDestroy, free),
+//                 then scene loading steps and activation (see SceneManager)
+// "Running" = started, active and enabled, not destroyed. Walks use the lists as they were when
+// the phase began; behaviours added meanwhile join from the next frame. A change of state made
+// during a walk (enable, disable, activate, deactivate, destroy) counts for every behaviour the
+// walk has not reached yet.
+// Cost of a walk: one dense record per behaviour whose class overrides the phase (creation order),
+// plus the call for those that run; a behaviour that does not run is not looked at. Destroyed
+// behaviours leave their record empty until the end-of-frame sweep compacts the list.
+// Everything on the loop's thread. One world per loop; several worlds may coexist
+// (tests), each with its own loop.
 class World {
 public:
     explicit World(loop::MainLoop& loop, WorldSettings settings = {});
@@ -111,6 +106,8 @@ public:
     template <typename T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
     // The first active object with exactly this name / tag.
+    //
+    // Look-ups by name and tag see objects active in the hierarchy, in creation order.
     GameObject* Find(std::string_view name) const;
     GameObject* FindWithTag(std::string_view tag) const;
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
@@ -211,11 +208,11 @@ private:
     std::vector<std::unique_ptr<GameObject>> _objects;  // creation order; owns every object
     std::vector<Component*> _components;                // creation order
     // A behaviour's record in the list of a phase its class overrides: its address, with the low
-    // bit (free: behaviours are pointer-aligned) mirroring "running" (see above). The bit is
-    // rewritten at every change of started, active-and-enabled or destroyed, so a walk decides
-    // from the record alone; one word per record keeps the list as dense as an array of pointers.
-    // A destroyed behaviour's record is a tombstone (zero) until CompactPhaseLists, at the
-    // end-of-frame sweep, never during a walk.
+    // bit (free: behaviours are pointer-aligned) mirroring "running" (started, active and enabled, not
+    // destroyed). The bit is rewritten at every change of started, active-and-enabled or destroyed, so a walk
+    // decides from the record alone; one word per record keeps the list as dense as an array of pointers. A
+    // destroyed behaviour's record is a tombstone (zero) until CompactPhaseLists, at the end-of-frame sweep,
+    // never during a walk.
     class PhaseRecord {
     public:
         PhaseRecord() = default;

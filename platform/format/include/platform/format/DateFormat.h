@@ -1,7 +1,14 @@
 #pragma once
 
 // Dates as text in the invariant culture (English month and day names, "AM" / "PM").
-//
+
+#include <string>
+#include <string_view>
+
+#include "platform/loop/CalendarClock.h"
+
+namespace platform::format {
+
 // Custom patterns:
 //   d dd          day of the month, 1..31 / 01..31      ddd dddd  "Mon" / "Monday"
 //   M MM          month, 1..12 / 01..12                  MMM MMMM  "Jan" / "January"
@@ -15,14 +22,6 @@
 // t "HH:mm", T "HH:mm:ss", g "MM/dd/yyyy HH:mm", G "MM/dd/yyyy HH:mm:ss", s "yyyy-MM-ddTHH:mm:ss";
 // any other single letter, or a run of more than seven 'f', throws FormatError.
 // An empty pattern is G. Pure and thread-safe.
-
-#include <string>
-#include <string_view>
-
-#include "platform/loop/CalendarClock.h"
-
-namespace platform::format {
-
 std::string FormatDate(const loop::DateTime& date, std::string_view pattern);
 
 }  // namespace platform::format

@@ -1,10 +1,6 @@
 #pragma once
 
-// One argument of a composite format: a number (formatted by NumberFormat with the item's format
-// text), a text or a single character (the format text is
-// ignored, as for any text), a truth value ("True" / "False"),
-// a date (DateFormat) or a time span (its constant form; a format text is a FormatError).
-// Holds a copy of what it is given; cheap to make from numbers.
+// One argument of a composite format.
 
 #include <cstdint>
 #include <string>
@@ -16,6 +12,10 @@
 
 namespace platform::format {
 
+// A number (formatted by NumberFormat with the item's format text), a text or a single character
+// (the format text is ignored, as for any text), a truth value ("True" / "False"), a date
+// (DateFormat) or a time span (its constant form; a format text is a FormatError). Holds a copy of
+// what it is given; cheap to make from numbers.
 class FormatArgument {
 public:
     FormatArgument(char value) : _value(std::string(1, value)) {}

@@ -2,12 +2,31 @@
 
 // Numbers as text, the way the game's texts were written: the invariant culture ('.' decimal
 // point, ',' group separator, "-" sign, "NaN", "Infinity", "-Infinity").
-//
-// General form (ToString without a format, "G", "R"): integers in plain decimal; float and double
+// All functions are pure and thread-safe. Cost: linear in the length of the format and the digits.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace platform::format {
+
+// The general form (ToString without a format, "G", "R"): integers in plain decimal; float and double
 // in the shortest text that reads back to the same value (0.1f gives "0.1", 60 gives "60"). That
 // text switches to exponent form ("1E-05", "1E+09", "1.5E+20") when the decimal exponent of its
 // first digit is below -4 or when it has more integer digits than max(digits, 9) for float,
 // max(digits, 17) for double. Negative zero prints "-0".
+std::string ToString(std::int64_t value);
+std::string ToString(std::uint64_t value);
+std::string ToString(float value);
+std::string ToString(double value);
+inline std::string ToString(int value) {
+    return ToString(static_cast<std::int64_t>(value));
+}
+inline std::string ToString(unsigned value) {
+    return ToString(static_cast<std::uint64_t>(value));
+}
+
+// An empty format is the general form. Throws FormatError for a bad format.
 //
 // Standard formats: one letter and an optional precision 0..99:
 //   D[n]  integers only: at least n digits, zero padded ("D3" of 7 gives "007")
@@ -29,27 +48,6 @@
 // "2.68"); integers are exact. Rounding at the last shown digit is half away from zero on those
 // digits (0.125 in "0.00" gives "0.13"); F and N round the exact binary value the same way.
 // The minus sign is written only when the shown number is not zero (-0.001 in "0.00" gives "0.00").
-//
-// All functions are pure and thread-safe. Cost: linear in the length of the format and the digits.
-
-#include <cstdint>
-#include <string>
-#include <string_view>
-
-namespace platform::format {
-
-std::string ToString(std::int64_t value);
-std::string ToString(std::uint64_t value);
-std::string ToString(float value);
-std::string ToString(double value);
-inline std::string ToString(int value) {
-    return ToString(static_cast<std::int64_t>(value));
-}
-inline std::string ToString(unsigned value) {
-    return ToString(static_cast<std::uint64_t>(value));
-}
-
-// An empty format is the general form. Throws FormatError for a bad format.
 std::string ToString(std::int64_t value, std::string_view format);
 std::string ToString(std::uint64_t value, std::string_view format);
 std::string ToString(float value, std::string_view format);

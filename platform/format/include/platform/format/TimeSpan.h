@@ -1,10 +1,6 @@
 #pragma once
 
 // TimeSpan: a signed span of 100-ns ticks, with the components the game's texts read.
-// Components cut toward zero and carry the span's sign (-1.25 s has Seconds -1, Milliseconds
-// -250). FromSeconds and friends keep whole ticks, cut toward zero; a value outside the 64-bit
-// tick range, or NaN, throws std::overflow_error.
-// ToString is the constant form "[-][d.]hh:mm:ss[.fffffff]" ("00:00:15", "1.02:03:04.5000000").
 
 #include <cstdint>
 #include <string>
@@ -22,6 +18,8 @@ public:
     constexpr TimeSpan() = default;
     constexpr explicit TimeSpan(std::int64_t ticks) : _ticks(ticks) {}
 
+    // FromSeconds and friends keep whole ticks, cut toward zero; a value outside the 64-bit tick range,
+    // or NaN, throws std::overflow_error.
     static TimeSpan FromMilliseconds(double milliseconds);
     static TimeSpan FromSeconds(double seconds);
     static TimeSpan FromMinutes(double minutes);
@@ -29,6 +27,7 @@ public:
     static TimeSpan FromDays(double days);
 
     constexpr std::int64_t Ticks() const { return _ticks; }
+    // Components cut toward zero and carry the span's sign (-1.25 s has Seconds -1, Milliseconds -250).
     constexpr int Days() const { return static_cast<int>(_ticks / TicksPerDay); }
     constexpr int Hours() const { return static_cast<int>(_ticks / TicksPerHour % 24); }
     constexpr int Minutes() const { return static_cast<int>(_ticks / TicksPerMinute % 60); }
@@ -41,6 +40,7 @@ public:
     constexpr double TotalSeconds() const { return static_cast<double>(_ticks) / TicksPerSecond; }
     constexpr double TotalMilliseconds() const { return static_cast<double>(_ticks) / TicksPerMillisecond; }
 
+    // The constant form "[-][d.]hh:mm:ss[.fffffff]" ("00:00:15", "1.02:03:04.5000000").
     std::string ToString() const;
 
     constexpr auto operator<=>(const TimeSpan&) const = default;

@@ -1,37 +1,7 @@
 #pragma once
 
 // InputActionAsset: a set of action maps and control schemes read from the JSON form of an
-// action asset:
-//
-//   { "name": "Player",
-//     "maps": [ { "name": "Player", "id": "<guid>",
-//                 "actions": [ { "name": "Move", "type": "Value", "id": "<guid>",
-//                                "expectedControlType": "Vector2", "processors": "",
-//                                "interactions": "", "initialStateCheck": true }, ... ],
-//                 "bindings": [ { "name": "", "id": "<guid>", "path": "<Gamepad>/leftStick",
-//                                 "interactions": "", "processors": "", "groups": "Gamepad",
-//                                 "action": "Move", "isComposite": false,
-//                                 "isPartOfComposite": false }, ... ] } ],
-//     "controlSchemes": [ { "name": "Gamepad", "bindingGroup": "Gamepad",
-//                           "devices": [ { "devicePath": "<Gamepad>", "isOptional": false,
-//                                          "isOR": false } ] } ] }
-//
-// Required: "maps", each map's and action's "name", each action's "type" ("Button", "Value",
-// "PassThrough", any case), each binding's "action". Everything else may be left out (empty
-// texts, false flags, ids made up). Members we do not know are ignored. Refused with
-// InputAssetError (naming the map, action or binding): a member of the wrong JSON type, a name
-// given twice in one list, an id given twice in the asset, an unknown action type, interaction,
-// processor or composite, a parameter that is unknown, not a number or out of range, a composite
-// part outside a composite or with a name its composite does not have, a binding naming an
-// action its map lacks, and a path on a Touchscreen, Mouse, Keyboard or Gamepad naming a control
-// that device does not have. Paths on other devices (Joystick, XRController, ...) and usage paths
-// ("{Primary2DAxis}") are kept and bind nothing: those devices do not exist here.
-// Composites: "2DVector" and "Dpad" (the same), parts up, down, left, right; parameter mode:
-// 0 digital normalized (default; parts count at the press point, the vector normalised), 1 digital,
-// 2 analog.
-//
-// The asset registers with the InputSystem it was made for. Destroying it disables every action
-// without callbacks. Loop thread only.
+// action asset.
 
 #include <memory>
 #include <optional>
@@ -53,9 +23,40 @@ namespace detail {
 struct AssetData;
 }
 
+// The asset registers with the InputSystem it was made for. Destroying it disables every action
+// without callbacks. Loop thread only.
 class InputActionAsset {
 public:
-    // Throws InputAssetError for text that is not a usable asset (see above).
+    // Throws InputAssetError for text that is not a usable asset (see below).
+    //
+    // Reads the JSON form of an action asset:
+    //
+    //   { "name": "Player",
+    //     "maps": [ { "name": "Player", "id": "<guid>",
+    //                 "actions": [ { "name": "Move", "type": "Value", "id": "<guid>",
+    //                                "expectedControlType": "Vector2", "processors": "",
+    //                                "interactions": "", "initialStateCheck": true }, ... ],
+    //                 "bindings": [ { "name": "", "id": "<guid>", "path": "<Gamepad>/leftStick",
+    //                                 "interactions": "", "processors": "", "groups": "Gamepad",
+    //                                 "action": "Move", "isComposite": false,
+    //                                 "isPartOfComposite": false }, ... ] } ],
+    //     "controlSchemes": [ { "name": "Gamepad", "bindingGroup": "Gamepad",
+    //                           "devices": [ { "devicePath": "<Gamepad>", "isOptional": false,
+    //                                          "isOR": false } ] } ] }
+    //
+    // Required: "maps", each map's and action's "name", each action's "type" ("Button", "Value",
+    // "PassThrough", any case), each binding's "action". Everything else may be left out (empty
+    // texts, false flags, ids made up). Members we do not know are ignored. Refused with
+    // InputAssetError (naming the map, action or binding): a member of the wrong JSON type, a name
+    // given twice in one list, an id given twice in the asset, an unknown action type, interaction,
+    // processor or composite, a parameter that is unknown, not a number or out of range, a composite
+    // part outside a composite or with a name its composite does not have, a binding naming an
+    // action its map lacks, and a path on a Touchscreen, Mouse, Keyboard or Gamepad naming a control
+    // that device does not have. Paths on other devices (Joystick, XRController, ...) and usage paths
+    // ("{Primary2DAxis}") are kept and bind nothing: those devices do not exist here.
+    // Composites: "2DVector" and "Dpad" (the same), parts up, down, left, right; parameter mode:
+    // 0 digital normalized (default; parts count at the press point, the vector normalised), 1 digital,
+    // 2 analog.
     static std::unique_ptr<InputActionAsset> FromJson(std::string_view json, InputSystem& system);
     ~InputActionAsset();
     InputActionAsset(const InputActionAsset&) = delete;

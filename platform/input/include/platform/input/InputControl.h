@@ -2,14 +2,6 @@
 
 // InputControl: a read-only view of one control of a virtual device (a key, a button, a stick, a
 // touch's position), for polling it directly without an action.
-//
-// Values are those applied by the latest Input phase of the frame loop: a change queued now shows
-// from the next frame's Input phase on. "This frame" means: the change was applied in the Input
-// phase of the frame now running (or, between frames, of the frame last completed); a press and a
-// release queued for the same frame both show, and IsPressed then answers false.
-//
-// A default-made view (or one for a path nothing matches) reads zero and is never pressed.
-// Valid while the InputSystem that made it lives. Loop thread only; every read is O(1).
 
 #include <glm/vec2.hpp>
 #include <string>
@@ -22,6 +14,8 @@ namespace detail {
 class Core;
 }
 
+// A default-made view (or one for a path nothing matches) reads zero and is never pressed.
+// Valid while the InputSystem that made it lives. Loop thread only; every read is O(1).
 class InputControl {
 public:
     InputControl() = default;
@@ -42,6 +36,10 @@ public:
     // Pressed: magnitude at or above the default press point; released again below the release
     // point (press point * release threshold).
     bool IsPressed() const;
+    // Values are those applied by the latest Input phase of the frame loop: a change queued now shows
+    // from the next frame's Input phase on. "This frame" means: the change was applied in the Input
+    // phase of the frame now running (or, between frames, of the frame last completed); a press and a
+    // release queued for the same frame both show, and IsPressed then answers false.
     bool WasPressedThisFrame() const;
     bool WasReleasedThisFrame() const;
 

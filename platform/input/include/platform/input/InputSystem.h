@@ -2,30 +2,6 @@
 
 // InputSystem: the world's input devices and the engine of its action assets. One per world
 // (world.Module<InputSystem>()), or made on a bare loop for tests of the layer alone.
-//
-// The frame. Every change fed to a device is queued and applied in the Input phase of the next
-// frame (the first phase, before fixed updates and Update), at order UpdateOrder, so everything a
-// frame's behaviours read was settled before any of them runs. Within that step, in order:
-//   1. deadlines of interactions (Hold's duration, MultiTap's tap time and delay) that the frame's
-//      real time has reached, action by action;
-//   2. touch taps of the previous frame back to 0;
-//   3. initial-state checks of actions enabled since the last step;
-//   4. the queued changes, one at a time in the order queued (a simulated touch right after the
-//      mouse change that makes it); deltas and scroll add up from zero in each frame;
-//   5. deltas and scroll that no change of this frame moved back to rest (so a drag that goes on
-//      from frame to frame reads as one stream of values, with no rest between frames).
-// After each of these changes, every enabled action bound to a changed control runs, in the order
-// of their assets' creation, then map order, then action order; its callbacks fire at once.
-// Every callback's time is the loop's real time of the frame (RealTime(), seconds, unscaled):
-// changes are stamped with the frame that applies them, and a deadline fires at the first frame
-// whose real time reaches it (within loop::TimeEpsilon), so a limit reached exactly counts as
-// reached.
-// Changes queued while the step runs (by a callback) apply in the next frame. Actions enabled by a
-// callback take part from the next change after the step; those disabled stop at once.
-//
-// Cost per frame: O(queued changes x enabled actions x their bindings), plus one pass over the
-// enabled actions for deadlines.
-// Threading: the loop's thread only, feeding included.
 
 #include <glm/vec2.hpp>
 #include <memory>
@@ -47,6 +23,28 @@ class World;
 
 namespace platform::input {
 
+// Every change fed to a device is queued and applied in the Input phase of the next
+// frame (the first phase, before fixed updates and Update), at order UpdateOrder, so everything a
+// frame's behaviours read was settled before any of them runs. Within that step, in order:
+//   1. deadlines of interactions (Hold's duration, MultiTap's tap time and delay) that the frame's
+//      real time has reached, action by action;
+//   2. touch taps of the previous frame back to 0;
+//   3. initial-state checks of actions enabled since the last step;
+//   4. the queued changes, one at a time in the order queued (a simulated touch right after the
+//      mouse change that makes it); deltas and scroll add up from zero in each frame;
+//   5. deltas and scroll that no change of this frame moved back to rest (so a drag that goes on
+//      from frame to frame reads as one stream of values, with no rest between frames).
+// After each of these changes, every enabled action bound to a changed control runs, in the order
+// of their assets' creation, then map order, then action order; its callbacks fire at once.
+// Every callback's time is the loop's real time of the frame (RealTime(), seconds, unscaled):
+// changes are stamped with the frame that applies them, and a deadline fires at the first frame
+// whose real time reaches it (within loop::TimeEpsilon), so a limit reached exactly counts as
+// reached.
+// Changes queued while the step runs (by a callback) apply in the next frame. Actions enabled by a
+// callback take part from the next change after the step; those disabled stop at once.
+// Cost per frame: O(queued changes x enabled actions x their bindings), plus one pass over the
+// enabled actions for deadlines.
+// The loop's thread only, feeding included.
 class InputSystem {
 public:
     // Before every other handler of the Input phase (the UI event system, its feeding adapter).

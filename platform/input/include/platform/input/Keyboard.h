@@ -1,10 +1,6 @@
 #pragma once
 
 // Keyboard: the virtual keyboard. Queued key changes apply in the next Input phase, in order.
-// Control paths: <Keyboard>/<key name> with the names of KeyName (a..z, 0..9, space, escape,
-// enter, tab, leftShift, upArrow, f1, ...), the either-side keys shift, ctrl and alt (pressed
-// while either side is), and anyKey.
-// QueueKey and Key throw std::out_of_range for a key outside the enumeration. Loop thread only.
 
 #include <cstdint>
 #include <string_view>
@@ -100,8 +96,14 @@ enum class Key : std::uint8_t {
 // The key's name in control paths ("a", "1", "space", "leftShift").
 std::string_view KeyName(Key key);
 
+// Control paths: <Keyboard>/<key name> with the names of KeyName (a..z, 0..9, space, escape,
+// enter, tab, leftShift, upArrow, f1, ...), the either-side keys shift, ctrl and alt (pressed
+// while either side is), and anyKey.
+//
+// Loop thread only.
 class Keyboard {
 public:
+    // QueueKey and Key throw std::out_of_range for a key outside the enumeration.
     void QueueKey(input::Key key, bool down);
 
     InputControl Key(input::Key key) const;

@@ -3,9 +3,6 @@
 // OnScreenButton: a UI element that acts as a button of a virtual device. Pressing it (pointer
 // down) writes 1 to `controlPath`, releasing it (pointer up) writes 0, through the world's
 // InputSystem; so bindings to that path ("<Gamepad>/buttonSouth") see it like the real control.
-// The writes are queued: they apply in the next frame's Input phase. Disabling the component
-// while pressed writes 0. Another pointer pressing it while it is held changes nothing.
-// A path that names no writable button or axis throws InputError at the press.
 
 #include <string>
 
@@ -20,6 +17,9 @@ class OnScreenButton final : public engine::Behaviour,
 public:
     std::string controlPath;  // authored, e.g. "<Gamepad>/buttonSouth"
 
+    // The writes are queued: they apply in the next frame's Input phase. Disabling the component
+    // while pressed writes 0. Another pointer pressing it while it is held changes nothing.
+    // A path that names no writable button or axis throws InputError at the press.
     void OnPointerDown(ui::PointerEventData& eventData) override;
     void OnPointerUp(ui::PointerEventData& eventData) override;
     void OnDisable() override;

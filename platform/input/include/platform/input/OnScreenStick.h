@@ -1,20 +1,6 @@
 #pragma once
 
-// OnScreenStick: a UI element that acts as a stick of a virtual device. While a pointer drags on
-// it, it writes to `controlPath` (a 2-vector control, "<Gamepad>/leftStick") the drag offset from
-// its anchor, clamped to a length of `movementRange` pixels and divided by it (so -1..1 per axis,
-// length at most 1); at the release it writes (0, 0). Writes go through the world's InputSystem
-// and apply in the next frame's Input phase; only changed values are written.
-//
-// Anchor, by `behaviour`:
-//   RelativePositionWithStaticOrigin  the press position; the stick's drawing stays at `origin`
-//   ExactPositionWithStaticOrigin     the authored centre `origin` (a press off-centre counts at once)
-//   ExactPositionWithDynamicOrigin    the press position; the drawing moves there (Origin())
-// Positions are screen pixels (the pointer events' own). The knob's drawn offset from Origin() is
-// KnobOffset() (pixels, length at most movementRange); a UI layer places the knob with it.
-// Only the pointer that pressed drives it until it lifts. Disabling it while held releases it.
-// A movementRange of 0 or less writes (0, 0). A path that names no writable 2-vector control
-// throws InputError at the press.
+// OnScreenStick: a UI element that acts as a stick of a virtual device.
 
 #include <glm/vec2.hpp>
 #include <string>
@@ -30,13 +16,27 @@ enum class StickBehaviour : int {
     ExactPositionWithDynamicOrigin = 2,
 };
 
+// While a pointer drags on it, it writes to `controlPath` (a 2-vector control, "<Gamepad>/leftStick")
+// the drag offset from its anchor, clamped to a length of `movementRange` pixels and divided by it (so
+// -1..1 per axis, length at most 1); at the release it writes (0, 0). Writes go through the world's
+// InputSystem and apply in the next frame's Input phase; only changed values are written.
+//
+// Positions are screen pixels (the pointer events' own). The knob's drawn offset from Origin() is
+// KnobOffset() (pixels, length at most movementRange); a UI layer places the knob with it.
+// Only the pointer that pressed drives it until it lifts. Disabling it while held releases it.
+// A movementRange of 0 or less writes (0, 0). A path that names no writable 2-vector control
+// throws InputError at the press.
 class OnScreenStick final : public engine::Behaviour,
                             public ui::IPointerDownHandler,
                             public ui::IDragHandler,
                             public ui::IPointerUpHandler {
 public:
-    std::string controlPath = "<Gamepad>/leftStick";                              // authored
-    float movementRange = 50.0f;                                                  // authored, pixels
+    std::string controlPath = "<Gamepad>/leftStick";  // authored
+    float movementRange = 50.0f;                      // authored, pixels
+    // The anchor, by `behaviour`:
+    //   RelativePositionWithStaticOrigin  the press position; the stick's drawing stays at `origin`
+    //   ExactPositionWithStaticOrigin     the authored centre `origin` (a press off-centre counts at once)
+    //   ExactPositionWithDynamicOrigin    the press position; the drawing moves there (Origin())
     StickBehaviour behaviour = StickBehaviour::RelativePositionWithStaticOrigin;  // authored
     glm::vec2 origin{0.0f};  // authored: the stick's centre on screen
 

@@ -2,24 +2,6 @@
 
 // Touchscreen: the virtual touch device. Feeders (tests, bots, a window) queue touch transitions;
 // the InputSystem applies them in the next Input phase, in the order queued.
-//
-// Tracking: a new touch id takes the first free of MaxTouches slots (touch0..touch9 in control
-// paths); a touch beyond those is ignored until a slot frees. The primary touch is the first touch
-// that begins while no other is down; it stays primary until it ends (other fingers do not take
-// over), and its controls keep the ended state until the next primary begins.
-// Per touch: position, delta (movement applied this frame; back to zero at the end of the next
-// Input phase that brings none),
-// press (1 while down), phase, startPosition, tapCount, and tap: a button that goes to 1 in the
-// frame a touch ends within defaultTapTime of its start and within tapRadius of where it began,
-// and back to 0 in the next frame's Input phase. tapCount counts taps that each began within
-// multiTapDelayTime of the previous tap's end and within tapRadius of it; otherwise it restarts
-// at 1.
-// A Moved or Ended for an id that is not down is ignored; a Began for an id already down is a move.
-//
-// Control paths: <Touchscreen>/primaryTouch[/position|delta|press|tap|tapCount|phase|startPosition],
-// the same under touch0..touch9, and <Touchscreen>/position|delta|press for the primary touch.
-// QueueTouch throws InputError for a position that is not finite; a phase outside the enumeration
-// (or None) is ignored when applied. Loop thread only.
 
 #include <glm/vec2.hpp>
 
@@ -29,6 +11,14 @@
 namespace platform::input {
 
 // A read-only view of one touch slot (or of the primary touch).
+//
+// Per touch: position, delta (movement applied this frame; back to zero at the end of the next
+// Input phase that brings none),
+// press (1 while down), phase, startPosition, tapCount, and tap: a button that goes to 1 in the
+// frame a touch ends within defaultTapTime of its start and within tapRadius of where it began,
+// and back to 0 in the next frame's Input phase. tapCount counts taps that each began within
+// multiTapDelayTime of the previous tap's end and within tapRadius of it; otherwise it restarts
+// at 1.
 class TouchControl {
 public:
     InputControl Touch() const;  // the whole touch: position as value, press as actuation
@@ -50,12 +40,20 @@ private:
     int _slot;  // -1: the primary touch
 };
 
+// Control paths: <Touchscreen>/primaryTouch[/position|delta|press|tap|tapCount|phase|startPosition],
+// the same under touch0..touch9, and <Touchscreen>/position|delta|press for the primary touch.
+//
+// Loop thread only.
 class Touchscreen {
 public:
     static constexpr int MaxTouches = 10;
 
     // Queues a transition of touch `touchId` (any int the feeder picks) at `position` (screen
     // pixels). Stationary counts as Moved.
+    //
+    // A Moved or Ended for an id that is not down is ignored; a Began for an id already down is a move.
+    // QueueTouch throws InputError for a position that is not finite; a phase outside the enumeration
+    // (or None) is ignored when applied.
     void QueueTouch(int touchId, TouchPhase phase, glm::vec2 position);
     void QueueBegin(int touchId, glm::vec2 position) { QueueTouch(touchId, TouchPhase::Began, position); }
     void QueueMove(int touchId, glm::vec2 position) { QueueTouch(touchId, TouchPhase::Moved, position); }
@@ -63,6 +61,11 @@ public:
 
     TouchControl PrimaryTouch() const { return TouchControl(_core, -1); }
     // Slot 0..MaxTouches-1; throws std::out_of_range otherwise.
+    //
+    // A new touch id takes the first free of MaxTouches slots (touch0..touch9 in control
+    // paths); a touch beyond those is ignored until a slot frees. The primary touch is the first touch
+    // that begins while no other is down; it stays primary until it ends (other fingers do not take
+    // over), and its controls keep the ended state until the next primary begins.
     TouchControl Touch(int slot) const;
 
 private:

@@ -4,17 +4,6 @@
 // library (strict JSON: no comments, no trailing commas, nothing after the value, valid UTF-8)
 // and keeps it as one flat array of values, so that reading a record costs no tree of
 // allocations and the JSON library stays out of every header.
-//
-// Numbers keep their kind as written: an integer token is an Integer (negative) or Unsigned
-// (non-negative) 64-bit value; any other number (a fraction, an exponent, or an integer beyond
-// 64 bits) is a Float that keeps its text, so single-precision members are read from the digits
-// themselves and round exactly.
-//
-// Limits: nesting deeper than MaxDepth and texts longer than MaxTextSize are rejected with a
-// JsonError, so hostile input cannot exhaust the stack or the indices.
-//
-// A Document is immutable once built and may be read from several threads; a Value is a view
-// that is valid as long as its Document lives.
 
 #include <cstddef>
 #include <cstdint>
@@ -56,6 +45,10 @@ public:
     }
 
     bool Bool() const { return Node().boolean; }
+    // Numbers keep their kind as written: an integer token is an Integer (negative) or Unsigned
+    // (non-negative) 64-bit value; any other number (a fraction, an exponent, or an integer beyond
+    // 64 bits) is a Float that keeps its text, so single-precision members are read from the digits
+    // themselves and round exactly.
     std::int64_t Integer() const { return Node().integer; }
     std::uint64_t Unsigned() const { return Node().unsignedInteger; }
     // String: the decoded characters. Float: the number exactly as written.
@@ -81,8 +74,12 @@ private:
     std::uint32_t _index;
 };
 
+// A Document is immutable once built and may be read from several threads; a Value is a view
+// that is valid as long as its Document lives.
 class Document {
 public:
+    // Nesting deeper than MaxDepth and texts longer than MaxTextSize are rejected with a
+    // JsonError, so hostile input cannot exhaust the stack or the indices.
     static constexpr std::size_t MaxDepth = 256;
     static constexpr std::size_t MaxTextSize = 0x7fffffff;
 

@@ -1,18 +1,7 @@
 #pragma once
 
 // Value equality from a record's description, for records whose operator== cannot simply be
-// defaulted. Two records are equal when every described member is equal:
-// - numbers, booleans, enumerations and strings by value (a float equals itself even when it is
-//   NaN, and 0 equals -0, so a record always equals its own copy);
-// - nested records by their operator== when they have one, else member by member;
-// - std::vector, std::optional and maps element by element;
-// - std::shared_ptr by identity: a record that shares a list with its copies (and compares lists
-//   by identity) holds it as a shared_ptr.
-//
-// Define the operator after the description, where Describe<R> is visible:
-//     inline bool operator==(const KillEnemy& a, const KillEnemy& b) { return json::MembersEqual(a, b); }
-//
-// Light: no JSON library. Safe from any thread.
+// defaulted. Light: no JSON library. Safe from any thread.
 
 #include <concepts>
 #include <tuple>
@@ -23,6 +12,16 @@
 
 namespace platform::json {
 
+// Two records are equal when every described member is equal:
+// - numbers, booleans, enumerations and strings by value (a float equals itself even when it is
+//   NaN, and 0 equals -0, so a record always equals its own copy);
+// - nested records by their operator== when they have one, else member by member;
+// - std::vector, std::optional and maps element by element;
+// - std::shared_ptr by identity: a record that shares a list with its copies (and compares lists
+//   by identity) holds it as a shared_ptr.
+//
+// Define the operator after the description, where Describe<R> is visible:
+//     inline bool operator==(const KillEnemy& a, const KillEnemy& b) { return json::MembersEqual(a, b); }
 template <DescribedRecord R>
 bool MembersEqual(const R& a, const R& b);
 

@@ -1,17 +1,6 @@
 #pragma once
 
-// The text form of a described record: the type name, " { ", each member as its name, " = " and
-// its value, separated by ", ", then " }"; a record without members gives "TypeName { }".
-//
-//     ActionExecution { ObjectType = Door, ID = 3, Val = 0 }
-//
-// Values: strings as they are (no quotes); integers in decimal; floats in their shortest form
-// (70, 37.5); booleans as True and False; enumerations by value name when described
-// (DescribeEnum), else by number; nested records by their own text form; lists as "[a, b]";
-// maps as "{ key = value, ... }"; absent values as null. Members are listed in declaration order,
-// fields and properties alike, so a member described twice appears under both names.
-//
-// Light: no JSON library. Safe from any thread.
+// The text form of a described record (ToText). Light: no JSON library. Safe from any thread.
 
 #include <string>
 #include <tuple>
@@ -23,6 +12,16 @@
 
 namespace platform::json {
 
+// The text form of a described record: the type name, " { ", each member as its name, " = " and its
+// value, separated by ", ", then " }"; a record without members gives "TypeName { }".
+//
+//     ActionExecution { ObjectType = Door, ID = 3, Val = 0 }
+//
+// Values: strings as they are (no quotes); integers in decimal; floats in their shortest form
+// (70, 37.5); booleans as True and False; enumerations by value name when described
+// (DescribeEnum), else by number; nested records by their own text form; lists as "[a, b]";
+// maps as "{ key = value, ... }"; absent values as null. Members are listed in declaration order,
+// fields and properties alike, so a member described twice appears under both names.
 template <DescribedRecord R>
 std::string ToText(const R& record);
 

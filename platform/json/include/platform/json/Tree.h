@@ -1,10 +1,7 @@
 #pragma once
 
 // The platform parser for readers that walk the JSON library's own values (content documents,
-// settings files, string tables, asset files). It applies the rules of Parse() in Document.h:
-// strict JSON, nothing after the value, valid UTF-8, no NUL byte anywhere (the JSON library would
-// take one for the end of the text and load what came before it), nesting no deeper than
-// Document::MaxDepth and texts no longer than Document::MaxTextSize.
+// settings files, string tables, asset files).
 //
 // This header pulls in the JSON library: include it from .cpp files only.
 
@@ -12,6 +9,11 @@
 #include <string_view>
 
 namespace platform::json {
+
+// Both apply the rules of Parse() in Document.h: strict JSON, nothing after the value, valid UTF-8,
+// no NUL byte anywhere (the JSON library would take one for the end of the text and load what came
+// before it), nesting no deeper than Document::MaxDepth and texts no longer than
+// Document::MaxTextSize.
 
 // Both throw JsonError when the text is not one well-formed JSON value. Its message is the reason
 // alone ("a NUL byte at offset 17", "nested deeper than 256 levels", or the JSON library's account

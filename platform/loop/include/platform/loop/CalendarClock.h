@@ -2,12 +2,6 @@
 
 // The calendar: local date and time for the rules that name dates (daily rewards, lives), behind
 // an injectable clock. Frame timing never uses it; that is MainLoop's game and real time.
-//
-// DateTime counts 100-ns ticks since the year 1 (0001-01-01 00:00:00 in the proleptic Gregorian
-// calendar); stored tick values are these numbers, so they keep their meaning across versions.
-// It carries no time zone: SystemCalendarClock gives local wall-clock time. Valid range:
-// 0001-01-01 00:00:00 to 9999-12-31 23:59:59.9999999; anything that would leave it throws
-// std::out_of_range.
 
 #include <chrono>
 #include <compare>
@@ -19,6 +13,11 @@ namespace platform::loop {
 // A span of ticks (100 ns); std::chrono durations convert to it.
 using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
 
+// DateTime counts 100-ns ticks since the year 1 (0001-01-01 00:00:00 in the proleptic Gregorian
+// calendar); stored tick values are these numbers, so they keep their meaning across versions.
+// It carries no time zone: SystemCalendarClock gives local wall-clock time. Valid range:
+// 0001-01-01 00:00:00 to 9999-12-31 23:59:59.9999999; anything that would leave it throws
+// std::out_of_range.
 class DateTime {
 public:
     static constexpr std::int64_t TicksPerMillisecond = 10'000;

@@ -1,32 +1,6 @@
 #pragma once
 
 // The frame loop: one MainLoop owns the frame, the two clocks and the time scale.
-//
-// A frame, in order (each phase runs its handlers by their order value, see HandlerOrder, and in
-// the order they were added at equal values):
-//   1. Input          input devices update
-//   2. FixedUpdate    0..n fixed steps of FixedDeltaTime() game seconds, from an accumulator of
-//                     scaled time (none while the time scale is 0)
-//   3. Update         per-frame update of every enabled behaviour
-//   4. Continuations  callbacks posted to the loop (from any thread), then due timers and waits
-//   5. EndOfUpdate    waits that asked to resume once the update phase is over
-//   6. LateUpdate     late update of behaviours and late tickables
-//   7. EndOfFrame     deferred destruction and end-of-frame waits
-//
-// Order within a phase. It does not depend on which part was made first: the engine's behaviour
-// walks run at HandlerOrder::Behaviours (the default), the DI containers' ticks after them at
-// HandlerOrder::ContainerTicks. So in every frame Update of the behaviours comes before Tick, and
-// LateUpdate before LateTick (FixedUpdate has no container counterpart).
-//
-// Clocks. Real time advances by the frame's unscaled delta; game time by delta * time scale, so a
-// time scale of 0 freezes game time and its delta. Both are virtual under Step/RunFor/RunUntil
-// (exact, instant, deterministic); RunRealtime feeds the wall clock instead. Times are kept in
-// double-precision seconds; a deadline counts as reached within TimeEpsilon, so a wait of 0.3 s
-// stepped at 0.1 s completes on the third frame, not a frame late because of rounding.
-//
-// Threading: everything runs on the thread that steps the loop, except Post(), which any thread
-// may call. A handler that throws does not stop the frame: the error goes to the unhandled-error
-// sink (see ReportUnhandled) and the next handler runs.
 
 #include <cstdint>
 #include <exception>
@@ -38,6 +12,16 @@
 
 namespace platform::loop {
 
+// The phases of a frame, in order (each phase runs its handlers by their order value, see HandlerOrder, and
+// in the order they were added at equal values):
+//   1. Input          input devices update
+//   2. FixedUpdate    0..n fixed steps of FixedDeltaTime() game seconds, from an accumulator of
+//                     scaled time (none while the time scale is 0)
+//   3. Update         per-frame update of every enabled behaviour
+//   4. Continuations  callbacks posted to the loop (from any thread), then due timers and waits
+//   5. EndOfUpdate    waits that asked to resume once the update phase is over
+//   6. LateUpdate     late update of behaviours and late tickables
+//   7. EndOfFrame     deferred destruction and end-of-frame waits
 enum class Phase : std::uint8_t {
     Input,
     FixedUpdate,
@@ -68,6 +52,11 @@ private:
 };
 
 // Where a handler runs within its phase: lower values first; equal values in the order added.
+//
+// The order within a phase does not depend on which part was made first: the engine's behaviour
+// walks run at HandlerOrder::Behaviours (the default), the DI containers' ticks after them at
+// HandlerOrder::ContainerTicks. So in every frame Update of the behaviours comes before Tick, and
+// LateUpdate before LateTick (FixedUpdate has no container counterpart).
 struct HandlerOrder {
     static constexpr int Behaviours = 0;  // the engine's walks of Update, LateUpdate, FixedUpdate
     static constexpr int Default = Behaviours;
@@ -81,6 +70,9 @@ struct UnhandledError {
     std::string message;  // what() of the exception, or "unknown exception"
 };
 
+// Everything runs on the thread that steps the loop, except Post(), which any thread
+// may call. A handler that throws does not stop the frame: the error goes to the unhandled-error
+// sink (see ReportUnhandled) and the next handler runs.
 class MainLoop {
 public:
     using Handler = std::function<void()>;
@@ -111,6 +103,12 @@ public:
     float FixedDeltaTime() const { return _fixedDeltaTime; }
 
     // ---- clocks (valid inside and between frames)
+    //
+    // Real time advances by the frame's unscaled delta; game time by delta * time scale, so a
+    // time scale of 0 freezes game time and its delta. Both are virtual under Step/RunFor/RunUntil
+    // (exact, instant, deterministic); RunRealtime feeds the wall clock instead. Times are kept in
+    // double-precision seconds; a deadline counts as reached within TimeEpsilon, so a wait of 0.3 s
+    // stepped at 0.1 s completes on the third frame, not a frame late because of rounding.
     double GameTime() const { return _gameTime; }  // scaled seconds since start
     double RealTime() const { return _realTime; }  // unscaled seconds since start
     float DeltaTime() const;                       // scaled; the fixed step inside FixedUpdate

@@ -2,24 +2,6 @@
 
 // NavMesh: the world's navigation meshes and the queries over them; one per world, reached as
 // world.Module<nav::NavMesh>().
-//
-// Meshes. Each NavMeshSurface builds one mesh from its geometry and adds it here; several meshes
-// may coexist (they do not connect to each other). A query looks at every mesh and answers from
-// the one whose polygon lies nearest its source point.
-//
-// Agents. Every enabled NavMeshAgent of the world moves once per frame, in the Update phase after
-// every behaviour's Update (and before the DI containers' ticks), in the order the agents were
-// enabled, by the frame's scaled delta time: a behaviour that sets a destination in its Update sees
-// the agent take its first step in the same frame, and nothing moves while the time scale is 0.
-//
-// Masks: bit i of an area mask admits area i (see NavMeshTypes.h); AllAreas admits every area.
-// Bad input (a non-finite point or distance, a mask admitting no area) finds nothing; no query
-// throws.
-//
-// Cost: SamplePosition and FindClosestEdge look at the polygons near the point; CalculatePath is an
-// A* search over the mesh's polygons (up to 4096 of them on one path; a longer one ends as partial).
-//
-// Threading: loop thread only.
 
 #include <cstdint>
 #include <glm/glm.hpp>
@@ -46,6 +28,11 @@ struct MeshData;
 // Names one mesh added to the module; 0 is never a mesh.
 using NavMeshId = std::uint32_t;
 
+// Every enabled NavMeshAgent of the world moves once per frame, in the Update phase after
+// every behaviour's Update (and before the DI containers' ticks), in the order the agents were
+// enabled, by the frame's scaled delta time: a behaviour that sets a destination in its Update sees
+// the agent take its first step in the same frame, and nothing moves while the time scale is 0.
+// Loop thread only.
 class NavMesh {
 public:
     explicit NavMesh(engine::World& world);
@@ -63,6 +50,10 @@ public:
     // triangle) and adds it; `name` is the source's name for messages. Throws NavMeshBuildError for
     // bad settings or geometry. Geometry with no walkable area adds no mesh and answers 0 (a
     // warning goes to the engine log).
+    //
+    // Each NavMeshSurface builds one mesh from its geometry and adds it here; several meshes
+    // may coexist (they do not connect to each other). A query looks at every mesh and answers from
+    // the one whose polygon lies nearest its source point.
     NavMeshId Add(const std::string& name, const NavMeshBuildSettings& settings,
                   const std::vector<glm::vec3>& vertices, const std::vector<int>& indices,
                   const std::vector<int>& triangleAreas);
@@ -77,6 +68,12 @@ public:
     // A path from source to target over the areas of areaMask. Answers whether a path was found
     // (complete or partial); `path` gets the corners and status (PathInvalid and no corners when
     // either point is farther from the mesh than the endpoint search).
+    //
+    // Bit i of an area mask admits area i (see NavMeshTypes.h); AllAreas admits every area.
+    // Bad input (a non-finite point or distance, a mask admitting no area) finds nothing; no query
+    // throws.
+    // Cost: SamplePosition and FindClosestEdge look at the polygons near the point; CalculatePath is an
+    // A* search over the mesh's polygons (up to 4096 of them on one path; a longer one ends as partial).
     bool CalculatePath(const glm::vec3& source, const glm::vec3& target, int areaMask,
                        NavMeshPath& path) const;
     // The nearest mesh point within maxDistance (a sphere) of source, on the areas of areaMask.

@@ -2,18 +2,6 @@
 
 // NavMeshSurface: the walkable geometry of a level, authored as boxes and triangle lists in the
 // object's local space, and the settings that turn it into a navigation mesh.
-//
-// When: with buildOnAwake (the default) the mesh is built in Awake, so a scene's mesh exists once
-// its objects have woken, before any Start; Build() (re)builds it at any time from the current
-// geometry and the object's current world pose. The mesh is removed when the component is
-// destroyed. A build that fails throws NavMeshBuildError and leaves the previous mesh in place:
-// bad settings (see NavMeshBuildSettings), a box without a positive finite size, indices that are
-// not whole triangles or name no vertex, areas outside 0..15, non-finite vertices, geometry more
-// than 100 km from the origin, or a grid too fine for its bounds. Geometry with nothing walkable
-// builds no mesh (MeshId() 0) and says so in the engine log.
-//
-// Cost: a build voxelises the geometry's bounds at cellSize (a 100 m square level at the default
-// cell is about 360 000 cells, some tens of milliseconds); do it at load, not per frame.
 
 #include <string>
 #include <vector>
@@ -42,7 +30,18 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    // Builds the mesh from the authored geometry; throws NavMeshBuildError (see above).
+    // Builds the mesh from the authored geometry; throws NavMeshBuildError (see below).
+    //
+    // With buildOnAwake (the default) the mesh is built in Awake, so a scene's mesh exists once
+    // its objects have woken, before any Start; Build() (re)builds it at any time from the current
+    // geometry and the object's current world pose. The mesh is removed when the component is
+    // destroyed. A build that fails throws NavMeshBuildError and leaves the previous mesh in place:
+    // bad settings (see NavMeshBuildSettings), a box without a positive finite size, indices that are
+    // not whole triangles or name no vertex, areas outside 0..15, non-finite vertices, geometry more
+    // than 100 km from the origin, or a grid too fine for its bounds. Geometry with nothing walkable
+    // builds no mesh (MeshId() 0) and says so in the engine log.
+    // Cost: a build voxelises the geometry's bounds at cellSize (a 100 m square level at the default
+    // cell is about 360 000 cells, some tens of milliseconds); do it at load, not per frame.
     void Build();
     // Takes the mesh away (queries stop finding it).
     void RemoveData();

@@ -1,10 +1,6 @@
 #pragma once
 
-// NpcProjectile: a shot of an NPC's ranged weapon. It flies in a straight line at `speed`, and
-// hits the first enabled NpcTarget (other than its shooter's) whose sphere (AimPoint, radius) the
-// segment it flew this frame passes within hitRadius of: the target takes the damage (HitEvent)
-// and the projectile is destroyed. One that hits nothing is destroyed after `lifetime` seconds.
-// Moves in Update, on game time; a long frame cannot carry it through a target.
+// NpcProjectile: a shot of an NPC's ranged weapon.
 
 #include <glm/glm.hpp>
 
@@ -19,6 +15,11 @@ class World;
 
 namespace platform::npcai {
 
+// It flies in a straight line at `speed`, and hits the first enabled NpcTarget (other than its
+// shooter's) whose sphere (AimPoint, radius) the segment it flew this frame passes within hitRadius
+// of: the target takes the damage (HitEvent) and the projectile is destroyed. One that hits nothing
+// is destroyed after `lifetime` seconds. Moves in Update, on game time; a long frame cannot carry
+// it through a target.
 class NpcProjectile final : public engine::Behaviour {
 public:
     glm::vec3 direction{0.0f, 0.0f, 1.0f};  // normalised when it starts

@@ -1,26 +1,6 @@
 #pragma once
 
-// NpcSystem: the mind of an NPC. Once a frame (its Update; the NavMeshAgent moves after every
-// Update, see nav::NavMesh) it:
-//   - does nothing once its NpcHealth is dead;
-//   - while fleeing, runs (NpcMovement at run speed) to a mesh point fleeDistance away from the
-//     flee target, picked anew every 0.5 s, until fleeSeconds have passed or the target is gone;
-//   - otherwise drops its combat target when that is gone, or when it was found by detection and
-//     is now beyond twice detectionRadius;
-//   - without a combat target, every 0.25 s, looks for the nearest NpcTarget within
-//     detectionRadius (Passive NPCs and a radius of 0 look for none): an Aggressive NPC makes it
-//     its combat target (combatState true), a Coward flees from it;
-//   - with a combat target (Aggressive): out of attack range it chases it over the mesh; within
-//     range it stands, turns to it and attacks every attack interval (game time), the first attack
-//     at once: AttackEvent, then the held weapon's blow (NpcTarget::TakeHit) or projectile.
-// The attack's damage, range and interval are the equipped NpcItems weapon's, else the fields here.
-// Being hurt (NpcHealth) turns an Aggressive NPC on its attacker and makes a Coward flee from it.
-// Distances are measured between object positions.
-//
-// The animator of its object, when there is one, is kept in step with the mind after every
-// Update: the bool "Combat State Active" mirrors combatState, and "Idle Active" is true while the
-// NPC neither fights, flees nor chases. A hit that NpcHealth takes off sets the trigger "Hit".
-// Parameters the animator's controller lacks are left alone (no warning).
+// NpcSystem: the mind of an NPC.
 
 #include <glm/glm.hpp>
 #include <string>
@@ -43,6 +23,10 @@ namespace platform::npcai {
 class NpcHealth;
 class NpcTarget;
 
+// The animator of its object, when there is one, is kept in step with the mind after every
+// Update: the bool "Combat State Active" mirrors combatState, and "Idle Active" is true while the
+// NPC neither fights, flees nor chases. A hit that NpcHealth takes off sets the trigger "Hit".
+// Parameters the animator's controller lacks are left alone (no warning).
 class NpcSystem final : public engine::Behaviour, public INpcCombat {
 public:
     // ---- authored, and changed by others while playing
@@ -62,9 +46,26 @@ public:
     int areaMask = -1;            // where flight points are looked for
 
     void Awake() override;
+    // Once a frame (its Update; the NavMeshAgent moves after every Update, see nav::NavMesh) it:
+    //
+    //   - does nothing once its NpcHealth is dead;
+    //   - while fleeing, runs (NpcMovement at run speed) to a mesh point fleeDistance away from the
+    //     flee target, picked anew every 0.5 s, until fleeSeconds have passed or the target is gone;
+    //   - otherwise drops its combat target when that is gone, or when it was found by detection and
+    //     is now beyond twice detectionRadius;
+    //   - without a combat target, every 0.25 s, looks for the nearest NpcTarget within
+    //     detectionRadius (Passive NPCs and a radius of 0 look for none): an Aggressive NPC makes it
+    //     its combat target (combatState true), a Coward flees from it;
+    //   - with a combat target (Aggressive): out of attack range it chases it over the mesh; within
+    //     range it stands, turns to it and attacks every attack interval (game time), the first attack
+    //     at once: AttackEvent, then the held weapon's blow (NpcTarget::TakeHit) or projectile.
+    //
+    // The attack's damage, range and interval are the equipped NpcItems weapon's, else the fields here.
+    // Being hurt (NpcHealth) turns an Aggressive NPC on its attacker and makes a Coward flee from it.
+    // Distances are measured between object positions.
     void Update() override;
 
-    // Runs away from the target (see above); restarts the flight when already fleeing.
+    // Runs away from the target (see Update); restarts the flight when already fleeing.
     void Flee(engine::Transform& target);
     bool IsFleeing() const { return _fleeing; }
     void ResetAI() override;

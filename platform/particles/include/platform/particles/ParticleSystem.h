@@ -2,37 +2,12 @@
 
 // ParticleSystem: an emitter whose particles are counted, not drawn. Simulated in Update on game
 // time (it stands still at time scale 0), deterministically: the same steps give the same counts.
-//
-// States: stopped -> (Play) playing and emitting -> (Stop, or the end of a cycle without loop)
-// playing and draining until the last particle dies -> stopped. IsPlaying is true while emitting or
-// draining; IsStopped only when stopped. Stop with StopEmittingAndClear, and Clear while draining,
-// stop at once.
-//
-// Emission. A cycle lasts `duration` seconds (at least 0.05) after `startDelay`; with `loop` the
-// next cycle follows at once. While emitting, emission.rateOverTime particles per second are born
-// (fractions carry over between frames), and each burst adds `count` particles at `time` seconds
-// into the cycle, `cycleCount` times, `repeatInterval` seconds apart (all at once for an interval
-// of 0 or less). Particles live startLifetime seconds and move at startSpeed along the object's
-// forward axis; at most maxParticles live at once (more are not born). A particle's age counts
-// from the end of the frame it was born in.
-//
-// Collisions (collision.enabled, with a probe set on ParticleWorld): the particles born in one
-// frame share one ray from the object's position along its forward axis, as far as they travel
-// in their life (startSpeed x startLifetime). When it hits an object, each of those particles
-// reaches the hit point distance / startSpeed seconds after its birth, if it still lives; it then
-// collides once (and dies when collision.lifetimeLoss is 1 or more). A frame's collisions with one
-// object are delivered together (IParticleCollisionHandler, when sendCollisionMessages), after the
-// frame's simulation; GetCollisionEvents answers them until the next Update. A handler that
-// throws is reported like a callback's error; the other handlers still hear the collision.
-//
-// Play / Stop / Clear with withChildren apply to this system and the systems below it on objects
-// active in the hierarchy. playOnAwake plays this system whenever it is enabled; disabling it
-// stops and clears it.
 
 #include <cstddef>
 #include <glm/glm.hpp>
 #include <vector>
 
+#include "platform/core/Assert.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Layers.h"
@@ -55,6 +30,14 @@ struct EmissionModule {
     std::vector<ParticleBurst> bursts;
 };
 
+// With collision.enabled and a probe set on ParticleWorld, the particles born in one
+// frame share one ray from the object's position along its forward axis, as far as they travel
+// in their life (startSpeed x startLifetime). When it hits an object, each of those particles
+// reaches the hit point distance / startSpeed seconds after its birth, if it still lives; it then
+// collides once (and dies when collision.lifetimeLoss is 1 or more). A frame's collisions with one
+// object are delivered together (IParticleCollisionHandler, when sendCollisionMessages), after the
+// frame's simulation; GetCollisionEvents answers them until the next Update. A handler that
+// throws is reported like a callback's error; the other handlers still hear the collision.
 struct CollisionModule {
     bool enabled = false;
     engine::LayerMask collidesWith = ~engine::LayerMask{0};
@@ -70,6 +53,13 @@ struct ParticleCollisionEvent {
 
 class ParticleSystem final : public engine::Behaviour {
 public:
+    // A cycle lasts `duration` seconds (at least 0.05) after `startDelay`; with `loop` the
+    // next cycle follows at once. While emitting, emission.rateOverTime particles per second are born
+    // (fractions carry over between frames), and each burst adds `count` particles at `time` seconds
+    // into the cycle, `cycleCount` times, `repeatInterval` seconds apart (all at once for an interval
+    // of 0 or less). Particles live startLifetime seconds and move at startSpeed along the object's
+    // forward axis; at most maxParticles live at once (more are not born). A particle's age counts
+    // from the end of the frame it was born in.
     float duration = 5.0f;  // seconds
     bool loop = true;
     bool playOnAwake = true;
@@ -80,11 +70,18 @@ public:
     EmissionModule emission;
     CollisionModule collision;
 
+    // Play / Stop / Clear with withChildren apply to this system and the systems below it on objects
+    // active in the hierarchy. playOnAwake plays this system whenever it is enabled; disabling it
+    // stops and clears it.
     void Play(bool withChildren = true);
     void Stop(bool withChildren = true,
               ParticleSystemStopBehavior stopBehavior = ParticleSystemStopBehavior::StopEmitting);
     void Clear(bool withChildren = true);
 
+    // The states: stopped -> (Play) playing and emitting -> (Stop, or the end of a cycle without loop)
+    // playing and draining until the last particle dies -> stopped. IsPlaying is true while emitting or
+    // draining; IsStopped only when stopped. Stop with StopEmittingAndClear, and Clear while draining,
+    // stop at once.
     bool IsPlaying() const { return _state != State::Stopped; }
     bool IsEmitting() const { return _state == State::Emitting; }
     bool IsStopped() const { return _state == State::Stopped; }
@@ -93,8 +90,14 @@ public:
     std::size_t ParticleCount() const { return _particles.size(); }
     // For drawing: the seconds live particle `index` (below ParticleCount()) has lived, and the
     // seconds after its birth at which it hits something (negative: nothing ahead).
-    float ParticleAge(std::size_t index) const { return _particles[index].age; }
-    float ParticleHitTime(std::size_t index) const { return _particles[index].hitTime; }
+    float ParticleAge(std::size_t index) const {
+        CORVEL_ASSERT(index < _particles.size(), "a particle index at or past ParticleCount()");
+        return _particles[index].age;
+    }
+    float ParticleHitTime(std::size_t index) const {
+        CORVEL_ASSERT(index < _particles.size(), "a particle index at or past ParticleCount()");
+        return _particles[index].hitTime;
+    }
     // Seconds into the current cycle (0 while stopped).
     float Time() const { return _time; }
 

@@ -3,25 +3,6 @@
 // Collider: the base of the shapes that take part in physics (BoxCollider, SphereCollider,
 // CapsuleCollider, CharacterController). A collider follows its object's Transform: world position
 // and rotation, and the world scale (the product of the local scales) applied to its size.
-//
-// Taking part. A collider is in the physics scene while it is enabled and its object is active in
-// the hierarchy: it joins in OnEnable and leaves in OnDisable (so also on deactivation and on
-// destruction, at the end of the frame). Leaving ends its trigger pairs with their exits at once.
-//
-// Bodies. A collider belongs to the nearest Rigidbody on its object or its parents (found when the
-// collider or the body joins the scene); without one it is static scene geometry. Solid colliders
-// of a body make up its shape; a trigger collider of a body moves with it but pushes nothing.
-//
-// Poses. Moving the Transform of a static collider, of a trigger or of a kinematic body reaches the
-// physics scene before the next step (PhysicsScene::SyncTransforms does it at once); queries in
-// between see the poses of the last step.
-//
-// Swept shapes and contacts see a box's edges rounded by a collision margin of up to 4 cm (less
-// for thin boxes); rays see sharp faces and edges.
-//
-// Values: sizes are metres before scale, finite and not negative; setters throw
-// std::invalid_argument otherwise, and scene data with such values is refused when read.
-// Loop thread only.
 
 #include <cstdint>
 #include <glm/glm.hpp>
@@ -41,16 +22,25 @@ struct StateAccess;
 }  // namespace detail
 
 // The geometry a collider asks for, in its object's local space (before scale).
+//
+// Swept shapes and contacts see a box's edges rounded by a collision margin of up to 4 cm (less
+// for thin boxes); rays see sharp faces and edges.
 struct ColliderShape {
     enum class Kind : std::uint8_t { Box, Sphere, Capsule };
     Kind kind = Kind::Box;
     glm::vec3 center{0.0f};
     glm::vec3 size{1.0f};  // box: full edge lengths
-    float radius = 0.5f;   // sphere, capsule
-    float height = 2.0f;   // capsule: end to end, caps included
+    float radius = 0.5f;   // metres; sphere, capsule
+    float height = 2.0f;   // metres; capsule: end to end, caps included
     int direction = 1;     // capsule axis: 0 x, 1 y, 2 z
 };
 
+// Moving the Transform of a static collider, of a trigger or of a kinematic body reaches the
+// physics scene before the next step (PhysicsScene::SyncTransforms does it at once); queries in
+// between see the poses of the last step.
+// Sizes are metres before scale, finite and not negative; setters throw
+// std::invalid_argument otherwise, and scene data with such values is refused when read.
+// Loop thread only.
 class Collider : public engine::Behaviour {
 public:
     ~Collider() override;
@@ -62,8 +52,16 @@ public:
     void SetIsTrigger(bool isTrigger);
 
     // The body this collider belongs to while it is in the scene, else nullptr.
+    //
+    // A collider belongs to the nearest Rigidbody on its object or its parents (found when the
+    // collider or the body joins the scene); without one it is static scene geometry. Solid colliders
+    // of a body make up its shape; a trigger collider of a body moves with it but pushes nothing.
     Rigidbody* AttachedRigidbody() const;
     // Whether the collider is in the physics scene now.
+    //
+    // A collider is in the physics scene while it is enabled and its object is active in
+    // the hierarchy: it joins in OnEnable and leaves in OnDisable (so also on deactivation and on
+    // destruction, at the end of the frame). Leaving ends its trigger pairs with their exits at once.
     bool IsInScene() const;
 
     virtual ColliderShape Shape() const = 0;

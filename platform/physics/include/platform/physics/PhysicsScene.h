@@ -3,23 +3,6 @@
 // PhysicsScene: a world's physics: its colliders and bodies, the fixed step, the queries and the
 // delivery of trigger, collision and pointer events. One per world, made on first use:
 //   PhysicsScene& physics = PhysicsScene::Of(world);   // world.Module<PhysicsScene>()
-//
-// Stepping. The scene adds a handler to the loop's FixedUpdate phase at StepOrder, after the
-// behaviours' FixedUpdate walk: each fixed step (FixedDeltaTime, 0.02 s by default) pushes moved
-// Transforms to the simulation (SyncTransforms), advances it by one step, writes the bodies' poses
-// back to their Transforms, then delivers the step's events (see ITriggerReceiver,
-// ICollisionReceiver). At time scale 0 the loop runs no fixed steps, so nothing moves and no event
-// comes. Simulate runs the same step by hand.
-//
-// Queries. Results come in a fixed order: by distance along the query, then by the collider's
-// instance id; overlaps by instance id. A query sees colliders on layers in `layerMask` (default:
-// all but "Ignore Raycast"), triggers as `triggers` says, never destroyed ones. A ray or cast that
-// starts inside a collider does not report that collider. Bad arguments (non-finite values, a zero
-// direction, a negative radius or distance) find nothing. Poses are those of the last step or
-// SyncTransforms. Cost: one broadphase walk plus the narrow tests of the candidates; the *All and
-// allocating forms allocate their result, the rest allocate nothing.
-//
-// Threading: loop thread only. Queries may be run from any callback, event receivers included.
 
 #include <cstddef>
 #include <cstdint>
@@ -43,9 +26,17 @@ class Collider;
 class Rigidbody;
 class CharacterController;
 
+// Loop thread only. Queries may be run from any callback, event receivers included.
 class PhysicsScene {
 public:
     // Where the step runs within FixedUpdate: after the behaviours' walk.
+    //
+    // The scene adds a handler to the loop's FixedUpdate phase at StepOrder, after the
+    // behaviours' FixedUpdate walk: each fixed step (FixedDeltaTime, 0.02 s by default) pushes moved
+    // Transforms to the simulation (SyncTransforms), advances it by one step, writes the bodies' poses
+    // back to their Transforms, then delivers the step's events (see ITriggerReceiver,
+    // ICollisionReceiver). At time scale 0 the loop runs no fixed steps, so nothing moves and no event
+    // comes. Simulate runs the same step by hand.
     static constexpr int StepOrder = loop::HandlerOrder::Behaviours + 10;
 
     explicit PhysicsScene(engine::World& world);
@@ -71,6 +62,14 @@ public:
     std::uint64_t StepCount() const;
 
     // ---- rays
+    //
+    // Query results come in a fixed order: by distance along the query, then by the collider's
+    // instance id; overlaps by instance id. A query sees colliders on layers in `layerMask` (default:
+    // all but "Ignore Raycast"), triggers as `triggers` says, never destroyed ones. A ray or cast that
+    // starts inside a collider does not report that collider. Bad arguments (non-finite values, a zero
+    // direction, a negative radius or distance) find nothing. Poses are those of the last step or
+    // SyncTransforms. Cost: one broadphase walk plus the narrow tests of the candidates; the *All and
+    // allocating forms allocate their result, the rest allocate nothing.
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = Infinity,
                  engine::LayerMask layerMask = DefaultRaycastLayers,
                  QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) const;

@@ -1,18 +1,7 @@
 #pragma once
 
 // Rigidbody: makes its object (and the colliders on it and its children, see Collider) a body that
-// the physics scene moves: gravity, forces, contacts. After every step the body's pose is written
-// to the Transform; a Transform changed by anyone else between steps moves the body there before
-// the next one (a teleport that keeps the velocity). The body's centre of mass is its object's
-// origin.
-//
-// Kinematic bodies are moved only by their Transform or by MovePosition / MoveRotation; they push
-// dynamic bodies and feel nothing. Forces and velocities do nothing on them.
-//
-// The body is in the scene while the component is enabled and its object active. Values set while
-// it is out of the scene are kept and apply when it joins (velocities included).
-//
-// Units: kilograms, metres, seconds, radians per second. Loop thread only.
+// the physics scene moves: gravity, forces, contacts.
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -31,6 +20,13 @@ struct FieldAccess;
 struct StateAccess;
 }  // namespace detail
 
+// After every step the body's pose is written to the Transform; a Transform changed by anyone else
+// between steps moves the body there before the next one (a teleport that keeps the velocity). The
+// body's centre of mass is its object's origin.
+//
+// The body is in the scene while the component is enabled and its object active. Values set while
+// it is out of the scene are kept and apply when it joins (velocities included).
+// Units: kilograms, metres, seconds, radians per second. Loop thread only.
 class Rigidbody : public engine::Behaviour {
 public:
     Rigidbody();
@@ -40,6 +36,8 @@ public:
     void SetMass(float mass);  // finite and > 0, else std::invalid_argument
     bool UseGravity() const { return _useGravity; }
     void SetUseGravity(bool useGravity);
+    // Kinematic bodies are moved only by their Transform or by MovePosition / MoveRotation; they push
+    // dynamic bodies and feel nothing. Forces and velocities do nothing on them.
     bool IsKinematic() const { return _isKinematic; }
     // Switching to dynamic starts from rest.
     void SetIsKinematic(bool isKinematic);

@@ -2,25 +2,6 @@
 
 // CameraBrain: sits on the main camera and gives it the view of the live virtual camera (see
 // VirtualCameraBase for which one is live), blending when the live camera changes.
-//
-// When: once a frame, after every LateUpdate of the behaviours (so cameras moved in LateUpdate are
-// seen in the same frame), for every brain that is active and enabled.
-//
-// Changes. When the live camera differs from last frame's, cameraActivatedEvent(new, previous) is
-// raised (either may be nullptr: no camera) and, when a camera was shown before and
-// defaultBlend is not a cut (style Cut or time <= 0), a blend starts: from the view shown now to
-// the new camera's view, over defaultBlend.time seconds. A blend follows a previous camera that is
-// still live-updating; a change during a blend starts a new blend from the mixed view as it stood
-// at that moment. A camera that is disabled while blended from keeps its last view.
-// Without any live camera the camera object keeps its last pose.
-//
-// Clock: game time (a blend stands still at time scale 0), or real time with ignoreTimeScale.
-// On the frame of a change the blend shows its start; it ends `time` seconds of the clock later.
-//
-// Impulses: a CameraImpulseListener on the brain's object adds its offset to the position.
-//
-// The pose is written to the brain's object (world position and rotation) and the lens to the
-// Camera on that object when there is one (field of view, orthographic size, clip planes).
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
@@ -36,12 +17,27 @@ struct CameraBlendDefinition {
     float time = 2.0f;  // seconds
 };
 
+// It updates once a frame, after every LateUpdate of the behaviours (so cameras moved in LateUpdate are
+// seen in the same frame), for every brain that is active and enabled.
+// Impulses: a CameraImpulseListener on the brain's object adds its offset to the position.
+// The pose is written to the brain's object (world position and rotation) and the lens to the
+// Camera on that object when there is one (field of view, orthographic size, clip planes).
 class CameraBrain final : public engine::Behaviour {
 public:
     CameraBlendDefinition defaultBlend;
+    // The blend's clock: game time (a blend stands still at time scale 0), or real time with ignoreTimeScale.
+    // On the frame of a change the blend shows its start; it ends `time` seconds of the clock later.
     bool ignoreTimeScale = false;
 
     // (new live camera, previous one)
+    //
+    // When the live camera differs from last frame's, cameraActivatedEvent(new, previous) is
+    // raised (either may be nullptr: no camera) and, when a camera was shown before and
+    // defaultBlend is not a cut (style Cut or time <= 0), a blend starts: from the view shown now to
+    // the new camera's view, over defaultBlend.time seconds. A blend follows a previous camera that is
+    // still live-updating; a change during a blend starts a new blend from the mixed view as it stood
+    // at that moment. A camera that is disabled while blended from keeps its last view.
+    // Without any live camera the camera object keeps its last pose.
     engine::Event<VirtualCameraBase*, VirtualCameraBase*> cameraActivatedEvent;
 
     VirtualCameraBase* ActiveVirtualCamera() const { return _live.Get(); }
@@ -70,8 +66,8 @@ private:
     bool _blending = false;
     engine::ObjectRef<VirtualCameraBase> _from;  // live source of the blend, when there is one
     CameraState _fromState;                      // its last view, or the frozen start
-    float _elapsed = 0.0f;
-    float _duration = 0.0f;
+    float _elapsed = 0.0f;                       // seconds of the blend's clock
+    float _duration = 0.0f;                      // seconds
     BlendStyle _style = BlendStyle::EaseInOut;
 };
 

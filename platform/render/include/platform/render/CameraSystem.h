@@ -3,8 +3,6 @@
 // CameraSystem: the world's camera bookkeeping (world.Module<CameraSystem>()): the enabled virtual
 // cameras with their activation order, the brains it updates after every LateUpdate, and the
 // running camera impulses. Components register themselves; game code rarely needs it.
-//
-// Loop thread only. Cost: each frame, per brain, one pass over the enabled virtual cameras.
 
 #include <cstdint>
 #include <glm/glm.hpp>
@@ -22,6 +20,7 @@ namespace platform::render {
 class VirtualCameraBase;
 class CameraBrain;
 
+// Loop thread only. Cost: each frame, per brain, one pass over the enabled virtual cameras.
 class CameraSystem {
 public:
     explicit CameraSystem(engine::World& world);

@@ -4,12 +4,6 @@
 // offsets) and the shader keywords that are on. Renderers hold materials by shared pointer: one
 // material may be shared by many renderers (a change shows on all of them), or a renderer may
 // own its copy (see Renderer::GetMaterials).
-//
-// Property names are the shader's ("_BaseColor", "_MainTex"); an unset property reads as its
-// default (0, a transparent black colour, a zero vector, no texture, a zero offset), as an unused
-// shader property would. Names must not be empty (std::invalid_argument).
-//
-// Loop thread only, like the objects that hold materials.
 
 #include <glm/glm.hpp>
 #include <map>
@@ -23,6 +17,7 @@
 
 namespace platform::render {
 
+// Loop thread only, like the objects that hold materials.
 class Material {
 public:
     // The colour of Color() / SetColor(Color) and the texture of MainTexture().
@@ -41,6 +36,9 @@ public:
     const std::string& ShaderName() const { return _shaderName; }
     void SetShaderName(std::string shaderName) { _shaderName = std::move(shaderName); }
 
+    // Property names are the shader's ("_BaseColor", "_MainTex"); an unset property reads as its
+    // default (0, a transparent black colour, a zero vector, no texture, a zero offset), as an unused
+    // shader property would. Names must not be empty (std::invalid_argument).
     void SetFloat(std::string_view property, float value);
     float GetFloat(std::string_view property) const;
     void SetColor(std::string_view property, const Color& value);

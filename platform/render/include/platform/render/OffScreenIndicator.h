@@ -1,15 +1,6 @@
 #pragma once
 
 // OffScreenIndicator: pointers toward targets, placed from the main camera (see Camera::Main).
-// For each registered target, after every LateUpdate walk reaches it (or on Refresh):
-//   on screen   in front of the camera and inside the screen: screenPosition is its screen point
-//   off screen  screenPosition is on the border of the screen shrunk by screenBoundOffset (a
-//               fraction of the half size, about the centre), in the target's direction from the
-//               centre (a target behind the camera keeps its side: the projection's mirror
-//               image is undone); `angle` is that direction, in
-//               degrees counter-clockwise from the screen's right
-// Screen positions are pixels with (0, 0) at the bottom left. Without a main camera every
-// indicator is off screen at the centre. Targets that are destroyed are dropped.
 
 #include <glm/glm.hpp>
 #include <vector>
@@ -39,6 +30,15 @@ public:
     bool HasIndicator(const engine::Transform& target) const;
     const std::vector<IndicatorState>& Indicators() const { return _indicators; }
 
+    // Places every registered target, after every LateUpdate walk reaches it (or on Refresh):
+    //   on screen   in front of the camera and inside the screen: screenPosition is its screen point
+    //   off screen  screenPosition is on the border of the screen shrunk by screenBoundOffset (a
+    //               fraction of the half size, about the centre), in the target's direction from the
+    //               centre (a target behind the camera keeps its side: the projection's mirror
+    //               image is undone); `angle` is that direction, in
+    //               degrees counter-clockwise from the screen's right
+    // Screen positions are pixels with (0, 0) at the bottom left. Without a main camera every
+    // indicator is off screen at the centre. Targets that are destroyed are dropped.
     void Refresh();
     void LateUpdate() override { Refresh(); }
 

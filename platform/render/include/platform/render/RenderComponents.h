@@ -1,11 +1,6 @@
 #pragma once
 
-// Registers the render components under their type names, with their authored fields (colours as
-// [r, g, b, a], enums as their numbers): Renderer, MeshRenderer, SkinnedMeshRenderer, Light,
-// LineRenderer, Volume, CameraRenderSettings, AdaptiveFrameManager, Camera, VirtualCamera, FreeLookCamera,
-// CameraBrain, CameraImpulseSource, CameraImpulseListener, Minimap, MinimapEntity, TextReveal,
-// OffScreenIndicator, ProceduralSky, LightmapBlender, SplineContainer. Throws std::logic_error when one of
-// the names is already registered.
+// The render components' registration.
 
 namespace platform::engine {
 class ComponentRegistry;
@@ -13,6 +8,12 @@ class ComponentRegistry;
 
 namespace platform::render {
 
+// Registers the render components under their type names, with their authored fields (colours as
+// [r, g, b, a], enums as their numbers): Renderer, MeshRenderer, SkinnedMeshRenderer, Light,
+// LineRenderer, Volume, CameraRenderSettings, AdaptiveFrameManager, Camera, VirtualCamera,
+// FreeLookCamera, CameraBrain, CameraImpulseSource, CameraImpulseListener, Minimap, MinimapEntity,
+// TextReveal, OffScreenIndicator, ProceduralSky, LightmapBlender, SplineContainer. Throws
+// std::logic_error when one of the names is already registered.
 void RegisterRenderComponents(engine::ComponentRegistry& registry);
 
 }  // namespace platform::render

@@ -3,11 +3,6 @@
 // RenderLibrary: the world's named materials, textures and shaders (world.Module<RenderLibrary>()).
 // Authored data names materials and textures through it, so renderers that name the same material
 // share one instance. The first definition of a name is the one kept.
-//
-// Shaders are known by name only; a material's shader is its shader name. A few shader names are
-// known from the start (DefaultShaders); more may be added.
-//
-// Loop thread only.
 
 #include <memory>
 #include <set>
@@ -25,6 +20,7 @@ class World;
 
 namespace platform::render {
 
+// Loop thread only.
 class RenderLibrary {
 public:
     // The lit shaders of the render pipeline in use: the standard one and its simplified one.
@@ -40,6 +36,8 @@ public:
     std::shared_ptr<Texture> AddTexture(std::shared_ptr<Texture> texture);
     std::shared_ptr<Texture> FindTexture(std::string_view name) const;
 
+    // Shaders are known by name only; a material's shader is its shader name. A few shader names are
+    // known from the start (DefaultShaders); more may be added.
     void AddShader(std::string name);  // empty names are refused (std::invalid_argument)
     bool HasShader(std::string_view name) const;
 

@@ -2,12 +2,6 @@
 
 // Renderer: what makes an object visible (a mesh renderer, a skinned mesh renderer), reduced to
 // what the game changes: whether it shows (enabled) and its materials.
-//
-// Shared and own materials. SharedMaterials are the materials as authored, possibly shared with
-// other renderers. GetMaterials() / GetMaterial() give this renderer its own copy of each shared
-// material the first time they are called (afterwards the copies are its shared materials), so a
-// change through them shows on this renderer only. A copy's name is the original's followed by
-// " (Instance)". Slots may be empty (nullptr).
 
 #include <cstddef>
 #include <memory>
@@ -26,7 +20,13 @@ public:
     std::shared_ptr<Material> SharedMaterial() const;
     void SetSharedMaterial(std::shared_ptr<Material> material);
 
-    // Own copies (made on first use, see above). GetMaterial: the first, or nullptr.
+    // Own copies (made on first use, see below). GetMaterial: the first, or nullptr.
+    //
+    // SharedMaterials are the materials as authored, possibly shared with
+    // other renderers. GetMaterials() / GetMaterial() give this renderer its own copy of each shared
+    // material the first time they are called (afterwards the copies are its shared materials), so a
+    // change through them shows on this renderer only. A copy's name is the original's followed by
+    // " (Instance)". Slots may be empty (nullptr).
     const std::vector<std::shared_ptr<Material>>& GetMaterials();
     std::shared_ptr<Material> GetMaterial();
     // Own material of slot `index`; throws std::out_of_range outside the slots.

@@ -2,20 +2,6 @@
 
 // TextReveal: shows a text progressively, character by character, and reports what it reveals:
 // each character, each emotion marker it reaches and the end of the text.
-//
-// Markup. An emotion marker is one of <happy>, <sad>, <surprised>, <angry>, <question> (letters in
-// any case) anywhere in the text; markers are taken out of the shown text and remembered at the
-// place they stood. Anything else between angle brackets is ordinary text.
-//
-// Characters are Unicode code points of UTF-8 text; a byte that does not start a valid sequence
-// counts as one character of its own (U+FFFD is reported for it), so no input stops the reveal.
-//
-// Timing. Update reveals charactersPerSecond characters per second of game time (a rate of 0 or
-// less, or not a number, reveals the whole text at the next Update). Reports come in text order:
-// for each character, first the markers placed before it, then characterRevealedEvent; after the
-// last character, the markers at the end, then textShowedEvent once. A text without characters
-// reports its markers and its end at the next Update. Nothing is reported from ShowText itself.
-// A handler may call ShowText or ClearText: the reports of the replaced text stop at once.
 
 #include <cstddef>
 #include <cstdint>
@@ -47,9 +33,21 @@ class TextReveal final : public engine::Behaviour {
 public:
     float charactersPerSecond = 30.0f;
 
+    // An emotion marker is one of <happy>, <sad>, <surprised>, <angry>, <question> (letters in
+    // any case) anywhere in the text; markers are taken out of the shown text and remembered at the
+    // place they stood. Anything else between angle brackets is ordinary text.
+    // Characters are Unicode code points of UTF-8 text; a byte that does not start a valid sequence
+    // counts as one character of its own (U+FFFD is reported for it), so no input stops the reveal.
     static RevealText Parse(std::string_view markedText);
 
     // Starts revealing `markedText` from its beginning (replacing any text being shown).
+    //
+    // Update reveals charactersPerSecond characters per second of game time (a rate of 0 or
+    // less, or not a number, reveals the whole text at the next Update). Reports come in text order:
+    // for each character, first the markers placed before it, then characterRevealedEvent; after the
+    // last character, the markers at the end, then textShowedEvent once. A text without characters
+    // reports its markers and its end at the next Update. Nothing is reported from ShowText itself.
+    // A handler may call ShowText or ClearText: the reports of the replaced text stop at once.
     void ShowText(std::string_view markedText);
     void ClearText();
 

@@ -2,9 +2,6 @@
 
 // Texture: a named image held as data, for the code that reads a texture's size or its pixels
 // (colour sampling, the minimap's floor maps). Nothing is drawn from it.
-//
-// Pixel coordinates: x from the left, y from the bottom, both from 0. A texture made without pixel
-// data answers white for every pixel. Sizes are in pixels and never negative.
 
 #include <cstddef>
 #include <string>
@@ -14,6 +11,8 @@
 
 namespace platform::render {
 
+// Pixel coordinates run x from the left, y from the bottom, both from 0. A texture made without pixel
+// data answers white for every pixel. Sizes are in pixels and never negative.
 class Texture {
 public:
     Texture() = default;

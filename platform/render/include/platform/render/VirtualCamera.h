@@ -1,12 +1,7 @@
 #pragma once
 
 // VirtualCamera: a candidate view placed by two simple rules, each applied only when its target
-// is set and alive:
-//   body FollowOffset   the camera sits at Follow's world position + followOffset (world axes);
-//                       DoNothing leaves the position to whoever moves the object
-//   aim  LookAtTarget   the camera turns to look at LookAt's world position (up = world up);
-//                       DoNothing leaves the rotation alone
-// The rules write the camera object's own transform, when the brain asks for its view.
+// is set and alive.
 
 #include <glm/glm.hpp>
 
@@ -23,6 +18,11 @@ public:
     glm::vec3 followOffset{0.0f, 0.0f, -10.0f};
     CameraAim aim = CameraAim::LookAtTarget;
 
+    // The rules, applied when the brain asks for its view, write the camera object's own transform:
+    //   body FollowOffset   the camera sits at Follow's world position + followOffset (world axes);
+    //                       DoNothing leaves the position to whoever moves the object
+    //   aim  LookAtTarget   the camera turns to look at LookAt's world position (up = world up);
+    //                       DoNothing leaves the rotation alone
     CameraState UpdateState(float deltaTime) override;
 };
 

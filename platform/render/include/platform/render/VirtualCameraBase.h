@@ -3,11 +3,6 @@
 // VirtualCameraBase: a candidate view for the camera brain (see CameraBrain). The brain shows the
 // live candidate: the highest Priority among the enabled candidates on active objects; among equal
 // priorities the one activated last (enabled last, or Prioritize()d last) wins.
-//
-// A candidate's view (its CameraState) is its object's world position and rotation after its own
-// rules have placed it (see VirtualCamera, FreeLookCamera), with its Lens.
-//
-// Follow and LookAt are the targets those rules use; either may be empty or gone.
 
 #include <cstdint>
 #include <glm/glm.hpp>
@@ -36,6 +31,7 @@ struct CameraState {
 class VirtualCameraBase : public engine::Behaviour {
 public:
     int Priority = 10;
+    // Follow and LookAt are the targets those rules use; either may be empty or gone.
     engine::ObjectRef<engine::Transform> Follow;
     engine::ObjectRef<engine::Transform> LookAt;
     LensSettings Lens;
@@ -47,6 +43,9 @@ public:
 
     // Places the camera by its rules and answers its view; the brain calls it once a frame for
     // the cameras it shows. `deltaTime` is the brain's clock step in seconds.
+    //
+    // A candidate's view (its CameraState) is its object's world position and rotation after its own
+    // rules have placed it (see VirtualCamera, FreeLookCamera), with its Lens.
     virtual CameraState UpdateState(float deltaTime);
 
     void OnEnable() override;

@@ -2,37 +2,6 @@
 
 // DrawList: what one frame shows, read from the world and kept apart from OpenGL, so that the
 // game's side of a drawn frame can be measured and checked without a display.
-//
-// The 3D view. The main camera (render::Camera::Main) gives the pose and the lens that its camera
-// brain wrote in LateUpdate (the live virtual camera, or the blend between two). Every enabled
-// renderer on an active object whose layer the camera's culling mask holds is one instance of a
-// shape: the shape of the collider (or character controller) on its object or the nearest one above
-// it, sized by the collider and placed by that object's transform (scale included); a renderer with
-// no collider above it is a unit cube on its own transform. Solid colliders that no renderer shows
-// (the ground, walls; never a character controller, which is the player's own body) are drawn in
-// StaticColor. The colour is the first material's main colour; a material whose main colour was
-// never set shows white, the base colour of a lit surface. Instances are grouped by shape, opaque
-// and blended apart, so the number of draws does not grow with the number of objects.
-// Line renderers are line strips, particles camera-facing squares (ParticleSize) where their speed
-// carries them along the emitter's forward axis, in the colour of a renderer on the emitter (white
-// without one).
-//
-// The light: the render settings' ambient light (times its intensity), up to MaxLights enabled
-// directional lights, the fog, and the sky: the sky material's main colour (a day blue when it has
-// none), darkened by its main texture's horizontal offset (the time of day the weather sets: 1 at
-// noon) and seen through the fog.
-//
-// The canvases. Root canvases in draw order (CanvasSystem), each tree depth first in sibling
-// order, inactive subtrees skipped: images as quads of their displayed colour on their four world
-// corners (a sprite, which carries no pixels, adds the first letter of its name); filled images cut
-// to their fill amount (horizontal and vertical fills; radial fills show whole); texts glyph by
-// glyph from a GlyphSource, line by line as the Text's own layout breaks them, each line placed by
-// the text's alignment; masks (and scroll rects) clip what lies below them to their rectangle.
-// Canvas units are the canvases' screen size (CanvasSystem) spread over the drawable, origin at the
-// bottom left.
-//
-// Cost: one walk over the renderers, colliders and canvases; no allocation once the lists have
-// grown to a frame's size. Loop thread only.
 
 #include <array>
 #include <cstdint>
@@ -72,6 +41,24 @@ struct DirectionalLight {
     glm::vec3 color{1.0f};                   // colour times intensity
 };
 
+// The main camera (render::Camera::Main) gives the pose and the lens that its camera
+// brain wrote in LateUpdate (the live virtual camera, or the blend between two). Every enabled
+// renderer on an active object whose layer the camera's culling mask holds is one instance of a
+// shape: the shape of the collider (or character controller) on its object or the nearest one above
+// it, sized by the collider and placed by that object's transform (scale included); a renderer with
+// no collider above it is a unit cube on its own transform. Solid colliders that no renderer shows
+// (the ground, walls; never a character controller, which is the player's own body) are drawn in
+// StaticColor. The colour is the first material's main colour; a material whose main colour was
+// never set shows white, the base colour of a lit surface. Instances are grouped by shape, opaque
+// and blended apart, so the number of draws does not grow with the number of objects.
+// Line renderers are line strips, particles camera-facing squares (ParticleSize) where their speed
+// carries them along the emitter's forward axis, in the colour of a renderer on the emitter (white
+// without one).
+//
+// The light is the render settings' ambient light (times its intensity), up to MaxLights enabled
+// directional lights, the fog, and the sky: the sky material's main colour (a day blue when it has
+// none), darkened by its main texture's horizontal offset (the time of day the weather sets: 1 at
+// noon) and seen through the fog.
 struct SceneDraw {
     static constexpr int MaxLights = 4;
 
@@ -85,9 +72,9 @@ struct SceneDraw {
     bool fog = false;
     int fogMode = 3;  // render::FogMode
     glm::vec3 fogColor{0.5f};
-    float fogDensity = 0.0f;
-    float fogStart = 0.0f;
-    float fogEnd = 300.0f;
+    float fogDensity = 0.0f;  // per world unit
+    float fogStart = 0.0f;    // world units
+    float fogEnd = 300.0f;    // world units
 
     // Per shape: opaque instances, then blended ones.
     std::array<std::vector<MeshInstance>, ShapeCount> opaque;
@@ -110,6 +97,14 @@ struct UiBatch {
     std::uint32_t count = 0;
 };
 
+// Root canvases in draw order (CanvasSystem), each tree depth first in sibling
+// order, inactive subtrees skipped: images as quads of their displayed colour on their four world
+// corners (a sprite, which carries no pixels, adds the first letter of its name); filled images cut
+// to their fill amount (horizontal and vertical fills; radial fills show whole); texts glyph by
+// glyph from a GlyphSource, line by line as the Text's own layout breaks them, each line placed by
+// the text's alignment; masks (and scroll rects) clip what lies below them to their rectangle.
+// Canvas units are the canvases' screen size (CanvasSystem) spread over the drawable, origin at the
+// bottom left.
 struct CanvasDraw {
     std::vector<UiVertex> vertices;  // triangles
     std::vector<UiBatch> batches;
@@ -123,6 +118,8 @@ struct FrameDraw {
     void Clear();
 };
 
+// Cost: one walk over the renderers, colliders and canvases; no allocation once the lists have
+// grown to a frame's size. Loop thread only.
 class DrawListBuilder {
 public:
     static constexpr glm::vec4 StaticColor{0.55f, 0.55f, 0.5f, 1.0f};

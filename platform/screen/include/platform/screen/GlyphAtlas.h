@@ -1,12 +1,6 @@
 #pragma once
 
-// GlyphSource: the pictures of characters for the canvas draw lists. GlyphAtlas renders them with
-// SDL2_ttf (DejaVu Sans) into one single-channel texture kept in memory, a glyph per code point and
-// pixel size, packed in shelves; the renderer uploads the rows that changed. When the atlas is full
-// it starts again empty (Generation() changes): what a frame needs is added again while it is
-// built. The atlas keeps one texel of full coverage (WhiteUv) for plain-coloured quads.
-//
-// Needs no window: a draw list can be built headless. Loop thread only.
+// GlyphSource: the pictures of characters for the canvas draw lists; GlyphAtlas draws them.
 
 #include <cstdint>
 #include <glm/glm.hpp>
@@ -38,6 +32,13 @@ public:
     virtual float PixelsPerUnit() const { return 1.0f; }
 };
 
+// Renders the glyphs with SDL2_ttf (DejaVu Sans) into one single-channel texture kept in memory, a
+// glyph per code point and pixel size, packed in shelves; the renderer uploads the rows that changed.
+// When the atlas is full it starts again empty (Generation() changes): what a frame needs is added
+// again while it is built. The atlas keeps one texel of full coverage (WhiteUv) for plain-coloured
+// quads.
+//
+// Needs no window: a draw list can be built headless. Loop thread only.
 class GlyphAtlas final : public GlyphSource {
 public:
     static constexpr int Side = 2048;

@@ -2,30 +2,6 @@
 
 // Stand-in for the ad-mediation SDK: rewarded videos and interstitials on named placements, the
 // consent dialog and the application-pause hook.
-//
-// Every answer is a notification (the SdkEvent members below) delivered through the loop after the
-// settings' DeliveryTiming, never inside the call. Each call takes its outcome from the script
-// (settings file or test) under its call name:
-//   "init"              Success: initialised, then the first rewarded video loads. Otherwise
-//                       it stays uninitialised and says nothing, as the SDK does.
-//   "load-rewarded"     Success: a rewarded video becomes available (RewardedVideoAvailable);
-//                       otherwise RewardedVideoUnavailable, and the SDK tries again on its own
-//                       after RetryLoadMilliseconds of real time. Never: no answer, no retry.
-//   "show-rewarded"     Success: Shown, [Clicked], Rewarded, Closed (the player watched it out);
-//                       Cancel: Shown, Closed, no reward (closed early); Failure: ShowFailed with the
-//                       outcome's code and message; Never: nothing at all.
-//   "load-interstitial" Success: InterstitialReady; Failure or Cancel: InterstitialLoadFailed.
-//   "show-interstitial" Success or Cancel: Shown, [Clicked], Closed; Failure: ShowFailed.
-//   "consent"           Success or Cancel: ConsentDialogShown; Failure: ConsentDialogFailed.
-// A shown rewarded video is used up: IsRewardedVideoAvailable answers false from the show on, and
-// the next one loads once the show has ended (Closed or ShowFailed). The availability
-// notifications come only from loads, so a show itself never reports "unavailable". Requests the SDK refuses
-// by itself (not initialised, nothing loaded, unknown placement, a show already running) answer ShowFailed /
-// LoadFailed with the AdErrorCodes below, also after the delivery timing.
-//
-// Threading: loop thread only. Once the loop is gone nothing more is delivered. The SDK must not be destroyed
-// from inside one of its own notifications. Every call, queries included, is written to Calls() in order
-// ("Ads.<Call>(<arguments>)").
 
 #include <cstdint>
 #include <string>
@@ -69,6 +45,17 @@ struct AdsSettings {
     static AdsSettings Parse(const std::string& text, const std::string& source = "<text>");
 };
 
+// Every answer is a notification (the SdkEvent members below) delivered through the loop after the
+// settings' DeliveryTiming, never inside the call. Each call takes its outcome from the script
+// (settings file or test) under its call name, given at each call below.
+//
+// Requests the SDK refuses by itself (not initialised, nothing loaded, unknown placement, a show
+// already running) answer ShowFailed / LoadFailed with the AdErrorCodes below, also after the
+// delivery timing.
+//
+// Loop thread only. Once the loop is gone nothing more is delivered. The SDK must not be destroyed
+// from inside one of its own notifications. Every call, queries included, is written to Calls() in order
+// ("Ads.<Call>(<arguments>)").
 class AdMediationSdk {
 public:
     AdMediationSdk(loop::MainLoop& loop, AdsSettings settings = {});
@@ -76,20 +63,38 @@ public:
     AdMediationSdk& operator=(const AdMediationSdk&) = delete;
 
     // ---- set-up
+    //
+    // Script "init". Success: initialised, then the first rewarded video loads. Otherwise
+    // it stays uninitialised and says nothing, as the SDK does.
     void Init(const std::string& appKey);  // a second call is recorded and ignored
     void SetNetworkStateTracking(bool follow);
     bool Initialized() const { return _initialized; }  // not recorded: a state read for tests
 
     // ---- rewarded videos
+    //
+    // Script "load-rewarded" (the SDK's own loads). Success: a rewarded video becomes available
+    // (RewardedVideoAvailable); otherwise RewardedVideoUnavailable, and the SDK tries again on its own after
+    // RetryLoadMilliseconds of real time. Never: no answer, no retry. A shown rewarded video is used up:
+    // IsRewardedVideoAvailable answers false from the show on, and the next one loads once the show has ended
+    // (Closed or ShowFailed). The availability notifications come only from loads, so a show itself never
+    // reports "unavailable".
     bool IsRewardedVideoAvailable();
+    // Script "show-rewarded". Success: Shown, [Clicked], Rewarded, Closed (the player watched it out);
+    // Cancel: Shown, Closed, no reward (closed early); Failure: ShowFailed with the
+    // outcome's code and message; Never: nothing at all.
     void ShowRewardedVideo(const std::string& placement);
 
     // ---- interstitials
+    //
+    // Script "load-interstitial". Success: InterstitialReady; Failure or Cancel: InterstitialLoadFailed.
     void LoadInterstitial();
     bool IsInterstitialReady();
+    // Script "show-interstitial". Success or Cancel: Shown, [Clicked], Closed; Failure: ShowFailed.
     void ShowInterstitial(const std::string& placement);
 
     // ---- consent and application state
+    //
+    // Script "consent". Success or Cancel: ConsentDialogShown; Failure: ConsentDialogFailed.
     void ShowConsentDialog();
     // The application's pause (true) and resume (false); the SDK keeps the last flag.
     void OnApplicationPause(bool paused);

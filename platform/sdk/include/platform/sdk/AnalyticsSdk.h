@@ -1,21 +1,6 @@
 #pragma once
 
 // Stand-in for the analytics SDK: custom, advertisement, progression and purchase events.
-//
-// Initialize starts the SDK's initialisation ("initialize" in the script); on Success,
-// IsInitialized turns true after the delivery timing, through the loop. Any other outcome leaves it
-// false. Events sent while it is false are dropped, as the SDK drops them (the call is still
-// recorded, and DroppedEvents counts it).
-//
-// Every event that is taken goes to Events() and, when the settings name an output file, as one
-// JSON object per line to that file (appended, flushed per event):
-//   {"seq": n, "realTime": seconds, "type": "custom"|"ad"|"progression"|"purchase", "name": ..., ...}
-// A file that cannot be written does not stop anything: the events stay in memory, WriteError()
-// says what went wrong and the error sink (SetErrorSink) is told once per failure, not once per
-// event. Event calls never throw for their arguments.
-//
-// Threading: loop thread only; once the loop is gone nothing more is delivered. Calls are recorded in order
-// ("Analytics.<Call>(<arguments>)").
 
 #include <cstdint>
 #include <fstream>
@@ -62,12 +47,18 @@ struct AnalyticsSettings {
     static AnalyticsSettings Parse(const std::string& text, const std::string& source = "<text>");
 };
 
+// Loop thread only; once the loop is gone nothing more is delivered. Calls are recorded in order
+// ("Analytics.<Call>(<arguments>)").
 class AnalyticsSdk {
 public:
     AnalyticsSdk(loop::MainLoop& loop, AnalyticsSettings settings = {});
     AnalyticsSdk(const AnalyticsSdk&) = delete;
     AnalyticsSdk& operator=(const AnalyticsSdk&) = delete;
 
+    // Starts the SDK's initialisation ("initialize" in the script); on Success,
+    // IsInitialized turns true after the delivery timing, through the loop. Any other outcome leaves it
+    // false. Events sent while it is false are dropped, as the SDK drops them (the call is still
+    // recorded, and DroppedEvents counts it).
     void Initialize();  // a second call is recorded and ignored
     bool IsInitialized() const { return _initialized; }
 
@@ -85,6 +76,12 @@ public:
                                      const std::string& productId, const std::string& category,
                                      const std::string& receipt, const std::string& signature);
 
+    // Every event that is taken goes to Events() and, when the settings name an output file, as one
+    // JSON object per line to that file (appended, flushed per event):
+    //   {"seq": n, "realTime": seconds, "type": "custom"|"ad"|"progression"|"purchase", "name": ..., ...}
+    // A file that cannot be written does not stop anything: the events stay in memory, WriteError()
+    // says what went wrong and the error sink (SetErrorSink) is told once per failure, not once per
+    // event. Event calls never throw for their arguments.
     const std::vector<AnalyticsEvent>& Events() const { return _events; }
     std::size_t DroppedEvents() const { return _dropped; }
     const std::string& WriteError() const { return _writeError; }

@@ -1,10 +1,6 @@
 #pragma once
 
 // Every call a stand-in received, in order, for tests to read.
-//
-// A record is the call's name and its arguments as readable text, e.g.
-//   Ads.ShowRewardedVideo(placement="Rewarded")
-// Text() gives all of them, one a line. Threading: loop thread only.
 
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +10,8 @@
 
 namespace platform::sdk {
 
+// A record is the call's name and its arguments as readable text, e.g.
+//   Ads.ShowRewardedVideo(placement="Rewarded")
 struct CallRecord {
     std::string Name;       // "Ads.ShowRewardedVideo"
     std::string Arguments;  // "placement=\"Rewarded\"", empty for none
@@ -24,6 +22,7 @@ struct CallRecord {
     std::string Text() const { return Name + "(" + Arguments + ")"; }
 };
 
+// Loop thread only.
 class CallLog {
 public:
     void Record(std::string name, std::string arguments = {});
@@ -31,6 +30,7 @@ public:
     // The names only, in order.
     std::vector<std::string> Names() const;
     std::size_t Count(const std::string& name) const;
+    // All records, one a line.
     std::string Text() const;
     void Clear() { _records.clear(); }
     // The records of several logs in the order the calls were made.

@@ -1,18 +1,6 @@
 #pragma once
 
 // Delivers a stand-in's answers on the main loop, never inside the call that caused them.
-//
-// Order: in each Continuations walk of the loop, every callback whose timing has passed runs, in
-// the order it was scheduled. A callback scheduled while the queue runs (also one with timing
-// {0, 0}) waits for a later walk, so a chain of answers spreads over frames as it would from an
-// outside service. Each scheduled callback runs at most once.
-//
-// Errors: a callback that throws is reported to the loop's unhandled-error sink (context
-// "sdk callback") and the rest still run.
-//
-// Threading and lifetime: loop thread only. Destroying the queue drops what has not run yet, also from inside
-// one of its own callbacks (the rest of that walk is skipped). A queue that outlives its loop runs nothing
-// more and Schedule does nothing then. Cost: one check per pending callback per frame.
 
 #include <cstdint>
 #include <functional>
@@ -25,6 +13,9 @@
 
 namespace platform::sdk {
 
+// Loop thread only. Destroying the queue drops what has not run yet, also from inside
+// one of its own callbacks (the rest of that walk is skipped). A queue that outlives its loop runs nothing
+// more and Schedule does nothing then. Cost: one check per pending callback per frame.
 class CallbackQueue {
 public:
     explicit CallbackQueue(loop::MainLoop& loop);
@@ -32,6 +23,12 @@ public:
     CallbackQueue(const CallbackQueue&) = delete;
     CallbackQueue& operator=(const CallbackQueue&) = delete;
 
+    // In each Continuations walk of the loop, every callback whose timing has passed runs, in
+    // the order it was scheduled. A callback scheduled while the queue runs (also one with timing
+    // {0, 0}) waits for a later walk, so a chain of answers spreads over frames as it would from an
+    // outside service. Each scheduled callback runs at most once.
+    // A callback that throws is reported to the loop's unhandled-error sink (context
+    // "sdk callback") and the rest still run.
     void Schedule(DeliveryTiming timing, std::function<void()> callback);
     std::size_t Pending() const { return _pending.size(); }
     // Drops every callback not yet run.

@@ -2,19 +2,6 @@
 
 // Stand-in for the phone's game services: sign-in with a server auth code, and leaderboards
 // (report a score, load a page of scores from the top or around the player, load user profiles).
-//
-// Callbacks come through the loop after the delivery timing, once each. Outcomes by call name:
-//   "sign-in"      Success: signed in as the settings' player; otherwise the callback gets false.
-//   "report-score" Success: the score is kept (the player's best counts) and the callback gets
-//                  true; otherwise false.
-//   "load-scores"  Success: a page of rows (see LoadScores); otherwise an invalid page.
-//   "load-users"   Success: the profiles of the known ids; otherwise an empty list.
-// Never, for any of them: the callback is not called.
-// Without a sign-in, or for a board the settings do not list, reports answer false and loads an
-// invalid page.
-//
-// Threading: loop thread only; once the loop is gone nothing more is delivered. Calls are recorded in order
-// ("GameServices.<Call>(<arguments>)"); the server auth code is never written to the call log.
 
 #include <cstdint>
 #include <functional>
@@ -54,6 +41,12 @@ struct GameServicesSettings {
     static GameServicesSettings Parse(const std::string& text, const std::string& source = "<text>");
 };
 
+// Callbacks come through the loop after the delivery timing, once each; each call takes its outcome from the
+// script under its call name, given at the call below. Never, for any of them: the callback is not called.
+// Without a sign-in, or for a board the settings do not list, reports answer false and loads an
+// invalid page.
+// Loop thread only; once the loop is gone nothing more is delivered. Calls are recorded in order
+// ("GameServices.<Call>(<arguments>)"); the server auth code is never written to the call log.
 class GameServices {
 public:
     GameServices(loop::MainLoop& loop, GameServicesSettings settings = {});
@@ -64,6 +57,7 @@ public:
     void Initialize(const GameServicesConfiguration& configuration);
     void SetDebugLogging(bool on);
     void Activate();  // makes the services the game's social platform
+    // Script "sign-in". Success: signed in as the settings' player; otherwise the callback gets false.
     void Authenticate(std::function<void(bool)> done);
     bool IsAuthenticated() const { return _signedIn; }
     // The code of the last sign-in when the configuration asked for one; empty otherwise.
@@ -71,13 +65,20 @@ public:
     const UserProfile& LocalUser() const { return _settings.Player; }
 
     // ---- leaderboards
+    //
+    // Script "report-score". Success: the score is kept (the player's best counts) and the callback gets
+    // true; otherwise false.
     void ReportScore(std::int64_t score, const std::string& leaderboardId, std::function<void(bool)> done);
     // PlayerCentered: `rowCount` rows around the player's own (from the top when the player has
     // none); TopScores: the first `rowCount`. A row count below 1 gives an invalid page.
+    //
+    // Script "load-scores". Success: a page of rows; otherwise an invalid page.
     void LoadScores(const std::string& leaderboardId, LeaderboardStart start, int rowCount,
                     LeaderboardCollection collection, LeaderboardTimeSpan timeSpan,
                     std::function<void(const LeaderboardScoreData&)> done);
     // Profiles in the order of `userIds`; ids nobody knows are left out.
+    //
+    // Script "load-users". Success: the profiles of the known ids; otherwise an empty list.
     void LoadUsers(const std::vector<std::string>& userIds,
                    std::function<void(const std::vector<UserProfile>&)> done);
 

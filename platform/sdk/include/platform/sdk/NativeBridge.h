@@ -2,14 +2,6 @@
 
 // Stand-in for the engine's bridge to the device's native plug-in classes: a class is looked up
 // by its name and its static operations are called without arguments.
-//
-// The bridge knows the classes registered with it (by default the watchdog plug-in
-// "ANRSupervisor" with "create", "start" and "stop"). Calls run synchronously, as the bridge's
-// do, and are written to Calls() in order as "<Class>.<operation>()". Looking up an unknown class
-// or calling an unknown operation throws NativeBridgeError, as the device's bridge raises.
-//
-// Threading: loop thread only. A NativeClass handle borrows its bridge: keep the bridge alive
-// while handles exist.
 
 #include <map>
 #include <set>
@@ -22,11 +14,17 @@
 
 namespace platform::sdk {
 
+// Loop thread only. A NativeClass handle borrows its bridge: keep the bridge alive
+// while handles exist.
 class NativeBridge {
 public:
     static constexpr const char* WatchdogClass = "ANRSupervisor";
 
     NativeBridge();  // registers the watchdog class
+    // The bridge knows the classes registered with it (by default the watchdog plug-in
+    // "ANRSupervisor" with "create", "start" and "stop"). Calls run synchronously, as the bridge's
+    // do, and are written to Calls() in order as "<Class>.<operation>()". Looking up an unknown class
+    // or calling an unknown operation throws NativeBridgeError, as the device's bridge raises.
     void RegisterClass(const std::string& name, std::vector<std::string> operations);
     // Throws NativeBridgeError for a class that is not registered.
     NativeClass FindClass(const std::string& name);

@@ -2,17 +2,6 @@
 
 // Stand-in for the device's local-notification service: channel groups, channels, the
 // notification permission and scheduled notifications.
-//
-// RequestPermission hands back a request whose status is Pending until the answer comes through
-// the loop, after the delivery timing ("permission" in the script: Success: Allowed; Cancel:
-// Denied; Failure: Denied, or DeniedDontAskAgain when the code is 1; Never: Pending for ever).
-// Scheduling and cancelling take effect at once and answer synchronously, as the service does.
-//
-// Errors: an empty id, a channel naming an unregistered group, or a notification on an
-// unregistered channel throws NotificationError; nothing is changed then.
-//
-// Threading: loop thread only; once the loop is gone nothing more is delivered. Calls are recorded in order
-// ("Notifications.<Call>(<arguments>)").
 
 #include <cstdint>
 #include <memory>
@@ -68,6 +57,8 @@ struct NotificationSettings {
     static NotificationSettings Parse(const std::string& text, const std::string& source = "<text>");
 };
 
+// Loop thread only; once the loop is gone nothing more is delivered. Calls are recorded in order
+// ("Notifications.<Call>(<arguments>)").
 class NotificationCenter {
 public:
     NotificationCenter(loop::MainLoop& loop, NotificationSettings settings = {});
@@ -75,15 +66,24 @@ public:
     NotificationCenter& operator=(const NotificationCenter&) = delete;
 
     // Registering an id again replaces the earlier registration.
+    //
+    // An empty id, a channel naming an unregistered group, or a notification on an
+    // unregistered channel throws NotificationError; nothing is changed then.
     void RegisterChannelGroup(const NotificationChannelGroup& group);
     void RegisterChannel(const NotificationChannel& channel);
     const std::vector<NotificationChannelGroup>& ChannelGroups() const { return _groups; }
     const std::vector<NotificationChannel>& Channels() const { return _channels; }
 
     // A new request each call; the player is asked again every time.
+    //
+    // Hands back a request whose status is Pending until the answer comes through
+    // the loop, after the delivery timing ("permission" in the script: Success: Allowed; Cancel:
+    // Denied; Failure: Denied, or DeniedDontAskAgain when the code is 1; Never: Pending for ever).
     std::shared_ptr<const PermissionRequest> RequestPermission();
 
     // Answers the notification's id.
+    //
+    // Scheduling and cancelling take effect at once and answer synchronously, as the service does.
     int SendNotification(const LocalNotification& notification, const std::string& channelId);
     // An unknown id changes nothing; answers whether one was cancelled.
     bool CancelNotification(int id);

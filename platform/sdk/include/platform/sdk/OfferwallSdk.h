@@ -2,19 +2,6 @@
 
 // Stand-in for the offerwall SDK: connect with an application key, create placements by name,
 // request their content, ask whether it is ready, show it; placement notifications.
-//
-// Answers come through the loop after the delivery timing. Outcomes by call name:
-//   "connect"  Success: connected, the callback gets (true, ""); otherwise (false, message).
-//   "request"  Success: RequestSucceeded, then (one delivery later) ContentReady when the settings
-//              say content is available. Otherwise RequestFailed with the outcome's message.
-//   "show"     Success or Cancel: ContentShown, then (one delivery later) ContentDismissed.
-//              Failure: nothing is shown.
-//   Never: no answer.
-// A request before connecting, or for a placement never created, answers RequestFailed. Showing
-// content that is not ready shows nothing. Showing uses the content up: request again for more.
-//
-// Threading: loop thread only; once the loop is gone nothing more is delivered. Calls are recorded in order
-// ("Offerwall.<Call>(<arguments>)").
 
 #include <functional>
 #include <map>
@@ -41,18 +28,29 @@ struct OfferwallSettings {
     static OfferwallSettings Parse(const std::string& text, const std::string& source = "<text>");
 };
 
+// Answers come through the loop after the delivery timing; each call takes its outcome from the script under
+// its call name, given at the call below. Never, for any of them: no answer. Loop thread only;
+// once the loop is gone nothing more is delivered. Calls are recorded in order
+// ("Offerwall.<Call>(<arguments>)").
 class OfferwallSdk {
 public:
     OfferwallSdk(loop::MainLoop& loop, OfferwallSettings settings = {});
     OfferwallSdk(const OfferwallSdk&) = delete;
     OfferwallSdk& operator=(const OfferwallSdk&) = delete;
 
+    // Script "connect". Success: connected, the callback gets (true, ""); otherwise (false, message).
     void Connect(const std::string& appKey, std::function<void(bool, const std::string&)> done);
     bool IsConnected() const { return _connected; }
 
     void CreatePlacement(const std::string& placement);
+    // Script "request". Success: RequestSucceeded, then (one delivery later) ContentReady when the settings
+    // say content is available. Otherwise RequestFailed with the outcome's message.
+    // A request before connecting, or for a placement never created, answers RequestFailed.
     void RequestContent(const std::string& placement);
     bool IsContentReady(const std::string& placement);
+    // Script "show". Success or Cancel: ContentShown, then (one delivery later) ContentDismissed.
+    // Failure: nothing is shown.
+    // Showing content that is not ready shows nothing. Showing uses the content up: request again for more.
     void ShowContent(const std::string& placement);
 
     SdkEvent<std::string> RequestSucceeded;            // placement

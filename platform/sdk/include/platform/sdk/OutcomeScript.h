@@ -1,19 +1,6 @@
 #pragma once
 
 // The outcomes a stand-in gives, per kind of call ("show-rewarded", "purchase", ...).
-//
-// Order: for each call name, queued outcomes are taken first, oldest first, one per call; when the
-// queue of that name is empty, its default answers (every time); without a default, Success. A
-// settings file gives the defaults and may give queues; a test overrides either at any time.
-//
-// In a stand-in's settings file (content/sdk/<name>.json), beside the stand-in's own members:
-//   "delivery": {"frames": <int >= 0>, "milliseconds": <int >= 0>}     (see DeliveryTiming)
-//   "outcomes": {"<call>": <outcome> | [<outcome>, ...]}
-// An outcome is a word ("success", "cancel", "failure", "never", "deferred") or an object
-// {"outcome": <word>, "code": <int>, "message": <text>}. A single outcome is the call's default; a
-// list is queued and the default stays success. A call name the stand-in does not know is refused.
-//
-// Threading: the loop thread only, like the stand-ins that own a script.
 
 #include <cstddef>
 #include <deque>
@@ -24,6 +11,13 @@
 
 namespace platform::sdk {
 
+// In a stand-in's settings file (content/sdk/<name>.json), beside the stand-in's own members:
+//   "delivery": {"frames": <int >= 0>, "milliseconds": <int >= 0>}     (see DeliveryTiming)
+//   "outcomes": {"<call>": <outcome> | [<outcome>, ...]}
+// An outcome is a word ("success", "cancel", "failure", "never", "deferred") or an object
+// {"outcome": <word>, "code": <int>, "message": <text>}. A single outcome is the call's default; a
+// list is queued and the default stays success. A call name the stand-in does not know is refused.
+// Threading: the loop thread only, like the stand-ins that own a script.
 class OutcomeScript {
 public:
     // Replaces the outcome given when the queue of `call` is empty.
@@ -31,6 +25,10 @@ public:
     // Appends one outcome for the next call of that name that finds no earlier queued outcome.
     void Queue(const std::string& call, Outcome outcome);
     // Takes the outcome for one call of that name (removing it from the queue when queued).
+    //
+    // For each call name, queued outcomes are taken first, oldest first, one per call; when the
+    // queue of that name is empty, its default answers (every time); without a default, Success. A
+    // settings file gives the defaults and may give queues; a test overrides either at any time.
     Outcome Next(const std::string& call);
     // What Next would answer, without taking it.
     Outcome Peek(const std::string& call) const;

@@ -3,39 +3,6 @@
 // Stand-in for the device's in-app purchasing service: a product table, an asynchronous
 // initialisation with a listener, purchases reported through ProcessPurchase / OnPurchaseFailed,
 // deferred payments, pending purchases handed over again at initialisation, and restore.
-//
-// Outcomes, by call name in the script (settings file or test):
-//   "initialize"      Success: OnInitialized, then (one delivery later) ProcessPurchase for every
-//                     purchase left pending, oldest first. Failure: OnInitializeFailed with the
-//                     code as InitializationFailureReason; Cancel counts as PurchasingUnavailable.
-//                     Never: no answer.
-//   "purchase"        Success: ProcessPurchase with the product and a fresh receipt. Cancel:
-//                     OnPurchaseFailed(UserCancelled). Failure: OnPurchaseFailed with the code as
-//                     PurchaseFailureReason. Deferred: the payment waits (see StoreKind) until
-//                     settled. Never: no answer, and the purchase stays in flight.
-//                     A queued "purchase" outcome wins over the settings' per-product outcome,
-//                     which wins over the default of "purchase".
-//   "settle-deferred" Success: the deferred purchase is handed to ProcessPurchase as bought;
-//                     otherwise OnPurchaseFailed(PaymentDeclined). Never: it stays deferred.
-//   "restore"         Success: ProcessPurchase for every owned non-consumable, then the restore
-//                     callback with true. Otherwise the callback with false and the message.
-// Before Initialize there is no listener: calls are recorded and answer nothing (restore answers
-// its own callback with false). Refusals the store makes by itself, each answered through
-// OnPurchaseFailed after the delivery timing: not initialised yet (PurchasingUnavailable), an id
-// outside the table (ProductUnavailable), a second purchase while one is in flight
-// (ExistingPurchasePending; the first one goes on), a non-consumable already owned
-// (DuplicateTransaction).
-//
-// Pending purchases: a purchase answered Pending (or whose ProcessPurchase threw) stays in the
-// store account until ConfirmPendingPurchase. The account outlives a store when shared: make the
-// next store (a restart) with Account() of the last one, or give the settings an AccountFile, and
-// the next Initialize hands them over again. An account file that cannot be read as an account
-// throws SdkSettingsError from the constructor, and the file is left as it is. A failed write is
-// kept in AccountWriteError(); the account in memory stays complete.
-//
-// Threading: loop thread only. The listener must outlive the store; the store must not be
-// destroyed from inside one of its own callbacks. Once the loop is gone nothing more is delivered.
-// Every call is written to Calls() in order ("Purchasing.<Call>(<arguments>)").
 
 #include <functional>
 #include <map>
@@ -100,6 +67,12 @@ struct StoreAccount {
     int NextTransaction = 1;
 };
 
+// Each call takes its outcome from the script (settings file or test) under its call name, given at
+// the call below.
+//
+// Loop thread only. The listener must outlive the store; the store must not be
+// destroyed from inside one of its own callbacks. Once the loop is gone nothing more is delivered.
+// Every call is written to Calls() in order ("Purchasing.<Call>(<arguments>)").
 class PurchasingStore {
 public:
     enum class State : std::uint8_t { NotStarted, Initializing, Initialized, Failed };
@@ -114,6 +87,11 @@ public:
     // Starts the initialisation; answers come through `listener`. With `useCatalog` the store
     // offers its whole product table; otherwise the given definitions (an id the table lacks is a
     // product not available to purchase). Only the first call counts; later ones are recorded.
+    //
+    // Script "initialize". Success: OnInitialized, then (one delivery later) ProcessPurchase for every
+    // purchase left pending, oldest first. Failure: OnInitializeFailed with the
+    // code as InitializationFailureReason; Cancel counts as PurchasingUnavailable.
+    // Never: no answer.
     void Initialize(IStoreListener& listener, std::vector<ProductDefinition> products, bool useCatalog);
     State GetState() const { return _state; }
 
@@ -122,7 +100,25 @@ public:
     // until the store is destroyed.
     const Product* GetProduct(const std::string& productId);
     std::vector<Product> GetProducts() const;
+    // Script "purchase". Success: ProcessPurchase with the product and a fresh receipt. Cancel:
+    // OnPurchaseFailed(UserCancelled). Failure: OnPurchaseFailed with the code as
+    // PurchaseFailureReason. Deferred: the payment waits (see StoreKind) until
+    // settled. Never: no answer, and the purchase stays in flight.
+    // A queued "purchase" outcome wins over the settings' per-product outcome,
+    // which wins over the default of "purchase".
+    // Before Initialize there is no listener: calls are recorded and answer nothing (restore answers
+    // its own callback with false). Refusals the store makes by itself, each answered through
+    // OnPurchaseFailed after the delivery timing: not initialised yet (PurchasingUnavailable), an id
+    // outside the table (ProductUnavailable), a second purchase while one is in flight
+    // (ExistingPurchasePending; the first one goes on), a non-consumable already owned
+    // (DuplicateTransaction).
     void InitiatePurchase(const std::string& productId);
+    // A purchase answered Pending (or whose ProcessPurchase threw) stays in the
+    // store account until ConfirmPendingPurchase. The account outlives a store when shared: make the
+    // next store (a restart) with Account() of the last one, or give the settings an AccountFile, and
+    // the next Initialize hands them over again. An account file that cannot be read as an account
+    // throws SdkSettingsError from the constructor, and the file is left as it is. A failed write is
+    // kept in AccountWriteError(); the account in memory stays complete.
     void ConfirmPendingPurchase(const Product& product);
 
     // ---- the store extensions
@@ -130,10 +126,16 @@ public:
     bool IsPurchasedProductDeferred(const Product& product);
     void SetDeferredPurchaseListener(std::function<void(const Product&)> listener);
     // Answers through `done(success, message)`, through the loop.
+    //
+    // Script "restore". Success: ProcessPurchase for every owned non-consumable, then the restore
+    // callback with true. Otherwise the callback with false and the message.
     void RestoreTransactions(std::function<void(bool, const std::string&)> done);
 
     // ---- for tests
     // Settles every deferred payment now (each through "settle-deferred", after the delivery timing).
+    //
+    // Script "settle-deferred". Success: the deferred purchase is handed to ProcessPurchase as bought;
+    // otherwise OnPurchaseFailed(PaymentDeclined). Never: it stays deferred.
     void SettleDeferredPurchases();
     bool PurchaseInFlight() const { return _inFlight.has_value(); }
     const std::shared_ptr<StoreAccount>& Account() const { return _account; }

@@ -2,18 +2,6 @@
 
 // Stand-in for the device's in-app review flow: request a flow (review info or an error code),
 // then launch it with that info (success, or an error code).
-//
-// Operations complete through the loop after the delivery timing. Outcomes by call name:
-//   "request"  Success: done with review info. Failure: done with the outcome's code as a
-//              ReviewErrorCode (a code outside it: InternalError); Cancel: InternalError.
-//   "launch"   Success: done, result true. Cancel: done, result false (the flow did not show).
-//              Failure: done with the code as above.
-//   Never: the operation is never done.
-// Launching with info this client did not hand out, or that was launched already, completes with
-// InvalidRequest.
-//
-// Threading: loop thread only; once the loop is gone nothing more is delivered. Calls are recorded in order
-// ("Review.<Call>(<arguments>)").
 
 #include <memory>
 #include <set>
@@ -38,13 +26,23 @@ struct ReviewSettings {
     static ReviewSettings Parse(const std::string& text, const std::string& source = "<text>");
 };
 
+// Operations complete through the loop after the delivery timing; each call takes its outcome from the script
+// under its call name, given at the call below. Never, for either: the operation is never done. Threading:
+// loop thread only; once the loop is gone nothing more is delivered. Calls are recorded in order
+// ("Review.<Call>(<arguments>)").
 class ReviewClient {
 public:
     ReviewClient(loop::MainLoop& loop, ReviewSettings settings = {});
     ReviewClient(const ReviewClient&) = delete;
     ReviewClient& operator=(const ReviewClient&) = delete;
 
+    // Script "request". Success: done with review info. Failure: done with the outcome's code as a
+    // ReviewErrorCode (a code outside it: InternalError); Cancel: InternalError.
     std::shared_ptr<const ReviewOperation<ReviewInfo>> RequestReviewFlow();
+    // Script "launch". Success: done, result true. Cancel: done, result false (the flow did not show).
+    // Failure: done with the code as above.
+    // Launching with info this client did not hand out, or that was launched already, completes with
+    // InvalidRequest.
     std::shared_ptr<const ReviewOperation<bool>> LaunchReviewFlow(const ReviewInfo& info);
 
     OutcomeScript& Script() { return _settings.Outcomes; }

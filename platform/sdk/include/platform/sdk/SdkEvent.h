@@ -1,11 +1,6 @@
 #pragma once
 
 // A notification of an outside service with any number of listeners.
-//
-// Invoke calls the listeners in the order they were added, on a copy of the list: a listener
-// added or removed during a call takes effect from the next Invoke. A listener that throws stops
-// that Invoke (the stand-ins invoke from their CallbackQueue, which reports the error).
-// Threading: loop thread only.
 
 #include <cstdint>
 #include <functional>
@@ -14,6 +9,7 @@
 
 namespace platform::sdk {
 
+// Loop thread only.
 template <class... Args>
 class SdkEvent {
 public:
@@ -36,6 +32,9 @@ public:
     void Clear() { _listeners.clear(); }
     std::size_t Count() const { return _listeners.size(); }
 
+    // Calls the listeners in the order they were added, on a copy of the list: a listener
+    // added or removed during a call takes effect from the next Invoke. A listener that throws stops
+    // that Invoke (the stand-ins invoke from their CallbackQueue, which reports the error).
     void Invoke(const Args&... args) const {
         auto copy = _listeners;
         for (auto& entry : copy)

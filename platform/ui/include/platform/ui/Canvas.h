@@ -4,9 +4,6 @@
 // (one with no canvas above it) covers the whole screen: its rectangle is the screen size from
 // CanvasSystem, its lower-left corner at the screen's origin, so canvas units are screen pixels.
 // A canvas under another canvas is part of that canvas's tree and is drawn and hit in its order.
-//
-// Draw and hit order: root canvases by sortingOrder (higher on top), at equal orders the one made
-// later on top; inside a canvas, depth first in sibling order, a later object on top of an earlier.
 
 #include "platform/engine/Behaviour.h"
 
@@ -22,6 +19,8 @@ class RectTransform;
 
 class Canvas final : public engine::Behaviour {
 public:
+    // Draw and hit order: root canvases by sortingOrder (higher on top), at equal orders the one made
+    // later on top; inside a canvas, depth first in sibling order, a later object on top of an earlier.
     int sortingOrder = 0;
 
     void Awake() override;

@@ -1,17 +1,6 @@
 #pragma once
 
 // CanvasSystem: the world's UI state of screen and layout (world.Module<CanvasSystem>()).
-//
-// Layout pass: once a frame, in the LateUpdate phase after every behaviour's LateUpdate and the
-// containers' late ticks, and whenever ForceUpdateCanvases is called. For each root canvas on an
-// active object, in creation order: the canvas is sized to the screen; then, children before
-// their parents, every enabled ContentSizeFitter sizes its rectangle to its preferred size; then,
-// parents before their children, every enabled layout group places (and where it controls them,
-// sizes) its active children. Inactive subtrees are skipped. The same tree gives the same layout
-// every time (no state is carried from frame to frame).
-//
-// Cost: linear in the objects under active canvases, times the depth of the tree for rectangle
-// reads. Loop thread only.
 
 #include <glm/vec2.hpp>
 #include <vector>
@@ -28,6 +17,8 @@ namespace platform::ui {
 
 class Canvas;
 
+// Cost: linear in the objects under active canvases, times the depth of the tree for rectangle
+// reads. Loop thread only.
 class CanvasSystem {
 public:
     // Where in the LateUpdate phase the layout pass runs.
@@ -43,6 +34,13 @@ public:
     glm::vec2 ScreenSize() const { return _screenSize; }
     void SetScreenSize(glm::vec2 size);
 
+    // The layout pass runs once a frame, in the LateUpdate phase after every behaviour's LateUpdate and the
+    // containers' late ticks, and whenever ForceUpdateCanvases is called. For each root canvas on an
+    // active object, in creation order: the canvas is sized to the screen; then, children before
+    // their parents, every enabled ContentSizeFitter sizes its rectangle to its preferred size; then,
+    // parents before their children, every enabled layout group places (and where it controls them,
+    // sizes) its active children. Inactive subtrees are skipped. The same tree gives the same layout
+    // every time (no state is carried from frame to frame).
     void ForceUpdateCanvases();
     // Layout passes run so far (frames and forced updates).
     std::uint64_t LayoutPasses() const { return _passes; }

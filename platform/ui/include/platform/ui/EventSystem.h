@@ -3,42 +3,6 @@
 // EventSystem: the world's UI pointer handling (world.Module<EventSystem>()): raycasts from screen
 // points, the hovered, pressed and dragged object of each pointer, the selected object, and the
 // delivery of pointer events to the handler interfaces of PointerEvents.h.
-//
-// Feeding. The input devices call PointerDown, PointerMove and PointerUp with a pointer id (-1 the
-// mouse's left button, 0, 1, ... touches) and a screen position. Events are delivered at once,
-// inside the call, on the loop thread. A feeding call made from inside a handler is queued and
-// runs when the delivery in progress has finished, in call order. A call with a position that is
-// not finite (NaN, infinite) is dropped: no event comes of it and the pointer keeps its state.
-//
-// What comes out of them, for each pointer:
-//   enter / exit  on every feeding call the topmost hit becomes the pointer's hovered object; the
-//                 objects of the old hovered chain (it and its parents) that are not in the new one
-//                 receive OnPointerExit, deepest first, then those of the new chain not in the old
-//                 one OnPointerEnter, also deepest first. A touch stops hovering at its release.
-//   down          the topmost hit's handler chain (first object upwards with an IPointerDownHandler)
-//                 receives OnPointerDown; that object, or when none handles it the first with an
-//                 IPointerClickHandler, is the pressed object. A press outside every selectable
-//                 clears the selection. Click count: a press of the same object within
-//                 DoubleClickTime (real time) of that pointer's last press counts on, else is 1.
-//                 The first object upwards with an IDragHandler is the potential drag object; its
-//                 IInitializePotentialDragHandler components are told.
-//   move          while down, once the pointer has moved dragThreshold pixels from the press (or at
-//                 the first move when the potential-drag handler turned the threshold off) the drag
-//                 object receives OnBeginDrag; while dragging it receives OnDrag on each move. When a
-//                 drag begins on another object than the pressed one, the pressed object receives
-//                 OnPointerUp at once and can no longer be clicked.
-//   up            the pressed object receives OnPointerUp; when the release's handler chain for
-//                 clicks gives the pressed object and no drag took it away, it receives
-//                 OnPointerClick; a drag in progress ends with OnEndDrag.
-// A handler sees only components that are active and enabled; a component that throws is reported
-// (world error report) and the others still run. Objects destroyed during a delivery are dropped
-// from the pointer's state.
-//
-// Raycasts: every Graphic that is enabled, on an active object, a raycast target, under canvas
-// groups that block raycasts, inside every enabled Mask above it, whose rectangle holds the point;
-// topmost first (Canvas.h gives the order).
-//
-// Threading: loop thread only.
 
 #include <functional>
 #include <glm/vec2.hpp>
@@ -63,6 +27,7 @@ struct RaycastResult {
     glm::vec2 screenPosition{0.0f};
 };
 
+// Loop thread only.
 class EventSystem {
 public:
     static constexpr double DoubleClickTime = 0.3;  // seconds of real time
@@ -76,10 +41,42 @@ public:
     // Pixels a pressed pointer must move before a drag begins (default 10; negative counts as 0).
     int dragThreshold = 10;
 
+    // The input devices call PointerDown, PointerMove and PointerUp with a pointer id (-1 the
+    // mouse's left button, 0, 1, ... touches) and a screen position. Events are delivered at once,
+    // inside the call, on the loop thread. A feeding call made from inside a handler is queued and
+    // runs when the delivery in progress has finished, in call order. A call with a position that is
+    // not finite (NaN, infinite) is dropped: no event comes of it and the pointer keeps its state.
+    //
+    // What comes out of them, for each pointer:
+    //   enter / exit  on every feeding call the topmost hit becomes the pointer's hovered object; the
+    //                 objects of the old hovered chain (it and its parents) that are not in the new one
+    //                 receive OnPointerExit, deepest first, then those of the new chain not in the old
+    //                 one OnPointerEnter, also deepest first. A touch stops hovering at its release.
+    //   down          the topmost hit's handler chain (first object upwards with an IPointerDownHandler)
+    //                 receives OnPointerDown; that object, or when none handles it the first with an
+    //                 IPointerClickHandler, is the pressed object. A press outside every selectable
+    //                 clears the selection. Click count: a press of the same object within
+    //                 DoubleClickTime (real time) of that pointer's last press counts on, else is 1.
+    //                 The first object upwards with an IDragHandler is the potential drag object; its
+    //                 IInitializePotentialDragHandler components are told.
+    //   move          while down, once the pointer has moved dragThreshold pixels from the press (or at
+    //                 the first move when the potential-drag handler turned the threshold off) the drag
+    //                 object receives OnBeginDrag; while dragging it receives OnDrag on each move. When a
+    //                 drag begins on another object than the pressed one, the pressed object receives
+    //                 OnPointerUp at once and can no longer be clicked.
+    //   up            the pressed object receives OnPointerUp; when the release's handler chain for
+    //                 clicks gives the pressed object and no drag took it away, it receives
+    //                 OnPointerClick; a drag in progress ends with OnEndDrag.
+    // A handler sees only components that are active and enabled; a component that throws is reported
+    // (world error report) and the others still run. Objects destroyed during a delivery are dropped
+    // from the pointer's state.
     void PointerDown(int pointerId, glm::vec2 screenPosition);
     void PointerMove(int pointerId, glm::vec2 screenPosition);
     void PointerUp(int pointerId, glm::vec2 screenPosition);
 
+    // Hits every Graphic that is enabled, on an active object, a raycast target, under canvas
+    // groups that block raycasts, inside every enabled Mask above it, whose rectangle holds the point;
+    // topmost first (Canvas.h gives the order).
     std::vector<RaycastResult> RaycastAll(glm::vec2 screenPosition) const;
 
     // Whether the pointer's last position is over a raycast target now. Without an id: the pointer

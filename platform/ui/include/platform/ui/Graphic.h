@@ -1,12 +1,6 @@
 #pragma once
 
-// Graphic: the base of everything a canvas draws (images, texts). A graphic on an active object,
-// enabled, with raycastTarget set, under canvas groups that block raycasts, is hit by the event
-// system's raycasts within its rectangle (and within every enabled Mask above it).
-//
-// Colour: `color` is the authored colour; a Selectable that uses the graphic as its target tints
-// it (Tint, kept apart so the authored colour survives); the colour shown is
-// color * Tint() with the alpha also multiplied by the canvas groups' combined alpha.
+// Graphic: the base of everything a canvas draws (images, texts).
 
 #include <glm/vec4.hpp>
 
@@ -17,6 +11,9 @@ namespace platform::ui {
 class RectTransform;
 class Canvas;
 
+// A graphic on an active object, enabled, with raycastTarget set, under canvas groups that block
+// raycasts, is hit by the event system's raycasts within its rectangle (and within every enabled Mask
+// above it).
 class Graphic : public engine::Behaviour {
 public:
     glm::vec4 color{1.0f};
@@ -34,7 +31,9 @@ public:
     float TintFadeDuration() const { return _tintFade; }
     void CrossFadeColor(glm::vec4 tint, float duration);
 
-    // The colour as drawn (see above).
+    // The colour as drawn. `color` is the authored colour; a Selectable that uses the graphic as its target
+    // tints it (Tint, kept apart so the authored colour survives); the colour shown is color * Tint() with
+    // the alpha also multiplied by the canvas groups' combined alpha.
     glm::vec4 DisplayedColor() const;
 
     // Whether a screen point lies on the graphic for the event system (active, enabled, target,

@@ -1,10 +1,7 @@
 #pragma once
 
 // GridLayoutGroup: children in cells of cellSize, spacing apart, filled along startAxis from
-// startCorner. The number of cells along the fill axis: constraintCount columns (FixedColumnCount)
-// or rows (FixedRowCount), else as many as fit the inner width (Horizontal) or height (Vertical),
-// at least 1. The block of cells is placed in the inner space by childAlignment. Every child is
-// sized to the cell.
+// startCorner.
 
 #include <glm/ext/vector_int2.hpp>
 #include <glm/vec2.hpp>
@@ -18,6 +15,9 @@ class ComponentTypeBuilder;
 
 namespace platform::ui {
 
+// The number of cells along the fill axis: constraintCount columns (FixedColumnCount) or rows
+// (FixedRowCount), else as many as fit the inner width (Horizontal) or height (Vertical), at least 1.
+// The block of cells is placed in the inner space by childAlignment. Every child is sized to the cell.
 class GridLayoutGroup final : public LayoutGroup {
 public:
     enum class Corner { UpperLeft = 0, UpperRight = 1, LowerLeft = 2, LowerRight = 3 };

@@ -1,14 +1,7 @@
 #pragma once
 
 // LayoutGroup: places the active children of its object that have a RectTransform, in sibling
-// order, inside its rectangle less the padding. It runs in the canvas layout pass (CanvasSystem):
-// each placed child is anchored to the parent's top-left corner and gets its anchored position
-// (and, where the group controls it, its size) from the group; values set by hand on a placed
-// child last until the next pass.
-//
-// Preferred sizes (what a ContentSizeFitter asks for, and what a controlling group gives a child
-// that is not stretched): a layout group's own preferred size; else a Text's preferred size; else
-// the rectangle's current size.
+// order, inside its rectangle less the padding.
 
 #include <glm/vec2.hpp>
 #include <vector>
@@ -25,6 +18,9 @@ namespace platform::ui {
 
 class RectTransform;
 
+// It runs in the canvas layout pass (CanvasSystem): each placed child is anchored to the parent's
+// top-left corner and gets its anchored position (and, where the group controls it, its size) from
+// the group; values set by hand on a placed child last until the next pass.
 class LayoutGroup : public engine::Behaviour {
 public:
     RectOffset padding;
@@ -37,7 +33,11 @@ public:
     // The size the group needs for its children, padding included.
     virtual glm::vec2 PreferredSize() const = 0;
 
-    // The preferred size of any UI object (see above).
+    // The preferred size of any UI object:
+    //
+    // Preferred sizes (what a ContentSizeFitter asks for, and what a controlling group gives a child
+    // that is not stretched): a layout group's own preferred size; else a Text's preferred size; else
+    // the rectangle's current size.
     static glm::vec2 PreferredSizeOf(const RectTransform& rect);
 
 protected:

@@ -1,15 +1,7 @@
 #pragma once
 
 // Pointer events of the UI event system and the handler interfaces a component implements to
-// receive them. The event system finds the topmost raycast target under a pointer and delivers
-// each event to the first object, from the target up through its parents, that has a component
-// implementing the handler; every such component of that object receives it, in component order.
-//
-// Enter and exit are the exception: every object of the hovered chain receives them (see EventSystem).
-//
-// Positions are screen pixels, origin at the bottom left, y up. Delivery happens on the loop's
-// thread, inside the event system's feeding calls (PointerDown, PointerMove, PointerUp), which the
-// input devices make in the Input phase of the frame.
+// receive them.
 
 #include <glm/vec2.hpp>
 
@@ -21,6 +13,14 @@ namespace platform::ui {
 
 enum class PointerButton { Left, Right, Middle };
 
+// The event system finds the topmost raycast target under a pointer and delivers each event to the
+// first object, from the target up through its parents, that has a component implementing the
+// handler; every such component of that object receives it, in component order.
+//
+// Enter and exit are the exception: every object of the hovered chain receives them (see EventSystem).
+// Positions are screen pixels, origin at the bottom left, y up. Delivery happens on the loop's
+// thread, inside the event system's feeding calls (PointerDown, PointerMove, PointerUp), which the
+// input devices make in the Input phase of the frame.
 struct PointerEventData {
     int pointerId = -1;  // -1: the mouse's left button; touches are 0, 1, ...
     PointerButton button = PointerButton::Left;

@@ -1,28 +1,6 @@
 #pragma once
 
 // RectTransform: the layout rectangle of a UI object, a component beside the object's Transform.
-//
-// The rectangle is placed relative to the parent's rectangle (the parent object's RectTransform;
-// none: an empty rectangle at the parent's origin):
-//   size            = parentSize * (anchorMax - anchorMin) + sizeDelta
-//   rect            = (-pivot * size, size), in the object's own space (the pivot at its origin)
-//   anchorReference = parentRect.min + parentRect.size * mix(anchorMin, anchorMax, pivot)
-//   localPosition.xy (of the Transform) = anchorReference + anchoredPosition
-// So the world position, the local scale, the rotation and the sibling index are the Transform's,
-// and setting any of them on the Transform is seen here.
-//
-// What is kept. The anchored position, anchors, size delta and pivot are the stored values; every
-// setter keeps the others (changing the pivot or the anchors keeps the anchored position, so the
-// rectangle moves, as a layout author expects). A change of the rectangle's size updates the
-// Transforms of every RectTransform below it at once, so world positions read right after any
-// setter are current. A direct write to the Transform's local position (or a Transform::SetParent,
-// or a world position set through the Transform) is taken over as the anchored position it gives
-// under the parent's rectangle at the time it is next looked at; the z coordinate is never touched.
-// A rect transform places its object from its own values when it first wakes (or is first read),
-// so an authored anchored position wins over the Transform's authored position.
-//
-// Cost: reading the rectangle walks the chain of parents (no cache); a size, anchor or pivot change
-// walks the subtree. Loop thread only.
 
 #include <array>
 #include <glm/vec2.hpp>
@@ -40,6 +18,16 @@ class ComponentTypeBuilder;
 
 namespace platform::ui {
 
+// The rectangle is placed relative to the parent's rectangle (the parent object's RectTransform;
+// none: an empty rectangle at the parent's origin):
+//   size            = parentSize * (anchorMax - anchorMin) + sizeDelta
+//   rect            = (-pivot * size, size), in the object's own space (the pivot at its origin)
+//   anchorReference = parentRect.min + parentRect.size * mix(anchorMin, anchorMax, pivot)
+//   localPosition.xy (of the Transform) = anchorReference + anchoredPosition
+// So the world position, the local scale, the rotation and the sibling index are the Transform's,
+// and setting any of them on the Transform is seen here.
+// Cost: reading the rectangle walks the chain of parents (no cache); a size, anchor or pivot change
+// walks the subtree. Loop thread only.
 class RectTransform final : public engine::Behaviour {
 public:
     // The object's RectTransform, added when it has none.
@@ -49,6 +37,15 @@ public:
 
     void Awake() override;
 
+    // The anchored position, anchors, size delta and pivot are the stored values; every
+    // setter keeps the others (changing the pivot or the anchors keeps the anchored position, so the
+    // rectangle moves, as a layout author expects). A change of the rectangle's size updates the
+    // Transforms of every RectTransform below it at once, so world positions read right after any
+    // setter are current. A direct write to the Transform's local position (or a Transform::SetParent,
+    // or a world position set through the Transform) is taken over as the anchored position it gives
+    // under the parent's rectangle at the time it is next looked at; the z coordinate is never touched.
+    // A rect transform places its object from its own values when it first wakes (or is first read),
+    // so an authored anchored position wins over the Transform's authored position.
     glm::vec2 AnchorMin() const { return _anchorMin; }
     void SetAnchorMin(glm::vec2 value);
     glm::vec2 AnchorMax() const { return _anchorMax; }

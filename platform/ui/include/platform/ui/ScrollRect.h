@@ -1,25 +1,6 @@
 #pragma once
 
 // ScrollRect: moves its content rectangle inside a viewport by drags, with optional inertia.
-//
-// Bounds: the content's rectangle and the viewport's (the ScrollRect's own rectangle when no
-// viewport is set), both in the viewport's space; content smaller than the viewport counts as the
-// viewport's size around the content's pivot. normalizedPosition is (0, 0) with the content's
-// lower-left corner at the viewport's, (1, 1) with its upper-right corner at the viewport's; it is
-// 0 or 1 along an axis where the content does not exceed the viewport.
-//
-// Dragging: the content follows the pointer from where it was pressed (the drag threshold's
-// distance is not lost).
-// Movement: Unrestricted lets the content go anywhere; Clamped keeps it inside the bounds; Elastic
-// lets a drag pull it past them with growing resistance and brings it back over `elasticity`
-// seconds after the release. With inertia the content glides on after a drag, its velocity
-// (canvas units per second) multiplied by decelerationRate every second, stopping below 1 unit/s.
-// Glides, returns and onValueChanged happen in the ScrollRect's LateUpdate on real time;
-// onValueChanged is raised there with normalizedPosition whenever the content moved or the bounds
-// changed since the previous LateUpdate (also for moves made in code).
-//
-// The content is expected to be a child of the viewport (or of an unscaled, unrotated chain to it):
-// moves are made in the content's parent space with viewport distances.
 
 #include <glm/vec2.hpp>
 
@@ -38,6 +19,17 @@ namespace platform::ui {
 
 class RectTransform;
 
+// The content follows the pointer from where it was pressed (the drag threshold's
+// distance is not lost).
+// Movement: Unrestricted lets the content go anywhere; Clamped keeps it inside the bounds; Elastic
+// lets a drag pull it past them with growing resistance and brings it back over `elasticity`
+// seconds after the release. With inertia the content glides on after a drag, its velocity
+// (canvas units per second) multiplied by decelerationRate every second, stopping below 1 unit/s.
+// Glides, returns and onValueChanged happen in the ScrollRect's LateUpdate on real time;
+// onValueChanged is raised there with normalizedPosition whenever the content moved or the bounds
+// changed since the previous LateUpdate (also for moves made in code).
+// The content is expected to be a child of the viewport (or of an unscaled, unrotated chain to it):
+// moves are made in the content's parent space with viewport distances.
 class ScrollRect final : public engine::Behaviour,
                          public IInitializePotentialDragHandler,
                          public IBeginDragHandler,
@@ -73,7 +65,13 @@ public:
     float VerticalNormalizedPosition() const { return NormalizedPosition().y; }
     void SetVerticalNormalizedPosition(float value) { SetNormalizedPositionAxis(value, 1); }
 
-    // The content's and the viewport's bounds in the viewport's space (see above).
+    // The content's and the viewport's bounds in the viewport's space:
+    //
+    // Bounds: the content's rectangle and the viewport's (the ScrollRect's own rectangle when no
+    // viewport is set), both in the viewport's space; content smaller than the viewport counts as the
+    // viewport's size around the content's pivot. normalizedPosition is (0, 0) with the content's
+    // lower-left corner at the viewport's, (1, 1) with its upper-right corner at the viewport's; it is
+    // 0 or 1 along an axis where the content does not exceed the viewport.
     Rect ContentBounds() const;
     Rect ViewBounds() const;
 

@@ -1,16 +1,7 @@
 #pragma once
 
 // Selectable: the base of interactive widgets (buttons, toggles, sliders). It follows the pointer
-// (inside, pressed), the event system's selection and its own interactable flag, and tints its
-// target graphic with the colour of the state it is in:
-//   disabled     not interactable (its own flag, or a canvas group above that forbids it)
-//   pressed      a pointer went down on it and is still down and inside
-//   selected     the event system's selected object
-//   highlighted  a pointer is inside
-//   normal       otherwise
-// The tint is the state's colour times colorMultiplier (each component clamped to 0..1), applied
-// to the target graphic with the block's fade duration, whenever the state may have changed and on
-// every read of CurrentTint.
+// (inside, pressed), the event system's selection and its own interactable flag.
 
 #include <glm/vec4.hpp>
 
@@ -38,6 +29,15 @@ struct ColorBlock {
     bool operator==(const ColorBlock&) const = default;
 };
 
+// It tints its target graphic with the colour of the state it is in:
+//   disabled     not interactable (its own flag, or a canvas group above that forbids it)
+//   pressed      a pointer went down on it and is still down and inside
+//   selected     the event system's selected object
+//   highlighted  a pointer is inside
+//   normal       otherwise
+// The tint is the state's colour times colorMultiplier (each component clamped to 0..1), applied
+// to the target graphic with the block's fade duration, whenever the state may have changed and on
+// every read of CurrentTint.
 class Selectable : public engine::Behaviour,
                    public IPointerDownHandler,
                    public IPointerUpHandler,

@@ -2,15 +2,6 @@
 
 // Slider: a value between minValue and maxValue (whole numbers only with wholeNumbers), shown by a
 // fill rectangle and a handle rectangle whose anchors follow the normalized value.
-//
-// Setting the value clamps it to the range (NaN counts as minValue) and rounds it with
-// wholeNumbers; onValueChanged is raised with the new value when it changes (never by
-// SetValueWithoutNotify). Changing the range or wholeNumbers re-applies the rules to the value.
-//
-// Pointer: a press on the handle keeps the grab offset; a press elsewhere in the slide area (the
-// handle's parent rectangle, else the fill's parent, else the slider's own) jumps the value to that
-// point. Drags move it from the first move (no drag threshold). Only the left button or a touch,
-// only while active and interactable.
 
 #include "platform/engine/Event.h"
 #include "platform/engine/ObjectRef.h"
@@ -33,6 +24,9 @@ public:
 
     void Awake() override;
 
+    // Setting the value clamps it to the range (NaN counts as minValue) and rounds it with
+    // wholeNumbers; onValueChanged is raised with the new value when it changes (never by
+    // SetValueWithoutNotify). Changing the range or wholeNumbers re-applies the rules to the value.
     float Value() const { return _value; }
     void SetValue(float value) { Set(value, true); }
     void SetValueWithoutNotify(float value) { Set(value, false); }
@@ -53,6 +47,10 @@ public:
     RectTransform* HandleRect() const { return _handleRect.Get(); }
     void SetHandleRect(RectTransform* rect);
 
+    // A press on the handle keeps the grab offset; a press elsewhere in the slide area (the
+    // handle's parent rectangle, else the fill's parent, else the slider's own) jumps the value to that
+    // point. Drags move it from the first move (no drag threshold). Only the left button or a touch,
+    // only while active and interactable.
     void OnPointerDown(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
     void OnInitializePotentialDrag(PointerEventData& eventData) override;

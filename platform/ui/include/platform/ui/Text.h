@@ -2,25 +2,6 @@
 
 // Text: a graphic that shows a string, with rich-text tags and a deterministic headless layout,
 // so links and per-character colours can be hit-tested and coloured without a font.
-//
-// Layout. Every character (a Unicode code point of the shown text, after tags are taken out) is
-// fontSize * 0.5 units wide; a line is fontSize * lineSpacing units high. With wordWrapping, a line
-// breaks at the last space that lets it fit the rectangle's width (the space stays, invisibly, at
-// the end of the line); a word longer than the width breaks between characters. "\n" always breaks.
-// Lines are placed in the rectangle by `alignment`; text that does not fit overflows it (nothing is
-// cut). The layout is made when it is first read after a change of the text, its settings or the
-// rectangle's size.
-//
-// Rich text (when richText is set): <color=#RRGGBB>, <color=#RRGGBBAA>, <color=name> (white, black,
-// red, green, blue, yellow, orange, cyan, magenta, grey), each closed by </color>, give their
-// characters that colour instead of the text's; <link=id> or <link="id"> ... </link> mark a link;
-// <b>, <i>, <u> and their closings are taken out and change nothing here. A tag that is not one of
-// these, or is malformed, is shown as it stands. Text that is not valid UTF-8 shows U+FFFD for each
-// bad byte.
-//
-// Vertex colours: each character's quad has four corner colours, from the layout; SetCharacterColor
-// changes them until the layout is made again. UpdateVertexData hands them to the renderer (it
-// counts the pushes; a renderer would upload the mesh there).
 
 #include <array>
 #include <cstdint>
@@ -68,6 +49,12 @@ public:
     void SetText(std::string text);
     int FontSize() const { return _fontSize; }
     void SetFontSize(int size);  // at least 1
+    // With richText set, <color=#RRGGBB>, <color=#RRGGBBAA>, <color=name> (white, black,
+    // red, green, blue, yellow, orange, cyan, magenta, grey), each closed by </color>, give their
+    // characters that colour instead of the text's; <link=id> or <link="id"> ... </link> mark a link;
+    // <b>, <i>, <u> and their closings are taken out and change nothing here. A tag that is not one of
+    // these, or is malformed, is shown as it stands. Text that is not valid UTF-8 shows U+FFFD for each
+    // bad byte.
     bool RichText() const { return _richText; }
     void SetRichText(bool rich);
     TextAnchor Alignment() const { return _alignment; }
@@ -87,6 +74,13 @@ public:
 
     // The shown text with tags taken out.
     std::string ParsedText() const;
+    // Every character (a Unicode code point of the shown text, after tags are taken out) is
+    // fontSize * 0.5 units wide; a line is fontSize * lineSpacing units high. With wordWrapping, a line
+    // breaks at the last space that lets it fit the rectangle's width (the space stays, invisibly, at
+    // the end of the line); a word longer than the width breaks between characters. "\n" always breaks.
+    // Lines are placed in the rectangle by `alignment`; text that does not fit overflows it (nothing is
+    // cut). The layout is made when it is first read after a change of the text, its settings or the
+    // rectangle's size.
     const TextLayoutInfo& LayoutInfo() const;
     // Width of the longest line without wrapping, and the height at the current width.
     glm::vec2 PreferredSize() const;
@@ -95,6 +89,10 @@ public:
     int FindIntersectingLink(glm::vec2 screenPoint) const;
 
     // Sets the four corner colours of one character's quad (ignored for an index out of range).
+    //
+    // Each character's quad has four corner colours, from the layout; SetCharacterColor
+    // changes them until the layout is made again. UpdateVertexData hands them to the renderer (it
+    // counts the pushes; a renderer would upload the mesh there).
     void SetCharacterColor(int characterIndex, glm::vec4 color);
     void UpdateVertexData() { ++_vertexPushes; }
     std::uint64_t VertexDataPushes() const { return _vertexPushes; }

@@ -3,10 +3,6 @@
 // UiTestDriver: drives a world's UI the way a player would, through the event system's feeding
 // calls (so what is on top of a widget gets the touch, as it would on a device). For tests and
 // bots. Screen points are canvas units of root canvases (pixels, origin bottom left).
-//
-// Every gesture is delivered at once (no frame is stepped); a drag of n steps makes n moves.
-// Finding: a path "Root/Child/Grandchild" names a root object of the active or the persistent
-// scene, then descendants by name (inactive ones too); the first match in creation order wins.
 
 #include <glm/vec2.hpp>
 #include <string_view>
@@ -18,6 +14,7 @@ namespace platform::ui {
 
 class EventSystem;
 
+// Every gesture is delivered at once (no frame is stepped); a drag of n steps makes n moves.
 class UiTestDriver {
 public:
     explicit UiTestDriver(engine::World& world, int pointerId = 0);
@@ -39,6 +36,8 @@ public:
     void Drag(const engine::GameObject& object, glm::vec2 from, glm::vec2 to, int steps = 10);
     void DragScreen(glm::vec2 from, glm::vec2 to, int steps = 10);
 
+    // A path "Root/Child/Grandchild" names a root object of the active or the persistent
+    // scene, then descendants by name (inactive ones too); the first match in creation order wins.
     engine::GameObject* Find(std::string_view path) const;
     template <typename T>
     T* Find(std::string_view path) const {

@@ -3,9 +3,6 @@
 // The handle table behind ObjectRef. A slot holds the live object's generation; the table lives for
 // the whole process so that a handle kept by anything (a service, a test) can always be checked,
 // whichever world made the object and whether that world still exists.
-//
-// Layout: a fixed directory of chunks of slots, so slots never move and a read needs no lock.
-// Allocation and release take a mutex (rare: once per object).
 
 #include <array>
 #include <atomic>
@@ -25,6 +22,9 @@ public:
     static ObjectSlots& Instance();
 
     // A free slot (index > 0) and its current generation.
+    //
+    // A fixed directory of chunks of slots, so slots never move and a read needs no lock.
+    // Allocation and release take a mutex (rare: once per object).
     std::uint32_t Allocate(std::uint32_t& generation);
     // Makes every handle to the slot stale; the slot stays reserved until Release.
     void Invalidate(std::uint32_t index);
