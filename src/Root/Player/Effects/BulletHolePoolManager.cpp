@@ -4,6 +4,7 @@
 #include "Root/Player/Effects/ExplosionHolePoolNode.h"
 #include "Root/Player/Effects/FireFXPoolNode.h"
 #include "platform/async/Waits.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
@@ -26,6 +27,12 @@ void BulletHolePoolManager::AttachNode(platform::engine::GameObject& item) {
     auto* node = item.GetComponent<BulletHolePoolNode>();
     if (node == nullptr) node = &item.AddComponent<BulletHolePoolNode>();
     node->Pool = &Pool();
+}
+
+void BulletHolePoolManager::DescribeFields(platform::engine::ComponentTypeBuilder<BulletHolePoolManager>& f) {
+    f.Field("holeTemplate", &BulletHolePoolManager::holeTemplate)
+        .Field("collectionChecks", &BulletHolePoolManager::collectionChecks)
+        .Field("maxPoolSize", &BulletHolePoolManager::maxPoolSize);
 }
 
 }  // namespace ZQ::Scripts::Root::Player

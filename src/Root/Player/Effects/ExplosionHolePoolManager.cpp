@@ -4,6 +4,7 @@
 #include "Root/Player/Effects/ExplosionHolePoolNode.h"
 #include "Root/Player/Effects/FireFXPoolNode.h"
 #include "platform/async/Waits.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
@@ -26,6 +27,13 @@ void ExplosionHolePoolManager::AttachNode(platform::engine::GameObject& item) {
     auto* node = item.GetComponent<ExplosionHolePoolNode>();
     if (node == nullptr) node = &item.AddComponent<ExplosionHolePoolNode>();
     node->Pool = &Pool();
+}
+
+void ExplosionHolePoolManager::DescribeFields(
+    platform::engine::ComponentTypeBuilder<ExplosionHolePoolManager>& f) {
+    f.Field("holeTemplate", &ExplosionHolePoolManager::holeTemplate)
+        .Field("collectionChecks", &ExplosionHolePoolManager::collectionChecks)
+        .Field("maxPoolSize", &ExplosionHolePoolManager::maxPoolSize);
 }
 
 }  // namespace ZQ::Scripts::Root::Player

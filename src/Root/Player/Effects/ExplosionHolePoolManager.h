@@ -11,6 +11,11 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/ObjectTemplate.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace platform::particles {
 class ParticleSystem;
 }
@@ -20,6 +25,9 @@ namespace ZQ::Scripts::Root::Player {
 class ExplosionHolePoolManager final : public DecalPoolManager {
 protected:
     void AttachNode(platform::engine::GameObject& item) override;
+
+public:
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<ExplosionHolePoolManager>& f);
 };
 
 }  // namespace ZQ::Scripts::Root::Player

@@ -7,6 +7,11 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/particles/IParticleCollisionHandler.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::Player {
 
 class PlayerHealth;
@@ -17,6 +22,8 @@ public:
     int damage = 5;
     void Start() override;
     void OnParticleCollision(platform::engine::GameObject& other) override;
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<ParticlesCollisionController>& f);
 
 private:
     platform::engine::ObjectRef<PlayerHealth> _playerHealth;

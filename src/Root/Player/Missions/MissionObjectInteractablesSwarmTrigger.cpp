@@ -4,10 +4,12 @@
 #include <string>
 
 #include "Domain/Services/MissionSystem/GiveKeyToPlayer.h"
+#include "Root/Audio/AudioClipFieldCodec.h"
 #include "Root/Player/Level/LevelManager.h"
 #include "Root/Player/Missions/MissionSceneObject.h"
 #include "Shared/RandomSeeds.h"
 #include "platform/async/Waits.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/World.h"
 
 namespace ZQ::Scripts::Root::Player {
@@ -99,6 +101,21 @@ void MissionObjectInteractablesSwarmTrigger::ActivateExtraTrigger() {
         co_await platform::async::DelayGame(100);
         DriveExtraTarget();
     });
+}
+
+void MissionObjectInteractablesSwarmTrigger::DescribeFields(
+    platform::engine::ComponentTypeBuilder<MissionObjectInteractablesSwarmTrigger>& f) {
+    DescribeTriggerFields(f);
+    f.Field("_triggedByBullets", &MissionObjectInteractablesSwarmTrigger::_triggedByBullets)
+        .Field("_triggedByThrwoables", &MissionObjectInteractablesSwarmTrigger::_triggedByThrwoables)
+        .Field("_triggedByTrigger", &MissionObjectInteractablesSwarmTrigger::_triggedByTrigger)
+        .Field("_triggedByMeele", &MissionObjectInteractablesSwarmTrigger::_triggedByMeele)
+        .Field("_willExplode", &MissionObjectInteractablesSwarmTrigger::_willExplode)
+        .Field("explosionRadius", &MissionObjectInteractablesSwarmTrigger::explosionRadius)
+        .Field("explosionForce", &MissionObjectInteractablesSwarmTrigger::explosionForce)
+        .Field("isActive", &MissionObjectInteractablesSwarmTrigger::isActive)
+        .Field("animEventAudioFX", &MissionObjectInteractablesSwarmTrigger::animEventAudioFX)
+        .Method("TriggerInteractables", &MissionObjectInteractablesSwarmTrigger::TriggerInteractables);
 }
 
 }  // namespace ZQ::Scripts::Root::Player

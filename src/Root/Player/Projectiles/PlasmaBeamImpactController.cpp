@@ -1,6 +1,7 @@
 #include "Root/Player/Projectiles/PlasmaBeamImpactController.h"
 
 #include "Root/Player/Core/IDummyTargetController.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/npcai/NpcHealth.h"
@@ -16,6 +17,11 @@ void PlasmaBeamImpactController::OnTriggerStay(platform::physics::Collider& othe
     } else if (go.Tag() == "Interactable") {
         if (auto* target = go.GetComponent<IDummyTargetController>()) target->OnHit();
     }
+}
+
+void PlasmaBeamImpactController::DescribeFields(
+    platform::engine::ComponentTypeBuilder<PlasmaBeamImpactController>& f) {
+    f.Field("damage", &PlasmaBeamImpactController::damage);
 }
 
 }  // namespace ZQ::Scripts::Root::Player

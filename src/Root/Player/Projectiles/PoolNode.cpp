@@ -9,6 +9,7 @@
 #include "Root/Player/Projectiles/Projectiles.h"
 #include "Root/Player/Weapons/WeaponManager.h"
 #include "platform/async/Waits.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
@@ -50,6 +51,10 @@ void PoolNode::OnProjectileLifeEnd() {
     if (!controller) return;
     controller->StopLifeTimer();
     if (Pool != nullptr) Pool->Release(controller.Get());
+}
+
+void PoolNode::DescribeFields(platform::engine::ComponentTypeBuilder<PoolNode>& f) {
+    f.Field("controller", &PoolNode::controller);
 }
 
 }  // namespace ZQ::Scripts::Root::Player

@@ -16,6 +16,11 @@
 #include "platform/engine/ObjectTemplate.h"
 #include "platform/physics/CollisionReceiver.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace platform::physics {
 class Rigidbody;
 }
@@ -40,6 +45,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnProjectileLifeEnd();
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<PoolNode>& f);
 };
 
 }  // namespace ZQ::Scripts::Root::Player

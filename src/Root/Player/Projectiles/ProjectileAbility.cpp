@@ -9,6 +9,7 @@
 #include "Root/Player/Projectiles/Projectiles.h"
 #include "Root/Player/Weapons/WeaponManager.h"
 #include "platform/async/Waits.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
@@ -95,6 +96,15 @@ void ProjectileAbility::Explode() {
         if (auto* ps = explosionObj->GetComponentInChildren<platform::particles::ParticleSystem>())
             ps->Play();
     }
+}
+
+void ProjectileAbility::DescribeFields(platform::engine::ComponentTypeBuilder<ProjectileAbility>& f) {
+    f.Field("projectileFX", &ProjectileAbility::projectileFX)
+        .Field("beamFX", &ProjectileAbility::beamFX)
+        .Field("explosionObj", &ProjectileAbility::explosionObj)
+        .Field("plasmaObj", &ProjectileAbility::plasmaObj)
+        .Field("fireFX", &ProjectileAbility::fireFX)
+        .Field("MeshObj", &ProjectileAbility::MeshObj);
 }
 
 }  // namespace ZQ::Scripts::Root::Player

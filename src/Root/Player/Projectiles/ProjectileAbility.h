@@ -16,6 +16,11 @@
 #include "platform/engine/ObjectTemplate.h"
 #include "platform/physics/CollisionReceiver.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace platform::physics {
 class Rigidbody;
 }
@@ -48,6 +53,8 @@ public:
     void Init();
     void ResetProjectile();
     void Explode();
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<ProjectileAbility>& f);
 
 private:
     platform::engine::ObjectRef<ProjectileController> _controller;

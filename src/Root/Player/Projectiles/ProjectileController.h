@@ -16,6 +16,11 @@
 #include "platform/engine/ObjectTemplate.h"
 #include "platform/physics/CollisionReceiver.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace platform::physics {
 class Rigidbody;
 }
@@ -61,6 +66,8 @@ public:
     // Looked up on demand: the pool sets a projectile up before its object first wakes.
     ProjectileAbility* Ability();
     platform::physics::Rigidbody* Body();
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<ProjectileController>& f);
 
 private:
     void Explosion();

@@ -24,6 +24,11 @@
 #include "platform/engine/ObjectTemplate.h"
 #include "platform/physics/CollisionReceiver.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace platform::physics {
 class Rigidbody;
 }
@@ -56,6 +61,8 @@ public:
     void SetProjectileMode(ProjectileType type) { projectileMode = type; }
     // The transform new projectiles are placed on: the weapon manager's fire origin when known.
     void SetFireOrigin(platform::engine::Transform* origin) { _fireOrigin = origin; }
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<ProjectilePoolManager>& f);
 
 private:
     ProjectileController* CreatePooledItem();
