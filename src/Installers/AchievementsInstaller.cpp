@@ -6,6 +6,7 @@
 #include "App/SystemUtilities/DataAsset.h"
 #include "platform/di/Container.h"
 #include "platform/engine/AssetSystem.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/Errors.h"
 #include "platform/engine/World.h"
 
@@ -23,4 +24,8 @@ void AchievementsInstaller::InstallBindings(platform::di::Container& container) 
         list->assets.push_back(Corvel::SystemUtilities::DataOf(asset));
     }
     container.BindInstance(list);
+}
+
+void AchievementsInstaller::DescribeFields(platform::engine::ComponentTypeBuilder<AchievementsInstaller>& f) {
+    f.Field("AchievementsData", &AchievementsInstaller::AchievementsData);
 }

@@ -10,9 +10,16 @@
 #include "platform/engine/AssetReference.h"
 #include "platform/engine/SceneInstaller.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 class AchievementsInstaller final : public platform::engine::SceneInstaller {
 public:
     std::vector<platform::engine::AssetReference> AchievementsData;  // authored, in order
 
     void InstallBindings(platform::di::Container& container) override;
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<AchievementsInstaller>& f);
 };

@@ -17,6 +17,7 @@
 #include "InterfacesAdapters/ToolBar/ToolBarPresenter.h"
 #include "platform/di/Container.h"
 #include "platform/engine/AssetSystem.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/EngineLog.h"
 #include "platform/engine/World.h"
 
@@ -59,6 +60,11 @@ std::string MainMenuInstaller::CommunityUrl() {
         GetWorld().Log().LogError(std::string("the community link could not be read: ") + e.what());
         return {};
     }
+}
+
+void MainMenuInstaller::DescribeFields(platform::engine::ComponentTypeBuilder<MainMenuInstaller>& f) {
+    f.Field("_weaponBox", &MainMenuInstaller::_weaponBox)
+        .Field("_weaponSlot", &MainMenuInstaller::_weaponSlot);
 }
 
 }  // namespace Corvel::Root::Installers

@@ -11,6 +11,11 @@
 #include "platform/engine/ObjectTemplate.h"
 #include "platform/engine/SceneInstaller.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace Corvel::Root::Installers {
 
 class MainMenuInstaller final : public platform::engine::SceneInstaller {
@@ -19,6 +24,8 @@ public:
     platform::engine::ObjectTemplate _weaponSlot;  // authored: the weapon store's slot
 
     void InstallBindings(platform::di::Container& container) override;
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<MainMenuInstaller>& f);
 
 private:
     std::string CommunityUrl();

@@ -13,6 +13,11 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Text.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace Corvel::View {
 
 class MissionCompleteView final : public View {
@@ -41,6 +46,8 @@ public:
     }
 
     InterfacesAdapters::RewardScreen::RewardScreenViewModel* ViewModel = nullptr;
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<MissionCompleteView>& f);
 
 private:
     void Number(const std::shared_ptr<platform::reactive::ReactiveProperty<int>>& value,

@@ -21,3 +21,18 @@ struct PlayPassRelation {
 };
 
 }  // namespace Corvel::View
+
+// Read and written as a record of its members where a component field holds one.
+namespace platform::engine {
+
+template <typename T>
+struct FieldCodec;
+template <typename T>
+class RecordFields;
+
+template <>
+struct FieldCodec<Corvel::View::PlayPassRelation> {
+    static void Describe(RecordFields<Corvel::View::PlayPassRelation>& f);
+};
+
+}  // namespace platform::engine

@@ -8,14 +8,8 @@ namespace Corvel::Root::Installers {
 
 void RegisterMonetizationComponents(platform::engine::ComponentRegistry& registry) {
     namespace ui = View::UI;
-    registry.Register<ui::ExitLevel::ExitLevelView>("ExitLevelView")
-        .Field("_closeButton", &ui::ExitLevel::ExitLevelView::_closeButton)
-        .Field("_exitButton", &ui::ExitLevel::ExitLevelView::_exitButton)
-        .Field("_closeMark", &ui::ExitLevel::ExitLevelView::_closeMark);
-    registry.Register<ui::NoLives::NoLivesView>("NoLivesView")
-        .Field("_exitButton", &ui::NoLives::NoLivesView::_exitButton)
-        .Field("_purchaseButton", &ui::NoLives::NoLivesView::_purchaseButton)
-        .Field("_closeButton", &ui::NoLives::NoLivesView::_closeButton);
+    registry.Register<ui::ExitLevel::ExitLevelView>("ExitLevelView");
+    registry.Register<ui::NoLives::NoLivesView>("NoLivesView");
 }
 
 }  // namespace Corvel::Root::Installers

@@ -40,208 +40,50 @@
 #include "Root/Player/Weapons/WeaponMeleeTrailController.h"
 #include "platform/animation/StateMachineBehaviourRegistry.h"
 #include "platform/engine/ComponentFields.h"
-#include "platform/particles/ParticleSystem.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/ui/Image.h"
 
 namespace P = ZQ::Scripts::Root::Player;
-
-template <>
-struct platform::engine::FieldCodec<P::WeaponData> {
-    static void Describe(engine::RecordFields<P::WeaponData>& f) {
-        f.Field("id", &P::WeaponData::id)
-            .Field("weaponID", &P::WeaponData::weaponID)
-            .Field("weaponTemplate", &P::WeaponData::weaponTemplate)
-            .Field("projectileTemplate", &P::WeaponData::projectileTemplate)
-            .Field("damage", &P::WeaponData::damage)
-            .Field("accuracy", &P::WeaponData::accuracy)
-            .Field("range", &P::WeaponData::range)
-            .Field("rateOfFire", &P::WeaponData::rateOfFire)
-            .Field("reload", &P::WeaponData::reload)
-            .Field("clipSize", &P::WeaponData::clipSize)
-            .Field("ammo", &P::WeaponData::ammo)
-            .Field("weaponPosOffset", &P::WeaponData::weaponPosOffset)
-            .Field("weaponRotOffset", &P::WeaponData::weaponRotOffset)
-            .Field("weaponZoomPosOffset", &P::WeaponData::weaponZoomPosOffset)
-            .Field("weaponZoomRotOffset", &P::WeaponData::weaponZoomRotOffset)
-            .Field("ammoType", &P::WeaponData::ammoType)
-            .Field("isAuto", &P::WeaponData::isAuto)
-            .Field("canZoom", &P::WeaponData::canZoom)
-            .Field("haveScope", &P::WeaponData::haveScope)
-            .Field("projectileType", &P::WeaponData::projectileType)
-            .Field("weaponSize", &P::WeaponData::weaponSize)
-            .Field("meleeType", &P::WeaponData::meleeType);
-    }
-};
-
-template <>
-struct platform::engine::FieldCodec<P::Weapon> {
-    static void Describe(engine::RecordFields<P::Weapon>& f) { f.Field("weapons", &P::Weapon::weapons); }
-};
-
-template <>
-struct platform::engine::FieldCodec<P::Character> {
-    static void Describe(engine::RecordFields<P::Character>& f) {
-        f.Field("character", &P::Character::character).Field("positionOffset", &P::Character::positionOffset);
-    }
-};
-
-template <>
-struct platform::engine::FieldCodec<P::CharactersList> {
-    static void Describe(engine::RecordFields<P::CharactersList>& f) {
-        f.Field("Characters", &P::CharactersList::Characters);
-    }
-};
-
-template <>
-struct platform::engine::FieldCodec<P::CameraActiveModes> {
-    static void Describe(engine::RecordFields<P::CameraActiveModes>& f) {
-        f.Field("FirstPerson", &P::CameraActiveModes::FirstPerson)
-            .Field("ThirdPerson", &P::CameraActiveModes::ThirdPerson)
-            .Field("TopDown", &P::CameraActiveModes::TopDown);
-    }
-};
 
 namespace Corvel::Root::Installers {
 
 void RegisterPlayerComponents(platform::engine::ComponentRegistry& r) {
     r.Register<GamePlayInstaller>("GamePlayInstaller");
-    r.Register<P::PlayerController>("PlayerController")
-        .Field("characterType", &P::PlayerController::characterType)
-        .Field("_charactersList", &P::PlayerController::_charactersList)
-        .Field("cameraActiveModes", &P::PlayerController::cameraActiveModes)
-        .Field("cameraMode", &P::PlayerController::cameraMode)
-        .Field("customInitialRotation", &P::PlayerController::customInitialRotation);
-    r.Register<P::WeaponManager>("WeaponManager")
-        .Field("staticWeapons", &P::WeaponManager::staticWeapons)
-        .Field("staticWeaponsActive", &P::WeaponManager::staticWeaponsActive)
-        .Field("weaponStats", &P::WeaponManager::weaponStats)
-        .Field("hitEnemiesWithRaycast", &P::WeaponManager::hitEnemiesWithRaycast)
-        .Field("useBulletHoles", &P::WeaponManager::useBulletHoles)
-        .Field("bulletHoleProbability", &P::WeaponManager::bulletHoleProbability)
-        .Field("_RaycastLayerMask", &P::WeaponManager::_RaycastLayerMask)
-        .Field("updateTimer", &P::WeaponManager::updateTimer);
-    r.Register<P::PlayerHealth>("PlayerHealth")
-        .Field("maxHealth", &P::PlayerHealth::maxHealth)
-        .Field("health", &P::PlayerHealth::health)
-        .Field("invencibilityTime", &P::PlayerHealth::invencibilityTime)
-        .Method("RestorePlayer", &P::PlayerHealth::RestorePlayer);
-    r.Register<P::PlayerDeathZone>("PlayerDeathZone")
-        .Field("debugMode", &P::PlayerDeathZone::debugMode)
-        .Field("justRespawn", &P::PlayerDeathZone::justRespawn);
-    r.Register<P::ParticlesCollisionController>("ParticlesCollisionController")
-        .Field("damage", &P::ParticlesCollisionController::damage);
-    r.Register<P::JoystickRight>("JoystickRight")
-        .Field("stick", &P::JoystickRight::stick)
-        .Field("backgroundImage", &P::JoystickRight::backgroundImage)
-        .Field("sensitivity", &P::JoystickRight::sensitivity)
-        .Field("scopeAimSensitivity", &P::JoystickRight::scopeAimSensitivity)
-        .Field("noScopeAimSensitivity", &P::JoystickRight::noScopeAimSensitivity)
-        .Field("rotationYMaxAngle", &P::JoystickRight::rotationYMaxAngle);
-    r.Register<P::CinematicEventsManager>("CinematicEventsManager")
-        .Field("initialCinematicActive", &P::CinematicEventsManager::initialCinematicActive)
-        .Field("startCinematicMode", &P::CinematicEventsManager::startCinematicMode)
-        .Field("initialCinemaDuration", &P::CinematicEventsManager::initialCinemaDuration)
-        .Field("cinematicBlendCameraDuration", &P::CinematicEventsManager::cinematicBlendCameraDuration)
-        .Field("normalBlendCameraDuration", &P::CinematicEventsManager::normalBlendCameraDuration)
-        .Field("timeToWait", &P::CinematicEventsManager::timeToWait);
+    r.Register<P::PlayerController>("PlayerController");
+    r.Register<P::WeaponManager>("WeaponManager");
+    r.Register<P::PlayerHealth>("PlayerHealth");
+    r.Register<P::PlayerDeathZone>("PlayerDeathZone");
+    r.Register<P::ParticlesCollisionController>("ParticlesCollisionController");
+    r.Register<P::JoystickRight>("JoystickRight");
+    r.Register<P::CinematicEventsManager>("CinematicEventsManager");
 
-    r.Register<P::ProjectilePoolManager>("ProjectilePoolManager")
-        .Field("currentDamage", &P::ProjectilePoolManager::currentDamage)
-        .Field("poolType", &P::ProjectilePoolManager::poolType)
-        .Field("projectileTemplate", &P::ProjectilePoolManager::projectileTemplate)
-        .Field("collectionChecks", &P::ProjectilePoolManager::collectionChecks)
-        .Field("maxPoolSize", &P::ProjectilePoolManager::maxPoolSize);
-    r.Register<P::ProjectileController>("ProjectileController")
-        .Field("speed", &P::ProjectileController::speed)
-        .Field("life", &P::ProjectileController::life)
-        .Field("damage", &P::ProjectileController::damage)
-        .Field("granadeThrowForce", &P::ProjectileController::granadeThrowForce)
-        .Field("granadeAreaRadius", &P::ProjectileController::granadeAreaRadius)
-        .Field("granadePower", &P::ProjectileController::granadePower)
-        .Field("isGranadeDamagingPlayer", &P::ProjectileController::isGranadeDamagingPlayer);
-    r.Register<P::ProjectileAbility>("ProjectileAbility")
-        .Field("projectileFX", &P::ProjectileAbility::projectileFX)
-        .Field("beamFX", &P::ProjectileAbility::beamFX)
-        .Field("explosionObj", &P::ProjectileAbility::explosionObj)
-        .Field("plasmaObj", &P::ProjectileAbility::plasmaObj)
-        .Field("fireFX", &P::ProjectileAbility::fireFX)
-        .Field("MeshObj", &P::ProjectileAbility::MeshObj);
-    r.Register<P::PoolNode>("PoolNode").Field("controller", &P::PoolNode::controller);
-    r.Register<P::BulletHolePoolManager>("BulletHolePoolManager")
-        .Field("holeTemplate", &P::BulletHolePoolManager::holeTemplate)
-        .Field("collectionChecks", &P::BulletHolePoolManager::collectionChecks)
-        .Field("maxPoolSize", &P::BulletHolePoolManager::maxPoolSize);
-    r.Register<P::ExplosionHolePoolManager>("ExplosionHolePoolManager")
-        .Field("holeTemplate", &P::ExplosionHolePoolManager::holeTemplate)
-        .Field("collectionChecks", &P::ExplosionHolePoolManager::collectionChecks)
-        .Field("maxPoolSize", &P::ExplosionHolePoolManager::maxPoolSize);
-    r.Register<P::FireFXPoolManager>("FireFXPoolManager")
-        .Field("poolType", &P::FireFXPoolManager::poolType)
-        .Field("fireFXTemplate", &P::FireFXPoolManager::fireFXTemplate)
-        .Field("collectionChecks", &P::FireFXPoolManager::collectionChecks)
-        .Field("maxPoolSize", &P::FireFXPoolManager::maxPoolSize);
+    r.Register<P::ProjectilePoolManager>("ProjectilePoolManager");
+    r.Register<P::ProjectileController>("ProjectileController");
+    r.Register<P::ProjectileAbility>("ProjectileAbility");
+    r.Register<P::PoolNode>("PoolNode");
+    r.Register<P::BulletHolePoolManager>("BulletHolePoolManager");
+    r.Register<P::ExplosionHolePoolManager>("ExplosionHolePoolManager");
+    r.Register<P::FireFXPoolManager>("FireFXPoolManager");
     r.Register<P::BulletHolePoolNode>("BulletHolePoolNode");
     r.Register<P::ExplosionHolePoolNode>("ExplosionHolePoolNode");
     r.Register<P::FireFXPoolNode>("FireFXPoolNode");
 
-    r.Register<P::WeaponPickup>("WeaponPickup")
-        .Field("weaponID", &P::WeaponPickup::weaponID)
-        .Field("visualFX", &P::WeaponPickup::visualFX)
-        .Field("_giveAmmo", &P::WeaponPickup::_giveAmmo)
-        .Field("_ammoType", &P::WeaponPickup::_ammoType)
-        .Field("ammo", &P::WeaponPickup::ammo);
-    r.Register<P::ThrowablePickup>("ThrowablePickup")
-        .Field("weaponID", &P::ThrowablePickup::weaponID)
-        .Field("throwableID", &P::ThrowablePickup::throwableID)
-        .Field("visualFX", &P::ThrowablePickup::visualFX)
-        .Field("_throwableController", &P::ThrowablePickup::_throwableController);
-    r.Register<P::ThrowableController>("ThrowableController")
-        .Field("damage", &P::ThrowableController::damage)
-        .Field("_grenadeCollider", &P::ThrowableController::_grenadeCollider)
-        .Field("_grenadeMeshRenderer", &P::ThrowableController::_grenadeMeshRenderer)
-        .Field("granadeThrowForce", &P::ThrowableController::granadeThrowForce)
-        .Field("granadeAreaRadius", &P::ThrowableController::granadeAreaRadius)
-        .Field("granadePower", &P::ThrowableController::granadePower)
-        .Field("grenadeThrowHeightOffset", &P::ThrowableController::grenadeThrowHeightOffset)
-        .Field("grenadeThrowAngleOffset", &P::ThrowableController::grenadeThrowAngleOffset)
-        .Field("isGranadeDamagingPlayer", &P::ThrowableController::isGranadeDamagingPlayer)
-        .Field("explosionObj", &P::ThrowableController::explosionObj)
-        .Field("desiredProbability", &P::ThrowableController::desiredProbability)
-        .Field("isExplosiveMolotov", &P::ThrowableController::isExplosiveMolotov);
-    r.Register<P::PickableItem>("PickableItem")
-        .Field("_pickupType", &P::PickableItem::_pickupType)
-        .Field("allowDestroy", &P::PickableItem::allowDestroy)
-        .Field("tapToPickup", &P::PickableItem::tapToPickup)
-        .Field("_3dText", &P::PickableItem::_3dText)
-        .Field("tapToPickupDistance", &P::PickableItem::tapToPickupDistance)
-        .Field("timeToUpdate", &P::PickableItem::timeToUpdate)
-        .Field("dotProductLimit", &P::PickableItem::dotProductLimit);
-    r.Register<P::PowerUpPickup>("PowerUpPickup")
-        .Field("_renderName", &P::PowerUpPickup::_renderName)
-        .Field("_powerUpId", &P::PowerUpPickup::_powerUpId)
-        .Field("_needAdWatch", &P::PowerUpPickup::_needAdWatch);
-    r.Register<P::SimpleRotation>("SimpleRotation").Field("speed", &P::SimpleRotation::speed);
+    r.Register<P::WeaponPickup>("WeaponPickup");
+    r.Register<P::ThrowablePickup>("ThrowablePickup");
+    r.Register<P::ThrowableController>("ThrowableController");
+    r.Register<P::PickableItem>("PickableItem");
+    r.Register<P::PowerUpPickup>("PowerUpPickup");
+    r.Register<P::SimpleRotation>("SimpleRotation");
 
-    r.Register<P::MuzzleFlashHelper>("MuzzleFlashHelper")
-        .Field("_meshRenderer", &P::MuzzleFlashHelper::_meshRenderer);
-    r.Register<P::WeaponMeleeTrailController>("WeaponMeleeTrailController")
-        .Field("_trail", &P::WeaponMeleeTrailController::_trail);
+    r.Register<P::MuzzleFlashHelper>("MuzzleFlashHelper");
+    r.Register<P::WeaponMeleeTrailController>("WeaponMeleeTrailController");
     r.Register<P::MeleeWeaponHit>("MeleeWeaponHit");
-    r.Register<P::PlasmaBeamImpactController>("PlasmaBeamImpactController")
-        .Field("damage", &P::PlasmaBeamImpactController::damage);
+    r.Register<P::PlasmaBeamImpactController>("PlasmaBeamImpactController");
     r.Register<P::PlayerAnimationEvents>("PlayerAnimationEvents");
     r.Register<P::PlayerRigUtility>("PlayerRigUtility");
-    r.Register<P::Rig>("Rig").Field("weight", &P::Rig::weight);
-    r.Register<P::MultiAimConstraint>("MultiAimConstraint")
-        .Field("weight", &P::MultiAimConstraint::weight)
-        .Field("offset", &P::MultiAimConstraint::offset);
+    r.Register<P::Rig>("Rig");
+    r.Register<P::MultiAimConstraint>("MultiAimConstraint");
     r.Register<P::ScopeController>("ScopeController");
-    r.Register<P::ScopeHelper>("ScopeHelper").Field("isHelperActive", &P::ScopeHelper::isHelperActive);
-    r.Register<P::PlayerDamageHelper>("PlayerDamageHelper")
-        .Field("damageIndicator", &P::PlayerDamageHelper::damageIndicator)
-        .Field("colors", &P::PlayerDamageHelper::colors);
+    r.Register<P::ScopeHelper>("ScopeHelper");
+    r.Register<P::PlayerDamageHelper>("PlayerDamageHelper");
     r.Register<P::VolumeFxs>("VolumeFxs");
 
     r.Register<P::FPCameraOrigin>("FPCameraOrigin");
@@ -258,7 +100,7 @@ void RegisterPlayerComponents(platform::engine::ComponentRegistry& r) {
     r.Register<P::FirstPersonMovement>("FirstPersonMovement");
     r.Register<P::FirstPersonWeaponController>("FirstPersonWeaponController");
     r.Register<P::ThirdPersonActions>("ThirdPersonActions");
-    r.Register<P::ThirdPersonCamera>("ThirdPersonCamera").Field("damping", &P::ThirdPersonCamera::damping);
+    r.Register<P::ThirdPersonCamera>("ThirdPersonCamera");
     r.Register<P::ThirdPersonMovement>("ThirdPersonMovement");
     r.Register<P::ThirdPersonWeaponController>("ThirdPersonWeaponController");
 }

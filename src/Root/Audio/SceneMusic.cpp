@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/engine/ComponentFields.h"
+
 namespace Corvel::Root::Audio {
 
 bool IsTrackName(const std::string& name) {
@@ -22,6 +24,10 @@ void SceneMusic::PlayMusic() {
 void SceneMusic::OnDestroy() {
     // A stale registration would point at a destroyed component.
     if (_sceneMusicHandler == this) _sceneMusicHandler = nullptr;
+}
+
+void SceneMusic::DescribeFields(platform::engine::ComponentTypeBuilder<SceneMusic>& f) {
+    f.Field("_name", &SceneMusic::_name);
 }
 
 }  // namespace Corvel::Root::Audio

@@ -11,6 +11,11 @@
 #include "platform/di/Inject.h"
 #include "platform/engine/Behaviour.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace Corvel::Root::Audio {
 
 class SceneMusic final : public platform::engine::Behaviour {
@@ -23,6 +28,8 @@ public:
     void PlayMusic();
     void Return() { PlayMusic(); }
     void OnDestroy() override;
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<SceneMusic>& f);
 
 private:
     static inline SceneMusic* _sceneMusicHandler = nullptr;

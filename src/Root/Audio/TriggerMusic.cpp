@@ -1,6 +1,7 @@
 #include "Root/Audio/TriggerMusic.h"
 
 #include "Root/Audio/SceneMusic.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Collider.h"
 
@@ -17,6 +18,10 @@ void TriggerMusic::OnTriggerEnter(platform::physics::Collider& other) {
 void TriggerMusic::OnTriggerExit(platform::physics::Collider& other) {
     if (!other.GetGameObject().CompareTag("Player")) return;
     if (SceneMusic* scene = SceneMusic::SceneMusicHandler()) scene->PlayMusic();
+}
+
+void TriggerMusic::DescribeFields(platform::engine::ComponentTypeBuilder<TriggerMusic>& f) {
+    f.Field("_name", &TriggerMusic::_name);
 }
 
 }  // namespace Corvel::Root::Audio

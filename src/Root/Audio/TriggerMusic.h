@@ -12,6 +12,11 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/physics/TriggerReceiver.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace Corvel::Root::Audio {
 
 class TriggerMusic final : public platform::engine::Behaviour, public platform::physics::ITriggerReceiver {
@@ -22,6 +27,8 @@ public:
     void PlayMusic();
     void OnTriggerEnter(platform::physics::Collider& other) override;
     void OnTriggerExit(platform::physics::Collider& other) override;
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<TriggerMusic>& f);
 
 private:
     Domain::Services::Audio::IAudioService* _audioService = nullptr;

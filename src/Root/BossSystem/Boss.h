@@ -30,6 +30,11 @@
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/reactive/Disposable.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace BossFight::BossSystem {
 
 class Boss : public platform::engine::Behaviour {
@@ -111,6 +116,28 @@ public:
     int MechType = 0;
     bool IsTeleporting = false;
     platform::engine::ObjectRef<SolvaneAI::Runtime::Components::AIAwakeStatus> AwakeStatus;
+
+    // The fields every registered boss has.
+    template <typename T>
+    static void DescribeBossFields(platform::engine::ComponentTypeBuilder<T>& f) {
+        f.Field("m_mechanics", &Boss::m_mechanics)
+            .Field("m_agent", &Boss::m_agent)
+            .Field("m_animator", &Boss::m_animator)
+            .Field("m_player", &Boss::m_player)
+            .Field("m_visual", &Boss::m_visual)
+            .Field("CurrenStatus", &Boss::CurrenStatus)
+            .Field("basicAttackDamage", &Boss::basicAttackDamage)
+            .Field("basicMeleeAttackDamage", &Boss::basicMeleeAttackDamage)
+            .Field("_arenaCenter", &Boss::_arenaCenter)
+            .Field("Vision", &Boss::Vision)
+            .Field("_PhaseUpMechanic", &Boss::_PhaseUpMechanic)
+            .Field("RangeForMelee", &Boss::RangeForMelee)
+            .Field("RangeForRange", &Boss::RangeForRange)
+            .Field("_autoActivate", &Boss::_autoActivate)
+            .Method("ActivateBoss", &Boss::ActivateBoss)
+            .Method("ActivatePhaseUpMechanic", &Boss::ActivatePhaseUpMechanic)
+            .Method("Teleport", &Boss::Teleport);
+    }
 
 protected:
     bool m_isActivated = false;

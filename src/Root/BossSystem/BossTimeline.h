@@ -7,6 +7,7 @@
 #include <map>
 
 #include "Root/BossSystem/BossMechanic.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/ObjectRef.h"
 
 namespace BossFight::BossSystem {
@@ -16,3 +17,17 @@ struct BossTimeline {
 };
 
 }  // namespace BossFight::BossSystem
+
+namespace platform::engine {
+
+template <typename T>
+struct FieldCodec;
+
+// A phase's timeline keys seconds by float, which the generic map form does not take.
+template <>
+struct FieldCodec<BossFight::BossSystem::BossTimeline> {
+    static void Read(const Json& j, BossFight::BossSystem::BossTimeline& out, FieldReadContext& ctx);
+    static void Write(const BossFight::BossSystem::BossTimeline& v, Json& out, FieldWriteContext& ctx);
+};
+
+}  // namespace platform::engine

@@ -14,6 +14,11 @@
 #include "platform/render/Color.h"
 #include "platform/render/Material.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::CubePickupScripts {
 
 class CubePickupManager;
@@ -36,6 +41,8 @@ public:
     void ActivateCube(const glm::vec3& position, const platform::render::Color& color);
     void OnCollect();
     void Update() override;
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<CubePickup>& f);
 };
 
 }  // namespace ZQ::Scripts::Root::CubePickupScripts

@@ -2,6 +2,7 @@
 
 #include "Root/CubePickupScripts/CubePickup.h"
 #include "Shared/RandomSeeds.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/World.h"
 #include "platform/loop/MainLoop.h"
 #include "platform/render/MeshRenderer.h"
@@ -136,6 +137,13 @@ void CubePickup::OnCollect() {
     if (owner != nullptr) owner->CubesCollectEvent.Raise(1);
     GetGameObject().SetActive(false);
     if (owner != nullptr) owner->PlaySound();
+}
+
+void CubePickupManager::DescribeFields(platform::engine::ComponentTypeBuilder<CubePickupManager>& f) {
+    f.Field("CubesCollectEvent", &CubePickupManager::CubesCollectEvent)
+        .Field("poolTransform", &CubePickupManager::poolTransform)
+        .Field("CubeTemplate", &CubePickupManager::CubeTemplate)
+        .Method("PlaySound", &CubePickupManager::PlaySound);
 }
 
 }  // namespace ZQ::Scripts::Root::CubePickupScripts

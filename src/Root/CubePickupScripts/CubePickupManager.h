@@ -22,6 +22,11 @@
 #include "platform/render/Color.h"
 #include "platform/render/Material.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::CubePickupScripts {
 
 class CubePickup;
@@ -53,6 +58,8 @@ public:
     // A colour from a random cell of the material's main texture; white without one.
     platform::render::Color SampleColor(const std::shared_ptr<platform::render::Material>& mat);
     std::mt19937& Random() { return _random; }
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<CubePickupManager>& f);
 
 private:
     void FindPlayer();

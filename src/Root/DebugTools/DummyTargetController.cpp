@@ -1,6 +1,7 @@
 #include "Root/DebugTools/DummyTargetController.h"
 
 #include "platform/async/Waits.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/World.h"
 #include "platform/render/Color.h"
 
@@ -16,4 +17,8 @@ void DummyTargetController::OnHit() {
         co_await platform::async::WaitForSeconds(0.2f, GetWorld().Loop());
         material->SetColor(platform::render::White);
     });
+}
+
+void DummyTargetController::DescribeFields(platform::engine::ComponentTypeBuilder<DummyTargetController>& f) {
+    f.Method("OnHit", &DummyTargetController::OnHit);
 }

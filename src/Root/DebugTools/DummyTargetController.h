@@ -12,6 +12,11 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 class DummyTargetController final : public platform::engine::Behaviour,
                                     public ZQ::Scripts::Root::Player::IDummyTargetController {
 public:
@@ -20,4 +25,6 @@ public:
 
     void Start() override;
     void OnHit() override;
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<DummyTargetController>& f);
 };

@@ -8,6 +8,11 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/physics/TriggerReceiver.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::DungeonStuff {
 
 class ActivateAnimation final : public platform::engine::Behaviour,
@@ -17,6 +22,8 @@ public:
     bool isPressed = false;
 
     void OnTriggerEnter(platform::physics::Collider& other) override;
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<ActivateAnimation>& f);
 };
 
 }  // namespace ZQ::Scripts::Root::DungeonStuff

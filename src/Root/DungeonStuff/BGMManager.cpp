@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/engine/ComponentFields.h"
+
 namespace ZQ::Scripts::Root::DungeonStuff {
 
 void BGMManager::Start() {
@@ -19,6 +21,10 @@ void BGMManager::PlayBGM(int index) {
     source->Stop();
     source->clip = bgmClips[static_cast<std::size_t>(index)];
     source->Play();
+}
+
+void BGMManager::DescribeFields(platform::engine::ComponentTypeBuilder<BGMManager>& f) {
+    f.Method("PlayBGM", &BGMManager::PlayBGM);
 }
 
 }  // namespace ZQ::Scripts::Root::DungeonStuff

@@ -12,6 +12,11 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/ObjectRef.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::DungeonStuff {
 
 class BGMManager final : public platform::engine::Behaviour {
@@ -21,6 +26,8 @@ public:
 
     void Start() override;
     void PlayBGM(int index);
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<BGMManager>& f);
 };
 
 }  // namespace ZQ::Scripts::Root::DungeonStuff

@@ -11,6 +11,7 @@
 #include "Shared/EnumTraits.h"
 #include "platform/animation/StringToHash.h"
 #include "platform/async/Waits.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsScene.h"
@@ -260,6 +261,29 @@ void BossController::SendBossKilledSignal() {
         return;
     }
     bus->Dispatch(Corvel::Domain::Services::MissionSystem::KillEnemy(kind));
+}
+
+void BossController::DescribeFields(platform::engine::ComponentTypeBuilder<BossController>& f) {
+    f.Field("spawnObjectData", &BossController::spawnObjectData)
+        .Field("bossHealth", &BossController::bossHealth)
+        .Field("attackRange", &BossController::attackRange)
+        .Field("tacticalRange", &BossController::tacticalRange)
+        .Field("updateStatusTime", &BossController::updateStatusTime)
+        .Field("punchDamage", &BossController::punchDamage)
+        .Field("tacticalSpeed", &BossController::tacticalSpeed)
+        .Field("attackSpeed", &BossController::attackSpeed)
+        .Field("idleSpeed", &BossController::idleSpeed)
+        .Field("attackStopDistance", &BossController::attackStopDistance)
+        .Field("idleStopDistance", &BossController::idleStopDistance)
+        .Field("damageCooldown", &BossController::damageCooldown)
+        .Field("playerLayer", &BossController::playerLayer)
+        .Field("fieldOfViewAngle", &BossController::fieldOfViewAngle)
+        .Field("isActive", &BossController::isActive)
+        .Field("handleColors", &BossController::handleColors)
+        .Field("useFilledArea", &BossController::useFilledArea)
+        .Field("noImpactParticles", &BossController::noImpactParticles)
+        .Field("pathController", &BossController::pathController)
+        .Method("TakeDamage", &BossController::TakeDamage);
 }
 
 }  // namespace ZQ::Scripts::Root::DungeonStuff

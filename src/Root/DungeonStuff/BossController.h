@@ -38,6 +38,11 @@
 #include "platform/render/Color.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::DungeonStuff {
 
 class BossPathController;
@@ -114,6 +119,8 @@ public:
     void GoToNextPoint();
     // The kill report: KillEnemy with spawnObjectData.enemyType on the level's signal bus.
     void SendBossKilledSignal();
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<BossController>& f);
 
 private:
     void SetTriggerUnless(int trigger, std::string_view state);

@@ -7,6 +7,11 @@
 #include "Root/Player/Core/IDebrisController.h"
 #include "platform/engine/Behaviour.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::DungeonStuff {
 
 class DebrisController final : public platform::engine::Behaviour,
@@ -16,6 +21,8 @@ public:
     bool isFirstTime = true;
 
     void SetLife() override;
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<DebrisController>& f);
 };
 
 }  // namespace ZQ::Scripts::Root::DungeonStuff

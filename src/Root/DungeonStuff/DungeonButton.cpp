@@ -1,6 +1,7 @@
 #include "Root/DungeonStuff/DungeonButton.h"
 
 #include "platform/async/Waits.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/tween/LoopType.h"
@@ -61,6 +62,13 @@ void DungeonButton::OnTriggerEnter(platform::physics::Collider& other) {
     if (!useDoorDispatcher) return;
     if (auto* dispatcher = _objectMissionDispatcher.Get()) dispatcher->SendObjectCollectedSignal();
     OpenDoorLater(_doorMissionDispatcher, GetWorld().Loop()).Forget();
+}
+
+void DungeonButton::DescribeFields(platform::engine::ComponentTypeBuilder<DungeonButton>& f) {
+    f.Field("isPressed", &DungeonButton::isPressed)
+        .Field("colors", &DungeonButton::colors)
+        .Field("timeToFlicker", &DungeonButton::timeToFlicker)
+        .Field("useDoorDispatcher", &DungeonButton::useDoorDispatcher);
 }
 
 }  // namespace ZQ::Scripts::Root::DungeonStuff

@@ -22,6 +22,11 @@
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenOwner.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::DungeonStuff {
 
 class DungeonButton final : public platform::engine::Behaviour, public platform::physics::ITriggerReceiver {
@@ -39,6 +44,8 @@ public:
 
     void Start() override;
     void OnTriggerEnter(platform::physics::Collider& other) override;
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<DungeonButton>& f);
 
 private:
     void SetSecondColor(const platform::render::Color& color);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/World.h"
 
 namespace ZQ::Scripts::Root::DungeonStuff {
@@ -34,6 +35,10 @@ void MiniSpawner::SpawnSet() {
         if (p == nullptr) continue;
         GetWorld().Instantiate(objectToSpawm, p->Position(), p->Rotation(), &GetTransform());
     }
+}
+
+void MiniSpawner::DescribeFields(platform::engine::ComponentTypeBuilder<MiniSpawner>& f) {
+    f.Field("objectToSpawm", &MiniSpawner::objectToSpawm).Field("timeToSpawn", &MiniSpawner::timeToSpawn);
 }
 
 }  // namespace ZQ::Scripts::Root::DungeonStuff

@@ -12,6 +12,11 @@
 #include "platform/engine/ObjectTemplate.h"
 #include "platform/engine/Transform.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::DungeonStuff {
 
 class MiniSpawner final : public platform::engine::Behaviour {
@@ -23,6 +28,8 @@ public:
 
     void Start() override;
     void Update() override;
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<MiniSpawner>& f);
 
 private:
     void SpawnSet();

@@ -1,6 +1,7 @@
 #include "Root/DungeonStuff/PortalTrigger.h"
 
 #include "platform/async/Waits.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/tween/Tween.h"
@@ -66,6 +67,16 @@ void PortalTrigger::OnTriggerEnter(platform::physics::Collider& other) {
     MoveRootTo(portalRootDisabled, true);
     if (auto* source = _audioSource.Get()) source->Play();
     if (box != nullptr) box->SetEnabled(false);
+}
+
+void PortalTrigger::DescribeFields(platform::engine::ComponentTypeBuilder<PortalTrigger>& f) {
+    f.Field("portalRoot", &PortalTrigger::portalRoot)
+        .Field("portalRootActive", &PortalTrigger::portalRootActive)
+        .Field("portalRootDisabled", &PortalTrigger::portalRootDisabled)
+        .Field("portals", &PortalTrigger::portals)
+        .Field("portalsNewPosition", &PortalTrigger::portalsNewPosition)
+        .Field("timeToMove", &PortalTrigger::timeToMove)
+        .Method("ActivateFirstPortal", &PortalTrigger::ActivateFirstPortal);
 }
 
 }  // namespace ZQ::Scripts::Root::DungeonStuff

@@ -18,6 +18,11 @@
 #include "platform/physics/TriggerReceiver.h"
 #include "platform/tween/TweenOwner.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::DungeonStuff {
 
 class PortalTrigger final : public platform::engine::Behaviour, public platform::physics::ITriggerReceiver {
@@ -38,6 +43,8 @@ public:
     void ActivateFirstPortalNow();
     // Milliseconds of a delay in seconds, whole (0.0005 s is 0 ms).
     static int DelayMilliseconds(float seconds);
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<PortalTrigger>& f);
 
 private:
     void MoveRootTo(const TransformRef& pose, bool placePortalsAfter);

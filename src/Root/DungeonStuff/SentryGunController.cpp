@@ -2,6 +2,7 @@
 
 #include "Root/Player/Core/IPlayerController.h"
 #include "platform/async/Waits.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsScene.h"
@@ -49,6 +50,14 @@ void SentryGunController::Fire() {
             if ((flash = MuzzleFlashes[i].Get()) != nullptr) flash->SetActive(false);
         }
     });
+}
+
+void SentryGunController::DescribeFields(platform::engine::ComponentTypeBuilder<SentryGunController>& f) {
+    f.Field("sightRange", &SentryGunController::sightRange)
+        .Field("fireRate", &SentryGunController::fireRate)
+        .Field("castOffset", &SentryGunController::castOffset)
+        .Field("boxSize", &SentryGunController::boxSize)
+        .Field("MuzzleFlashes", &SentryGunController::MuzzleFlashes);
 }
 
 }  // namespace ZQ::Scripts::Root::DungeonStuff

@@ -17,6 +17,11 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::DungeonStuff {
 
 class SentryGunController final : public platform::engine::Behaviour {
@@ -36,6 +41,8 @@ public:
 
     void Start() override;
     void Update() override;
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<SentryGunController>& f);
 
 private:
     void Fire();

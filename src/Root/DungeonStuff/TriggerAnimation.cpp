@@ -1,6 +1,7 @@
 #include "Root/DungeonStuff/TriggerAnimation.h"
 
 #include "platform/async/Waits.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/World.h"
 
 namespace ZQ::Scripts::Root::DungeonStuff {
@@ -28,6 +29,13 @@ void TriggerAnimation::OnTriggerEnter(platform::physics::Collider& other) {
     if (auto* c = vCam.Get()) c->Priority = 20;
     if (auto* t = triggerCollider.Get()) t->SetEnabled(false);
     ComeBack(vCam, cameraBrain, GetWorld().Loop()).Forget();
+}
+
+void TriggerAnimation::DescribeFields(platform::engine::ComponentTypeBuilder<TriggerAnimation>& f) {
+    f.Field("objectToShow", &TriggerAnimation::objectToShow)
+        .Field("vCam", &TriggerAnimation::vCam)
+        .Field("cameraBrain", &TriggerAnimation::cameraBrain)
+        .Field("triggerCollider", &TriggerAnimation::triggerCollider);
 }
 
 }  // namespace ZQ::Scripts::Root::DungeonStuff

@@ -12,6 +12,11 @@
 #include "platform/render/CameraBrain.h"
 #include "platform/render/VirtualCameraBase.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::DungeonStuff {
 
 class TriggerAnimation final : public platform::engine::Behaviour,
@@ -24,6 +29,8 @@ public:
 
     void Start() override;
     void OnTriggerEnter(platform::physics::Collider& other) override;
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<TriggerAnimation>& f);
 };
 
 }  // namespace ZQ::Scripts::Root::DungeonStuff

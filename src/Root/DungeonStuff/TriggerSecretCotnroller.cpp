@@ -1,5 +1,6 @@
 #include "Root/DungeonStuff/TriggerSecretCotnroller.h"
 
+#include "platform/engine/ComponentFields.h"
 #include "platform/physics/Collider.h"
 
 namespace ZQ::Scripts::Root::DungeonStuff {
@@ -19,6 +20,14 @@ void TriggerSecretCotnroller::OnTriggerEnter(platform::physics::Collider& other)
         if (auto* parent = text->GetTransform().Parent()) parent->GetGameObject().SetActive(true);
         text->SetText("I got YOU!!!");
     }
+}
+
+void TriggerSecretCotnroller::DescribeFields(
+    platform::engine::ComponentTypeBuilder<TriggerSecretCotnroller>& f) {
+    f.Field("_secretBoss", &TriggerSecretCotnroller::_secretBoss)
+        .Field("_secretKey", &TriggerSecretCotnroller::_secretKey)
+        .Field("_text", &TriggerSecretCotnroller::_text)
+        .Field("_solidCollider", &TriggerSecretCotnroller::_solidCollider);
 }
 
 }  // namespace ZQ::Scripts::Root::DungeonStuff

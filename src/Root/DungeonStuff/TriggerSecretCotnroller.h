@@ -11,6 +11,11 @@
 #include "platform/physics/TriggerReceiver.h"
 #include "platform/ui/Text.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::DungeonStuff {
 
 class TriggerSecretCotnroller final : public platform::engine::Behaviour,
@@ -24,6 +29,8 @@ public:
 
     void Awake() override;
     void OnTriggerEnter(platform::physics::Collider& other) override;
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<TriggerSecretCotnroller>& f);
 };
 
 }  // namespace ZQ::Scripts::Root::DungeonStuff

@@ -11,6 +11,11 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/physics/TriggerReceiver.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::Message {
 
 class MessageActivator final : public platform::engine::Behaviour,
@@ -23,6 +28,8 @@ public:
     bool actvateMission = false;
 
     void OnTriggerEnter(platform::physics::Collider& other) override;
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<MessageActivator>& f);
 };
 
 }  // namespace ZQ::Scripts::Root::Message

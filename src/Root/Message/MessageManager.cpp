@@ -9,6 +9,7 @@
 #include "Root/Player/Level/LevelManager.h"
 #include "Shared/RandomSeeds.h"
 #include "platform/animation/StringToHash.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/World.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/Keyboard.h"
@@ -204,6 +205,18 @@ void MessageSound::OnCharacter(char32_t character) {
         hub->_audioService->PlaySFX(
             _voices[static_cast<std::size_t>(Draw(static_cast<int>(_voices.size())))]);
     }
+}
+
+void MessageManager::DescribeFields(platform::engine::ComponentTypeBuilder<MessageManager>& f) {
+    f.Field("_messageUI", &MessageManager::_messageUI)
+        .Field("_messageText", &MessageManager::_messageText)
+        .Field("_messageTitle", &MessageManager::_messageTitle);
+}
+
+void MessageSound::DescribeFields(platform::engine::ComponentTypeBuilder<MessageSound>& f) {
+    f.Field("_punctuations", &MessageSound::_punctuations)
+        .Field("_voices", &MessageSound::_voices)
+        .Field("_tmpAnimated", &MessageSound::_tmpAnimated);
 }
 
 }  // namespace ZQ::Scripts::Root::Message

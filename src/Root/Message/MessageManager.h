@@ -13,6 +13,11 @@
 #include "platform/render/TextReveal.h"
 #include "platform/ui/Text.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::Player {
 class LevelManager;
 class PlayerController;
@@ -42,6 +47,8 @@ public:
     void StartDialogue(MessageActivator& activator);
     void ResetState();
 
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<MessageManager>& f);
+
 private:
     void OnLineShown();
     void OnEmotion(platform::render::Emotion emotion);
@@ -61,6 +68,8 @@ public:
     void Start() override;
     void OnDestroy() override;
     void OnCharacter(char32_t character);
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<MessageSound>& f);
 };
 
 }  // namespace ZQ::Scripts::Root::Message

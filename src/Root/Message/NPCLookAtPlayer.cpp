@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/engine/ComponentFields.h"
 #include "platform/physics/Collider.h"
 
 namespace ZQ::Scripts::Root::Message {
@@ -24,6 +25,10 @@ void NPCLookAtPlayer::OnTriggerEnter(platform::physics::Collider& other) {
 void NPCLookAtPlayer::OnTriggerExit(platform::physics::Collider& other) {
     // Only the player leaving clears the aim: another object passing through does not.
     if (other.CompareTag("Player")) aimTarget = nullptr;
+}
+
+void NPCLookAtPlayer::DescribeFields(platform::engine::ComponentTypeBuilder<NPCLookAtPlayer>& f) {
+    f.Field("aimController", &NPCLookAtPlayer::aimController).Field("multiAim", &NPCLookAtPlayer::multiAim);
 }
 
 }  // namespace ZQ::Scripts::Root::Message

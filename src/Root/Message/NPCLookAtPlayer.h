@@ -12,6 +12,11 @@
 #include "platform/engine/Transform.h"
 #include "platform/physics/TriggerReceiver.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::Message {
 
 class NPCLookAtPlayer final : public platform::engine::Behaviour, public platform::physics::ITriggerReceiver {
@@ -26,6 +31,8 @@ public:
     void Update() override;
     void OnTriggerEnter(platform::physics::Collider& other) override;
     void OnTriggerExit(platform::physics::Collider& other) override;
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<NPCLookAtPlayer>& f);
 };
 
 }  // namespace ZQ::Scripts::Root::Message

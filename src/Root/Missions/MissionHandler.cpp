@@ -27,6 +27,7 @@
 #include "Shared/GameDefault.h"
 #include "Shared/MissionProgressData/MissionProgressData.h"
 #include "platform/async/Waits.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/World.h"
 #include "platform/localization/LocalizationSystem.h"
 
@@ -664,6 +665,16 @@ void MissionHandler::ResetMission() {
                                                 std::make_shared<std::vector<Corvel::Shared::Key>>(), zero(),
                                                 zero(), zero(), zero());
     _userDataAccess->RemoveQuestLine(removed).Forget();
+}
+
+void MissionHandler::DescribeFields(platform::engine::ComponentTypeBuilder<MissionHandler>& f) {
+    f.Field("_missionID", &MissionHandler::_missionID)
+        .Field("_useInLevelData", &MissionHandler::_useInLevelData)
+        .Field("_allowKillSpawnOnMultiMission", &MissionHandler::_allowKillSpawnOnMultiMission)
+        .Field("_tableLocalizeName", &MissionHandler::_tableLocalizeName)
+        .Field("_missionObjects", &MissionHandler::_missionObjects)
+        .Method("SaveProgress", &MissionHandler::SaveProgress)
+        .Method("ResetMission", &MissionHandler::ResetMission);
 }
 
 }  // namespace ZQ::Scripts::Root::Missions

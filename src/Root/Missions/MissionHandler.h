@@ -45,6 +45,11 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/localization/StringTable.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::Missions {
 
 class MissionHandler final : public platform::engine::Behaviour {
@@ -107,6 +112,8 @@ public:
 
     std::string GetLocalizedString(const std::string& key) const;
     std::string GetStepName(const Corvel::Shared::ActionOnMissions& step) const;
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<MissionHandler>& f);
 
 private:
     // An entry is named by a serial number that stays with it while other entries come and go.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Root/Utils/Links/LinkProcessor.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 
@@ -59,6 +60,10 @@ void LinkData::OnPointerClick(platform::ui::PointerEventData& eventData) {
     } catch (const std::exception& e) {
         GetWorld().Log().LogError(std::string("link '") + id + "': " + e.what());
     }
+}
+
+void LinkData::DescribeFields(platform::engine::ComponentTypeBuilder<LinkData>& f) {
+    f.Field("useOrange", &LinkData::useOrange);
 }
 
 }  // namespace Brellin::Links

@@ -10,6 +10,11 @@
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/Text.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace Brellin::Links {
 
 class LinkData final : public platform::engine::Behaviour, public platform::ui::IPointerClickHandler {
@@ -27,6 +32,8 @@ public:
 
     void SetLinkToColor(int linkIndex, glm::vec4 color);
     bool HasBeenChanged() const { return m_hasBeenChanged; }
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<LinkData>& f);
 
 private:
     void ColorLinks();

@@ -1,5 +1,6 @@
 #include "Root/Weather/ChangeMaterialShader.h"
 
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/World.h"
 #include "platform/render/Renderer.h"
 
@@ -26,6 +27,12 @@ void ChangeMaterialShader::ChangeMaterials() {
         GetWorld().Log().Log("Changing shader on " + material->Name() + " to " + shaderName2);
         material->SetShaderName(shaderName2);
     }
+}
+
+void ChangeMaterialShader::DescribeFields(platform::engine::ComponentTypeBuilder<ChangeMaterialShader>& f) {
+    f.Field("shaderName1", &ChangeMaterialShader::shaderName1)
+        .Field("shaderName2", &ChangeMaterialShader::shaderName2)
+        .Method("ChangeMaterials", &ChangeMaterialShader::ChangeMaterials);
 }
 
 }  // namespace ZQ::Scripts::Root::Weather

@@ -14,6 +14,11 @@
 #include "platform/render/Material.h"
 #include "platform/render/RenderLibrary.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::Weather {
 
 // The distinct shared materials of the renderers on active objects, in first-seen order.
@@ -29,6 +34,8 @@ public:
     std::set<std::shared_ptr<platform::render::Material>> uniqueMaterials;
 
     void ChangeMaterials();
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<ChangeMaterialShader>& f);
 };
 
 }  // namespace ZQ::Scripts::Root::Weather

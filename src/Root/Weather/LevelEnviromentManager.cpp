@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/World.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/Keyboard.h"
@@ -70,6 +71,16 @@ void LevelEnviromentManager::ChangeMood() {
                 light->color = m->sunColors[0] + (m->sunColors[1] - m->sunColors[0]) * t;
             }
     }).SetEase(platform::tween::Ease::Linear);
+}
+
+void LevelEnviromentManager::DescribeFields(
+    platform::engine::ComponentTypeBuilder<LevelEnviromentManager>& f) {
+    f.Field("sky", &LevelEnviromentManager::sky)
+        .Field("timeToChange", &LevelEnviromentManager::timeToChange)
+        .Field("switchSunColor", &LevelEnviromentManager::switchSunColor)
+        .Field("switchSunRotation", &LevelEnviromentManager::switchSunRotation)
+        .Field("switchTimeOfDay", &LevelEnviromentManager::switchTimeOfDay)
+        .Method("ChangeMood", &LevelEnviromentManager::ChangeMood);
 }
 
 }  // namespace ZQ::Scripts::Root::Weather

@@ -17,6 +17,11 @@
 #include "platform/render/LightmapBlender.h"
 #include "platform/render/ProceduralSky.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::Weather {
 
 class LevelEnviromentManager final : public platform::engine::Behaviour {
@@ -39,6 +44,8 @@ public:
     void Update() override;
     void OnDisable() override;
     void ChangeMood();
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<LevelEnviromentManager>& f);
 
 private:
     void SetSunPitch(float degrees);

@@ -4,8 +4,10 @@
 #include "Shared/EnumTraits.h"
 #include "Shared/Helpers.h"
 #include "platform/async/Waits.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/World.h"
 #include "platform/particles/ParticleSystem.h"
+#include "platform/render/RenderFieldCodecs.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/ShaderGlobals.h"
 #include "platform/tween/Tween.h"
@@ -219,6 +221,27 @@ void ProceduralSunUtil::Start() {
     const glm::vec3 forward = GetGameObject().GetTransform().Forward();
     GetWorld().Module<platform::render::ShaderGlobals>().SetGlobalVector("_SunDirection",
                                                                          glm::vec4(forward, 0.0f));
+}
+
+void WeatherController::DescribeFields(platform::engine::ComponentTypeBuilder<WeatherController>& f) {
+    f.Field("_setWeatherAtStart", &WeatherController::_setWeatherAtStart)
+        .Field("_skyDome", &WeatherController::_skyDome)
+        .Field("_moon", &WeatherController::_moon)
+        .Field("_sun", &WeatherController::_sun)
+        .Field("_stars", &WeatherController::_stars)
+        .Field("_day", &WeatherController::_day)
+        .Field("_night", &WeatherController::_night)
+        .Field("_sunset", &WeatherController::_sunset)
+        .Field("_rain", &WeatherController::_rain)
+        .Field("_snow", &WeatherController::_snow)
+        .Field("_sandstorm", &WeatherController::_sandstorm)
+        .Field("_blizzard", &WeatherController::_blizzard)
+        .Field("_audioSource", &WeatherController::_audioSource)
+        .Field("_skyDomeDefaultOffset", &WeatherController::_skyDomeDefaultOffset);
+}
+
+void FollowPlayer::DescribeFields(platform::engine::ComponentTypeBuilder<FollowPlayer>& f) {
+    f.Field("_offset", &FollowPlayer::_offset);
 }
 
 }  // namespace ZQ::Scripts::Root::Weather

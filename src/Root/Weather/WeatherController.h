@@ -19,6 +19,11 @@
 #include "platform/render/Material.h"
 #include "platform/tween/TweenOwner.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::Weather {
 
 class WeatherController final : public platform::engine::Behaviour {
@@ -52,6 +57,8 @@ public:
     void TweenSfxVolume(const WeatherValues& weather, bool instant);
     void TweenParticlesOut(platform::engine::GameObject& vfx, const WeatherValues& weather);
 
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<WeatherController>& f);
+
 private:
     void OnSignal(const Corvel::Domain::Services::EventDispatcher::ISignal& signal);
     bool _subscribed = false;
@@ -69,6 +76,8 @@ public:
 
     void Configure(platform::engine::Transform& player, const glm::vec3& offset);
     void FixedUpdate() override;
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<FollowPlayer>& f);
 };
 
 // Publishes its object's forward direction as the shaders' sun direction.

@@ -48,3 +48,18 @@ struct WeatherValues {
 };
 
 }  // namespace ZQ::Scripts::Root::Weather
+
+// Read and written as a record of its members where a component field holds one.
+namespace platform::engine {
+
+template <typename T>
+struct FieldCodec;
+template <typename T>
+class RecordFields;
+
+template <>
+struct FieldCodec<ZQ::Scripts::Root::Weather::WeatherValues> {
+    static void Describe(RecordFields<ZQ::Scripts::Root::Weather::WeatherValues>& f);
+};
+
+}  // namespace platform::engine

@@ -1,6 +1,7 @@
 #include "App/Services/Audio/AudioManager.h"
 
 #include "platform/audio/AudioSource.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 
@@ -169,6 +170,10 @@ const AudioManager::IndexedAudioSourceList* AudioManager::Pool(const Clip& clip)
     if (!_fxSourceDictionary || !clip) return nullptr;
     const auto it = _fxSourceDictionary->find(clip.get());
     return it == _fxSourceDictionary->end() ? nullptr : &it->second;
+}
+
+void AudioManager::DescribeFields(platform::engine::ComponentTypeBuilder<AudioManager>& f) {
+    f.Field("_musicVolume", &AudioManager::_musicVolume).Field("_fxVolume", &AudioManager::_fxVolume);
 }
 
 }  // namespace Corvel::App::Services::Audio

@@ -26,8 +26,10 @@ namespace platform::audio {
 class AudioSource;
 }
 namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
 class GameObject;
-}
+}  // namespace platform::engine
 
 namespace Corvel::App::Services::Audio {
 
@@ -85,6 +87,8 @@ public:
 
     platform::audio::AudioSource* MusicSource() const;
     const IndexedAudioSourceList* Pool(const Clip& clip) const;
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<AudioManager>& f);
 
 private:
     platform::audio::AudioSource& Play(const Clip& clip, bool loop);

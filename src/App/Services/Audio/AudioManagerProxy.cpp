@@ -4,6 +4,7 @@
 
 #include "App/Services/Audio/AudioManager.h"
 #include "platform/engine/AssetSystem.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/EngineLog.h"
 #include "platform/engine/World.h"
 
@@ -26,6 +27,10 @@ void AudioManagerProxy::Start() {
 void AudioManagerProxy::PlayClip(int id) {
     if (id < 0 || static_cast<std::size_t>(id) >= _loaded.size() || !_loaded[id]) return;
     if (AudioManager* manager = AudioManager::Instance()) manager->PlayFX(_loaded[id]);
+}
+
+void AudioManagerProxy::DescribeFields(platform::engine::ComponentTypeBuilder<AudioManagerProxy>& f) {
+    f.Field("clips", &AudioManagerProxy::clips).Method("PlayClip", &AudioManagerProxy::PlayClip);
 }
 
 }  // namespace Corvel::App::Services::Audio

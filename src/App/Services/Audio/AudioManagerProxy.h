@@ -12,6 +12,11 @@
 #include "platform/engine/AssetReference.h"
 #include "platform/engine/Behaviour.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace Corvel::App::Services::Audio {
 
 class AudioManagerProxy final : public platform::engine::Behaviour {
@@ -20,6 +25,8 @@ public:
 
     void Start() override;
     void PlayClip(int id);
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<AudioManagerProxy>& f);
 
 private:
     std::vector<std::shared_ptr<platform::engine::AudioClipAsset>> _loaded;

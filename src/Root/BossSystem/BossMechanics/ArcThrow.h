@@ -16,6 +16,11 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/ObjectTemplate.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace BossSystem::BossMechanics {
 
 // The lift of an arc from start to destination: perpendicular to the throw, in the vertical plane
@@ -46,6 +51,25 @@ public:
     int m_amountToThrow = 3;
     int m_multiplier = 4;  // 1 to 5
     bool _allowMultiple = false;
+
+    // The fields every registered kind of arc throw has (after a kind's own, where it has some).
+    template <typename T>
+    static void DescribeArcThrowFields(platform::engine::ComponentTypeBuilder<T>& f) {
+        f.Field("m_mark", &ArcThrow::m_mark)
+            .Field("m_time", &ArcThrow::m_time)
+            .Field("m_fireTemplate", &ArcThrow::m_fireTemplate)
+            .Field("m_explosionTemplate", &ArcThrow::m_explosionTemplate)
+            .Field("m_fireSpawn", &ArcThrow::m_fireSpawn)
+            .Field("m_arcFactor", &ArcThrow::m_arcFactor)
+            .Field("m_throwDurationInSeconds", &ArcThrow::m_throwDurationInSeconds)
+            .Field("_markManager", &ArcThrow::_markManager)
+            .Field("_boss", &ArcThrow::_boss)
+            .Field("_Cinematic", &ArcThrow::_Cinematic)
+            .Field("m_amountToThrow", &ArcThrow::m_amountToThrow)
+            .Field("m_multiplier", &ArcThrow::m_multiplier)
+            .Field("_allowMultiple", &ArcThrow::_allowMultiple)
+            .Method("AnimationDone", &ArcThrow::AnimationDone);
+    }
 
 protected:
     // The free marker nearest the player, else a random free one, else -1.

@@ -1,6 +1,7 @@
 #include "Root/BossSystem/BossMechanics/BombDrop.h"
 
 #include "platform/async/Waits.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/World.h"
 
 namespace BossSystem::BossMechanics {
@@ -47,6 +48,10 @@ void BombDrop::Throw(int i) {
 
 void BombDrop::ExitMechanic() {
     SetRangeIdle(false);
+}
+
+void BombDrop::DescribeFields(platform::engine::ComponentTypeBuilder<BombDrop>& f) {
+    DescribeArcThrowFields(f);
 }
 
 }  // namespace BossSystem::BossMechanics

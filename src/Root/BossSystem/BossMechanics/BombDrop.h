@@ -7,6 +7,11 @@
 
 #include "Root/BossSystem/BossMechanics/ArcThrow.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace BossSystem::BossMechanics {
 
 class BombDrop final : public ArcThrow {
@@ -18,6 +23,8 @@ public:
     void ExitMechanic() override;
 
     int Firing() const { return _firing; }
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<BombDrop>& f);
 
 private:
     void Throw(int i);

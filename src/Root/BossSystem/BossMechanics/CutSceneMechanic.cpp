@@ -7,6 +7,7 @@
 #include "Root/BossSystem/IPlayerActionSwitch.h"
 #include "Root/SolvaneAI/Runtime/Enums/DamageInfo.h"
 #include "platform/async/Waits.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/World.h"
 #include "platform/input/InputSystem.h"
 #include "platform/tween/Tween.h"
@@ -187,4 +188,21 @@ void CutSceneMechanic::ExitMechanic() {
 
 void CutSceneMechanic::OnDestroy() {
     _tweens.KillAll();
+}
+
+void CutSceneMechanic::DescribeFields(platform::engine::ComponentTypeBuilder<CutSceneMechanic>& f) {
+    f.Field("_boss", &CutSceneMechanic::_boss)
+        .Field("_UI", &CutSceneMechanic::_UI)
+        .Field("_UIEvent", &CutSceneMechanic::_UIEvent)
+        .Field("_player", &CutSceneMechanic::_player)
+        .Field("_neededClicks", &CutSceneMechanic::_neededClicks)
+        .Field("_timeToClick", &CutSceneMechanic::_timeToClick)
+        .Field("_marker", &CutSceneMechanic::_marker)
+        .Field("_onTimeLeft", &CutSceneMechanic::_onTimeLeft)
+        .Field("_sliderValue", &CutSceneMechanic::_sliderValue)
+        .Field("_cutSceneVirtualCamera", &CutSceneMechanic::_cutSceneVirtualCamera)
+        .Field("_cutSceneAnimator", &CutSceneMechanic::_cutSceneAnimator)
+        .Field("_timerPercentage", &CutSceneMechanic::_timerPercentage)
+        .Field("_whiteScreen", &CutSceneMechanic::_whiteScreen)
+        .Field("_normalBoss", &CutSceneMechanic::_normalBoss);
 }

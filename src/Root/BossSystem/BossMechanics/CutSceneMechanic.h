@@ -26,6 +26,11 @@
 #include "platform/tween/TweenOwner.h"
 #include "platform/ui/CanvasGroup.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 class CutSceneMechanic final : public BossFight::BossSystem::BossMechanic {
 public:
     void Configure(Corvel::Domain::Services::Audio::IAudioService& audioService) {
@@ -70,6 +75,8 @@ public:
     platform::engine::ObjectRef<platform::engine::GameObject> _normalBoss;
 
     bool CutsceneOver = false;
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<CutSceneMechanic>& f);
 
 private:
     static constexpr int _Damage = 80;

@@ -4,6 +4,7 @@
 
 #include "Root/SolvaneAI/Runtime/AIRandom.h"
 #include "platform/async/Waits.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/World.h"
 
 void DiveBomb::PlayMechanic() {
@@ -62,4 +63,19 @@ bool DiveBomb::IsPlayingMechanic() {
 void DiveBomb::ExitMechanic() {
     if (auto* status = _awakeStatus.Get()) status->SetAwake(true);
     if (platform::engine::GameObject* shield = _bossShield.Get()) shield->SetActive(false);
+}
+
+void DiveBomb::DescribeFields(platform::engine::ComponentTypeBuilder<DiveBomb>& f) {
+    f.Field("_diveBombRight", &DiveBomb::_diveBombRight)
+        .Field("_diveBombLeft", &DiveBomb::_diveBombLeft)
+        .Field("_diveBombFront", &DiveBomb::_diveBombFront)
+        .Field("_diveBombBack", &DiveBomb::_diveBombBack)
+        .Field("m_mark", &DiveBomb::m_mark)
+        .Field("_awakeStatus", &DiveBomb::_awakeStatus)
+        .Field("_bossShield", &DiveBomb::_bossShield)
+        .Field("_amountofRightLeft", &DiveBomb::_amountofRightLeft)
+        .Field("_amountofFrontBack", &DiveBomb::_amountofFrontBack)
+        .Field("frontAndBackAtSameTime", &DiveBomb::frontAndBackAtSameTime)
+        .Field("m_diveTime", &DiveBomb::m_diveTime)
+        .Field("m_multiplierTime", &DiveBomb::m_multiplierTime);
 }

@@ -16,6 +16,11 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 class DiveBomb final : public BossFight::BossSystem::BossMechanic {
 public:
     using Objects = std::vector<platform::engine::ObjectRef<platform::engine::GameObject>>;
@@ -46,6 +51,8 @@ public:
     bool frontAndBackAtSameTime = false;
     int m_diveTime = 2800;     // milliseconds between dives of one wave
     int m_multiplierTime = 4;  // seconds per side dive in the minimum duration
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<DiveBomb>& f);
 
 private:
     platform::async::Task<> Wave(bool sides);

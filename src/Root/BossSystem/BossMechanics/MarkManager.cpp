@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "Root/SolvaneAI/Runtime/AIRandom.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/World.h"
 
 bool MarkManager::IsFree(std::size_t index) const {
@@ -52,4 +53,8 @@ void MarkManager::SetMarkerActive(int index, bool active) {
 void MarkManager::SetAllMarkersActive(bool active) {
     for (const auto& m : m_marks)
         if (platform::engine::GameObject* mark = m.Get()) mark->SetActive(active);
+}
+
+void MarkManager::DescribeFields(platform::engine::ComponentTypeBuilder<MarkManager>& f) {
+    f.Field("m_marks", &MarkManager::m_marks).Field("m_player", &MarkManager::m_player);
 }

@@ -9,6 +9,11 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 class MarkManager final : public platform::engine::Behaviour {
 public:
     // A free marker drawn uniformly (the world's AI random source), or -1.
@@ -23,6 +28,8 @@ public:
     std::vector<platform::engine::ObjectRef<platform::engine::GameObject>> m_marks;  // authored
     // Authored; unset (a prefab's markers), the transform of the object tagged "Player".
     mutable platform::engine::ObjectRef<platform::engine::Transform> m_player;
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<MarkManager>& f);
 
 private:
     bool IsFree(std::size_t index) const;

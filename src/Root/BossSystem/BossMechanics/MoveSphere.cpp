@@ -2,6 +2,7 @@
 
 #include "Root/SolvaneAI/Runtime/AIRandom.h"
 #include "platform/async/Waits.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/World.h"
 #include "platform/physics/PhysicsScene.h"
 
@@ -63,6 +64,14 @@ void MoveSphere::StartDeathTimer() {
             GetWorld().Instantiate(m_groundTemplate, hit.point, glm::quat(1, 0, 0, 0));
         Destroy(GetGameObject());
     });
+}
+
+void MoveSphere::DescribeFields(platform::engine::ComponentTypeBuilder<MoveSphere>& f) {
+    f.Field("m_speed", &MoveSphere::m_speed)
+        .Field("m_groundTemplate", &MoveSphere::m_groundTemplate)
+        .Field("m_follow", &MoveSphere::m_follow)
+        .Field("m_followTime", &MoveSphere::m_followTime)
+        .Method("SpawnComplete", &MoveSphere::SpawnComplete);
 }
 
 }  // namespace BossSystem::BossMechanics

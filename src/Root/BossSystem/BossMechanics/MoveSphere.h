@@ -14,6 +14,11 @@
 #include "platform/engine/ObjectTemplate.h"
 #include "platform/engine/Transform.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace BossSystem::BossMechanics {
 
 class MoveSphere final : public platform::engine::Behaviour {
@@ -30,6 +35,8 @@ public:
     platform::engine::ObjectTemplate m_groundTemplate;  // authored
     bool m_follow = false;
     float m_followTime = 9.5f;  // seconds
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<MoveSphere>& f);
 
 private:
     void StartDeathTimer();

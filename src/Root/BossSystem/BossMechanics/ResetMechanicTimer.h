@@ -6,6 +6,11 @@
 #include "Root/BossSystem/Boss.h"
 #include "Root/BossSystem/BossMechanic.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 class ResetMechanicTimer final : public BossFight::BossSystem::BossMechanic {
 public:
     std::string MechanicName() override { return ""; }
@@ -20,4 +25,6 @@ public:
     void AnimationDone() override {}
 
     platform::engine::ObjectRef<BossFight::BossSystem::Boss> m_boss;  // authored
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<ResetMechanicTimer>& f);
 };

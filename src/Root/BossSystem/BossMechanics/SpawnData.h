@@ -16,3 +16,18 @@ struct SpawnData {
 };
 
 }  // namespace BossSystem::Bosses::States
+
+// Read and written as a record of its members where a component field holds one.
+namespace platform::engine {
+
+template <typename T>
+struct FieldCodec;
+template <typename T>
+class RecordFields;
+
+template <>
+struct FieldCodec<BossSystem::Bosses::States::SpawnData> {
+    static void Describe(RecordFields<BossSystem::Bosses::States::SpawnData>& f);
+};
+
+}  // namespace platform::engine

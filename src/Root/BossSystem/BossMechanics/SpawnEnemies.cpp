@@ -2,6 +2,7 @@
 
 #include "Root/BossSystem/BossMechanics/NotifyBossOfAddDeath.h"
 #include "platform/async/Waits.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/World.h"
 
 namespace BossSystem::Bosses::States {
@@ -64,6 +65,14 @@ void SpawnEnemies::NotificationOfDeath(int ID) {
 int SpawnEnemies::AliveOf(int ID) const {
     const auto found = _spawnIdRelation.find(ID);
     return found == _spawnIdRelation.end() ? 0 : found->second;
+}
+
+void SpawnEnemies::DescribeFields(platform::engine::ComponentTypeBuilder<SpawnEnemies>& f) {
+    f.Field("_boss", &SpawnEnemies::_boss)
+        .Field("_addsToSpawn", &SpawnEnemies::_addsToSpawn)
+        .Field("_quickSpawn", &SpawnEnemies::_quickSpawn)
+        .Field("_phaseUpMechanic", &SpawnEnemies::_phaseUpMechanic)
+        .Field("_OnSpawnAfter", &SpawnEnemies::_OnSpawnAfter);
 }
 
 }  // namespace BossSystem::Bosses::States

@@ -15,6 +15,11 @@
 #include "Root/BossSystem/BossMechanics/SpawnData.h"
 #include "platform/engine/Event.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace BossSystem::Bosses::States {
 
 class SpawnEnemies final : public BossFight::BossSystem::BossMechanic {
@@ -38,6 +43,8 @@ public:
     bool _quickSpawn = false;
     bool _phaseUpMechanic = false;
     platform::engine::Event<> _OnSpawnAfter;
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<SpawnEnemies>& f);
 
 private:
     std::map<int, int> _spawnIdRelation;  // kind -> adds alive

@@ -1,6 +1,7 @@
 #include "Root/BossSystem/BossMechanics/SpinFire.h"
 
 #include "platform/async/Waits.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/World.h"
 
 namespace BossSystem::BossMechanics {
@@ -44,6 +45,11 @@ void SpinFire::Throw(int i) {
 void SpinFire::ExitMechanic() {
     SetShielded(false);
     SetRangeIdle(false);
+}
+
+void SpinFire::DescribeFields(platform::engine::ComponentTypeBuilder<SpinFire>& f) {
+    f.Field("_awakeStatus", &SpinFire::_awakeStatus).Field("_bossShield", &SpinFire::_bossShield);
+    DescribeArcThrowFields(f);
 }
 
 }  // namespace BossSystem::BossMechanics

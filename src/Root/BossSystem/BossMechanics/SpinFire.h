@@ -12,6 +12,11 @@
 #include "Shared/InjectionReferences.h"
 #include "platform/di/Inject.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace BossSystem::BossMechanics {
 
 class SpinFire final : public ArcThrow {
@@ -28,6 +33,8 @@ public:
 
     platform::engine::ObjectRef<SolvaneAI::Runtime::Components::AIAwakeStatus> _awakeStatus;  // authored
     platform::engine::ObjectRef<platform::engine::GameObject> _bossShield;                    // authored
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<SpinFire>& f);
 
 private:
     void Throw(int i);

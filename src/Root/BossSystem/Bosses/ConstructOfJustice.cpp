@@ -1,5 +1,7 @@
 #include "Root/BossSystem/Bosses/ConstructOfJustice.h"
 
+#include "platform/engine/ComponentFields.h"
+
 namespace BossFight::BossSystem::Bosses {
 
 namespace States = ::BossSystem::Bosses::States;
@@ -43,6 +45,10 @@ bool ConstructOfJustice::IsOnMiddleMech() const {
 }
 bool ConstructOfJustice::IsOnNormalMech() const {
     return m_isActivated && MechType == 1 && IsInMechanic;
+}
+
+void ConstructOfJustice::DescribeFields(platform::engine::ComponentTypeBuilder<ConstructOfJustice>& f) {
+    DescribeBossFields(f);
 }
 
 }  // namespace BossFight::BossSystem::Bosses

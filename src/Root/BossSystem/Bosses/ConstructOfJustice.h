@@ -7,6 +7,11 @@
 #include "Root/BossSystem/Boss.h"
 #include "Root/BossSystem/Bosses/BossStates.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace BossFight::BossSystem::Bosses {
 
 class ConstructOfJustice final : public Boss {
@@ -20,6 +25,8 @@ public:
     bool FollowPlayer() const;
     bool IsOnMiddleMech() const;
     bool IsOnNormalMech() const;
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<ConstructOfJustice>& f);
 
 private:
     StatePtr<::BossSystem::Bosses::States::Idle> _idle;

@@ -1,5 +1,7 @@
 #include "Root/BossSystem/Bosses/TheCommander.h"
 
+#include "platform/engine/ComponentFields.h"
+
 namespace BossFight::BossSystem::Bosses {
 
 namespace States = ::BossSystem::Bosses::States;
@@ -88,6 +90,10 @@ bool TheCommander::NeedsToGoToRange() const {
 }
 bool TheCommander::CantSeePlayer() {
     return CantSeePlayerCheck();
+}
+
+void TheCommander::DescribeFields(platform::engine::ComponentTypeBuilder<TheCommander>& f) {
+    DescribeBossFields(f);
 }
 
 }  // namespace BossFight::BossSystem::Bosses

@@ -10,6 +10,11 @@
 #include "Root/BossSystem/Boss.h"
 #include "Root/BossSystem/Bosses/BossStates.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace BossFight::BossSystem::Bosses {
 
 class TheCommander final : public Boss {
@@ -33,6 +38,8 @@ public:
     bool NeedsToGoToMelee() const;
     bool NeedsToGoToRange() const;
     bool CantSeePlayer();
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<TheCommander>& f);
 
 private:
     int SeenPlayers();

@@ -4,6 +4,7 @@
 #include "Root/BossSystem/Bosses/States/BasicRangeAttack.h"
 #include "Root/SolvaneAI/Runtime/AIRandom.h"
 #include "Root/SolvaneAI/Runtime/Enums/DamageInfo.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/World.h"
 
 void BossAnimationListener::DeclareMessages(platform::engine::MessageBinder& m) {
@@ -49,4 +50,18 @@ void BossAnimationListener::Foot() {
 void BossAnimationListener::SpinFire() {
     for (const auto& m : _mechanics)
         if (BossFight::BossSystem::BossMechanic* mechanic = m.Get()) mechanic->AnimationDone();
+}
+
+void BossAnimationListener::DescribeFields(platform::engine::ComponentTypeBuilder<BossAnimationListener>& f) {
+    f.Field("m_boss", &BossAnimationListener::m_boss)
+        .Field("_audioSource", &BossAnimationListener::_audioSource)
+        .Field("_audioSource2", &BossAnimationListener::_audioSource2)
+        .Field("_particleSystem", &BossAnimationListener::_particleSystem)
+        .Field("GroundHitTransform", &BossAnimationListener::GroundHitTransform)
+        .Field("_mechanics", &BossAnimationListener::_mechanics)
+        .Method("CreateAbility", &BossAnimationListener::CreateAbility)
+        .Method("GroundHit", &BossAnimationListener::GroundHit)
+        .Method("FootL", &BossAnimationListener::FootL)
+        .Method("FootR", &BossAnimationListener::FootR)
+        .Method("SpinFire", &BossAnimationListener::SpinFire);
 }

@@ -15,6 +15,11 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/ObjectTemplate.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 class BossAnimationListener final : public platform::engine::Behaviour {
 public:
     void DeclareMessages(platform::engine::MessageBinder& m) override;
@@ -30,6 +35,8 @@ public:
     platform::engine::ObjectTemplate _particleSystem;                                          // authored
     platform::engine::ObjectRef<platform::engine::Transform> GroundHitTransform;               // authored
     std::vector<platform::engine::ObjectRef<BossFight::BossSystem::BossMechanic>> _mechanics;  // authored
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<BossAnimationListener>& f);
 
 private:
     void Foot();

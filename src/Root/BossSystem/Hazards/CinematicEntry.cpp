@@ -2,6 +2,7 @@
 
 #include "Root/SolvaneAI/Runtime/AIRandom.h"
 #include "platform/async/Waits.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/World.h"
 
 void CinematicEntry::Start() {
@@ -27,4 +28,12 @@ void CinematicEntry::Update() {
         currentShakeDuration = 0.0f;
         camera->GetTransform().SetLocalPosition(originalPosition);
     }
+}
+
+void CinematicEntry::DescribeFields(platform::engine::ComponentTypeBuilder<CinematicEntry>& f) {
+    f.Field("cinematicCamera", &CinematicEntry::cinematicCamera)
+        .Field("shakeDuration", &CinematicEntry::shakeDuration)
+        .Field("shakeIntensity", &CinematicEntry::shakeIntensity)
+        .Field("decreaseFactor", &CinematicEntry::decreaseFactor)
+        .Method("ShakeCamera", &CinematicEntry::ShakeCamera);
 }

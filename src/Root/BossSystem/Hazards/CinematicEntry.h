@@ -12,6 +12,11 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/render/VirtualCameraBase.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 class CinematicEntry final : public platform::engine::Behaviour {
 public:
     void Start() override;
@@ -25,6 +30,8 @@ public:
 
     float CurrentShakeDuration() const { return currentShakeDuration; }
     const glm::vec3& OriginalPosition() const { return originalPosition; }
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<CinematicEntry>& f);
 
 private:
     glm::vec3 originalPosition{0.0f};

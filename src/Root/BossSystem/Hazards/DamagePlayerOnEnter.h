@@ -6,6 +6,11 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/physics/TriggerReceiver.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 class DamagePlayerOnEnter final : public platform::engine::Behaviour,
                                   public platform::physics::ITriggerReceiver {
 public:
@@ -13,4 +18,6 @@ public:
 
     int m_damage = 1;              // authored
     bool m_destroyOnEnter = true;  // authored
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<DamagePlayerOnEnter>& f);
 };

@@ -1,5 +1,6 @@
 #include "Root/BossSystem/Hazards/ExplosionScript.h"
 
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsScene.h"
@@ -15,6 +16,10 @@ void ExplosionScript::OnTriggerEnter(platform::physics::Collider& other) {
     if (!m_groundTemplate.IsEmpty())
         GetWorld().Instantiate(m_groundTemplate, hit.point, glm::quat(1, 0, 0, 0));
     Destroy(GetGameObject());
+}
+
+void ExplosionScript::DescribeFields(platform::engine::ComponentTypeBuilder<ExplosionScript>& f) {
+    f.Field("m_groundTemplate", &ExplosionScript::m_groundTemplate);
 }
 
 }  // namespace BossFight::BossSystem::Tools

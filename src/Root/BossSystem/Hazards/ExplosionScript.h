@@ -7,6 +7,11 @@
 #include "platform/engine/ObjectTemplate.h"
 #include "platform/physics/TriggerReceiver.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace BossFight::BossSystem::Tools {
 
 class ExplosionScript final : public platform::engine::Behaviour, public platform::physics::ITriggerReceiver {
@@ -14,6 +19,8 @@ public:
     void OnTriggerEnter(platform::physics::Collider& other) override;
 
     platform::engine::ObjectTemplate m_groundTemplate;  // authored
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<ExplosionScript>& f);
 };
 
 }  // namespace BossFight::BossSystem::Tools

@@ -1,5 +1,6 @@
 #include "Root/BossSystem/Hazards/ListenAnimationEvent.h"
 
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/World.h"
 
 namespace BossSystem::Tools {
@@ -19,6 +20,14 @@ void ListenAnimationEvent::DoDMG() {
 
 void ListenAnimationEvent::HideDMG() {
     if (platform::engine::GameObject* go = m_go.Get()) go->SetActive(false);
+}
+
+void ListenAnimationEvent::DescribeFields(platform::engine::ComponentTypeBuilder<ListenAnimationEvent>& f) {
+    f.Field("m_go", &ListenAnimationEvent::m_go)
+        .Field("m_partcileSpawn", &ListenAnimationEvent::m_partcileSpawn)
+        .Field("m_postionToSpawn", &ListenAnimationEvent::m_postionToSpawn)
+        .Method("DoDMG", &ListenAnimationEvent::DoDMG)
+        .Method("HideDMG", &ListenAnimationEvent::HideDMG);
 }
 
 }  // namespace BossSystem::Tools

@@ -8,6 +8,11 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/ObjectTemplate.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace BossSystem::Tools {
 
 class ListenAnimationEvent final : public platform::engine::Behaviour {
@@ -19,6 +24,8 @@ public:
     platform::engine::ObjectRef<platform::engine::GameObject> m_go;             // authored
     platform::engine::ObjectTemplate m_partcileSpawn;                           // authored, optional
     platform::engine::ObjectRef<platform::engine::Transform> m_postionToSpawn;  // authored
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<ListenAnimationEvent>& f);
 };
 
 }  // namespace BossSystem::Tools

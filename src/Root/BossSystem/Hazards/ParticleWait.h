@@ -4,9 +4,16 @@
 
 #include "platform/engine/Behaviour.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 class ParticleWait final : public platform::engine::Behaviour {
 public:
     void Update() override;
 
     float m_time = 1.5f;  // authored: seconds
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<ParticleWait>& f);
 };

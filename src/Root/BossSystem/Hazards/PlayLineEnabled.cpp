@@ -1,6 +1,7 @@
 #include "Root/BossSystem/Hazards/PlayLineEnabled.h"
 
 #include "Root/SolvaneAI/Runtime/AIRandom.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/World.h"
 
 void PlayLineEnabled::OnEnable() {
@@ -11,4 +12,8 @@ void PlayLineEnabled::OnEnable() {
     }
     if (platform::audio::AudioSource* source = m_source.Get()) source->Play();
     Ctype = 1;
+}
+
+void PlayLineEnabled::DescribeFields(platform::engine::ComponentTypeBuilder<PlayLineEnabled>& f) {
+    f.Field("m_source", &PlayLineEnabled::m_source);
 }

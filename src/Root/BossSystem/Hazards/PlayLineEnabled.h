@@ -7,6 +7,11 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/ObjectRef.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 class PlayLineEnabled final : public platform::engine::Behaviour {
 public:
     static inline int Ctype = 0;  // one for all: 1 when the last enable played
@@ -14,4 +19,6 @@ public:
     void OnEnable() override;
 
     platform::engine::ObjectRef<platform::audio::AudioSource> m_source;  // authored
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<PlayLineEnabled>& f);
 };

@@ -2,6 +2,7 @@
 
 #include "Root/BossSystem/Hazards/HazardDamage.h"
 #include "platform/async/Waits.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/World.h"
 #include "platform/physics/Collider.h"
 
@@ -26,6 +27,10 @@ void PoolDMG::OnTriggerStay(platform::physics::Collider& other) {
     if (now + platform::loop::TimeEpsilon < m_time) return;
     SendPlayerDamage(other.GetGameObject(), 5.0f * m_multiplier, GetTransform());
     m_time = now + 1.0;
+}
+
+void PoolDMG::DescribeFields(platform::engine::ComponentTypeBuilder<PoolDMG>& f) {
+    f.Field("m_multiplier", &PoolDMG::m_multiplier);
 }
 
 }  // namespace BossFight::BossSystem::Tools

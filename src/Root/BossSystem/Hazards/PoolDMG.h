@@ -6,6 +6,11 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/physics/TriggerReceiver.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace BossFight::BossSystem::Tools {
 
 class PoolDMG final : public platform::engine::Behaviour, public platform::physics::ITriggerReceiver {
@@ -15,6 +20,8 @@ public:
     void OnTriggerStay(platform::physics::Collider& other) override;
 
     float m_multiplier = 1.0f;  // authored
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<PoolDMG>& f);
 
 private:
     double m_time = 0.0;  // real time of the next tick, seconds since start-up

@@ -8,6 +8,11 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/physics/TriggerReceiver.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace BossSystem::Tools {
 
 class RangeChecker final : public platform::engine::Behaviour, public platform::physics::ITriggerReceiver {
@@ -15,6 +20,8 @@ public:
     void OnTriggerEnter(platform::physics::Collider& other) override;
 
     platform::engine::ObjectRef<BossFight::BossSystem::Boss> m_boss;  // authored
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<RangeChecker>& f);
 };
 
 }  // namespace BossSystem::Tools

@@ -10,6 +10,11 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/ObjectRef.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace platform::render {
 class VirtualCameraBase;
 }
@@ -31,6 +36,8 @@ public:
     void LateUpdate() override;
     void OnLook(glm::vec2 look) override;
     void AimChange(bool isAiming, bool haveScope);
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<ThirdPersonCamera>& f);
 
 private:
     platform::engine::ObjectRef<PlayerController> _controller;

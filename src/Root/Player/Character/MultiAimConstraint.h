@@ -7,12 +7,19 @@
 
 #include "platform/engine/Behaviour.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::Player {
 
 class MultiAimConstraint final : public platform::engine::Behaviour {
 public:
     float weight = 1.0f;
     glm::vec3 offset{0.0f};
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<MultiAimConstraint>& f);
 };
 
 }  // namespace ZQ::Scripts::Root::Player

@@ -17,6 +17,7 @@
 #include "Root/Player/Weapons/WeaponManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/async/Waits.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
@@ -331,4 +332,36 @@ void PlayerController::SwitchCameraMode(CharacterType type) {
     SetCharacterType(true);
 }
 
+void PlayerController::DescribeFields(platform::engine::ComponentTypeBuilder<PlayerController>& f) {
+    f.Field("characterType", &PlayerController::characterType)
+        .Field("_charactersList", &PlayerController::_charactersList)
+        .Field("cameraActiveModes", &PlayerController::cameraActiveModes)
+        .Field("cameraMode", &PlayerController::cameraMode)
+        .Field("customInitialRotation", &PlayerController::customInitialRotation);
+}
+
 }  // namespace ZQ::Scripts::Root::Player
+
+namespace platform::engine {
+
+void FieldCodec<ZQ::Scripts::Root::Player::Character>::Describe(
+    RecordFields<ZQ::Scripts::Root::Player::Character>& f) {
+    using R = ZQ::Scripts::Root::Player::Character;
+    f.Field("character", &R::character).Field("positionOffset", &R::positionOffset);
+}
+
+void FieldCodec<ZQ::Scripts::Root::Player::CharactersList>::Describe(
+    RecordFields<ZQ::Scripts::Root::Player::CharactersList>& f) {
+    using R = ZQ::Scripts::Root::Player::CharactersList;
+    f.Field("Characters", &R::Characters);
+}
+
+void FieldCodec<ZQ::Scripts::Root::Player::CameraActiveModes>::Describe(
+    RecordFields<ZQ::Scripts::Root::Player::CameraActiveModes>& f) {
+    using R = ZQ::Scripts::Root::Player::CameraActiveModes;
+    f.Field("FirstPerson", &R::FirstPerson)
+        .Field("ThirdPerson", &R::ThirdPerson)
+        .Field("TopDown", &R::TopDown);
+}
+
+}  // namespace platform::engine

@@ -27,6 +27,11 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/ObjectTemplate.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace platform::animation {
 class Animator;
 }
@@ -123,6 +128,8 @@ public:
         return levelDataSessionAccess;
     }
 
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<PlayerController>& f);
+
 private:
     platform::async::Task<> RunSetUp(int characterIndex, bool withRotationFix);
     void SetPlayerRotation();
@@ -159,3 +166,28 @@ struct platform::di::Inject<ZQ::Scripts::Root::Player::PlayerController> {
                            platform::di::Id<Corvel::Domain::DataAccess::ILevelDataAccess,
                                             Corvel::Shared::InjectionReferences::LevelDataService>>;
 };
+
+// Read and written as a record of its members where a component field holds one.
+namespace platform::engine {
+
+template <typename T>
+struct FieldCodec;
+template <typename T>
+class RecordFields;
+
+template <>
+struct FieldCodec<ZQ::Scripts::Root::Player::Character> {
+    static void Describe(RecordFields<ZQ::Scripts::Root::Player::Character>& f);
+};
+
+template <>
+struct FieldCodec<ZQ::Scripts::Root::Player::CharactersList> {
+    static void Describe(RecordFields<ZQ::Scripts::Root::Player::CharactersList>& f);
+};
+
+template <>
+struct FieldCodec<ZQ::Scripts::Root::Player::CameraActiveModes> {
+    static void Describe(RecordFields<ZQ::Scripts::Root::Player::CameraActiveModes>& f);
+};
+
+}  // namespace platform::engine

@@ -2,6 +2,7 @@
 
 #include "Root/Player/Camera/FirstPersonCamera.h"
 #include "platform/async/Waits.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
@@ -31,6 +32,11 @@ void PlayerDamageHelper::SetDamageIndicator() {
         SetColor(rest);
         isActive = false;
     });
+}
+
+void PlayerDamageHelper::DescribeFields(platform::engine::ComponentTypeBuilder<PlayerDamageHelper>& f) {
+    f.Field("damageIndicator", &PlayerDamageHelper::damageIndicator)
+        .Field("colors", &PlayerDamageHelper::colors);
 }
 
 }  // namespace ZQ::Scripts::Root::Player

@@ -9,6 +9,11 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/ObjectRef.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace platform::ui {
 class Image;
 }
@@ -22,6 +27,8 @@ public:
     bool isActive = false;
 
     void SetDamageIndicator();
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<PlayerDamageHelper>& f);
 
 private:
     void SetColor(const glm::vec4& c);

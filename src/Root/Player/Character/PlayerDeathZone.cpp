@@ -4,6 +4,7 @@
 
 #include "Root/Player/Character/PlayerHealth.h"
 #include "platform/async/Waits.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
@@ -43,6 +44,10 @@ void PlayerDeathZone::OnTriggerEnter(platform::physics::Collider& other) {
         _playerHealth->ResetPlayerPosition(respawnPoint, true);
     else
         _playerHealth->GetDamage(10000, true, respawnPoint);
+}
+
+void PlayerDeathZone::DescribeFields(platform::engine::ComponentTypeBuilder<PlayerDeathZone>& f) {
+    f.Field("debugMode", &PlayerDeathZone::debugMode).Field("justRespawn", &PlayerDeathZone::justRespawn);
 }
 
 }  // namespace ZQ::Scripts::Root::Player

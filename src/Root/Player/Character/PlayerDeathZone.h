@@ -13,6 +13,11 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/physics/TriggerReceiver.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace platform::physics {
 class BoxCollider;
 }
@@ -32,6 +37,8 @@ public:
     }
     void Start() override;
     void OnTriggerEnter(platform::physics::Collider& other) override;
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<PlayerDeathZone>& f);
 
 private:
     platform::engine::ObjectRef<PlayerHealth> _playerHealth;

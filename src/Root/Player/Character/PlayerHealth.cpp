@@ -6,6 +6,7 @@
 #include "Root/Player/Core/DamageRules.h"
 #include "Root/Player/Level/LevelManager.h"
 #include "platform/async/Waits.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Messages.h"
 #include "platform/engine/Transform.h"
@@ -143,6 +144,13 @@ void PlayerHealth::SetHUDHealth() {
 
 void PlayerHealth::SetHUDInvincible(bool value) {
     PlayerInvinsibleEvent.Raise(value, health);
+}
+
+void PlayerHealth::DescribeFields(platform::engine::ComponentTypeBuilder<PlayerHealth>& f) {
+    f.Field("maxHealth", &PlayerHealth::maxHealth)
+        .Field("health", &PlayerHealth::health)
+        .Field("invencibilityTime", &PlayerHealth::invencibilityTime)
+        .Method("RestorePlayer", &PlayerHealth::RestorePlayer);
 }
 
 }  // namespace ZQ::Scripts::Root::Player

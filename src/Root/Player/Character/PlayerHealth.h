@@ -23,6 +23,11 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/ObjectRef.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::Player {
 
 class LevelManager;
@@ -58,6 +63,8 @@ public:
     void ResetPlayerPosition(glm::vec3 point, bool justRespawn);
     void SetHUDHealth();
     void SetHUDInvincible(bool value);
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<PlayerHealth>& f);
 
 private:
     float LevelMultiplier();

@@ -4,11 +4,18 @@
 
 #include "platform/engine/Behaviour.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::Player {
 
 class Rig final : public platform::engine::Behaviour {
 public:
     float weight = 1.0f;
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<Rig>& f);
 };
 
 }  // namespace ZQ::Scripts::Root::Player

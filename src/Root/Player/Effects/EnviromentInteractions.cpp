@@ -2,6 +2,7 @@
 
 #include "Root/Player/Effects/FireFXPoolManager.h"
 #include "Shared/SystemRandom.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/World.h"
 
 namespace ZQ::Scripts::Root::Player {
@@ -51,6 +52,13 @@ void EnviromentInteractions::OnParticleCollision(platform::engine::GameObject& o
         pool->flamePosition = _events[i].intersection;
         pool->Take();
     }
+}
+
+void EnviromentInteractions::DescribeFields(
+    platform::engine::ComponentTypeBuilder<EnviromentInteractions>& f) {
+    f.Field("particleSystem", &EnviromentInteractions::particleSystem)
+        .Field("useFullCollisions", &EnviromentInteractions::useFullCollisions)
+        .Field("desiredProbability", &EnviromentInteractions::desiredProbability);
 }
 
 }  // namespace ZQ::Scripts::Root::Player

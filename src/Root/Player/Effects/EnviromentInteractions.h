@@ -16,6 +16,11 @@
 #include "platform/particles/IParticleCollisionHandler.h"
 #include "platform/particles/ParticleSystem.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::Player {
 
 class FireFXPoolManager;
@@ -37,6 +42,8 @@ public:
     // float exactly.
     static float Draw(Corvel::Shared::IRandom& random);
     static constexpr int DrawSteps = 1 << 24;
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<EnviromentInteractions>& f);
 
 private:
     Corvel::Shared::IRandom& Random();

@@ -4,11 +4,19 @@
 
 #include "Root/Player/Effects/DecalPoolManager.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::Player {
 
 class ExplosionHolePoolManager final : public DecalPoolManager {
 protected:
     void AttachNode(platform::engine::GameObject& item) override;
+
+public:
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<ExplosionHolePoolManager>& f);
 };
 
 }  // namespace ZQ::Scripts::Root::Player

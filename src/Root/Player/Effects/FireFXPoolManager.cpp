@@ -2,6 +2,7 @@
 
 #include "Root/Player/Core/PoolKit.h"
 #include "Root/Player/Effects/FireFXPoolNode.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
@@ -47,6 +48,13 @@ FireFXPool* FireFXPoolManager::Pool() {
 platform::particles::ParticleSystem* FireFXPoolManager::Take() {
     FireFXPool* pool = Pool();
     return pool != nullptr ? pool->Get().Get() : nullptr;
+}
+
+void FireFXPoolManager::DescribeFields(platform::engine::ComponentTypeBuilder<FireFXPoolManager>& f) {
+    f.Field("poolType", &FireFXPoolManager::poolType)
+        .Field("fireFXTemplate", &FireFXPoolManager::fireFXTemplate)
+        .Field("collectionChecks", &FireFXPoolManager::collectionChecks)
+        .Field("maxPoolSize", &FireFXPoolManager::maxPoolSize);
 }
 
 }  // namespace ZQ::Scripts::Root::Player

@@ -10,6 +10,11 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/ObjectTemplate.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace platform::particles {
 class ParticleSystem;
 }
@@ -32,6 +37,8 @@ public:
     FireFXPool* Pool();
     // Takes a fire at `flamePosition` - 0.5 up; nullptr when this manager makes no pool.
     platform::particles::ParticleSystem* Take();
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<FireFXPoolManager>& f);
 
 private:
     std::unique_ptr<FireFXPool> m_Pool;

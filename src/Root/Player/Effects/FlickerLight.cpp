@@ -1,5 +1,6 @@
 #include "Root/Player/Effects/FlickerLight.h"
 
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/World.h"
 #include "platform/loop/MainLoop.h"
 
@@ -39,6 +40,15 @@ void FlickerLight::LightFlickering() {
             source->Stop();
         }
     }
+}
+
+void FlickerLight::DescribeFields(platform::engine::ComponentTypeBuilder<FlickerLight>& f) {
+    f.Field("_light", &FlickerLight::_light)
+        .Field("_meshRenderer", &FlickerLight::_meshRenderer)
+        .Field("maxTime", &FlickerLight::maxTime)
+        .Field("_audioSource", &FlickerLight::_audioSource)
+        .Field("materialNumber", &FlickerLight::materialNumber)
+        .Method("LightFlickering", &FlickerLight::LightFlickering);
 }
 
 }  // namespace ZQ::Scripts::Root::Player

@@ -12,6 +12,11 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::Player {
 
 class FlickerLight final : public platform::engine::Behaviour {
@@ -26,6 +31,8 @@ public:
     void Start() override;
     void Update() override;
     void LightFlickering();
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<FlickerLight>& f);
 
 private:
     std::mt19937 _random{Corvel::Shared::RandomSeeds::Next()};

@@ -1,5 +1,6 @@
 #include "Root/Player/Effects/ParticlesCollisionController.h"
 
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/World.h"
 
 namespace ZQ::Scripts::Root::Player {
@@ -12,6 +13,11 @@ void ParticlesCollisionController::OnParticleCollision(platform::engine::GameObj
     (void)other;
     if (!_playerHealth) _playerHealth = FindObjectOfType<IPlayerHealth>();
     if (_playerHealth) _playerHealth->GetDamage(damage, &GetTransform());
+}
+
+void ParticlesCollisionController::DescribeFields(
+    platform::engine::ComponentTypeBuilder<ParticlesCollisionController>& f) {
+    f.Field("damage", &ParticlesCollisionController::damage);
 }
 
 }  // namespace ZQ::Scripts::Root::Player

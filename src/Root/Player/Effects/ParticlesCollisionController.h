@@ -8,6 +8,11 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/particles/IParticleCollisionHandler.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::Player {
 
 class ParticlesCollisionController final : public platform::engine::Behaviour,
@@ -16,6 +21,8 @@ public:
     int damage = 5;
     void Start() override;
     void OnParticleCollision(platform::engine::GameObject& other) override;
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<ParticlesCollisionController>& f);
 
 private:
     platform::engine::ObjectRef<IPlayerHealth> _playerHealth;

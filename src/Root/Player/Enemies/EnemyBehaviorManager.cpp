@@ -5,6 +5,7 @@
 #include "Root/Player/Core/IPlayerController.h"
 #include "platform/animation/Animator.h"
 #include "platform/async/Waits.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/World.h"
 #include "platform/input/InputSystem.h"
 #include "platform/npcai/NpcHealth.h"
@@ -106,4 +107,11 @@ void EnemyBehaviorManager::FleeAndReturnAfter() {
 void EnemyBehaviorManager::ChangeEnemyPosition() {
     if (!target) return;
     RunTo(ObjectRef<EnemyBehaviorManager>(this), _system, _movement, _player, GetWorld().Loop()).Forget();
+}
+
+void EnemyBehaviorManager::DescribeFields(platform::engine::ComponentTypeBuilder<EnemyBehaviorManager>& f) {
+    f.Field("timeToComeBack", &EnemyBehaviorManager::timeToComeBack)
+        .Field("target", &EnemyBehaviorManager::target)
+        .Field("behavior", &EnemyBehaviorManager::behavior)
+        .Method("TriggerBehavior", &EnemyBehaviorManager::TriggerBehavior);
 }

@@ -17,6 +17,11 @@
 #include "platform/npcai/NpcMovement.h"
 #include "platform/npcai/NpcSystem.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 class EnemyBehaviorManager final : public platform::engine::Behaviour {
 public:
     enum class Behaviors { Normal = 0, FleeAndReturn = 1, ChangePosition = 2 };
@@ -34,6 +39,8 @@ public:
     void TriggerBehavior();
     // Makes the player the target and returns it.
     platform::engine::Transform* GetTarget();
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<EnemyBehaviorManager>& f);
 
 private:
     void FleeAndReturnAfter();

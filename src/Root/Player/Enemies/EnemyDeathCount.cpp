@@ -1,6 +1,7 @@
 #include "Root/Player/Enemies/EnemyDeathCount.h"
 
 #include "platform/async/Waits.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/World.h"
 #include "platform/physics/BoxCollider.h"
 
@@ -67,4 +68,12 @@ void EnemyDeathCount::OnDestroy() {
 
 void EnemyDeathCount::CountDeath() {
     RunDeath(platform::engine::ObjectRef<EnemyDeathCount>(this), GetWorld().Loop()).Forget();
+}
+
+void EnemyDeathCount::DescribeFields(platform::engine::ComponentTypeBuilder<EnemyDeathCount>& f) {
+    f.Field("_renderer", &EnemyDeathCount::_renderer)
+        .Field("neck", &EnemyDeathCount::neck)
+        .Field("weapon", &EnemyDeathCount::weapon)
+        .Field("DeathTrigger", &EnemyDeathCount::_deathTrigger)
+        .Method("CountDeath", &EnemyDeathCount::CountDeath);
 }

@@ -24,6 +24,11 @@
 #include "platform/render/MinimapEntity.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 class EnemyDeathCount final : public platform::engine::Behaviour,
                               public IEnemyDeathCount,
                               public BossFight::BossSystem::IDeathTrigger {
@@ -43,6 +48,8 @@ public:
     void CountDeath() override;
     // A boss's summoned add reports its death to the summoning mechanic through it.
     platform::engine::Event<>& DeathTrigger() override { return _deathTrigger; }
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<EnemyDeathCount>& f);
 
 private:
     platform::engine::ObjectRef<platform::npcai::NpcEvents> _events;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "Root/Player/Core/ILevelManager.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/World.h"
 
 namespace ZQ::Scripts::Root::Player {
@@ -29,6 +30,12 @@ void EnemyDeathCountGen::CountDeath() {
         Log().LogError("EnemyDeathCountGen: the cube burst of '" + Name() + "' failed: " + e.what());
     }
     Destroy(GetGameObject());
+}
+
+void EnemyDeathCountGen::DescribeFields(platform::engine::ComponentTypeBuilder<EnemyDeathCountGen>& f) {
+    f.Field("_renderer", &EnemyDeathCountGen::_renderer)
+        .Field("_cubesSpawned", &EnemyDeathCountGen::_cubesSpawned)
+        .Method("CountDeath", &EnemyDeathCountGen::CountDeath);
 }
 
 }  // namespace ZQ::Scripts::Root::Player

@@ -11,6 +11,11 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::Player {
 
 class EnemyDeathCountGen final : public platform::engine::Behaviour, public IEnemyDeathCount {
@@ -21,6 +26,8 @@ public:
 
     void Start() override;
     void CountDeath() override;
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<EnemyDeathCountGen>& f);
 
 private:
     bool _counted = false;

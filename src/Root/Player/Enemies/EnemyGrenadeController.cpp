@@ -1,5 +1,7 @@
 #include "Root/Player/Enemies/EnemyGrenadeController.h"
 
+#include "platform/engine/ComponentFields.h"
+
 namespace ZQ::Scripts::Root::Player {
 
 void EnemyGrenadeController::Awake() {
@@ -24,6 +26,14 @@ void EnemyGrenadeController::OnDisable() {
 void EnemyGrenadeController::OnCollisionEnter(const platform::physics::Collision& collision) {
     (void)collision;
     if (auto* fx = _explosionFx.Get()) fx->SetActive(true);
+}
+
+void EnemyGrenadeController::DescribeFields(
+    platform::engine::ComponentTypeBuilder<EnemyGrenadeController>& f) {
+    f.Field("_boxCollider", &EnemyGrenadeController::_boxCollider)
+        .Field("_rigidbody", &EnemyGrenadeController::_rigidbody)
+        .Field("_explosionFx", &EnemyGrenadeController::_explosionFx)
+        .Field("force", &EnemyGrenadeController::force);
 }
 
 }  // namespace ZQ::Scripts::Root::Player

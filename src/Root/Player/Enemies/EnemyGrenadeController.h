@@ -13,6 +13,11 @@
 #include "platform/physics/CollisionReceiver.h"
 #include "platform/physics/Rigidbody.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::Player {
 
 class EnemyGrenadeController final : public platform::engine::Behaviour,
@@ -27,6 +32,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnCollisionEnter(const platform::physics::Collision& collision) override;
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<EnemyGrenadeController>& f);
 };
 
 }  // namespace ZQ::Scripts::Root::Player

@@ -2,6 +2,7 @@
 
 #include <glm/gtx/norm.hpp>
 
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/World.h"
 
 void EnemyMeleeEvents::Start() {
@@ -39,4 +40,10 @@ void EnemyMeleeEvents::TrailEffectOnEvent() {
 
 void EnemyMeleeEvents::TrailEffectOffEvent() {
     if (auto* trail = trailEffect.Get()) trail->SetActive(false);
+}
+
+void EnemyMeleeEvents::DescribeFields(platform::engine::ComponentTypeBuilder<EnemyMeleeEvents>& f) {
+    f.Field("damage", &EnemyMeleeEvents::damage)
+        .Field("trailEffect", &EnemyMeleeEvents::trailEffect)
+        .Field("minDistance", &EnemyMeleeEvents::minDistance);
 }

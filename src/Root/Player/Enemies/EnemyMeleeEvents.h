@@ -19,6 +19,11 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 class EnemyMeleeEvents final : public platform::engine::Behaviour {
 public:
     platform::engine::ObjectRef<ZQ::Scripts::Root::Player::IPlayerHealth> _player;  // found at start
@@ -37,4 +42,6 @@ public:
     void MakeMeleeDamageEvent();
     void TrailEffectOnEvent();
     void TrailEffectOffEvent();
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<EnemyMeleeEvents>& f);
 };

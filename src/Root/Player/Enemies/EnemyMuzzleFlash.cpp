@@ -1,6 +1,7 @@
 #include "Root/Player/Enemies/EnemyMuzzleFlash.h"
 
 #include "platform/async/Waits.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/World.h"
 
 void EnemyMuzzleFlash::Flash() {
@@ -16,4 +17,9 @@ void EnemyMuzzleFlash::Flash() {
 void EnemyMuzzleFlash::DeclareMessages(platform::engine::MessageBinder& m) {
     Behaviour::DeclareMessages(m);
     m.On("Flash", &EnemyMuzzleFlash::Flash);
+}
+
+void EnemyMuzzleFlash::DescribeFields(platform::engine::ComponentTypeBuilder<EnemyMuzzleFlash>& f) {
+    f.Field("_MuzzleFlashRenderer", &EnemyMuzzleFlash::_MuzzleFlashRenderer)
+        .Method("Flash", &EnemyMuzzleFlash::Flash);
 }

@@ -7,10 +7,17 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/render/MeshRenderer.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 class EnemyMuzzleFlash final : public platform::engine::Behaviour {
 public:
     platform::engine::ObjectRef<platform::render::MeshRenderer> _MuzzleFlashRenderer;  // authored
 
     void Flash();
     void DeclareMessages(platform::engine::MessageBinder& m) override;
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<EnemyMuzzleFlash>& f);
 };

@@ -2,6 +2,7 @@
 
 #include "Root/Player/Core/IPlayerController.h"
 #include "platform/async/Waits.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/World.h"
 #include "platform/npcai/NpcItems.h"
 #include "platform/npcai/NpcSystem.h"
@@ -103,6 +104,16 @@ void EnemyTakeDamage::SendEnemyDefData() {
         return;
     }
     levelManager->EnemiesDefeatedData().push_back(enemyDefeatedData);
+}
+
+void EnemyTakeDamage::DescribeFields(platform::engine::ComponentTypeBuilder<EnemyTakeDamage>& f) {
+    f.Field("_renderer", &EnemyTakeDamage::_renderer)
+        .Field("awarenessRadius", &EnemyTakeDamage::awarenessRadius)
+        .Field("playerTransform", &EnemyTakeDamage::playerTransform)
+        .Field("headShotCollider", &EnemyTakeDamage::headShotCollider)
+        .Field("damageAmount", &EnemyTakeDamage::damageAmount)
+        .Field("enemyDefeatedData", &EnemyTakeDamage::enemyDefeatedData)
+        .Method("AwareOtherEnemies", &EnemyTakeDamage::AwareOtherEnemies);
 }
 
 }  // namespace ZQ::Scripts::Root::Player

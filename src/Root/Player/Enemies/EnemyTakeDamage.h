@@ -25,6 +25,11 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::Player {
 
 class EnemyTakeDamage final : public platform::engine::Behaviour,
@@ -50,6 +55,8 @@ public:
     void AwareOtherEnemies();
     // A particle effect of the player's struck this enemy: a package hit of 5, ragdoll force 50.
     void OnParticleCollision(platform::engine::GameObject& other) override;
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<EnemyTakeDamage>& f);
 
 private:
     void StartHitRoutine(float amount);

@@ -2,6 +2,7 @@
 
 #include "Root/Player/Weapons/WeaponManager.h"
 #include "platform/async/Waits.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/World.h"
 
 namespace ZQ::Scripts::Root::Player {
@@ -36,6 +37,10 @@ void HeadShotHelper::ShowText() {
         if (auto* audio = weapons->AudioService()) audio->PlaySFX("headshot");
     // Detached from this component: the banner may sit on the helper's own object.
     HideLater(text, GetWorld().Loop()).Forget();
+}
+
+void HeadShotHelper::DescribeFields(platform::engine::ComponentTypeBuilder<HeadShotHelper>& f) {
+    f.Field("text", &HeadShotHelper::text).Method("ShowText", &HeadShotHelper::ShowText);
 }
 
 }  // namespace ZQ::Scripts::Root::Player

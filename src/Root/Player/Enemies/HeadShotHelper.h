@@ -10,6 +10,11 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::Player {
 
 class WeaponManager;
@@ -26,6 +31,8 @@ public:
     void OnDisable() override;
 
     void ShowText();
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<HeadShotHelper>& f);
 
 private:
     platform::async::RoutineHandle _find;

@@ -2,6 +2,7 @@
 
 #include "Root/Player/Character/PlayerController.h"
 #include "platform/async/Waits.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/World.h"
 
 namespace ZQ::Scripts::Root::Player {
@@ -28,6 +29,10 @@ void CrosshairHelper::SetColor(bool colorIndex, bool onTarget) {
     auto* image = crosshair.Get();
     if (image == nullptr || index >= colors.size()) return;
     image->color = colors[index];
+}
+
+void CrosshairHelper::DescribeFields(platform::engine::ComponentTypeBuilder<CrosshairHelper>& f) {
+    f.Field("crosshair", &CrosshairHelper::crosshair).Field("colors", &CrosshairHelper::colors);
 }
 
 }  // namespace ZQ::Scripts::Root::Player

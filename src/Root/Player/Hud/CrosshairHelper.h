@@ -13,6 +13,11 @@
 #include "platform/render/Color.h"
 #include "platform/ui/Image.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::Player {
 
 class PlayerController;
@@ -28,6 +33,8 @@ public:
     void OnDisable() override;
 
     void SetColor(bool colorIndex, bool onTarget);
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<CrosshairHelper>& f);
 
 private:
     platform::async::RoutineHandle _search;

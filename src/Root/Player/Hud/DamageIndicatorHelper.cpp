@@ -1,5 +1,6 @@
 #include "Root/Player/Hud/DamageIndicatorHelper.h"
 
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/World.h"
 #include "platform/loop/MainLoop.h"
 
@@ -12,6 +13,13 @@ void DamageIndicatorHelper::Update() {
     time = 0.0f;
     if (platform::engine::Transform* followed = target.Get())
         GetGameObject().GetTransform().SetPosition(followed->Position() + offset);
+}
+
+void DamageIndicatorHelper::DescribeFields(platform::engine::ComponentTypeBuilder<DamageIndicatorHelper>& f) {
+    f.Field("target", &DamageIndicatorHelper::target)
+        .Field("isHelperActive", &DamageIndicatorHelper::isHelperActive)
+        .Field("offset", &DamageIndicatorHelper::offset)
+        .Field("timeToUpdate", &DamageIndicatorHelper::timeToUpdate);
 }
 
 }  // namespace ZQ::Scripts::Root::Player

@@ -10,6 +10,11 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Transform.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::Player {
 
 class DamageIndicatorHelper final : public platform::engine::Behaviour {
@@ -21,6 +26,8 @@ public:
     float time = 0.0f;          // seconds gathered since the last move
 
     void Update() override;
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<DamageIndicatorHelper>& f);
 };
 
 }  // namespace ZQ::Scripts::Root::Player

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "platform/engine/Application.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/World.h"
 
 namespace ZQ::Scripts::Root::Player {
@@ -25,6 +26,13 @@ std::string FeedBackManager::EscapeURL(const std::string& text) {
 void FeedBackManager::SendFeedback() {
     GetWorld().App().OpenURL("mailto:" + email + "?subject=" + EscapeURL(subject) +
                              "&body=" + EscapeURL(body));
+}
+
+void FeedBackManager::DescribeFields(platform::engine::ComponentTypeBuilder<FeedBackManager>& f) {
+    f.Field("email", &FeedBackManager::email)
+        .Field("subject", &FeedBackManager::subject)
+        .Field("body", &FeedBackManager::body)
+        .Method("SendFeedback", &FeedBackManager::SendFeedback);
 }
 
 }  // namespace ZQ::Scripts::Root::Player

@@ -8,6 +8,11 @@
 
 #include "platform/engine/Behaviour.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::Player {
 
 class FeedBackManager final : public platform::engine::Behaviour {
@@ -20,6 +25,8 @@ public:
 
     void SendFeedback();
     static std::string EscapeURL(const std::string& text);
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<FeedBackManager>& f);
 };
 
 }  // namespace ZQ::Scripts::Root::Player

@@ -18,6 +18,7 @@
 #include "Shared/GlobalState.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
@@ -685,6 +686,51 @@ int InGameHUDManager::GetLevelNumber() const {
     int number = 0;
     if (!LevelNumberOf(GetWorld().Scenes().ActiveSceneName(), number)) DebugLog("Error parsing level number");
     return number;
+}
+
+void InGameHUDManager::DescribeFields(platform::engine::ComponentTypeBuilder<InGameHUDManager>& f) {
+    f.Field("healthBar", &InGameHUDManager::healthBar)
+        .Field("healthBarImage", &InGameHUDManager::healthBarImage)
+        .Field("healthBarColors", &InGameHUDManager::healthBarColors)
+        .Field("healthText", &InGameHUDManager::healthText)
+        .Field("weaponSlotIcon", &InGameHUDManager::weaponSlotIcon)
+        .Field("weaponSlotAmmo", &InGameHUDManager::weaponSlotAmmo)
+        .Field("weaponSlotOutline", &InGameHUDManager::weaponSlotOutline)
+        .Field("weaponSlotEmptyIcon", &InGameHUDManager::weaponSlotEmptyIcon)
+        .Field("weaponSlotOutlineColors", &InGameHUDManager::weaponSlotOutlineColors)
+        .Field("enemiesCounter", &InGameHUDManager::enemiesCounter)
+        .Field("scoreCounter", &InGameHUDManager::scoreCounter)
+        .Field("scoreFlyer", &InGameHUDManager::scoreFlyer)
+        .Field("cubesCounter", &InGameHUDManager::cubesCounter)
+        .Field("ammoPopup", &InGameHUDManager::ammoPopup)
+        .Field("ammoCounterText", &InGameHUDManager::ammoCounterText)
+        .Field("levelTimer", &InGameHUDManager::levelTimer)
+        .Field("pauseTimer", &InGameHUDManager::pauseTimer)
+        .Field("enemiesCounterPause", &InGameHUDManager::enemiesCounterPause)
+        .Field("pauseMenu", &InGameHUDManager::pauseMenu)
+        .Field("collectiblesCounter", &InGameHUDManager::collectiblesCounter)
+        .Field("uiZoomButton", &InGameHUDManager::uiZoomButton)
+        .Field("uiPauseButton", &InGameHUDManager::uiPauseButton)
+        .Field("crouchButton", &InGameHUDManager::crouchButton)
+        .Field("scoreFlyerSpeed", &InGameHUDManager::scoreFlyerSpeed)
+        .Field("scoreFlyerInitialScale", &InGameHUDManager::scoreFlyerInitialScale)
+        .Field("scoreFlyerColors", &InGameHUDManager::scoreFlyerColors)
+        .Field("OnPausePopupCloseEvent", &InGameHUDManager::OnPausePopupCloseEvent)
+        .Field("OnShowPathToTargetEvent", &InGameHUDManager::OnShowPathToTargetEvent)
+        .Field("playerCrouchChangeEvent", &InGameHUDManager::playerCrouchChangeEvent)
+        .Method("PauseGame", &InGameHUDManager::PauseGame)
+        .Method("ResumeGame", &InGameHUDManager::ResumeGame)
+        .Method("RestartLevel", &InGameHUDManager::RestartLevel)
+        .Method("ReturnHome", &InGameHUDManager::ReturnHome)
+        .Method("OpenSettings", &InGameHUDManager::OpenSettings)
+        .Method("ShowAmmoAds", &InGameHUDManager::ShowAmmoAds)
+        .Method("CloseAmmoPopup", &InGameHUDManager::CloseAmmoPopup)
+        .Method("ChangeActiveWeapon", &InGameHUDManager::ChangeActiveWeapon)
+        .Method("ShowPathTarget", &InGameHUDManager::ShowPathTarget)
+        .Method("UpdateAmmoUIAndReload", &InGameHUDManager::UpdateAmmoUIAndReload)
+        .Method("StartCountUp", &InGameHUDManager::StartCountUp)
+        .Method("StartCountdown", &InGameHUDManager::StartCountdown)
+        .Method("levelTimerInit", &InGameHUDManager::levelTimerInit);
 }
 
 }  // namespace ZQ::Scripts::Root::Player

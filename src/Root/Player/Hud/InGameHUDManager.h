@@ -41,6 +41,11 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/tween/Tween.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace platform::ui {
 class Slider;
 class Image;
@@ -176,6 +181,8 @@ public:
 
     bool CanUpdateAmmoPopup() const { return _canUpdateAmmoPopup; }
     bool ListenersSet() const { return _listening; }
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<InGameHUDManager>& f);
 
 private:
     void FindPartners();

@@ -8,6 +8,7 @@
 #include "Root/Player/Hud/InGameHUDManager.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 
@@ -151,6 +152,15 @@ void JoystickRight::CalcRotation() {
         rotY = std::clamp(rotY, -rotationYMaxAngle, rotationYMaxAngle);
         tempPositionY = positionY;
     }
+}
+
+void JoystickRight::DescribeFields(platform::engine::ComponentTypeBuilder<JoystickRight>& f) {
+    f.Field("stick", &JoystickRight::stick)
+        .Field("backgroundImage", &JoystickRight::backgroundImage)
+        .Field("sensitivity", &JoystickRight::sensitivity)
+        .Field("scopeAimSensitivity", &JoystickRight::scopeAimSensitivity)
+        .Field("noScopeAimSensitivity", &JoystickRight::noScopeAimSensitivity)
+        .Field("rotationYMaxAngle", &JoystickRight::rotationYMaxAngle);
 }
 
 }  // namespace ZQ::Scripts::Root::Player

@@ -15,6 +15,11 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/ObjectRef.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::Player {
 
 class PlayerController;
@@ -62,6 +67,8 @@ public:
     float DragFactor() const;
     // Resets the process-wide look state (tests and a fresh process start).
     static void ResetLookState();
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<JoystickRight>& f);
 
 private:
     void CalcRotation();

@@ -9,6 +9,11 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/ui/Text.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::Player {
 
 class LevelLabel final : public platform::engine::Behaviour {
@@ -19,6 +24,8 @@ public:
         if (auto* label = _label.Get())
             label->SetText("Level " + std::to_string(levelDataAccess.GetCurrentLevel() + 1));
     }
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<LevelLabel>& f);
 };
 
 }  // namespace ZQ::Scripts::Root::Player

@@ -1,6 +1,7 @@
 #include "Root/Player/Hud/LookTouchArea.h"
 
 #include "Root/Player/Hud/JoystickRight.h"
+#include "platform/engine/ComponentFields.h"
 
 namespace ZQ::Scripts::Root::Player {
 
@@ -33,6 +34,10 @@ void LookTouchArea::OnDrag(platform::ui::PointerEventData& eventData) {
 
 void LookTouchArea::OnPointerUp(platform::ui::PointerEventData& eventData) {
     if (auto* j = Joystick()) j->OnStickyPointerUp(eventData.position);
+}
+
+void LookTouchArea::DescribeFields(platform::engine::ComponentTypeBuilder<LookTouchArea>& f) {
+    f.Field("stick", &LookTouchArea::stick).Field("backgroundImage", &LookTouchArea::backgroundImage);
 }
 
 }  // namespace ZQ::Scripts::Root::Player

@@ -10,6 +10,11 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/PointerEvents.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::Player {
 
 class JoystickRight;
@@ -31,6 +36,8 @@ public:
     void OnPointerUp(platform::ui::PointerEventData& eventData) override;
 
     JoystickRight* Joystick();
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<LookTouchArea>& f);
 
 private:
     platform::engine::ObjectRef<JoystickRight> _joystick;

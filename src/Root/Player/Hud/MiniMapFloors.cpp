@@ -1,7 +1,9 @@
 #include "Root/Player/Hud/MiniMapFloors.h"
 
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/World.h"
 #include "platform/loop/MainLoop.h"
+#include "platform/render/RenderFieldCodecs.h"
 
 namespace ZQ::Scripts::Root::Player {
 
@@ -53,6 +55,15 @@ void MiniMapFloors::Update() {
         minimap != nullptr && currentFloor >= 0 && static_cast<std::size_t>(currentFloor) < textures.size())
         minimap->SetMapTexture(textures[static_cast<std::size_t>(currentFloor)]);
     SetEnemyIcon();
+}
+
+void MiniMapFloors::DescribeFields(platform::engine::ComponentTypeBuilder<MiniMapFloors>& f) {
+    f.Field("textures", &MiniMapFloors::textures)
+        .Field("floors", &MiniMapFloors::floors)
+        .Field("timeToCheck", &MiniMapFloors::timeToCheck)
+        .Field("enemyIcons", &MiniMapFloors::enemyIcons)
+        .Field("enemyColors", &MiniMapFloors::enemyColors)
+        .Method("SetEnemyIcon", &MiniMapFloors::SetEnemyIcon);
 }
 
 }  // namespace ZQ::Scripts::Root::Player

@@ -14,6 +14,11 @@
 #include "platform/render/MinimapEntity.h"
 #include "platform/render/Texture.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::Player {
 
 class MiniMapFloors final : public platform::engine::Behaviour {
@@ -34,6 +39,8 @@ public:
     int CheckFloors() const;
     int CheckEnemyFloor(const platform::engine::Transform& t) const;
     void SetEnemyIcon();
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<MiniMapFloors>& f);
 
 private:
     int FloorOf(float height) const;

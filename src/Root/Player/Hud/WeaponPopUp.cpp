@@ -3,6 +3,7 @@
 #include "Shared/ForceLoad.h"
 #include "Shared/GameDefault.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/World.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/Keyboard.h"
@@ -24,6 +25,10 @@ void WeaponPopUp::Update() {
         return;
     GetWorld().App().SetCursorLockState(platform::engine::CursorLockMode::None);
     GetWorld().App().SetCursorVisible(true);
+}
+
+void WeaponPopUp::DescribeFields(platform::engine::ComponentTypeBuilder<WeaponPopUp>& f) {
+    f.Method("LoadHomeWithWeapon", &WeaponPopUp::LoadHomeWithWeapon);
 }
 
 }  // namespace ZQ::Scripts::Root::Player

@@ -7,6 +7,11 @@
 #include "platform/di/Inject.h"
 #include "platform/engine/Behaviour.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::Player {
 
 class WeaponPopUp final : public platform::engine::Behaviour {
@@ -16,6 +21,8 @@ public:
     void Configure(Corvel::Domain::UseCases::SceneLoader::ISceneLoader& loader) { sceneLoader = &loader; }
     void LoadHomeWithWeapon();
     void Update() override;
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<WeaponPopUp>& f);
 };
 
 }  // namespace ZQ::Scripts::Root::Player

@@ -15,6 +15,11 @@
 #include "platform/tween/TweenOwner.h"
 #include "platform/ui/RectTransform.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::Player {
 
 // Turns by `speed` degrees per frame about its own axes (not scaled by the frame time).
@@ -22,6 +27,8 @@ class AlarmSpin final : public platform::engine::Behaviour {
 public:
     glm::vec3 speed{0.0f};
     void Update() override;
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<AlarmSpin>& f);
 };
 
 }  // namespace ZQ::Scripts::Root::Player

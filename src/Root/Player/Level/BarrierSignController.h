@@ -15,6 +15,11 @@
 #include "platform/tween/TweenOwner.h"
 #include "platform/ui/RectTransform.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::Player {
 
 // Bobs down by `offsetY` and back every 0.5 s for ever; any collider entering it hides it.
@@ -24,6 +29,8 @@ public:
     float offsetY = -1.5f;
     void Start() override;
     void OnTriggerEnter(platform::physics::Collider& other) override;
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<BarrierSignController>& f);
 
 private:
     platform::tween::TweenOwner _tweens;

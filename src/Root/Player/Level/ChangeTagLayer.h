@@ -15,6 +15,11 @@
 #include "platform/tween/TweenOwner.h"
 #include "platform/ui/RectTransform.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::Player {
 
 // Forces its object's layer (the raw mask value as a layer number) every frame, and one second
@@ -25,6 +30,8 @@ public:
     std::string newTag = "Enemy";
     void Start() override;
     void Update() override;
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<ChangeTagLayer>& f);
 
 private:
     void ApplyLayer();

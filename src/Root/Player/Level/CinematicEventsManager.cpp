@@ -5,6 +5,7 @@
 #include "Root/Player/Level/LevelManager.h"
 #include "Root/Player/Weapons/WeaponManager.h"
 #include "platform/async/Waits.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/render/CameraBrain.h"
@@ -135,6 +136,16 @@ void CinematicEventsManager::SetActivePlayer(bool isActive, platform::engine::Ga
         _holdPending = false;
         if (_playerController) _playerController->playerMode = PlayerController::PlayerMode::OnWait;
     });
+}
+
+void CinematicEventsManager::DescribeFields(
+    platform::engine::ComponentTypeBuilder<CinematicEventsManager>& f) {
+    f.Field("initialCinematicActive", &CinematicEventsManager::initialCinematicActive)
+        .Field("startCinematicMode", &CinematicEventsManager::startCinematicMode)
+        .Field("initialCinemaDuration", &CinematicEventsManager::initialCinemaDuration)
+        .Field("cinematicBlendCameraDuration", &CinematicEventsManager::cinematicBlendCameraDuration)
+        .Field("normalBlendCameraDuration", &CinematicEventsManager::normalBlendCameraDuration)
+        .Field("timeToWait", &CinematicEventsManager::timeToWait);
 }
 
 }  // namespace ZQ::Scripts::Root::Player

@@ -13,6 +13,11 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/ObjectRef.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace platform::render {
 class CameraBrain;
 class VirtualCamera;
@@ -49,6 +54,8 @@ public:
     void GiveCameroControlToPlayer();
     void StartCinematicByPlayerSetupFinishedEvent() { playerSetupFinished = true; }
     void SetActivePlayer(bool isActive, platform::engine::GameObject* obj);
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<CinematicEventsManager>& f);
 
 private:
     static void SetPriority(platform::render::VirtualCameraBase* camera, int priority);

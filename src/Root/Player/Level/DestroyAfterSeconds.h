@@ -15,6 +15,11 @@
 #include "platform/tween/TweenOwner.h"
 #include "platform/ui/RectTransform.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::Player {
 
 // Destroys its own object `_secondsToDestroy` seconds of game time after it starts.
@@ -22,6 +27,8 @@ class DestroyAfterSeconds final : public platform::engine::Behaviour {
 public:
     float _secondsToDestroy = 1.0f;
     void Start() override;
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<DestroyAfterSeconds>& f);
 };
 
 }  // namespace ZQ::Scripts::Root::Player

@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "Root/Audio/AudioClipFieldCodec.h"
 #include "Root/Player/Level/LevelManager.h"
 #include "Root/Player/Missions/DoorMissionDispatcher.h"
 #include "platform/async/Waits.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/World.h"
 
 namespace ZQ::Scripts::Root::Player {
@@ -90,6 +92,14 @@ void EnvironmentManager::AllowedOpenDoorAction() {
         co_await platform::async::WaitUntil([this] { return enviromentSystemReady; });
         PlayFX(4);
     });
+}
+
+void EnvironmentManager::DescribeFields(platform::engine::ComponentTypeBuilder<EnvironmentManager>& f) {
+    f.Field("_audioSource", &EnvironmentManager::_audioSource)
+        .Field("audioFXs", &EnvironmentManager::audioFXs)
+        .Field("audioBGMs", &EnvironmentManager::audioBGMs)
+        .Method("PlayBGM", &EnvironmentManager::PlayBGM)
+        .Method("StopBGM", &EnvironmentManager::StopBGM);
 }
 
 }  // namespace ZQ::Scripts::Root::Player

@@ -17,6 +17,11 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/ObjectRef.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::Player {
 
 class LevelManager;
@@ -47,6 +52,8 @@ public:
     void EngageEnvironmentAction(Corvel::Domain::Services::MissionSystem::ActionExecution action);
     void DeniedOpenDoorAction(Corvel::Domain::Services::MissionSystem::ActionDeniedOpenDoor action);
     void AllowedOpenDoorAction();
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<EnvironmentManager>& f);
 
 private:
     void PlayFX(std::size_t index);

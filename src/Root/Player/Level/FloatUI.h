@@ -15,6 +15,11 @@
 #include "platform/tween/TweenOwner.h"
 #include "platform/ui/RectTransform.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::Player {
 
 // Floats a UI element around where it started: sine waves of game time on both axes.
@@ -27,6 +32,8 @@ public:
     platform::engine::ObjectRef<platform::ui::RectTransform> _rectTransform;
     void Start() override;
     void Update() override;
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<FloatUI>& f);
 };
 
 }  // namespace ZQ::Scripts::Root::Player

@@ -5,12 +5,19 @@
 
 #include "platform/engine/Behaviour.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::Player {
 
 class InteractableObjectController final : public platform::engine::Behaviour {
 public:
     bool isHurtingPlayer = false;
     int damage = 10;
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<InteractableObjectController>& f);
 };
 
 }  // namespace ZQ::Scripts::Root::Player

@@ -15,6 +15,11 @@
 #include "platform/tween/TweenOwner.h"
 #include "platform/ui/RectTransform.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::Player {
 
 // Holds a cinematic camera on a key button for 3 s, then hands the view back.
@@ -27,6 +32,8 @@ public:
     bool useCinematicCamera = true;
     void Start() override;
     void TriggerCinematic();
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<KeyButtonController>& f);
 };
 
 }  // namespace ZQ::Scripts::Root::Player

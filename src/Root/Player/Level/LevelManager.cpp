@@ -24,6 +24,7 @@
 #include "platform/async/Waits.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/World.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/Keyboard.h"
@@ -367,6 +368,31 @@ void LevelManager::WinLevel() {
         GetWorld().Loop().SetTimeScale(0.0f);
         enemyDefeatedEvent.Raise();
     });
+}
+
+void LevelManager::DescribeFields(platform::engine::ComponentTypeBuilder<LevelManager>& f) {
+    f.Field("isUsingMissionManager", &LevelManager::isUsingMissionManager)
+        .Field("enemiesRoot", &LevelManager::enemiesRoot)
+        .Field("weaponPickupsRoot", &LevelManager::weaponPickupsRoot)
+        .Field("ammoPickupsRoot", &LevelManager::ammoPickupsRoot)
+        .Field("healthPickupsRoot", &LevelManager::healthPickupsRoot)
+        .Field("powerUpsRoot", &LevelManager::powerUpsRoot)
+        .Field("collectiblesRoot", &LevelManager::collectiblesRoot)
+        .Field("throwablesRoot", &LevelManager::throwablesRoot)
+        .Field("obstaclesRoot", &LevelManager::obstaclesRoot)
+        .Field("keysRoot", &LevelManager::keysRoot)
+        .Field("damageIndicatorHelperTemplate", &LevelManager::damageIndicatorHelperTemplate)
+        .Field("_enemyKilledEvent", &LevelManager::_enemyKilledEvent)
+        .Field("playerDeadMultiplier", &LevelManager::playerDeadMultiplier)
+        .Field("collectiblesXPerType", &LevelManager::collectiblesXPerType)
+        .Field("collectiblesGathered", &LevelManager::collectiblesGathered)
+        .Field("enemyDownEvent", &LevelManager::enemyDownEvent)
+        .Field("enemyDefeatedEvent", &LevelManager::enemyDefeatedEvent)
+        .Field("activateObjectByIDEvent", &LevelManager::activateObjectByIDEvent)
+        .Field("deactivateObjectByIDEvent", &LevelManager::deactivateObjectByIDEvent)
+        .Method("OneEnemyDown", &LevelManager::OneEnemyDown)
+        .Method("GetCollectiblesOnLevel", &LevelManager::GetCollectiblesOnLevel)
+        .Method("KillAllEnemiesOnLevel", &LevelManager::KillAllEnemiesOnLevel);
 }
 
 }  // namespace ZQ::Scripts::Root::Player

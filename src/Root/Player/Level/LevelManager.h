@@ -42,6 +42,11 @@
 
 class EnemyType;
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::Player {
 
 class CollectiblePickup;
@@ -167,6 +172,8 @@ public:
 
     // Whether the end-of-level routine has started (it starts once).
     bool LevelWon() const { return _levelWon; }
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<LevelManager>& f);
 
 private:
     void OnSignal(const Corvel::Domain::Services::EventDispatcher::ISignal& signal);

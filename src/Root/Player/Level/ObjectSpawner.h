@@ -15,6 +15,11 @@
 #include "platform/tween/TweenOwner.h"
 #include "platform/ui/RectTransform.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::Player {
 
 // Keeps one copy of `ObjectToSpawn` as its child: spawns at start, and again at the first timer
@@ -30,6 +35,8 @@ public:
     void Update() override;
     void SpawnObject();
     void CheckIfNeedToSpawn();
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<ObjectSpawner>& f);
 };
 
 }  // namespace ZQ::Scripts::Root::Player

@@ -15,6 +15,11 @@
 #include "platform/tween/TweenOwner.h"
 #include "platform/ui/RectTransform.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::Player {
 
 // Turns by `rotationSpeed` degrees per second of game time, about its own or the world's axes.
@@ -23,6 +28,8 @@ public:
     glm::vec3 rotationSpeed{0.0f};
     platform::engine::Space space = platform::engine::Space::Self;
     void Update() override;
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<RotateLevels>& f);
 };
 
 }  // namespace ZQ::Scripts::Root::Player

@@ -4,6 +4,11 @@
 
 #include "platform/engine/Behaviour.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::Player {
 
 // Spins an object by `speed` degrees about its own axes every frame (per frame, not per second).
@@ -12,6 +17,8 @@ public:
     glm::vec3 speed{0.0f};
     void Update() override { StartRotation(); }
     void StartRotation();
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<SimpleRotation>& f);
 };
 
 }  // namespace ZQ::Scripts::Root::Player

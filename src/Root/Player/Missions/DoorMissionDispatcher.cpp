@@ -7,6 +7,7 @@
 #include "Root/Player/Level/LevelManager.h"
 #include "platform/animation/StringToHash.h"
 #include "platform/async/Waits.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/World.h"
 
 namespace ZQ::Scripts::Root::Player {
@@ -77,6 +78,14 @@ void DoorMissionDispatcher::Action(bool getStatus) {
         if (animator != nullptr) animator->SetTrigger(Close);
         currentStatus = false;
     }
+}
+
+void DoorMissionDispatcher::DescribeFields(platform::engine::ComponentTypeBuilder<DoorMissionDispatcher>& f) {
+    f.Field("doorID", &DoorMissionDispatcher::doorID)
+        .Field("_animator", &DoorMissionDispatcher::_animator)
+        .Field("_boxCollider", &DoorMissionDispatcher::_boxCollider)
+        .Method("SetAction", &DoorMissionDispatcher::SetAction)
+        .Method("SetManualAction", &DoorMissionDispatcher::SetManualAction);
 }
 
 }  // namespace ZQ::Scripts::Root::Player

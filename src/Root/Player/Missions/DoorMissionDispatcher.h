@@ -13,6 +13,11 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/TriggerReceiver.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::Player {
 
 class LevelManager;
@@ -40,6 +45,8 @@ public:
     int DoorID() const override { return doorID; }
     // Plays the door: true opens, false closes; a door already there does nothing.
     void Action(bool getStatus);
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<DoorMissionDispatcher>& f);
 
 private:
     void SendRequest();

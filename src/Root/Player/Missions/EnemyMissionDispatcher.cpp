@@ -3,6 +3,7 @@
 #include "Domain/Services/MissionSystem/KillEnemy.h"
 #include "Root/Player/Level/LevelManager.h"
 #include "Shared/EnumTraits.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/World.h"
 
 namespace ZQ::Scripts::Root::Player {
@@ -43,6 +44,13 @@ void EnemyMissionDispatcher::InitializeEnemy() {
     auto& self = GetGameObject().GetTransform();
     if (auto* detection = _detection.Get()) detection->SetDetectedTarget(self);
     if (auto* health = _health.Get()) health->Damage(0, &self, 0, false);
+}
+
+void EnemyMissionDispatcher::DescribeFields(
+    platform::engine::ComponentTypeBuilder<EnemyMissionDispatcher>& f) {
+    f.Field("spawnObjectData", &EnemyMissionDispatcher::spawnObjectData)
+        .Method("SendEnemyKilledSignal", &EnemyMissionDispatcher::SendEnemyKilledSignal)
+        .Method("InitializeEnemy", &EnemyMissionDispatcher::InitializeEnemy);
 }
 
 }  // namespace ZQ::Scripts::Root::Player

@@ -12,6 +12,11 @@
 #include "platform/npcai/NpcEvents.h"
 #include "platform/npcai/NpcHealth.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::Player {
 
 class LevelManager;
@@ -27,6 +32,8 @@ public:
     void SendEnemyKilledSignal();
     // Re-aims the package's detection and deals the enemy a hit of 0 from itself.
     void InitializeEnemy();
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<EnemyMissionDispatcher>& f);
 
 private:
     platform::engine::ObjectRef<platform::npcai::NpcEvents> _events;

@@ -5,6 +5,7 @@
 #include "Root/Player/Level/LevelManager.h"
 #include "Root/Player/Missions/MissionVisualFeedback.h"
 #include "platform/async/Waits.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/input/InputSystem.h"
@@ -102,6 +103,13 @@ void MissionGoalVisualFeedback::Update() {
     } else if (line->PositionCount() != 0) {
         line->SetPositions({});
     }
+}
+
+void MissionGoalVisualFeedback::DescribeFields(
+    platform::engine::ComponentTypeBuilder<MissionGoalVisualFeedback>& f) {
+    f.Field("target", &MissionGoalVisualFeedback::target)
+        .Field("timeShowingPath", &MissionGoalVisualFeedback::timeShowingPath)
+        .Method("EnablePath", &MissionGoalVisualFeedback::EnablePath);
 }
 
 }  // namespace ZQ::Scripts::Root::Player

@@ -17,6 +17,11 @@
 #include "platform/engine/Transform.h"
 #include "platform/nav/NavMeshPath.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace platform::render {
 class LineRenderer;
 }
@@ -51,6 +56,8 @@ public:
     void SetTarget(int targetIndex, std::string info);
     void EnablePath();
     void ActivatePathfinder(platform::engine::Transform* t);
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<MissionGoalVisualFeedback>& f);
 
 private:
     platform::engine::Transform* TargetAt(int index) const;

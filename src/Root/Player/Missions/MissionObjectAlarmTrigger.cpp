@@ -1,6 +1,9 @@
 #include "Root/Player/Missions/MissionObjectAlarmTrigger.h"
 
+#include "Root/Audio/AudioClipFieldCodec.h"
+#include "Root/Player/Missions/MissionSceneObject.h"
 #include "platform/async/Waits.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/World.h"
 #include "platform/render/Shader.h"
 
@@ -85,6 +88,20 @@ void MissionObjectAlarmTrigger::ExecuteExtraEvent() {
 
 void MissionObjectAlarmTrigger::OnTriggerEnter(platform::physics::Collider&) {
     ExecuteExtraEvent();
+}
+
+void MissionObjectAlarmTrigger::DescribeFields(
+    platform::engine::ComponentTypeBuilder<MissionObjectAlarmTrigger>& f) {
+    DescribeTriggerFields(f);
+    f.Field("triggerExtraEventAfterFinished", &MissionObjectAlarmTrigger::triggerExtraEventAfterFinished)
+        .Field("changeExtraTriggerAfterUse", &MissionObjectAlarmTrigger::changeExtraTriggerAfterUse)
+        .Field("changeExtraTriggetTo", &MissionObjectAlarmTrigger::changeExtraTriggetTo)
+        .Field("activateExtraEvent", &MissionObjectAlarmTrigger::activateExtraEvent)
+        .Field("buttonDisabledColor", &MissionObjectAlarmTrigger::buttonDisabledColor)
+        .Field("buttonEnabledColor", &MissionObjectAlarmTrigger::buttonEnabledColor)
+        .Field("alarmLight", &MissionObjectAlarmTrigger::alarmLight)
+        .Method("ExecuteExtraEvent", &MissionObjectAlarmTrigger::ExecuteExtraEvent)
+        .Method("AutoTriggerNewEvent", &MissionObjectAlarmTrigger::AutoTriggerNewEvent);
 }
 
 }  // namespace ZQ::Scripts::Root::Player

@@ -10,6 +10,11 @@
 #include "platform/render/Color.h"
 #include "platform/render/MeshRenderer.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::Player {
 
 class MissionObjectAlarmTrigger final : public MissionTriggerBase,
@@ -32,6 +37,8 @@ public:
     void SetAlarm(bool active);
     void ExecuteExtraEvent();
     void AutoTriggerNewEvent();
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<MissionObjectAlarmTrigger>& f);
 
 protected:
     void Action(bool deactivate, bool withShow) override;

@@ -1,7 +1,9 @@
 #include "Root/Player/Missions/MissionObjectAnimationTrigger.h"
 
+#include "Root/Audio/AudioClipFieldCodec.h"
 #include "Root/Player/Core/ComponentExtensions.h"
 #include "Root/Player/Missions/MissionSceneObject.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/World.h"
 
 namespace ZQ::Scripts::Root::Player {
@@ -29,6 +31,12 @@ void MissionObjectAnimationTrigger::Action(bool deactivate, bool withShow) {
 
 void MissionObjectAnimationTrigger::OnTriggerEnter(platform::physics::Collider&) {
     if (useExtraTrigger && missionSceneObject) DriveExtraTarget();
+}
+
+void MissionObjectAnimationTrigger::DescribeFields(
+    platform::engine::ComponentTypeBuilder<MissionObjectAnimationTrigger>& f) {
+    DescribeTriggerFields(f);
+    f.Field("objectWithAnimation", &MissionObjectAnimationTrigger::objectWithAnimation);
 }
 
 }  // namespace ZQ::Scripts::Root::Player

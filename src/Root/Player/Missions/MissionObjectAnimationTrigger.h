@@ -11,6 +11,11 @@
 #include "Root/Player/Missions/MissionTriggerBase.h"
 #include "platform/physics/TriggerReceiver.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::Player {
 
 class MissionObjectAnimationTrigger final : public MissionTriggerBase,
@@ -21,6 +26,8 @@ public:
 
     void Start() override;
     void OnTriggerEnter(platform::physics::Collider& other) override;
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<MissionObjectAnimationTrigger>& f);
 
 protected:
     void Action(bool deactivate, bool withShow) override;

@@ -1,8 +1,10 @@
 #include "Root/Player/Missions/MissionObjectButtonTrigger.h"
 
+#include "Root/Audio/AudioClipFieldCodec.h"
 #include "Root/Player/Missions/MissionSceneObject.h"
 #include "platform/animation/StringToHash.h"
 #include "platform/async/Waits.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/World.h"
 #include "platform/render/Shader.h"
 
@@ -92,6 +94,22 @@ void MissionObjectButtonTrigger::ActivateExtraTrigger() {
         });
         DriveExtraTarget();
     });
+}
+
+void MissionObjectButtonTrigger::DescribeFields(
+    platform::engine::ComponentTypeBuilder<MissionObjectButtonTrigger>& f) {
+    DescribeTriggerFields(f);
+    f.Field("buttonDisabledColor", &MissionObjectButtonTrigger::buttonDisabledColor)
+        .Field("buttonReadyColor", &MissionObjectButtonTrigger::buttonReadyColor)
+        .Field("buttonActivatedColor", &MissionObjectButtonTrigger::buttonActivatedColor)
+        .Field("console", &MissionObjectButtonTrigger::console)
+        .Field("_animator", &MissionObjectButtonTrigger::_animator)
+        .Field("animEventAudioFX", &MissionObjectButtonTrigger::animEventAudioFX)
+        .Field("timeToUpdate", &MissionObjectButtonTrigger::timeToUpdate)
+        .Field("dotProductLimit", &MissionObjectButtonTrigger::dotProductLimit)
+        .Field("tapToPickup", &MissionObjectButtonTrigger::tapToPickup)
+        .Field("tapToPickupDistance", &MissionObjectButtonTrigger::tapToPickupDistance)
+        .Method("ActivateExtraTrigger", &MissionObjectButtonTrigger::ActivateExtraTrigger);
 }
 
 }  // namespace ZQ::Scripts::Root::Player

@@ -15,6 +15,11 @@
 #include "platform/render/Color.h"
 #include "platform/render/MeshRenderer.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::Player {
 
 class MissionObjectButtonTrigger final : public MissionTriggerBase,
@@ -49,6 +54,8 @@ public:
 
     void ActivateExtraTrigger();
     void DotProductCheck();
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<MissionObjectButtonTrigger>& f);
 
 protected:
     void Action(bool deactivate, bool withShow) override;

@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "Root/Audio/AudioClipFieldCodec.h"
 #include "Root/Player/Missions/MissionSceneObject.h"
 #include "platform/animation/StringToHash.h"
 #include "platform/async/Waits.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/World.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/Keyboard.h"
@@ -66,6 +68,13 @@ void MissionObjectDoorAnimationTrigger::ExecuteExtraTrigger() {
         return;
     }
     DriveExtraTarget();
+}
+
+void MissionObjectDoorAnimationTrigger::DescribeFields(
+    platform::engine::ComponentTypeBuilder<MissionObjectDoorAnimationTrigger>& f) {
+    DescribeTriggerFields(f);
+    f.Field("animator", &MissionObjectDoorAnimationTrigger::animator)
+        .Method("ExecuteExtraTrigger", &MissionObjectDoorAnimationTrigger::ExecuteExtraTrigger);
 }
 
 }  // namespace ZQ::Scripts::Root::Player

@@ -8,6 +8,11 @@
 #include "platform/animation/Animator.h"
 #include "platform/physics/TriggerReceiver.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::Player {
 
 class MissionObjectDoorAnimationTrigger final : public MissionTriggerBase,
@@ -21,6 +26,8 @@ public:
     void Update() override;
     void OnTriggerEnter(platform::physics::Collider& other) override;
     void ExecuteExtraTrigger();
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<MissionObjectDoorAnimationTrigger>& f);
 
 protected:
     void Action(bool deactivate, bool withShow) override;

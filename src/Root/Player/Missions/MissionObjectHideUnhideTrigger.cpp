@@ -1,6 +1,9 @@
 #include "Root/Player/Missions/MissionObjectHideUnhideTrigger.h"
 
+#include "Root/Audio/AudioClipFieldCodec.h"
+#include "Root/Player/Missions/MissionSceneObject.h"
 #include "platform/async/Waits.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/World.h"
 
 namespace ZQ::Scripts::Root::Player {
@@ -23,6 +26,15 @@ void MissionObjectHideUnhideTrigger::ActivateExtraTrigger() {
         co_await platform::async::DelayGame(100);
         DriveExtraTarget();
     });
+}
+
+void MissionObjectHideUnhideTrigger::DescribeFields(
+    platform::engine::ComponentTypeBuilder<MissionObjectHideUnhideTrigger>& f) {
+    DescribeTriggerFields(f);
+    f.Field("startObject", &MissionObjectHideUnhideTrigger::startObject)
+        .Field("hiddenObject", &MissionObjectHideUnhideTrigger::hiddenObject)
+        .Field("animEventAudioFX", &MissionObjectHideUnhideTrigger::animEventAudioFX)
+        .Method("ActivateExtraTrigger", &MissionObjectHideUnhideTrigger::ActivateExtraTrigger);
 }
 
 }  // namespace ZQ::Scripts::Root::Player

@@ -4,6 +4,11 @@
 
 #include "Root/Player/Missions/MissionTriggerBase.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::Player {
 
 // Swaps a start object for a hidden one on activation; a deactivation only plays its sound.
@@ -16,6 +21,8 @@ public:
     void Start() override { TakeCommon(); }
     void ActivateObject(bool value);
     void ActivateExtraTrigger();
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<MissionObjectHideUnhideTrigger>& f);
 
 protected:
     void Action(bool deactivate, bool withShow) override;

@@ -3,9 +3,11 @@
 #include <random>
 #include <string>
 
+#include "Root/Audio/AudioClipFieldCodec.h"
 #include "Root/Player/Missions/MissionSceneObject.h"
 #include "Shared/RandomSeeds.h"
 #include "platform/async/Waits.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/World.h"
 
 namespace ZQ::Scripts::Root::Player {
@@ -93,6 +95,21 @@ void MissionObjectInteractablesSwarmTrigger::ActivateExtraTrigger() {
         co_await platform::async::DelayGame(100);
         DriveExtraTarget();
     });
+}
+
+void MissionObjectInteractablesSwarmTrigger::DescribeFields(
+    platform::engine::ComponentTypeBuilder<MissionObjectInteractablesSwarmTrigger>& f) {
+    DescribeTriggerFields(f);
+    f.Field("_triggedByBullets", &MissionObjectInteractablesSwarmTrigger::_triggedByBullets)
+        .Field("_triggedByThrwoables", &MissionObjectInteractablesSwarmTrigger::_triggedByThrwoables)
+        .Field("_triggedByTrigger", &MissionObjectInteractablesSwarmTrigger::_triggedByTrigger)
+        .Field("_triggedByMeele", &MissionObjectInteractablesSwarmTrigger::_triggedByMeele)
+        .Field("_willExplode", &MissionObjectInteractablesSwarmTrigger::_willExplode)
+        .Field("explosionRadius", &MissionObjectInteractablesSwarmTrigger::explosionRadius)
+        .Field("explosionForce", &MissionObjectInteractablesSwarmTrigger::explosionForce)
+        .Field("isActive", &MissionObjectInteractablesSwarmTrigger::isActive)
+        .Field("animEventAudioFX", &MissionObjectInteractablesSwarmTrigger::animEventAudioFX)
+        .Method("TriggerInteractables", &MissionObjectInteractablesSwarmTrigger::TriggerInteractables);
 }
 
 }  // namespace ZQ::Scripts::Root::Player

@@ -14,6 +14,11 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/TriggerReceiver.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::Player {
 
 class MissionObjectInteractablesSwarmTrigger final : public MissionTriggerBase,
@@ -40,6 +45,9 @@ public:
     void GetAllInteractableObjects();
     void TriggerInteractables();
     void ActivateExtraTrigger();
+
+    static void DescribeFields(
+        platform::engine::ComponentTypeBuilder<MissionObjectInteractablesSwarmTrigger>& f);
 
 protected:
     void Action(bool deactivate, bool withShow) override;

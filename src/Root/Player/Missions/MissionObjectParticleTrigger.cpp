@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "Root/Audio/AudioClipFieldCodec.h"
+#include "Root/Player/Missions/MissionSceneObject.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/World.h"
 
 namespace ZQ::Scripts::Root::Player {
@@ -19,6 +22,12 @@ void MissionObjectParticleTrigger::Action(bool deactivate, bool) {
     } else {
         PlayEventSound();
     }
+}
+
+void MissionObjectParticleTrigger::DescribeFields(
+    platform::engine::ComponentTypeBuilder<MissionObjectParticleTrigger>& f) {
+    DescribeTriggerFields(f);
+    f.Field("particleFX", &MissionObjectParticleTrigger::particleFX);
 }
 
 }  // namespace ZQ::Scripts::Root::Player

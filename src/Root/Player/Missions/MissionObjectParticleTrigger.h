@@ -4,6 +4,11 @@
 
 #include "Root/Player/Missions/MissionTriggerBase.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::Player {
 
 // Shows a particle effect on activation and hides it, with its sound stopped, on deactivation.
@@ -13,6 +18,8 @@ public:
 
     void Start() override { TakeCommon(); }
     void TriggerActions() override;
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<MissionObjectParticleTrigger>& f);
 
 protected:
     void Action(bool deactivate, bool withShow) override;

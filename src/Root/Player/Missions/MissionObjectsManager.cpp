@@ -2,6 +2,7 @@
 
 #include "Root/Player/Core/ILevelManager.h"
 #include "platform/async/Waits.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/World.h"
 
 namespace ZQ::Scripts::Root::Player {
@@ -39,6 +40,17 @@ void MissionObjectActivator::Start() {
         if (auto* manager = _missionObjectsManager.Get()) manager->ActivateObject(ObjectToActivateID);
         GetGameObject().SetActive(false);
     });
+}
+
+void MissionObjectsManager::DescribeFields(platform::engine::ComponentTypeBuilder<MissionObjectsManager>& f) {
+    f.Method("ActivateObject", &MissionObjectsManager::ActivateObject)
+        .Method("DeactivateObject", &MissionObjectsManager::DeactivateObject)
+        .Method("GetMissionObjectsOnScene", &MissionObjectsManager::GetMissionObjectsOnScene);
+}
+
+void MissionObjectActivator::DescribeFields(
+    platform::engine::ComponentTypeBuilder<MissionObjectActivator>& f) {
+    f.Field("ObjectToActivateID", &MissionObjectActivator::ObjectToActivateID);
 }
 
 }  // namespace ZQ::Scripts::Root::Player

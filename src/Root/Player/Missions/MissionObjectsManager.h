@@ -10,6 +10,11 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/ObjectRef.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::Player {
 
 class ILevelManager;
@@ -26,6 +31,8 @@ public:
     MissionSceneObject* GetObject(int objectId) const;
     void ActivateObject(int objectId);
     void DeactivateObject(int objectId);
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<MissionObjectsManager>& f);
 };
 
 // Activates another mission object by id 0.1 s after it first starts, then hides its own object.
@@ -35,6 +42,8 @@ public:
     int ObjectToActivateID = 0;
 
     void Start() override;
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<MissionObjectActivator>& f);
 };
 
 }  // namespace ZQ::Scripts::Root::Player

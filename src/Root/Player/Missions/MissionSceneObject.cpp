@@ -4,6 +4,7 @@
 
 #include "Root/Missions/MissionHandler.h"
 #include "platform/async/Waits.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/World.h"
 
 namespace ZQ::Scripts::Root::Player {
@@ -89,4 +90,25 @@ void MissionSceneObject::DeactivateObject() {
     }
 }
 
+void MissionSceneObject::DescribeFields(platform::engine::ComponentTypeBuilder<MissionSceneObject>& f) {
+    f.Field("objectInfo", &MissionSceneObject::objectInfo)
+        .Field("missionObjectHandler", &MissionSceneObject::missionObjectHandler)
+        .Field("setChildrens", &MissionSceneObject::setChildrens)
+        .Field("activateIfMissionPreviuslyCompleted",
+               &MissionSceneObject::activateIfMissionPreviuslyCompleted)
+        .Field("mission", &MissionSceneObject::mission)
+        .Method("ActivateObject", &MissionSceneObject::ActivateObject)
+        .Method("DeactivateObject", &MissionSceneObject::DeactivateObject);
+}
+
 }  // namespace ZQ::Scripts::Root::Player
+
+namespace platform::engine {
+
+void FieldCodec<ZQ::Scripts::Root::Player::ObjectInfo>::Describe(
+    RecordFields<ZQ::Scripts::Root::Player::ObjectInfo>& f) {
+    using R = ZQ::Scripts::Root::Player::ObjectInfo;
+    f.Field("id", &R::id).Field("type", &R::type).Field("isActive", &R::isActive);
+}
+
+}  // namespace platform::engine

@@ -14,6 +14,11 @@
 #include "platform/engine/Transform.h"
 #include "platform/render/CameraBrain.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::Missions {
 class MissionHandler;
 }
@@ -50,8 +55,25 @@ public:
     void ActivateObject();
     void DeactivateObject();
 
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<MissionSceneObject>& f);
+
 private:
     void SetShown(bool visible);
 };
 
 }  // namespace ZQ::Scripts::Root::Player
+
+// Read and written as a record of its members where a component field holds one.
+namespace platform::engine {
+
+template <typename T>
+struct FieldCodec;
+template <typename T>
+class RecordFields;
+
+template <>
+struct FieldCodec<ZQ::Scripts::Root::Player::ObjectInfo> {
+    static void Describe(RecordFields<ZQ::Scripts::Root::Player::ObjectInfo>& f);
+};
+
+}  // namespace platform::engine

@@ -22,6 +22,11 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/render/VirtualCamera.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::Player {
 
 class LevelManager;
@@ -55,6 +60,26 @@ public:
 
     void StartEvent();
     void StartDeactivateEvent();
+
+    // The fields every registered kind of trigger has, ahead of its own.
+    template <typename T>
+    static void DescribeTriggerFields(platform::engine::ComponentTypeBuilder<T>& f) {
+        f.Field("isUsingCameraEvent", &MissionTriggerBase::isUsingCameraEvent)
+            .Field("deactivateFlag", &MissionTriggerBase::deactivateFlag)
+            .Field("virtualCamera", &MissionTriggerBase::virtualCamera)
+            .Field("virtualCameras", &MissionTriggerBase::virtualCameras)
+            .Field("cameraInBlendTime", &MissionTriggerBase::cameraInBlendTime)
+            .Field("cameraOutBlendTime", &MissionTriggerBase::cameraOutBlendTime)
+            .Field("timeToWaitForAction", &MissionTriggerBase::timeToWaitForAction)
+            .Field("timeForCameraEvent", &MissionTriggerBase::timeForCameraEvent)
+            .Field("normalBlendTime", &MissionTriggerBase::normalBlendTime)
+            .Field("eventAudioFX", &MissionTriggerBase::eventAudioFX)
+            .Field("useExtraTrigger", &MissionTriggerBase::useExtraTrigger)
+            .Field("deactivateTrigger", &MissionTriggerBase::deactivateTrigger)
+            .Field("missionSceneObject", &MissionTriggerBase::missionSceneObject)
+            .Method("StartEvent", &MissionTriggerBase::StartEvent)
+            .Method("StartDeactivateEvent", &MissionTriggerBase::StartDeactivateEvent);
+    }
 
 protected:
     // Takes the hub, the mission scene object and the audio source of the object.

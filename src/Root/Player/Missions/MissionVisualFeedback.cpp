@@ -6,6 +6,7 @@
 #include "Domain/Services/MissionSystem/MissionStep.h"
 #include "Root/Player/Level/LevelManager.h"
 #include "platform/async/Waits.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/World.h"
 
 namespace ZQ::Scripts::Root::Player {
@@ -136,6 +137,17 @@ void MissionVisualFeedback::ShowCurrentMission() {
         co_await platform::async::Delay(Wait(1000));
         Show(missionStepAloneText, false);
     });
+}
+
+void MissionVisualFeedback::DescribeFields(platform::engine::ComponentTypeBuilder<MissionVisualFeedback>& f) {
+    f.Field("missionStateText", &MissionVisualFeedback::missionStateText)
+        .Field("missionStepText", &MissionVisualFeedback::missionStepText)
+        .Field("missionStepAloneText", &MissionVisualFeedback::missionStepAloneText)
+        .Field("missionCompletedText", &MissionVisualFeedback::missionCompletedText)
+        .Field("weaponPopUp", &MissionVisualFeedback::weaponPopUp)
+        .Field("missionKeyImage", &MissionVisualFeedback::missionKeyImage)
+        .Field("timeToDisplay", &MissionVisualFeedback::timeToDisplay)
+        .Method("ShowCurrentMission", &MissionVisualFeedback::ShowCurrentMission);
 }
 
 }  // namespace ZQ::Scripts::Root::Player

@@ -18,6 +18,11 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/ui/Text.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::Player {
 
 class LevelManager;
@@ -41,6 +46,8 @@ public:
     void OnMissionTextLogEvent(std::string message);
     void OnMissionKeyEvent(bool value);
     void ShowCurrentMission();
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<MissionVisualFeedback>& f);
 
 private:
     int Wait(int factor) const { return static_cast<int>(timeToDisplay) * factor; }

@@ -3,6 +3,7 @@
 #include "Domain/Services/MissionSystem/CollectObject.h"
 #include "Domain/Services/MissionSystem/GiveKeyToPlayer.h"
 #include "Root/Player/Level/LevelManager.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/World.h"
 
 namespace ZQ::Scripts::Root::Player {
@@ -28,6 +29,12 @@ void ObjectMissionDispatcher::SendObjectCollectedSignal() {
         }
     }
     hub->missionKeyEvent.Raise(true);
+}
+
+void ObjectMissionDispatcher::DescribeFields(
+    platform::engine::ComponentTypeBuilder<ObjectMissionDispatcher>& f) {
+    f.Field("spawnObjectData", &ObjectMissionDispatcher::spawnObjectData)
+        .Method("SendObjectCollectedSignal", &ObjectMissionDispatcher::SendObjectCollectedSignal);
 }
 
 }  // namespace ZQ::Scripts::Root::Player

@@ -9,6 +9,11 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/ObjectRef.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::Player {
 
 class LevelManager;
@@ -22,6 +27,8 @@ public:
     void SendObjectCollectedSignal() override;
     // The group letter as a number (A is 0): a floor button takes it for its door's id.
     int SpawnPointGroup() const override { return static_cast<int>(spawnObjectData.spawnPointGroup); }
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<ObjectMissionDispatcher>& f);
 };
 
 }  // namespace ZQ::Scripts::Root::Player

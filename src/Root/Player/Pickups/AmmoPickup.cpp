@@ -2,6 +2,7 @@
 
 #include "Root/Player/Hud/InGameHUDManager.h"
 #include "Root/Player/Weapons/WeaponManager.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/BoxCollider.h"
 
@@ -24,6 +25,12 @@ void AmmoPickup::SetType() {
         wm != nullptr && wm->currentWeapon.ammoType == _ammoType)
         wm->InvokeCurrentAmmoPickupEvent();
     GetGameObject().SetActive(false);
+}
+
+void AmmoPickup::DescribeFields(platform::engine::ComponentTypeBuilder<AmmoPickup>& f) {
+    f.Field("_ammoType", &AmmoPickup::_ammoType)
+        .Field("ammo", &AmmoPickup::ammo)
+        .Method("SetType", &AmmoPickup::SetType);
 }
 
 }  // namespace ZQ::Scripts::Root::Player

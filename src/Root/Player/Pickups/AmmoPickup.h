@@ -12,6 +12,11 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/ObjectRef.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::Player {
 
 class InGameHUDManager;
@@ -29,6 +34,8 @@ public:
     }
     void Start() override;
     void SetType() override;
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<AmmoPickup>& f);
 
 private:
     Corvel::Domain::DataAccess::IInventoryDataAccess* _inventory = nullptr;

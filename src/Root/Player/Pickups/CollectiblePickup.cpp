@@ -1,6 +1,7 @@
 #include "Root/Player/Pickups/CollectiblePickup.h"
 
 #include "Root/Player/Missions/ObjectMissionDispatcher.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/World.h"
 #include "platform/physics/BoxCollider.h"
 
@@ -31,6 +32,13 @@ void CollectiblePickup::SetType() {
     if (auto* collider = GetGameObject().GetComponent<platform::physics::BoxCollider>())
         collider->SetEnabled(false);
     GetGameObject().SetActive(false);
+}
+
+void CollectiblePickup::DescribeFields(platform::engine::ComponentTypeBuilder<CollectiblePickup>& f) {
+    f.Field("collectibleXP", &CollectiblePickup::collectibleXP)
+        .Field("collectibleType", &CollectiblePickup::collectibleType)
+        .Field("isFreeCollectible", &CollectiblePickup::isFreeCollectible)
+        .Method("SetType", &CollectiblePickup::SetType);
 }
 
 }  // namespace ZQ::Scripts::Root::Player

@@ -9,6 +9,11 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/ObjectRef.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::Player {
 
 class ObjectMissionDispatcher;
@@ -24,6 +29,8 @@ public:
     void Start() override;
     // The pickup's payload: scores the collectible and hands it over, then the object goes.
     void SetType() override;
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<CollectiblePickup>& f);
 };
 
 }  // namespace ZQ::Scripts::Root::Player

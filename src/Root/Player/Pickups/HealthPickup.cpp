@@ -1,6 +1,7 @@
 #include "Root/Player/Pickups/HealthPickup.h"
 
 #include "Root/Player/Character/PlayerHealth.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/BoxCollider.h"
 
@@ -17,6 +18,10 @@ void HealthPickup::SetType() {
     if (auto* collider = GetGameObject().GetComponent<platform::physics::BoxCollider>())
         collider->SetEnabled(false);
     GetGameObject().SetActive(false);
+}
+
+void HealthPickup::DescribeFields(platform::engine::ComponentTypeBuilder<HealthPickup>& f) {
+    f.Field("healthToAdd", &HealthPickup::healthToAdd).Method("SetType", &HealthPickup::SetType);
 }
 
 }  // namespace ZQ::Scripts::Root::Player

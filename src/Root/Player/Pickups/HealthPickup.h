@@ -9,6 +9,11 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/ObjectRef.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::Player {
 
 class PlayerHealth;
@@ -23,6 +28,8 @@ public:
     }
     void Start() override;
     void SetType() override;
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<HealthPickup>& f);
 
 private:
     Corvel::Domain::Services::Audio::IAudioService* _audioService = nullptr;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/async/Waits.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
@@ -122,6 +123,16 @@ void PickableItem::Update() {
         const glm::vec3 d = _playerCamera->Position() - GetTransform().Position();
         canBeTaped = glm::dot(d, d) <= tapToPickupDistance * tapToPickupDistance && onRange;
     }
+}
+
+void PickableItem::DescribeFields(platform::engine::ComponentTypeBuilder<PickableItem>& f) {
+    f.Field("_pickupType", &PickableItem::_pickupType)
+        .Field("allowDestroy", &PickableItem::allowDestroy)
+        .Field("tapToPickup", &PickableItem::tapToPickup)
+        .Field("_3dText", &PickableItem::_3dText)
+        .Field("tapToPickupDistance", &PickableItem::tapToPickupDistance)
+        .Field("timeToUpdate", &PickableItem::timeToUpdate)
+        .Field("dotProductLimit", &PickableItem::dotProductLimit);
 }
 
 }  // namespace ZQ::Scripts::Root::Player

@@ -18,6 +18,11 @@
 #include "platform/physics/TriggerReceiver.h"
 #include "platform/tween/Tween.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace platform::physics {
 class BoxCollider;
 class Rigidbody;
@@ -61,6 +66,8 @@ public:
     void PickupIdleMovement();
     void CancelMovement();
     void DotProductCheck();
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<PickableItem>& f);
 
 private:
     void Take();

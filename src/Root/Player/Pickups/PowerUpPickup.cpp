@@ -1,6 +1,7 @@
 #include "Root/Player/Pickups/PowerUpPickup.h"
 
 #include "Shared/GameDefault.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/BoxCollider.h"
@@ -38,6 +39,12 @@ void PowerUpPickup::Grant() {
     if (_activatePowerUp != nullptr) _activatePowerUp->ActivatePowerUp(_powerUpId);
     if (auto* box = GetComponent<platform::physics::BoxCollider>()) box->SetEnabled(false);
     GetGameObject().SetActive(false);
+}
+
+void PowerUpPickup::DescribeFields(platform::engine::ComponentTypeBuilder<PowerUpPickup>& f) {
+    f.Field("_renderName", &PowerUpPickup::_renderName)
+        .Field("_powerUpId", &PowerUpPickup::_powerUpId)
+        .Field("_needAdWatch", &PowerUpPickup::_needAdWatch);
 }
 
 }  // namespace ZQ::Scripts::Root::Player

@@ -17,6 +17,11 @@
 #include "platform/di/Inject.h"
 #include "platform/engine/Behaviour.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::Player {
 
 class PowerUpPickup final : public platform::engine::Behaviour, public IPickup {
@@ -32,6 +37,8 @@ public:
     void SetType() override;
     bool DefersRemoval() const override { return _needAdWatch; }
     void AdStatus(Corvel::Shared::RewardedAdStatus status);
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<PowerUpPickup>& f);
 
 private:
     void Grant();

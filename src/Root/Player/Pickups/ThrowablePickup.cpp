@@ -3,6 +3,7 @@
 #include "Root/Player/Projectiles/ThrowableController.h"
 #include "Root/Player/Weapons/WeaponManager.h"
 #include "Shared/GameDefault.h"
+#include "platform/engine/ComponentFields.h"
 
 namespace ZQ::Scripts::Root::Player {
 
@@ -20,6 +21,13 @@ void ThrowablePickup::SetType() {
 void ThrowablePickup::ActivateGrenade() {
     if (!_throwableController) _throwableController = GetComponent<ThrowableController>();
     if (_throwableController) _throwableController->SetEnabled(true);
+}
+
+void ThrowablePickup::DescribeFields(platform::engine::ComponentTypeBuilder<ThrowablePickup>& f) {
+    f.Field("weaponID", &ThrowablePickup::weaponID)
+        .Field("throwableID", &ThrowablePickup::throwableID)
+        .Field("visualFX", &ThrowablePickup::visualFX)
+        .Field("_throwableController", &ThrowablePickup::_throwableController);
 }
 
 }  // namespace ZQ::Scripts::Root::Player

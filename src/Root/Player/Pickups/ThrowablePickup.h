@@ -8,6 +8,11 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/ObjectRef.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::Player {
 
 class WeaponManager;
@@ -23,6 +28,8 @@ public:
     void Start() override;
     void SetType() override;
     void ActivateGrenade();
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<ThrowablePickup>& f);
 
 private:
     platform::engine::ObjectRef<WeaponManager> _weaponManager;

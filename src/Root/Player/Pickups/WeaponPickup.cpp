@@ -3,6 +3,7 @@
 #include "Root/Player/Hud/InGameHUDManager.h"
 #include "Root/Player/Weapons/WeaponManager.h"
 #include "Shared/GameDefault.h"
+#include "platform/engine/ComponentFields.h"
 
 namespace ZQ::Scripts::Root::Player {
 
@@ -23,6 +24,14 @@ void WeaponPickup::SetType() {
         hud->SetWeaponSlotAmmoTextPickup(_ammoType);
         if (_ammoType == _weaponManager->currentWeapon.ammoType) hud->UpdateAmmoUIAndReload();
     }
+}
+
+void WeaponPickup::DescribeFields(platform::engine::ComponentTypeBuilder<WeaponPickup>& f) {
+    f.Field("weaponID", &WeaponPickup::weaponID)
+        .Field("visualFX", &WeaponPickup::visualFX)
+        .Field("_giveAmmo", &WeaponPickup::_giveAmmo)
+        .Field("_ammoType", &WeaponPickup::_ammoType)
+        .Field("ammo", &WeaponPickup::ammo);
 }
 
 }  // namespace ZQ::Scripts::Root::Player

@@ -12,6 +12,11 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/ObjectRef.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::Player {
 
 class WeaponManager;
@@ -29,6 +34,8 @@ public:
     void Configure(Corvel::Domain::DataAccess::IInventoryDataAccess& inventory) { _inventory = &inventory; }
     void Start() override;
     void SetType() override;
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<WeaponPickup>& f);
 
 private:
     platform::engine::ObjectRef<WeaponManager> _weaponManager;

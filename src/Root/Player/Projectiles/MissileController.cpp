@@ -3,9 +3,11 @@
 #include <random>
 #include <string>
 
+#include "Root/Audio/AudioClipFieldCodec.h"
 #include "Root/Player/Missions/MissionSceneObject.h"
 #include "Shared/RandomSeeds.h"
 #include "platform/async/Waits.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/World.h"
 #include "platform/physics/PhysicsScene.h"
 #include "platform/physics/Rigidbody.h"
@@ -114,6 +116,21 @@ void AnimationTriggerMissiles::TriggerMissiles() {
             return;
         }
     }
+}
+
+void MissileController::DescribeFields(platform::engine::ComponentTypeBuilder<MissileController>& f) {
+    f.Field("target", &MissileController::target)
+        .Field("speed", &MissileController::speed)
+        .Field("propulsorFX", &MissileController::propulsorFX)
+        .Field("explosionFX", &MissileController::explosionFX)
+        .Field("_audioClips", &MissileController::_audioClips)
+        .Method("CameraReturnHandler", &MissileController::CameraReturnHandler);
+}
+
+void AnimationTriggerMissiles::DescribeFields(
+    platform::engine::ComponentTypeBuilder<AnimationTriggerMissiles>& f) {
+    f.Field("missiles", &AnimationTriggerMissiles::missiles)
+        .Method("TriggerMissiles", &AnimationTriggerMissiles::TriggerMissiles);
 }
 
 }  // namespace ZQ::Scripts::Root::Player

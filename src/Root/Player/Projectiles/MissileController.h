@@ -19,6 +19,11 @@
 #include "platform/physics/CollisionReceiver.h"
 #include "platform/render/MeshRenderer.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::Player {
 
 class MissileController final : public platform::engine::Behaviour,
@@ -50,6 +55,8 @@ public:
     void OnCollisionEnter(const platform::physics::Collision& collision) override;
     void CameraReturnHandler();
 
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<MissileController>& f);
+
 private:
     void SetDefaultBlend(float seconds);
     void Play(std::size_t clip);
@@ -61,6 +68,8 @@ class AnimationTriggerMissiles final : public platform::engine::Behaviour {
 public:
     std::vector<platform::engine::ObjectRef<MissileController>> missiles;
     void TriggerMissiles();
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<AnimationTriggerMissiles>& f);
 };
 
 }  // namespace ZQ::Scripts::Root::Player

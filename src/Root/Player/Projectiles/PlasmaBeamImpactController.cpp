@@ -2,6 +2,7 @@
 
 #include "Root/Player/Core/HitTargets.h"
 #include "Root/Player/Core/IDummyTargetController.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/npcai/NpcHealth.h"
@@ -17,6 +18,11 @@ void PlasmaBeamImpactController::OnTriggerStay(platform::physics::Collider& othe
     } else if (go.Tag() == "Interactable") {
         if (auto* dummy = go.GetComponent<IDummyTargetController>()) dummy->OnHit();
     }
+}
+
+void PlasmaBeamImpactController::DescribeFields(
+    platform::engine::ComponentTypeBuilder<PlasmaBeamImpactController>& f) {
+    f.Field("damage", &PlasmaBeamImpactController::damage);
 }
 
 }  // namespace ZQ::Scripts::Root::Player

@@ -3,6 +3,11 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/physics/TriggerReceiver.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::Player {
 
 // The impact volume of a plasma beam: every physics step an "Enemy" stays inside takes `damage`
@@ -12,6 +17,8 @@ class PlasmaBeamImpactController final : public platform::engine::Behaviour,
 public:
     int damage = 1;
     void OnTriggerStay(platform::physics::Collider& other) override;
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<PlasmaBeamImpactController>& f);
 };
 
 }  // namespace ZQ::Scripts::Root::Player

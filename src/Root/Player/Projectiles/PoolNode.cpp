@@ -1,6 +1,7 @@
 #include "Root/Player/Projectiles/PoolNode.h"
 
 #include "Root/Player/Projectiles/ProjectileController.h"
+#include "platform/engine/ComponentFields.h"
 
 namespace ZQ::Scripts::Root::Player {
 
@@ -17,6 +18,10 @@ void PoolNode::OnProjectileLifeEnd() {
     if (!controller) return;
     controller->StopLifeTimer();
     if (Pool != nullptr) Pool->Release(controller.Get());
+}
+
+void PoolNode::DescribeFields(platform::engine::ComponentTypeBuilder<PoolNode>& f) {
+    f.Field("controller", &PoolNode::controller);
 }
 
 }  // namespace ZQ::Scripts::Root::Player

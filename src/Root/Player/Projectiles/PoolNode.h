@@ -6,6 +6,11 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/ObjectRef.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::Player {
 
 class PoolNode final : public platform::engine::Behaviour {
@@ -16,6 +21,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnProjectileLifeEnd();
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<PoolNode>& f);
 };
 
 }  // namespace ZQ::Scripts::Root::Player

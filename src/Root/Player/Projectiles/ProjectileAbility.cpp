@@ -2,6 +2,7 @@
 
 #include "Root/Player/Core/PoolKit.h"
 #include "Root/Player/Projectiles/ProjectileController.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
@@ -72,6 +73,15 @@ void ProjectileAbility::Explode() {
         if (auto* ps = explosionObj->GetComponentInChildren<platform::particles::ParticleSystem>())
             ps->Play();
     }
+}
+
+void ProjectileAbility::DescribeFields(platform::engine::ComponentTypeBuilder<ProjectileAbility>& f) {
+    f.Field("projectileFX", &ProjectileAbility::projectileFX)
+        .Field("beamFX", &ProjectileAbility::beamFX)
+        .Field("explosionObj", &ProjectileAbility::explosionObj)
+        .Field("plasmaObj", &ProjectileAbility::plasmaObj)
+        .Field("fireFX", &ProjectileAbility::fireFX)
+        .Field("MeshObj", &ProjectileAbility::MeshObj);
 }
 
 }  // namespace ZQ::Scripts::Root::Player

@@ -9,6 +9,11 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/ObjectTemplate.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::Player {
 
 class ProjectileController;
@@ -29,6 +34,8 @@ public:
     void Init();
     void ResetProjectile();
     void Explode();
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<ProjectileAbility>& f);
 
 private:
     platform::engine::ObjectRef<ProjectileController> _controller;

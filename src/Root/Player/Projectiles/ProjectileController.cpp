@@ -6,6 +6,7 @@
 #include "Root/Player/Projectiles/ProjectileAbility.h"
 #include "Root/SolvaneAI/Runtime/Components/AIHealth.h"
 #include "platform/async/Waits.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
@@ -141,6 +142,16 @@ void ProjectileController::KillBulletAfterExplosion() {
         });
         ProjectileLifeEndEvent.Raise();
     });
+}
+
+void ProjectileController::DescribeFields(platform::engine::ComponentTypeBuilder<ProjectileController>& f) {
+    f.Field("speed", &ProjectileController::speed)
+        .Field("life", &ProjectileController::life)
+        .Field("damage", &ProjectileController::damage)
+        .Field("granadeThrowForce", &ProjectileController::granadeThrowForce)
+        .Field("granadeAreaRadius", &ProjectileController::granadeAreaRadius)
+        .Field("granadePower", &ProjectileController::granadePower)
+        .Field("isGranadeDamagingPlayer", &ProjectileController::isGranadeDamagingPlayer);
 }
 
 }  // namespace ZQ::Scripts::Root::Player

@@ -10,6 +10,11 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/physics/CollisionReceiver.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace platform::physics {
 class Rigidbody;
 }
@@ -48,6 +53,8 @@ public:
     // Looked up on demand: the pool sets a projectile up before its object first wakes.
     ProjectileAbility* Ability();
     platform::physics::Rigidbody* Body();
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<ProjectileController>& f);
 
 private:
     void Explosion();

@@ -5,6 +5,7 @@
 #include "Root/Player/Projectiles/ProjectileAbility.h"
 #include "Root/Player/Projectiles/ProjectileController.h"
 #include "Root/Player/Weapons/WeaponManager.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
@@ -71,6 +72,14 @@ void ProjectilePoolManager::OnReturnedToPool(ProjectileController* p) {
 
 void ProjectilePoolManager::OnDestroyPoolObject(ProjectileController* p) {
     Destroy(p->GetGameObject());
+}
+
+void ProjectilePoolManager::DescribeFields(platform::engine::ComponentTypeBuilder<ProjectilePoolManager>& f) {
+    f.Field("currentDamage", &ProjectilePoolManager::currentDamage)
+        .Field("poolType", &ProjectilePoolManager::poolType)
+        .Field("projectileTemplate", &ProjectilePoolManager::projectileTemplate)
+        .Field("collectionChecks", &ProjectilePoolManager::collectionChecks)
+        .Field("maxPoolSize", &ProjectilePoolManager::maxPoolSize);
 }
 
 }  // namespace ZQ::Scripts::Root::Player

@@ -18,6 +18,11 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/ObjectTemplate.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::Player {
 
 class WeaponManager;
@@ -38,6 +43,8 @@ public:
     void SetProjectileMode(ProjectileType type) { projectileMode = type; }
     // The transform new projectiles are placed on: the weapon manager's fire origin when known.
     void SetFireOrigin(platform::engine::Transform* origin) { _fireOrigin = origin; }
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<ProjectilePoolManager>& f);
 
 private:
     ProjectileController* CreatePooledItem();

@@ -6,6 +6,7 @@
 #include "Root/Player/Projectiles/ShotgunPelletControler.h"
 #include "Root/SolvaneAI/Runtime/AIRandom.h"
 #include "platform/async/Waits.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/World.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -61,4 +62,17 @@ platform::async::Task<> ShotgunBulletController::Fire() {
         pelletDamage = random.Range(pelletDamageMin, pelletDamageMax);
         if (auto* p = copy.GetComponent<ShotgunPelletControler>()) p->damage = pelletDamage;
     }
+}
+
+void ShotgunBulletController::DescribeFields(
+    platform::engine::ComponentTypeBuilder<ShotgunBulletController>& f) {
+    f.Field("pelletCount", &ShotgunBulletController::pelletCount)
+        .Field("spreadAngleMin", &ShotgunBulletController::spreadAngleMin)
+        .Field("spreadAngleMax", &ShotgunBulletController::spreadAngleMax)
+        .Field("spreadAngle", &ShotgunBulletController::spreadAngle)
+        .Field("pelletSpeed", &ShotgunBulletController::pelletSpeed)
+        .Field("pellet", &ShotgunBulletController::pellet)
+        .Field("pelletDamageMin", &ShotgunBulletController::pelletDamageMin)
+        .Field("pelletDamageMax", &ShotgunBulletController::pelletDamageMax)
+        .Field("pelletDamage", &ShotgunBulletController::pelletDamage);
 }

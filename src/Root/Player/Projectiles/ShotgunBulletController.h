@@ -16,6 +16,11 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/ObjectTemplate.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 class ShotgunBulletController final : public platform::engine::Behaviour {
 public:
     int pelletCount = 5;
@@ -35,6 +40,8 @@ public:
     static glm::quat RotateTowards(const glm::quat& from, const glm::quat& to, float maxDegrees);
     // The angle between two rotations, degrees.
     static float Angle(const glm::quat& a, const glm::quat& b);
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<ShotgunBulletController>& f);
 
 private:
     platform::async::Task<> Fire();

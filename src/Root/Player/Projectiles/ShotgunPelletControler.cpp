@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/async/Waits.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/World.h"
 #include "platform/physics/Collider.h"
 
@@ -22,4 +23,10 @@ void ShotgunPelletControler::OnTriggerEnter(platform::physics::Collider& other) 
     if (auto* health = _playerHealth.Get()) health->GetDamage(damage, false, glm::vec3(0.0f));
     StopRoutine(_timer);
     Destroy(GetGameObject());
+}
+
+void ShotgunPelletControler::DescribeFields(
+    platform::engine::ComponentTypeBuilder<ShotgunPelletControler>& f) {
+    f.Field("damage", &ShotgunPelletControler::damage)
+        .Field("timeToDestroy", &ShotgunPelletControler::timeToDestroy);
 }

@@ -10,6 +10,11 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/physics/TriggerReceiver.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 class ShotgunPelletControler final : public platform::engine::Behaviour,
                                      public platform::physics::ITriggerReceiver {
 public:
@@ -19,6 +24,8 @@ public:
 
     void Start() override;
     void OnTriggerEnter(platform::physics::Collider& other) override;
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<ShotgunPelletControler>& f);
 
 private:
     platform::async::RoutineHandle _timer;

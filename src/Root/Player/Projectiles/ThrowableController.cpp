@@ -9,6 +9,7 @@
 #include "Root/Player/Projectiles/GrenadeBlast.h"
 #include "Shared/RandomSeeds.h"
 #include "platform/async/Waits.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
@@ -122,6 +123,21 @@ void ThrowableController::DeactivateGrenade(int timeToComply) {
         }
         isActive = false;
     });
+}
+
+void ThrowableController::DescribeFields(platform::engine::ComponentTypeBuilder<ThrowableController>& f) {
+    f.Field("damage", &ThrowableController::damage)
+        .Field("_grenadeCollider", &ThrowableController::_grenadeCollider)
+        .Field("_grenadeMeshRenderer", &ThrowableController::_grenadeMeshRenderer)
+        .Field("granadeThrowForce", &ThrowableController::granadeThrowForce)
+        .Field("granadeAreaRadius", &ThrowableController::granadeAreaRadius)
+        .Field("granadePower", &ThrowableController::granadePower)
+        .Field("grenadeThrowHeightOffset", &ThrowableController::grenadeThrowHeightOffset)
+        .Field("grenadeThrowAngleOffset", &ThrowableController::grenadeThrowAngleOffset)
+        .Field("isGranadeDamagingPlayer", &ThrowableController::isGranadeDamagingPlayer)
+        .Field("explosionObj", &ThrowableController::explosionObj)
+        .Field("desiredProbability", &ThrowableController::desiredProbability)
+        .Field("isExplosiveMolotov", &ThrowableController::isExplosiveMolotov);
 }
 
 }  // namespace ZQ::Scripts::Root::Player

@@ -13,6 +13,11 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/physics/CollisionReceiver.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace platform::physics {
 class Rigidbody;
 class BoxCollider;
@@ -53,6 +58,8 @@ public:
     static bool CheckProbability(float probability);
     void DeactivateGrenade(int timeToComply);
     platform::physics::Rigidbody* Body() const { return _rigidbody.Get(); }
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<ThrowableController>& f);
 
 private:
     void Blast();

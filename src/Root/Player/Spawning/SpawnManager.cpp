@@ -8,6 +8,7 @@
 #include "Root/Player/Missions/ObjectMissionDispatcher.h"
 #include "Shared/EnumTraits.h"
 #include "platform/async/Waits.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/World.h"
 
 namespace ZQ::Scripts::Root::Player {
@@ -307,6 +308,18 @@ void SpawnManager::ResetSpawnPoint(SpawnPoint& point, float seconds) {
         co_await platform::async::Delay(milliseconds);
         if (SpawnPoint* p = ref.Get()) p->spawnWasUsed = false;
     });
+}
+
+void SpawnPoint::DescribeFields(platform::engine::ComponentTypeBuilder<SpawnPoint>& f) {
+    f.Field("spawnPointType", &SpawnPoint::spawnPointType)
+        .Field("spawnPointGroup", &SpawnPoint::spawnPointGroup);
+}
+
+void SpawnManager::DescribeFields(platform::engine::ComponentTypeBuilder<SpawnManager>& f) {
+    f.Field("spawnObjectsData", &SpawnManager::spawnObjectsData)
+        .Field("timeToResetSpawn", &SpawnManager::timeToResetSpawn)
+        .Field("spawnFromSceneObjects", &SpawnManager::spawnFromSceneObjects)
+        .Method("SpawningObjects", &SpawnManager::SpawningObjects);
 }
 
 }  // namespace ZQ::Scripts::Root::Player

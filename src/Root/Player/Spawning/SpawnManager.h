@@ -21,6 +21,11 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/ObjectRef.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::Player {
 
 class LevelManager;
@@ -31,6 +36,8 @@ public:
     SpawnPointType spawnPointType = SpawnPointType::Generic;
     SpawnPointGroup spawnPointGroup = SpawnPointGroup::A;
     bool spawnWasUsed = false;  // from a placement until its reset
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<SpawnPoint>& f);
 };
 
 class SpawnManager final : public platform::engine::Behaviour, public SpawnManagerTypes {
@@ -70,6 +77,8 @@ public:
     void HideAllSpawnObjects();
     std::vector<SpawnPoint*> GetAllSpawnPoints() const;
     void GetSpawnPointsData();
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<SpawnManager>& f);
 
 private:
     SpawnPoint* FreePoint(SpawnPointGroup group, SpawnPointType type, bool genericPointTakesAll) const;

@@ -75,3 +75,19 @@ struct SpawnPointData {
 };
 
 }  // namespace ZQ::Scripts::Root::Player
+
+// The authored form: {"spawnPointGroup": n, "spawnPointType": n, "enemyType": n, "collectibleID": n,
+// "template": null | {"prefab": ...} | {"ref": ...}}.
+namespace platform::engine {
+
+template <typename T>
+struct FieldCodec;
+template <typename T>
+class RecordFields;
+
+template <>
+struct FieldCodec<ZQ::Scripts::Root::Player::SpawnObjectData> {
+    static void Describe(RecordFields<ZQ::Scripts::Root::Player::SpawnObjectData>& f);
+};
+
+}  // namespace platform::engine

@@ -2,6 +2,7 @@
 
 #include "Root/Player/Character/PlayerController.h"
 #include "platform/async/Waits.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/render/MeshRenderer.h"
 
 namespace ZQ::Scripts::Root::Player {
@@ -49,6 +50,10 @@ void MuzzleFlashHelper::Flash() {
         co_await platform::async::Delay(50);
         SetShown(false);
     });
+}
+
+void MuzzleFlashHelper::DescribeFields(platform::engine::ComponentTypeBuilder<MuzzleFlashHelper>& f) {
+    f.Field("_meshRenderer", &MuzzleFlashHelper::_meshRenderer);
 }
 
 }  // namespace ZQ::Scripts::Root::Player

@@ -8,6 +8,11 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/ObjectRef.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace platform::render {
 class MeshRenderer;
 }
@@ -26,6 +31,8 @@ public:
     void OnFireChange();
     void Flash();
     bool IsShowing() const;
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<MuzzleFlashHelper>& f);
 
 private:
     void SetShown(bool shown);

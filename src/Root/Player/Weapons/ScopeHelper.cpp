@@ -2,6 +2,7 @@
 
 #include "Root/Player/Camera/FirstPersonCamera.h"
 #include "platform/async/Waits.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 
@@ -18,6 +19,10 @@ void ScopeHelper::Start() {
         GetTransform().SetLocalPosition(glm::vec3(0.0f));
         GetTransform().SetLocalRotation(glm::quat(1, 0, 0, 0));
     });
+}
+
+void ScopeHelper::DescribeFields(platform::engine::ComponentTypeBuilder<ScopeHelper>& f) {
+    f.Field("isHelperActive", &ScopeHelper::isHelperActive);
 }
 
 }  // namespace ZQ::Scripts::Root::Player

@@ -3,6 +3,11 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/ObjectRef.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace ZQ::Scripts::Root::Player {
 
 // Keeps a scope camera on the first-person virtual camera: looks for the scene's first-person
@@ -13,6 +18,8 @@ public:
     platform::engine::ObjectRef<platform::engine::Transform> FPCameraHolder;
 
     void Start() override;
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<ScopeHelper>& f);
 };
 
 }  // namespace ZQ::Scripts::Root::Player

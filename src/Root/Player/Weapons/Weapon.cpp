@@ -1,5 +1,6 @@
 #include "Root/Player/Weapons/Weapon.h"
 
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/EngineLog.h"
 
 namespace ZQ::Scripts::Root::Player {
@@ -12,3 +13,13 @@ WeaponData Weapon::GetDataByID(std::string_view id, platform::engine::EngineLog*
 }
 
 }  // namespace ZQ::Scripts::Root::Player
+
+namespace platform::engine {
+
+void FieldCodec<ZQ::Scripts::Root::Player::Weapon>::Describe(
+    RecordFields<ZQ::Scripts::Root::Player::Weapon>& f) {
+    using R = ZQ::Scripts::Root::Player::Weapon;
+    f.Field("weapons", &R::weapons);
+}
+
+}  // namespace platform::engine

@@ -37,3 +37,18 @@ struct Weapon {
 };
 
 }  // namespace ZQ::Scripts::Root::Player
+
+// Read and written as a record of its members where a component field holds one.
+namespace platform::engine {
+
+template <typename T>
+struct FieldCodec;
+template <typename T>
+class RecordFields;
+
+template <>
+struct FieldCodec<ZQ::Scripts::Root::Player::Weapon> {
+    static void Describe(RecordFields<ZQ::Scripts::Root::Player::Weapon>& f);
+};
+
+}  // namespace platform::engine

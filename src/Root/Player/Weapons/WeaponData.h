@@ -61,3 +61,18 @@ struct WeaponData {
 };
 
 }  // namespace ZQ::Scripts::Root::Player
+
+// Read and written as a record of its members where a component field holds one.
+namespace platform::engine {
+
+template <typename T>
+struct FieldCodec;
+template <typename T>
+class RecordFields;
+
+template <>
+struct FieldCodec<ZQ::Scripts::Root::Player::WeaponData> {
+    static void Describe(RecordFields<ZQ::Scripts::Root::Player::WeaponData>& f);
+};
+
+}  // namespace platform::engine

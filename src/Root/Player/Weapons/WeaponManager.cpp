@@ -29,6 +29,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/StringToHash.h"
 #include "platform/async/Waits.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/EngineLog.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -1057,6 +1058,17 @@ platform::async::Task<> WeaponManager::DropThrowableRoutine() {
     held->GetTransform().SetRotation(glm::quat(1, 0, 0, 0));
     if (auto* pickup = held->GetComponent<ThrowablePickup>())
         if (pickup->visualFX) pickup->visualFX->SetActive(true);
+}
+
+void WeaponManager::DescribeFields(platform::engine::ComponentTypeBuilder<WeaponManager>& f) {
+    f.Field("staticWeapons", &WeaponManager::staticWeapons)
+        .Field("staticWeaponsActive", &WeaponManager::staticWeaponsActive)
+        .Field("weaponStats", &WeaponManager::weaponStats)
+        .Field("hitEnemiesWithRaycast", &WeaponManager::hitEnemiesWithRaycast)
+        .Field("useBulletHoles", &WeaponManager::useBulletHoles)
+        .Field("bulletHoleProbability", &WeaponManager::bulletHoleProbability)
+        .Field("_RaycastLayerMask", &WeaponManager::_RaycastLayerMask)
+        .Field("updateTimer", &WeaponManager::updateTimer);
 }
 
 }  // namespace ZQ::Scripts::Root::Player

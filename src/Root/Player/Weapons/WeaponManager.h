@@ -34,6 +34,11 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/ObjectRef.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace platform::animation {
 class Animator;
 }
@@ -188,6 +193,8 @@ public:
     float BulletDamageModifier() const {
         return _powerUp != nullptr ? _powerUp->GetBulletDamageModifier() : 1.0f;
     }
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<WeaponManager>& f);
 
 private:
     platform::async::Task<> InitRoutine();

@@ -3,6 +3,7 @@
 #include "Root/Player/Character/PlayerAnimationEvents.h"
 #include "Root/Player/Weapons/WeaponManager.h"
 #include "platform/async/Waits.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/particles/ParticleSystem.h"
 
 namespace ZQ::Scripts::Root::Player {
@@ -38,6 +39,11 @@ void WeaponMeleeTrailController::AddTrail(int slot, std::string weaponID, Corvel
     _playerAnimationEvents->trail = _trail;
     _trail->Stop();
     Log().Log("Trail set on animation events");
+}
+
+void WeaponMeleeTrailController::DescribeFields(
+    platform::engine::ComponentTypeBuilder<WeaponMeleeTrailController>& f) {
+    f.Field("_trail", &WeaponMeleeTrailController::_trail);
 }
 
 }  // namespace ZQ::Scripts::Root::Player

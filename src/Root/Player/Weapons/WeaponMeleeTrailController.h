@@ -9,6 +9,11 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/ObjectRef.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace platform::particles {
 class ParticleSystem;
 }
@@ -25,6 +30,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void AddTrail(int slot, std::string weaponID, Corvel::Shared::AmmoType ammoType);
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<WeaponMeleeTrailController>& f);
 
 private:
     platform::engine::ObjectRef<PlayerAnimationEvents> _playerAnimationEvents;

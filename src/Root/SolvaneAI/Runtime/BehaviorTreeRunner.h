@@ -10,6 +10,12 @@
 
 #include "Root/SolvaneAI/Runtime/BehaviorTree.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/ComponentRegistry.h"
+
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
 
 namespace SolvaneAI::Runtime {
 
@@ -33,8 +39,25 @@ public:
 
     BehaviorTreeFile _tree;  // authored
 
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<BehaviorTreeRunner>& f);
+
 private:
     std::unique_ptr<BehaviorTree> _copy;  // run time: this runner's own tree
 };
 
 }  // namespace SolvaneAI::Runtime
+
+// The tree field is read as its file: a scene that names a bad tree fails to load with the object
+// and field named, instead of an enemy that stands still.
+namespace platform::engine {
+
+template <typename T>
+struct FieldCodec;
+
+template <>
+struct FieldCodec<SolvaneAI::Runtime::BehaviorTreeFile> {
+    static void Read(const Json& j, SolvaneAI::Runtime::BehaviorTreeFile& out, FieldReadContext& ctx);
+    static void Write(const SolvaneAI::Runtime::BehaviorTreeFile& v, Json& out, FieldWriteContext& ctx);
+};
+
+}  // namespace platform::engine

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "View/UI/ButtonClick.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 
@@ -77,6 +78,26 @@ void AchievementsView::addItemAchievements(const std::vector<Shared::Achievement
         platform::engine::GameObject& slot = GetWorld().Instantiate(_achievementsItem, parent);
         if (auto* view = slot.GetComponent<AchievementsSlotView>()) view->Configure(*_slotViewModel, item);
     }
+}
+
+void AchievementsSlotView::DescribeFields(platform::engine::ComponentTypeBuilder<AchievementsSlotView>& f) {
+    f.Field("_slotButton", &AchievementsSlotView::_slotButton)
+        .Field("_achievementDescription", &AchievementsSlotView::_achievementDescription)
+        .Field("_icon", &AchievementsSlotView::_icon)
+        .Field("_repetitions", &AchievementsSlotView::_repetitions)
+        .Field("_completed", &AchievementsSlotView::_completed)
+        .Field("_CubesIcon", &AchievementsSlotView::_CubesIcon)
+        .Field("id", &AchievementsSlotView::id);
+}
+
+void AchievementsView::DescribeFields(platform::engine::ComponentTypeBuilder<AchievementsView>& f) {
+    f.Field("_itemContainer", &AchievementsView::_itemContainer)
+        .Field("_achievementsItem", &AchievementsView::_achievementsItem)
+        .Field("_CubesIcon", &AchievementsView::_CubesIcon)
+        .Field("_GemsIcon", &AchievementsView::_GemsIcon)
+        .Field("_StarsIcon", &AchievementsView::_StarsIcon)
+        .Field("_SimIcon", &AchievementsView::_SimIcon)
+        .Field("_AmmoIcon", &AchievementsView::_AmmoIcon);
 }
 
 }  // namespace Corvel::View::UI::Achivements

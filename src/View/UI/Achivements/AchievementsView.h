@@ -17,6 +17,11 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace Corvel::View::UI::Achivements {
 
 // Shared by the two list views: the five holders and their box operations.
@@ -52,6 +57,8 @@ public:
     void SetVisible(bool isVisible) { GetGameObject().SetActive(isVisible); }
     void achievementSelected() { _viewModel->achievementSelected->Execute(id); }
 
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<AchievementsSlotView>& f);
+
 private:
     InterfacesAdapters::Achievements::AchievementSlotViewModel* _viewModel = nullptr;
 };
@@ -66,6 +73,8 @@ public:
     void SetVisible(bool isVisible) { GetGameObject().SetActive(isVisible); }
     void ClearItems();
     void addItemAchievements(const std::vector<Shared::AchievementItemData>& data);
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<AchievementsView>& f);
 
 private:
     InterfacesAdapters::Achievements::AchievementsViewModel* _viewModel = nullptr;

@@ -11,6 +11,11 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace Corvel::View::UI::Achivements {
 
 class RewardBoxView final : public View {
@@ -39,6 +44,8 @@ public:
         if (_rewardAmount) _rewardAmount->SetText(std::to_string(ammount));
     }
     const std::shared_ptr<const Shared::IconImage>& Icon() const { return _icon; }
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<RewardBoxView>& f);
 
 private:
     std::shared_ptr<InterfacesAdapters::Achievements::RewardBoxViewModel> _viewModel;

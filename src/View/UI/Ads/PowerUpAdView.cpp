@@ -2,6 +2,7 @@
 
 #include "Shared/Helpers.h"
 #include "View/UI/ButtonClick.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/GameObject.h"
 
 namespace Corvel::View::UI::Ads {
@@ -45,6 +46,17 @@ void PowerUpAdView::SetPowerUpName(const std::string& name) {
 
 void PowerUpAdView::ViewAd() {
     if (_viewModel != nullptr) _viewModel->ViewAd->Execute();
+}
+
+void PowerUpAdView::DescribeFields(platform::engine::ComponentTypeBuilder<PowerUpAdView>& f) {
+    f.Field("_buffWindow", &PowerUpAdView::_buffWindow)
+        .Field("_congratuationsWindow", &PowerUpAdView::_congratuationsWindow)
+        .Field("_viewAdButton", &PowerUpAdView::_viewAdButton)
+        .Field("_closeButton", &PowerUpAdView::_closeButton)
+        .Field("_closeButtonCongrats", &PowerUpAdView::_closeButtonCongrats)
+        .Field("_powerUpName", &PowerUpAdView::_powerUpName)
+        .Field("_powerUpIcons", &PowerUpAdView::_powerUpIcons)
+        .Method("ViewAd", &PowerUpAdView::ViewAd);
 }
 
 }  // namespace Corvel::View::UI::Ads

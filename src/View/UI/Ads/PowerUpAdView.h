@@ -14,6 +14,11 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace Corvel::View::UI::Ads {
 
 class PowerUpAdView final : public View {
@@ -30,6 +35,8 @@ public:
     void Configure(InterfacesAdapters::PowerUp::PowerUpAdViewModel& viewModel);
     void SetPowerUpName(const std::string& name);
     void ViewAd();
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<PowerUpAdView>& f);
 
 private:
     InterfacesAdapters::PowerUp::PowerUpAdViewModel* _viewModel = nullptr;

@@ -15,6 +15,11 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace Corvel::View::UI::Ads {
 
 // The countdown text of both save-me windows: 15 shows "00:15".
@@ -62,6 +67,8 @@ public:
     std::string _saveMeSprite;
 
     void Configure(InterfacesAdapters::Ads::SaveMeViewModel& viewModel);
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<SaveMeView>& f);
 };
 
 // The save-me window of the three-lives variant, with a buy-the-game button, and the watch button
@@ -73,6 +80,8 @@ public:
     platform::engine::ObjectRef<platform::engine::GameObject> _NoMoreText;
 
     void Configure(InterfacesAdapters::Ads::SaveMeViewModel& viewModel);
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<SaveMeThreeLivesView>& f);
 
 private:
     void SetLives(int lives);

@@ -11,6 +11,11 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/ui/Text.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace Corvel::View::UI::Currency {
 
 class CurrencyView final : public View {
@@ -19,6 +24,8 @@ public:
     platform::engine::ObjectRef<platform::ui::Text> _text;           // authored
 
     void SetModel(InterfacesAdapters::Currency::CurrencyViewModel& model);
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<CurrencyView>& f);
 };
 
 }  // namespace Corvel::View::UI::Currency

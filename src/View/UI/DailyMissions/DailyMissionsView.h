@@ -8,6 +8,11 @@
 #include "View/View.h"
 #include "platform/di/Inject.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace Corvel::View::UI::DailyMissions {
 
 class DailyMissionsView final : public View, public Achivements::RewardHolders {
@@ -21,6 +26,8 @@ public:
         AddSubscription(viewModel.CleanRewards->Subscribe([this] { cleanReward(); }));
     }
     void SetVisible(bool isVisible) { GetGameObject().SetActive(isVisible); }
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<DailyMissionsView>& f);
 
 private:
     InterfacesAdapters::Achievements::DailyMissionsViewModel* _viewModel = nullptr;

@@ -10,6 +10,11 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace Corvel::View::UI::DailyReward {
 
 class LogBoxView final : public View {
@@ -25,6 +30,8 @@ public:
                 data.icon ? std::make_shared<const platform::ui::Sprite>(data.icon->Name) : nullptr);
         if (_day) _day->SetText("Day " + std::to_string(data.day));
     }
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<LogBoxView>& f);
 };
 
 }  // namespace Corvel::View::UI::DailyReward

@@ -38,6 +38,8 @@ public:
         AddSubscription(OnClick(_claimButton, [this] { _viewModel->OnClick->Execute(); }));
     }
 
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<LogRewardView>& f);
+
 private:
     InterfacesAdapters::DailyReward::LogRewardViewModel* _viewModel = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "View/UI/ExitLevel/ExitLevelView.h"
 
 #include "View/UI/ButtonClick.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/GameObject.h"
 
 namespace Corvel::View::UI::ExitLevel {
@@ -12,6 +13,12 @@ void ExitLevelView::Configure(InterfacesAdapters::ExitLevel::ExitLevelViewModel&
     AddSubscription(OnClick(_closeButton, [this] { _viewModel->Close->Execute(); }));
     AddSubscription(OnClick(_closeMark, [this] { _viewModel->Close->Execute(); }));
     AddSubscription(OnClick(_exitButton, [this] { _viewModel->Exit->Execute(); }));
+}
+
+void ExitLevelView::DescribeFields(platform::engine::ComponentTypeBuilder<ExitLevelView>& f) {
+    f.Field("_closeButton", &ExitLevelView::_closeButton)
+        .Field("_exitButton", &ExitLevelView::_exitButton)
+        .Field("_closeMark", &ExitLevelView::_closeMark);
 }
 
 }  // namespace Corvel::View::UI::ExitLevel

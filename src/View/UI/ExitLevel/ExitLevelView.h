@@ -9,6 +9,11 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/ui/Button.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace Corvel::View::UI::ExitLevel {
 
 class ExitLevelView final : public View {
@@ -19,6 +24,8 @@ public:
     platform::engine::ObjectRef<platform::ui::Button> _closeMark;
 
     void Configure(InterfacesAdapters::ExitLevel::ExitLevelViewModel& viewModel);
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<ExitLevelView>& f);
 
 private:
     InterfacesAdapters::ExitLevel::ExitLevelViewModel* _viewModel = nullptr;

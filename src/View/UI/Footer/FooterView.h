@@ -15,6 +15,11 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Sprite.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace Corvel::View::UI::Footer {
 
 class FooterView final : public View {
@@ -33,6 +38,8 @@ public:
     static inline bool GlobalIAPPromo = false;
 
     void Configure(InterfacesAdapters::Footer::FooterViewModel& viewModel);
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<FooterView>& f);
 
 private:
     void Send(InterfacesAdapters::Footer::FooterButton button) { _viewModel->ButtonPressed->Execute(button); }
@@ -67,6 +74,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<FooterViewSimple>& f);
 
 private:
     void Observe();

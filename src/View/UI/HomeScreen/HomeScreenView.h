@@ -13,6 +13,11 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/ui/RectTransform.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace Corvel::View::UI::HomeScreen {
 
 class HomeScreenView final : public View {
@@ -29,6 +34,8 @@ public:
 
     bool IsOut() const { return _isOut; }
     bool IsFading() const { return _isFading; }
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<HomeScreenView>& f);
 
 private:
     platform::async::Task<> SetVisible(bool visible);

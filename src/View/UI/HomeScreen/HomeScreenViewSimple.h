@@ -12,6 +12,11 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/ui/RectTransform.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace Corvel::View::UI::HomeScreen {
 
 class HomeScreenViewSimple final : public View {
@@ -23,6 +28,8 @@ public:
                    Transitions::ITransition& fadeIn, Transitions::ITransition& fadeOut);
 
     bool IsOut() const { return _isOut; }
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<HomeScreenViewSimple>& f);
 
 private:
     platform::async::Task<> SetVisible(bool visible);

@@ -18,6 +18,11 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/ui/Button.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace Corvel::View::UI::IAP {
 
 class IAPView final : public View {
@@ -41,6 +46,8 @@ public:
     platform::async::Task<> SetVisible(bool visible);
 
     bool IsOut() const { return _isOut; }
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<IAPView>& f);
 
 private:
     InterfacesAdapters::IAP::IAPViewModel* _viewModel = nullptr;

@@ -23,6 +23,11 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace Corvel::View::UI::IAP {
 
 class IAPWeaponPromoView final : public View {
@@ -51,6 +56,8 @@ public:
 
     float CurrentTime() const { return _currentTime; }
     bool IsOut() const { return _isOut; }
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<IAPWeaponPromoView>& f);
 
 private:
     void StopTimer();

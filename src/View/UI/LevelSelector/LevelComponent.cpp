@@ -1,6 +1,7 @@
 #include "View/UI/LevelSelector/LevelComponent.h"
 
 #include "View/UI/ButtonClick.h"
+#include "platform/engine/ComponentFields.h"
 
 namespace Corvel::View::UI::LevelSelector {
 
@@ -48,6 +49,14 @@ void LevelComponent::SetLevelUnlocked(bool status) {
         actionButton->SetInteractable(status);
     }
     if (_lockedImage) _lockedImage->SetActive(!status);
+}
+
+void LevelComponent::DescribeFields(platform::engine::ComponentTypeBuilder<LevelComponent>& f) {
+    f.Field("_levelName", &LevelComponent::_levelName)
+        .Field("actionButton", &LevelComponent::actionButton)
+        .Field("_lockedImage", &LevelComponent::_lockedImage)
+        .Field("_defaultColor", &LevelComponent::_defaultColor)
+        .Field("_selectedColor", &LevelComponent::_selectedColor);
 }
 
 }  // namespace Corvel::View::UI::LevelSelector

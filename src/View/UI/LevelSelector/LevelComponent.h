@@ -15,6 +15,11 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace Corvel::View::UI::LevelSelector {
 
 class LevelComponent final : public View {
@@ -37,6 +42,8 @@ public:
     }
     void SetLevelUnlocked(bool status);
     void OnDestroy() override;
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<LevelComponent>& f);
 
 private:
     InterfacesAdapters::LevelSelector::LevelSelectSolvaneModel* _viewModel = nullptr;

@@ -4,6 +4,7 @@
 
 #include "View/UI/ButtonClick.h"
 #include "View/UI/LevelSelector/LevelComponent.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Canvas.h"
 
@@ -128,6 +129,31 @@ void LevelSelectSolvaneView::SelectDifficulty(SolvaneLevelDifficulty difficulty)
 
 void LevelSelectSolvaneView::SelectDifficulty(int difficulty) {
     _viewModel->SelectDifficulty->SetValue(static_cast<SolvaneLevelDifficulty>(difficulty));
+}
+
+void LevelSelectSolvaneView::DescribeFields(
+    platform::engine::ComponentTypeBuilder<LevelSelectSolvaneView>& f) {
+    f.Field("_worldTemplate", &LevelSelectSolvaneView::_worldTemplate)
+        .Field("_levelTemplate", &LevelSelectSolvaneView::_levelTemplate)
+        .Field("_worldsParent", &LevelSelectSolvaneView::_worldsParent)
+        .Field("_selectedLevel", &LevelSelectSolvaneView::_selectedLevel)
+        .Field("_scoreText", &LevelSelectSolvaneView::_scoreText)
+        .Field("_missionText", &LevelSelectSolvaneView::_missionText)
+        .Field("_stars", &LevelSelectSolvaneView::_stars)
+        .Field("_scrollRect", &LevelSelectSolvaneView::_scrollRect)
+        .Field("_playButton", &LevelSelectSolvaneView::_playButton)
+        .Field("_homeButton", &LevelSelectSolvaneView::_homeButton)
+        .Field("_adButton", &LevelSelectSolvaneView::_adButton)
+        .Field("_easyButton", &LevelSelectSolvaneView::_easyButton)
+        .Field("_normalButton", &LevelSelectSolvaneView::_normalButton)
+        .Field("_hardButton", &LevelSelectSolvaneView::_hardButton)
+        .Field("_defaultColor", &LevelSelectSolvaneView::_defaultColor)
+        .Field("_selectedColor", &LevelSelectSolvaneView::_selectedColor)
+        .Field("_allowScroll", &LevelSelectSolvaneView::_allowScroll)
+        .Field("_background", &LevelSelectSolvaneView::_background)
+        .Field("_easyColor", &LevelSelectSolvaneView::_easyColor)
+        .Field("_normalColor", &LevelSelectSolvaneView::_normalColor)
+        .Field("_hardColor", &LevelSelectSolvaneView::_hardColor);
 }
 
 }  // namespace Corvel::View::UI::LevelSelector

@@ -20,6 +20,11 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace Corvel::View::UI::LevelSelector {
 
 class LevelSelectSolvaneView final : public View {
@@ -56,6 +61,8 @@ public:
     void SnapTo(platform::ui::RectTransform& target);
 
     std::size_t LevelCount() const { return _levelRects.size(); }
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<LevelSelectSolvaneView>& f);
 
 private:
     InterfacesAdapters::LevelSelector::LevelSelectSolvaneModel* _viewModel = nullptr;

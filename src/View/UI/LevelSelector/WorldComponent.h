@@ -9,6 +9,11 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Text.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace Corvel::View::UI::LevelSelector {
 
 class WorldComponent final : public View {
@@ -23,6 +28,8 @@ public:
     platform::engine::Transform& GetLevelParent() {
         return _levelParent ? _levelParent->GetTransform() : GetTransform();
     }
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<WorldComponent>& f);
 };
 
 }  // namespace Corvel::View::UI::LevelSelector

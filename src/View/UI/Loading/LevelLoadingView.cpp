@@ -1,5 +1,6 @@
 #include "View/UI/Loading/LevelLoadingView.h"
 
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/GameObject.h"
 
 namespace Corvel::View::UI::Loading {
@@ -10,6 +11,10 @@ void LevelLoadingView::Configure(InterfacesAdapters::Loading::LevelLoadingViewMo
     AddSubscription(viewModel.Progress->Subscribe([this](float p) {
         if (_progressBar) _progressBar->SetValue(p);
     }));
+}
+
+void LevelLoadingView::DescribeFields(platform::engine::ComponentTypeBuilder<LevelLoadingView>& f) {
+    f.Field("_progressBar", &LevelLoadingView::_progressBar);
 }
 
 }  // namespace Corvel::View::UI::Loading

@@ -8,6 +8,11 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/ui/Slider.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace Corvel::View::UI::Loading {
 
 class LevelLoadingView final : public View {
@@ -15,6 +20,8 @@ public:
     platform::engine::ObjectRef<platform::ui::Slider> _progressBar;  // authored
 
     void Configure(InterfacesAdapters::Loading::LevelLoadingViewModel& viewModel);
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<LevelLoadingView>& f);
 };
 
 }  // namespace Corvel::View::UI::Loading

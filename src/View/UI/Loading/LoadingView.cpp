@@ -2,6 +2,7 @@
 
 #include "View/UI/ButtonClick.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/format/CompositeFormat.h"
@@ -38,6 +39,17 @@ void LoadingView::UpdateProgress(float progress) {
         _loading = true;
         _viewModel->StartCommand->Execute();
     }
+}
+
+void LoadingView::DescribeFields(platform::engine::ComponentTypeBuilder<LoadingView>& f) {
+    f.Field("_progressBar", &LoadingView::_progressBar)
+        .Field("_progressText", &LoadingView::_progressText)
+        .Field("_textVersion", &LoadingView::_textVersion)
+        .Field("_textAllow", &LoadingView::_textAllow)
+        .Field("_buttonStart", &LoadingView::_buttonStart)
+        .Field("_loadingObject", &LoadingView::_loadingObject)
+        .Field("_textObject", &LoadingView::_textObject)
+        .Field("_gameVersion", &LoadingView::_gameVersion);
 }
 
 }  // namespace Corvel::View::UI::Loading

@@ -15,6 +15,11 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace Corvel::View::UI::Loading {
 
 class LoadingView final : public View {
@@ -35,6 +40,8 @@ public:
 
     void Configure(InterfacesAdapters::Loading::LoadingViewModel& viewModel);
     void UpdateProgress(float progress);
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<LoadingView>& f);
 
 private:
     void ShowProgress(float progress, int percent);

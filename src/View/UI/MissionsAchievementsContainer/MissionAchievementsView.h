@@ -8,6 +8,11 @@
 #include "View/View.h"
 #include "platform/di/Inject.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace Corvel::View::UI::MissionsAchievementsContainer {
 
 class MissionAchievementsView final : public View {
@@ -24,6 +29,8 @@ public:
     void SetVisible(bool isVisible) { GetGameObject().SetActive(isVisible); }
     void OnClickAchievements() { _viewModel->ShowAchievements->Execute(); }
     void OnClickDailyMissions() { _viewModel->ShowDailyMissions->Execute(); }
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<MissionAchievementsView>& f);
 
 private:
     InterfacesAdapters::Achievements::MissionAchievementsViewModel* _viewModel = nullptr;

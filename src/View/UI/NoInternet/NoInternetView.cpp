@@ -1,6 +1,7 @@
 #include "View/UI/NoInternet/NoInternetView.h"
 
 #include "View/UI/ButtonClick.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/GameObject.h"
 
 namespace Corvel::View::UI::NoInternet {
@@ -14,6 +15,10 @@ void NoInternetView::Configuration(InterfacesAdapters::NoInternet::NoInternetVie
 
 void NoInternetView::SetVisible(bool visible) {
     GetGameObject().SetActive(visible);
+}
+
+void NoInternetView::DescribeFields(platform::engine::ComponentTypeBuilder<NoInternetView>& f) {
+    f.Field("_retryButton", &NoInternetView::_retryButton).Field("_exitButton", &NoInternetView::_exitButton);
 }
 
 }  // namespace Corvel::View::UI::NoInternet

@@ -8,6 +8,11 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/ui/Button.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace Corvel::View::UI::NoInternet {
 
 class NoInternetView final : public View {
@@ -17,6 +22,8 @@ public:
 
     void Configuration(InterfacesAdapters::NoInternet::NoInternetViewModel& viewModel);
     void SetVisible(bool visible);
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<NoInternetView>& f);
 
 private:
     InterfacesAdapters::NoInternet::NoInternetViewModel* _viewModel = nullptr;

@@ -10,6 +10,11 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/ui/Button.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace Corvel::View::UI::NoLives {
 
 class NoLivesView final : public View {
@@ -20,6 +25,8 @@ public:
     platform::engine::ObjectRef<platform::ui::Button> _closeButton;
 
     void Configuration(InterfacesAdapters::NoLivesPlay::NoLivesPlayViewModel& viewModel);
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<NoLivesView>& f);
 
 private:
     InterfacesAdapters::NoLivesPlay::NoLivesPlayViewModel* _viewModel = nullptr;

@@ -8,6 +8,11 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/ui/Button.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace Corvel::View::UI::Privacy {
 
 class PrivacyView final : public View {
@@ -15,6 +20,8 @@ public:
     platform::engine::ObjectRef<platform::ui::Button> _closeButton;  // authored
 
     void Configure(InterfacesAdapters::Privacy::PrivacyViewModel& viewModel);
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<PrivacyView>& f);
 
 private:
     InterfacesAdapters::Privacy::PrivacyViewModel* _viewModel = nullptr;

@@ -5,6 +5,7 @@
 #include "View/UI/ButtonClick.h"
 #include "platform/async/OperationCanceledException.h"
 #include "platform/async/Waits.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/EngineLog.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
@@ -273,6 +274,85 @@ platform::async::Task<> RewardScreenTessikStyleView::Leave() {
     if (_congratulationsRibbonObject) _congratulationsRibbonObject->GetGameObject().SetActive(false);
     if (_cubesObject) _cubesObject->GetGameObject().SetActive(false);
     _isFading = false;
+}
+
+void RewardScreenView::DescribeFields(platform::engine::ComponentTypeBuilder<RewardScreenView>& f) {
+    f.Field("_levelText", &RewardScreenView::_levelText)
+        .Field("_worldText", &RewardScreenView::_worldText)
+        .Field("_userEntrysDay", &RewardScreenView::_userEntrysDay)
+        .Field("_userEntrysWeek", &RewardScreenView::_userEntrysWeek)
+        .Field("_userEntrysAll", &RewardScreenView::_userEntrysAll)
+        .Field("_cubesNumber", &RewardScreenView::_cubesNumber)
+        .Field("_weaponImage", &RewardScreenView::_weaponImage)
+        .Field("_weaponRarityText", &RewardScreenView::_weaponRarityText)
+        .Field("_listRewards", &RewardScreenView::_listRewards)
+        .Field("_levelTextReward", &RewardScreenView::_levelTextReward)
+        .Field("_difficultReward", &RewardScreenView::_difficultReward)
+        .Field("_rewardRowTemplate", &RewardScreenView::_rewardRowTemplate)
+        .Field("_RestartButton", &RewardScreenView::_RestartButton)
+        .Field("_ContinueButton", &RewardScreenView::_ContinueButton)
+        .Field("_dailyLeaderboard", &RewardScreenView::_dailyLeaderboard)
+        .Field("_weekLeaderboard", &RewardScreenView::_weekLeaderboard)
+        .Field("_allLeaderboard", &RewardScreenView::_allLeaderboard)
+        .Field("_leaderboard", &RewardScreenView::_leaderboard)
+        .Field("_rewardColumn", &RewardScreenView::_rewardColumn)
+        .Field("_cubeIcon", &RewardScreenView::_cubeIcon)
+        .Field("_gemIcon", &RewardScreenView::_gemIcon)
+        .Field("_energyIcon", &RewardScreenView::_energyIcon)
+        .Field("_handGun", &RewardScreenView::_handGun)
+        .Field("_starPanel_OneStar", &RewardScreenView::_starPanel_OneStar)
+        .Field("_starPanel_TwoStar", &RewardScreenView::_starPanel_TwoStar)
+        .Field("_starPanel_ThreeStar", &RewardScreenView::_starPanel_ThreeStar)
+        .Field("_emptyStarIconBig", &RewardScreenView::_emptyStarIconBig)
+        .Field("_fullStarIconBig", &RewardScreenView::_fullStarIconBig)
+        .Field("_rewardPanel_oneStart", &RewardScreenView::_rewardPanel_oneStart)
+        .Field("_rewardPanel_twoStart", &RewardScreenView::_rewardPanel_twoStart)
+        .Field("_rewardPanel_threeStart", &RewardScreenView::_rewardPanel_threeStart)
+        .Field("_emptyStartRewardIcon", &RewardScreenView::_emptyStartRewardIcon)
+        .Field("_fullStartRewardIcon", &RewardScreenView::_fullStartRewardIcon)
+        .Field("_fillTimeBar", &RewardScreenView::_fillTimeBar)
+        .Field("_handleBar", &RewardScreenView::_handleBar);
+}
+
+void RewardScreenTessikStyleView::DescribeFields(
+    platform::engine::ComponentTypeBuilder<RewardScreenTessikStyleView>& f) {
+    f.Field("_levelText", &RewardScreenTessikStyleView::_levelText)
+        .Field("_worldText", &RewardScreenTessikStyleView::_worldText)
+        .Field("_userEntrysDay", &RewardScreenTessikStyleView::_userEntrysDay)
+        .Field("_userEntrysWeek", &RewardScreenTessikStyleView::_userEntrysWeek)
+        .Field("_userEntrysAll", &RewardScreenTessikStyleView::_userEntrysAll)
+        .Field("_cubesNumber", &RewardScreenTessikStyleView::_cubesNumber)
+        .Field("_weaponImage", &RewardScreenTessikStyleView::_weaponImage)
+        .Field("_weaponRarityText", &RewardScreenTessikStyleView::_weaponRarityText)
+        .Field("_listRewards", &RewardScreenTessikStyleView::_listRewards)
+        .Field("_levelTextReward", &RewardScreenTessikStyleView::_levelTextReward)
+        .Field("_difficultReward", &RewardScreenTessikStyleView::_difficultReward)
+        .Field("_rewardRowTemplate", &RewardScreenTessikStyleView::_rewardRowTemplate)
+        .Field("_RestartButton", &RewardScreenTessikStyleView::_RestartButton)
+        .Field("_ContinueButton", &RewardScreenTessikStyleView::_ContinueButton)
+        .Field("_dailyLeaderboard", &RewardScreenTessikStyleView::_dailyLeaderboard)
+        .Field("_weekLeaderboard", &RewardScreenTessikStyleView::_weekLeaderboard)
+        .Field("_allLeaderboard", &RewardScreenTessikStyleView::_allLeaderboard)
+        .Field("_leaderboard", &RewardScreenTessikStyleView::_leaderboard)
+        .Field("_rewardColumn", &RewardScreenTessikStyleView::_rewardColumn)
+        .Field("_cubeIcon", &RewardScreenTessikStyleView::_cubeIcon)
+        .Field("_gemIcon", &RewardScreenTessikStyleView::_gemIcon)
+        .Field("_energyIcon", &RewardScreenTessikStyleView::_energyIcon)
+        .Field("_handGun", &RewardScreenTessikStyleView::_handGun)
+        .Field("_userPanelDay", &RewardScreenTessikStyleView::_userPanelDay)
+        .Field("_userPanelWeek", &RewardScreenTessikStyleView::_userPanelWeek)
+        .Field("_userPanelAll", &RewardScreenTessikStyleView::_userPanelAll)
+        .Field("_congratulationsRibbonObject", &RewardScreenTessikStyleView::_congratulationsRibbonObject)
+        .Field("_cubesObject", &RewardScreenTessikStyleView::_cubesObject)
+        .Field("_scoreObjectText", &RewardScreenTessikStyleView::_scoreObjectText)
+        .Field("_scoreMessageText", &RewardScreenTessikStyleView::_scoreMessageText)
+        .Field("_finishLevelObject", &RewardScreenTessikStyleView::_finishLevelObject)
+        .Field("_timeBonusObject", &RewardScreenTessikStyleView::_timeBonusObject)
+        .Field("_killsObject", &RewardScreenTessikStyleView::_killsObject)
+        .Field("_finalScoreObject", &RewardScreenTessikStyleView::_finalScoreObject)
+        .Field("_starPanel_OneStar_filled", &RewardScreenTessikStyleView::_starPanel_OneStar_filled)
+        .Field("_starPanel_TwoStar_filled", &RewardScreenTessikStyleView::_starPanel_TwoStar_filled)
+        .Field("_starPanel_ThreeStar_filled", &RewardScreenTessikStyleView::_starPanel_ThreeStar_filled);
 }
 
 }  // namespace Corvel::View::UI::RewardScreen

@@ -24,6 +24,11 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace Corvel::View::UI::RewardScreen {
 
 class RewardScreenLayoutView : public View {
@@ -94,6 +99,8 @@ public:
                    Transitions::ITransition& fadeIn, Transitions::ITransition& fadeOut);
     void SetStars(int n);
 
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<RewardScreenView>& f);
+
 private:
     void CleanLeaderboard() override;
     void CleanLevelData() override;
@@ -113,6 +120,8 @@ public:
     void Configure(InterfacesAdapters::RewardScreen::RewardScreenViewModel& viewModel,
                    Transitions::ITransition& fadeIn, Transitions::ITransition& fadeOut);
     void SetStars(int n);
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<RewardScreenTessikStyleView>& f);
 
 private:
     void CleanLeaderboard() override;

@@ -3,6 +3,7 @@
 #include "Domain/UseCases/Settings/FPSCounter.h"
 #include "View/UI/ButtonClick.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/format/NumberFormat.h"
@@ -98,6 +99,33 @@ void SettingsView::ShowPanel(bool advanced) {
     if (_normalPanel) _normalPanel->SetActive(!advanced);
     if (_advancePanel) _advancePanel->SetActive(advanced);
     if (_advanceTitle) _advanceTitle->SetText(advanced ? NormalTitle : AdvanceTitle);
+}
+
+void SettingsView::DescribeFields(platform::engine::ComponentTypeBuilder<SettingsView>& f) {
+    f.Field("_backButton", &SettingsView::_backButton)
+        .Field("_privacyButton", &SettingsView::_privacyButton)
+        .Field("_rateButton", &SettingsView::_rateButton)
+        .Field("_resetButton", &SettingsView::_resetButton)
+        .Field("_resetAdvanceButton", &SettingsView::_resetAdvanceButton)
+        .Field("_gdprButton", &SettingsView::_gdprButton)
+        .Field("_aimSlider", &SettingsView::_aimSlider)
+        .Field("_aimText", &SettingsView::_aimText)
+        .Field("_moveSlider", &SettingsView::_moveSlider)
+        .Field("_moveText", &SettingsView::_moveText)
+        .Field("_fovSlider", &SettingsView::_fovSlider)
+        .Field("_fovText", &SettingsView::_fovText)
+        .Field("_advanceButton", &SettingsView::_advanceButton)
+        .Field("_advanceTitle", &SettingsView::_advanceTitle)
+        .Field("_normalPanel", &SettingsView::_normalPanel)
+        .Field("_advancePanel", &SettingsView::_advancePanel)
+        .Field("_performanceOnButton", &SettingsView::_performanceOnButton)
+        .Field("_performanceOffButton", &SettingsView::_performanceOffButton)
+        .Field("_visualEffectsOnButton", &SettingsView::_visualEffectsOnButton)
+        .Field("_visualEffectsOffButton", &SettingsView::_visualEffectsOffButton)
+        .Field("_fpsOnButton", &SettingsView::_fpsOnButton)
+        .Field("_fpsOffButton", &SettingsView::_fpsOffButton)
+        .Field("_versionText", &SettingsView::_versionText)
+        .Field("_loadingView", &SettingsView::_loadingView);
 }
 
 }  // namespace Corvel::View::UI::Settings

@@ -18,6 +18,11 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace Corvel::View::UI::Settings {
 
 class SettingsView final : public View {
@@ -57,6 +62,8 @@ public:
                    Domain::Services::EventDispatcher::IEventDispatcherService& eventDispatcherService);
 
     bool AdvancedShown() const { return _advanced; }
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<SettingsView>& f);
 
 private:
     void BindSlider(const platform::engine::ObjectRef<platform::ui::Slider>& slider,

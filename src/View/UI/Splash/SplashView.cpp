@@ -1,5 +1,6 @@
 #include "View/UI/Splash/SplashView.h"
 
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 
@@ -13,6 +14,10 @@ void SplashView::Configure(InterfacesAdapters::Splash::SplashViewModel& viewMode
     AddSubscription(viewModel.ComponentAlpha->Subscribe([this](float alpha) {
         if (_splashScreenCanvasGroup) _splashScreenCanvasGroup->alpha = alpha;
     }));
+}
+
+void SplashView::DescribeFields(platform::engine::ComponentTypeBuilder<SplashView>& f) {
+    f.Field("_splashScreenCanvasGroup", &SplashView::_splashScreenCanvasGroup);
 }
 
 }  // namespace Corvel::View::UI::Splash

@@ -9,6 +9,11 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/ui/CanvasGroup.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace Corvel::View::UI::Splash {
 
 class SplashView final : public View {
@@ -16,6 +21,8 @@ public:
     platform::engine::ObjectRef<platform::ui::CanvasGroup> _splashScreenCanvasGroup;  // authored
 
     void Configure(InterfacesAdapters::Splash::SplashViewModel& viewModel);
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<SplashView>& f);
 
 private:
     InterfacesAdapters::Splash::SplashViewModel* _viewModel = nullptr;

@@ -8,6 +8,11 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/ui/Button.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace Corvel::View::UI::ToolBar {
 
 class ToolBarView final : public View {
@@ -15,6 +20,8 @@ public:
     platform::engine::ObjectRef<platform::ui::Button> _settingsButton;  // authored
 
     void Configure(InterfacesAdapters::ToolBar::ToolBarViewModel& viewModel);
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<ToolBarView>& f);
 };
 
 }  // namespace Corvel::View::UI::ToolBar

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "View/UI/ButtonClick.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
@@ -73,6 +74,19 @@ void WeaponBoxSolvaneView::Configure(InterfacesAdapters::WeaponStore::WeaponBoxV
 
 void WeaponBoxSolvaneView::SetDesiredVisibilityIfPossible(bool visible) {
     if (_viewModel != nullptr && _viewModel->DisplayState->Value() == 0) GetGameObject().SetActive(visible);
+}
+
+void WeaponBoxSolvaneView::DescribeFields(platform::engine::ComponentTypeBuilder<WeaponBoxSolvaneView>& f) {
+    f.Field("_lock", &WeaponBoxSolvaneView::_lock)
+        .Field("_iconWeapon", &WeaponBoxSolvaneView::_iconWeapon)
+        .Field("_price", &WeaponBoxSolvaneView::_price)
+        .Field("_priceIcon", &WeaponBoxSolvaneView::_priceIcon)
+        .Field("_interactiveSurface", &WeaponBoxSolvaneView::_interactiveSurface)
+        .Field("_equippedTag", &WeaponBoxSolvaneView::_equippedTag)
+        .Field("_blueColor", &WeaponBoxSolvaneView::_blueColor)
+        .Field("_greenColor", &WeaponBoxSolvaneView::_greenColor)
+        .Field("_selectedColor", &WeaponBoxSolvaneView::_selectedColor)
+        .Field("_iapColor", &WeaponBoxSolvaneView::_iapColor);
 }
 
 }  // namespace Corvel::View::UI::WeaponStore

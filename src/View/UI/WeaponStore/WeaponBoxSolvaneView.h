@@ -14,6 +14,11 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace Corvel::View::UI::WeaponStore {
 
 class WeaponBoxSolvaneView final : public View, public InterfacesAdapters::WeaponStore::IWeaponBox {
@@ -33,6 +38,8 @@ public:
     void Configure(InterfacesAdapters::WeaponStore::WeaponBoxViewModel& view) override;
     int BoxInstanceID() const override { return GetInstanceID(); }
     void SetDesiredVisibilityIfPossible(bool visible) override;
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<WeaponBoxSolvaneView>& f);
 
 private:
     void Tint(const glm::vec4& colour);

@@ -1,5 +1,6 @@
 #include "View/UI/WeaponStore/WeaponBoxTessikStyleView.h"
 
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/GameObject.h"
 
 namespace Corvel::View::UI::WeaponStore {
@@ -16,6 +17,12 @@ void WeaponBoxTessikStyleView::Configure(InterfacesAdapters::WeaponStore::Weapon
 
 void WeaponBoxTessikStyleView::SetDesiredVisibilityIfPossible(bool visible) {
     GetGameObject().SetActive(visible);
+}
+
+void WeaponBoxTessikStyleView::DescribeFields(
+    platform::engine::ComponentTypeBuilder<WeaponBoxTessikStyleView>& f) {
+    f.Field("_iconWeapon", &WeaponBoxTessikStyleView::_iconWeapon)
+        .Field("_lock", &WeaponBoxTessikStyleView::_lock);
 }
 
 }  // namespace Corvel::View::UI::WeaponStore

@@ -8,6 +8,11 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/ui/Image.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace Corvel::View::UI::WeaponStore {
 
 class WeaponBoxTessikStyleView final : public View, public InterfacesAdapters::WeaponStore::IWeaponBox {
@@ -19,6 +24,8 @@ public:
     void Configure(InterfacesAdapters::WeaponStore::WeaponBoxViewModel& view) override;
     int BoxInstanceID() const override { return GetInstanceID(); }
     void SetDesiredVisibilityIfPossible(bool visible) override;
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<WeaponBoxTessikStyleView>& f);
 };
 
 }  // namespace Corvel::View::UI::WeaponStore

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
@@ -119,6 +120,18 @@ void WeaponBoxView::Update() {
     float whole = 0.0f;
     _offset = std::modf(_offset + GetGameObject().GetWorld().Loop().DeltaTime(), &whole);
     _borderMaterial->SetTextureOffset("_OverlayTex", glm::vec2(_offset, _offset));
+}
+
+void WeaponBoxView::DescribeFields(platform::engine::ComponentTypeBuilder<WeaponBoxView>& f) {
+    f.Field("_commonColor", &WeaponBoxView::_commonColor)
+        .Field("_rareColor", &WeaponBoxView::_rareColor)
+        .Field("_epicColor", &WeaponBoxView::_epicColor)
+        .Field("_levelText", &WeaponBoxView::_levelText)
+        .Field("_iconWeapon", &WeaponBoxView::_iconWeapon)
+        .Field("_lock", &WeaponBoxView::_lock)
+        .Field("_upgradeSlider", &WeaponBoxView::_upgradeSlider)
+        .Field("_border", &WeaponBoxView::_border)
+        .Field("_bg", &WeaponBoxView::_bg);
 }
 
 }  // namespace Corvel::View::UI::WeaponStore

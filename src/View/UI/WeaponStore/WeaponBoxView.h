@@ -16,6 +16,11 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace Corvel::View::UI::WeaponStore {
 
 class WeaponBoxView final : public View, public InterfacesAdapters::WeaponStore::IWeaponBox {
@@ -38,6 +43,8 @@ public:
     void SetDesiredVisibilityIfPossible(bool) override {}
 
     bool IsScrolling() const { return _updateMaterial; }
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<WeaponBoxView>& f);
 
 private:
     void SetLocked(bool isLocked);

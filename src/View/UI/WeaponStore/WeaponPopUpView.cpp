@@ -7,6 +7,7 @@
 #include "Shared/GameStats.h"
 #include "View/UI/ButtonClick.h"
 #include "platform/async/Waits.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
@@ -161,6 +162,42 @@ platform::async::Task<> WeaponPopUpView::SetVisible(bool visible) {
         GetGameObject().SetActive(false);
     }
     _isFading = false;
+}
+
+void WeaponPopUpView::DescribeFields(platform::engine::ComponentTypeBuilder<WeaponPopUpView>& f) {
+    f.Field("_commonColor", &WeaponPopUpView::_commonColor)
+        .Field("_rareColor", &WeaponPopUpView::_rareColor)
+        .Field("_epicColor", &WeaponPopUpView::_epicColor)
+        .Field("_equipButton", &WeaponPopUpView::_equipButton)
+        .Field("_upgradeButton", &WeaponPopUpView::_upgradeButton)
+        .Field("_popUp", &WeaponPopUpView::_popUp)
+        .Field("_border", &WeaponPopUpView::_border)
+        .Field("_iconWeapon", &WeaponPopUpView::_iconWeapon)
+        .Field("_levelText", &WeaponPopUpView::_levelText)
+        .Field("_nameText", &WeaponPopUpView::_nameText)
+        .Field("_rarityText", &WeaponPopUpView::_rarityText)
+        .Field("_costText", &WeaponPopUpView::_costText)
+        .Field("_shardCost", &WeaponPopUpView::_shardCost)
+        .Field("_damageText", &WeaponPopUpView::_damageText)
+        .Field("_damageSlider", &WeaponPopUpView::_damageSlider)
+        .Field("_nextDamageSlider", &WeaponPopUpView::_nextDamageSlider)
+        .Field("_maxDamageSlider", &WeaponPopUpView::_maxDamageSlider)
+        .Field("_accuracyText", &WeaponPopUpView::_accuracyText)
+        .Field("_accuracySlider", &WeaponPopUpView::_accuracySlider)
+        .Field("_nextAccuracySlider", &WeaponPopUpView::_nextAccuracySlider)
+        .Field("_maxAccuracySlider", &WeaponPopUpView::_maxAccuracySlider)
+        .Field("_reloadText", &WeaponPopUpView::_reloadText)
+        .Field("_reloadSlider", &WeaponPopUpView::_reloadSlider)
+        .Field("_nextReloadSlider", &WeaponPopUpView::_nextReloadSlider)
+        .Field("_maxReloadSlider", &WeaponPopUpView::_maxReloadSlider)
+        .Field("_rangeText", &WeaponPopUpView::_rangeText)
+        .Field("_rangeSlider", &WeaponPopUpView::_rangeSlider)
+        .Field("_nextRangeSlider", &WeaponPopUpView::_nextRangeSlider)
+        .Field("_maxRangeSlider", &WeaponPopUpView::_maxRangeSlider)
+        .Field("_fireRateText", &WeaponPopUpView::_fireRateText)
+        .Field("_fireRateSlider", &WeaponPopUpView::_fireRateSlider)
+        .Field("_nextFireRateSlider", &WeaponPopUpView::_nextFireRateSlider)
+        .Field("_maxFireRateSlider", &WeaponPopUpView::_maxFireRateSlider);
 }
 
 }  // namespace Corvel::View::UI::WeaponStore

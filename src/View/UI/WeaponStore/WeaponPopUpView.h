@@ -22,6 +22,11 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace Corvel::View::UI::WeaponStore {
 
 class WeaponPopUpView final : public View {
@@ -49,6 +54,8 @@ public:
 
     bool IsOut() const { return _isOut; }
     bool IsScrolling() const { return _updateMaterial; }
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<WeaponPopUpView>& f);
 
 private:
     void SetRarity(Shared::ShardRarity rarity);

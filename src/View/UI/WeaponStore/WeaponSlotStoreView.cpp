@@ -1,5 +1,7 @@
 #include "View/UI/WeaponStore/WeaponSlotStoreView.h"
 
+#include "platform/engine/ComponentFields.h"
+
 namespace Corvel::View::UI::WeaponStore {
 
 void WeaponSlotStoreView::Configure(InterfacesAdapters::WeaponStore::WeaponBoxViewModel& view) {
@@ -9,6 +11,10 @@ void WeaponSlotStoreView::Configure(InterfacesAdapters::WeaponStore::WeaponBoxVi
                                               icon->Name, glm::vec2(icon->Width, icon->Height))
                                         : nullptr);
     }));
+}
+
+void WeaponSlotStoreView::DescribeFields(platform::engine::ComponentTypeBuilder<WeaponSlotStoreView>& f) {
+    f.Field("_iconWeapon", &WeaponSlotStoreView::_iconWeapon);
 }
 
 }  // namespace Corvel::View::UI::WeaponStore

@@ -2,6 +2,7 @@
 
 #include <regex>
 
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/format/NumberFormat.h"
@@ -60,6 +61,21 @@ void WeaponStatsGenericView::ShowPrice(const std::pair<int, std::string>& price)
     if (!std::regex_search(localized, match, number)) return;
     const double value = std::stod(match[1].str());
     priceText->SetText(_iapStrategy->GetCurrencyCode() + " " + platform::format::ToString(value, "0.00"));
+}
+
+void WeaponStatsGenericView::DescribeFields(
+    platform::engine::ComponentTypeBuilder<WeaponStatsGenericView>& f) {
+    f.Field("_damageSlider", &WeaponStatsGenericView::_damageSlider)
+        .Field("_rangeSlider", &WeaponStatsGenericView::_rangeSlider)
+        .Field("_fireRateSlider", &WeaponStatsGenericView::_fireRateSlider)
+        .Field("priceText", &WeaponStatsGenericView::priceText)
+        .Field("_titleText", &WeaponStatsGenericView::_titleText)
+        .Field("priceM1Text", &WeaponStatsGenericView::priceM1Text)
+        .Field("priceM2Text", &WeaponStatsGenericView::priceM2Text)
+        .Field("priceM3Text", &WeaponStatsGenericView::priceM3Text)
+        .Field("_lock", &WeaponStatsGenericView::_lock)
+        .Field("_weaponImage", &WeaponStatsGenericView::_weaponImage)
+        .Field("_priceIcon", &WeaponStatsGenericView::_priceIcon);
 }
 
 }  // namespace Corvel::View::UI::WeaponStore

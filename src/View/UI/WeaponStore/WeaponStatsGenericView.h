@@ -13,6 +13,11 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace Corvel::View::UI::WeaponStore {
 
 class WeaponStatsGenericView final : public View {
@@ -28,6 +33,8 @@ public:
 
     void Configure(InterfacesAdapters::WeaponStore::WeaponPopUpViewModel& viewModel,
                    InterfacesAdapters::IAP::IIAPStrategy& iapStrategy);
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<WeaponStatsGenericView>& f);
 
 private:
     void ShowPrice(const std::pair<int, std::string>& price);

@@ -3,6 +3,7 @@
 #include "InterfacesAdapters/WeaponStore/IWeaponBox.h"
 #include "View/UI/ButtonClick.h"
 #include "platform/async/Waits.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
@@ -125,6 +126,25 @@ platform::async::Task<> WeaponStoreSolvaneView::SetVisible(bool visible) {
         GetGameObject().SetActive(false);
     }
     _isFading = false;
+}
+
+void WeaponStoreSolvaneView::DescribeFields(
+    platform::engine::ComponentTypeBuilder<WeaponStoreSolvaneView>& f) {
+    f.Field("_weaponSlotContainer", &WeaponStoreSolvaneView::_weaponSlotContainer)
+        .Field("_weaponBoxContainer", &WeaponStoreSolvaneView::_weaponBoxContainer)
+        .Field("_closeButton", &WeaponStoreSolvaneView::_closeButton)
+        .Field("_buyButton", &WeaponStoreSolvaneView::_buyButton)
+        .Field("_buyIAPButton", &WeaponStoreSolvaneView::_buyIAPButton)
+        .Field("_freeButton", &WeaponStoreSolvaneView::_freeButton)
+        .Field("_notEnoughMoney", &WeaponStoreSolvaneView::_notEnoughMoney)
+        .Field("_closePopUpButton", &WeaponStoreSolvaneView::_closePopUpButton)
+        .Field("_freePopUpButton", &WeaponStoreSolvaneView::_freePopUpButton)
+        .Field("_allButton", &WeaponStoreSolvaneView::_allButton)
+        .Field("_pistolButton", &WeaponStoreSolvaneView::_pistolButton)
+        .Field("_rifleButton", &WeaponStoreSolvaneView::_rifleButton)
+        .Field("_sniperButton", &WeaponStoreSolvaneView::_sniperButton)
+        .Field("_specialButton", &WeaponStoreSolvaneView::_specialButton)
+        .Field("_meleeButton", &WeaponStoreSolvaneView::_meleeButton);
 }
 
 }  // namespace Corvel::View::UI::WeaponStore

@@ -20,6 +20,11 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace Corvel::View::UI::WeaponStore {
 
 class WeaponStoreSolvaneView final : public View {
@@ -43,6 +48,8 @@ public:
     platform::async::Task<> SetVisible(bool visible);
 
     bool IsOut() const { return _isOut; }
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<WeaponStoreSolvaneView>& f);
 
 private:
     InterfacesAdapters::WeaponStore::WeaponStoreViewModel* _viewModel = nullptr;

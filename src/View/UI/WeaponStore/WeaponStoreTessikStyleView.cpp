@@ -5,6 +5,7 @@
 #include "SystemUtilities/AssetReferenceExtension.h"
 #include "View/UI/ButtonClick.h"
 #include "platform/async/Waits.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
@@ -198,6 +199,19 @@ platform::async::Task<> WeaponStoreTessikStyleView::SetVisible(bool visible) {
 
 void WeaponStoreTessikStyleView::OnApplicationPause(bool) {
     if (_viewModel != nullptr) _viewModel->UpdateData->Execute();
+}
+
+void WeaponStoreTessikStyleView::DescribeFields(
+    platform::engine::ComponentTypeBuilder<WeaponStoreTessikStyleView>& f) {
+    f.Field("scrollTime", &WeaponStoreTessikStyleView::scrollTime)
+        .Field("_weaponView", &WeaponStoreTessikStyleView::_weaponView)
+        .Field("_weaponContainer", &WeaponStoreTessikStyleView::_weaponContainer)
+        .Field("_adCubeButton", &WeaponStoreTessikStyleView::_adCubeButton)
+        .Field("_purchaseButton", &WeaponStoreTessikStyleView::_purchaseButton)
+        .Field("_closeButton", &WeaponStoreTessikStyleView::_closeButton)
+        .Field("_modifierOneButton", &WeaponStoreTessikStyleView::_modifierOneButton)
+        .Field("_modifierTwoButton", &WeaponStoreTessikStyleView::_modifierTwoButton)
+        .Field("_modifierThreeButton", &WeaponStoreTessikStyleView::_modifierThreeButton);
 }
 
 }  // namespace Corvel::View::UI::WeaponStore

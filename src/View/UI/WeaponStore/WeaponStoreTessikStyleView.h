@@ -18,6 +18,11 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace Corvel::View::UI::WeaponStore {
 
 class WeaponStoreTessikStyleView final : public View {
@@ -47,6 +52,8 @@ public:
 
     int CurrentIndex() const { return _currentIndex; }
     const std::vector<Ref<platform::engine::GameObject>>& Boxes() const { return _weapons; }
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<WeaponStoreTessikStyleView>& f);
 
 private:
     void Run(platform::async::Task<> routine);

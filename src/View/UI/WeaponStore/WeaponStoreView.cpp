@@ -1,6 +1,7 @@
 #include "View/UI/WeaponStore/WeaponStoreView.h"
 
 #include "platform/async/Waits.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
@@ -74,6 +75,12 @@ void WeaponStoreView::Update() {
         mask->SetEnabled(true);
         mask->SetEnabled(enabled);
     }
+}
+
+void WeaponStoreView::DescribeFields(platform::engine::ComponentTypeBuilder<WeaponStoreView>& f) {
+    f.Field("_characterView", &WeaponStoreView::_characterView)
+        .Field("_equippedWeapon", &WeaponStoreView::_equippedWeapon)
+        .Field("_weaponColumn", &WeaponStoreView::_weaponColumn);
 }
 
 }  // namespace Corvel::View::UI::WeaponStore

@@ -15,6 +15,11 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/ui/RectTransform.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace Corvel::View::UI::WeaponStore {
 
 class WeaponStoreView final : public View {
@@ -30,6 +35,8 @@ public:
     void SetOnInventory(platform::engine::GameObject* obj);
     platform::async::Task<> SetVisible(bool visible);
     void Update() override;
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<WeaponStoreView>& f);
 
 private:
     InterfacesAdapters::WeaponStore::WeaponStoreViewModel* _viewModel = nullptr;

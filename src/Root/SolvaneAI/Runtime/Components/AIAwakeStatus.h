@@ -6,6 +6,11 @@
 
 #include "platform/engine/Behaviour.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace SolvaneAI::Runtime::Components {
 
 class AIAwakeStatus final : public platform::engine::Behaviour {
@@ -14,6 +19,8 @@ public:
     bool GetAwake() const { return _isAwake; }
 
     bool _isAwake = false;  // authored
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<AIAwakeStatus>& f);
 };
 
 }  // namespace SolvaneAI::Runtime::Components

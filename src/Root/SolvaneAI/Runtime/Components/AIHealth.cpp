@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string>
 
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 
@@ -57,6 +58,16 @@ void AIHealth::TakeDamage(float bulletDamage, const glm::vec3& hitPoint) {
     OnHPChange.Raise(1.0f);
     OnLiveLost.Raise(_lives);
     OnDamage.Raise(1.0f, false);
+}
+
+void AIHealth::DescribeFields(platform::engine::ComponentTypeBuilder<AIHealth>& f) {
+    f.Field("_health", &AIHealth::_health)
+        .Field("_lives", &AIHealth::_lives)
+        .Field("OnDeath", &AIHealth::OnDeath)
+        .Field("OnLiveLost", &AIHealth::OnLiveLost)
+        .Field("OnDamage", &AIHealth::OnDamage)
+        .Field("OnHPChange", &AIHealth::OnHPChange)
+        .Field("healthValues", &AIHealth::healthValues);
 }
 
 }  // namespace SolvaneAI::Runtime::Components

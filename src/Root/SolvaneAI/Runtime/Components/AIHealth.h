@@ -21,6 +21,11 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/ObjectRef.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace SolvaneAI::Runtime::Components {
 
 class AIHealth final : public platform::engine::Behaviour {
@@ -44,6 +49,8 @@ public:
 
     int CurrentHealthIndex() const { return currentHealthIndex; }
     float CurrentHitPoints() const { return _currentHealth; }
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<AIHealth>& f);
 
 private:
     float BarSize() const;

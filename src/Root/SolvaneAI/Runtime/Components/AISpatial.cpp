@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/async/Waits.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/nav/NavMesh.h"
@@ -203,6 +204,18 @@ void AISpatial::HidePass(platform::engine::Transform& Target) {
             }
         }
     }
+}
+
+void AISpatial::DescribeFields(platform::engine::ComponentTypeBuilder<AISpatial>& f) {
+    f.Field("_collider", &AISpatial::_collider)
+        .Field("_fieldOfView", &AISpatial::_fieldOfView)
+        .Field("_lineOfSightLayers", &AISpatial::_lineOfSightLayers)
+        .Field("_coverLayers", &AISpatial::_coverLayers)
+        .Field("Agent", &AISpatial::Agent)
+        .Field("_minPlayerDistance", &AISpatial::_minPlayerDistance)
+        .Field("_minObstacleHeight", &AISpatial::_minObstacleHeight)
+        .Field("_updateFrequency", &AISpatial::_updateFrequency)
+        .Field("_coverSensitivity", &AISpatial::_coverSensitivity);
 }
 
 }  // namespace SolvaneAI::Runtime::Components

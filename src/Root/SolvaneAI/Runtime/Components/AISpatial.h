@@ -28,6 +28,11 @@
 #include "platform/engine/Transform.h"
 #include "platform/physics/TriggerReceiver.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace platform::physics {
 class Collider;
 class SphereCollider;
@@ -71,6 +76,8 @@ public:
     float _minObstacleHeight = 1.25f;                                          // authored, 0 to 5
     float _updateFrequency = 0.25f;  // authored, 0.01 to 1: seconds of game time between passes
     float _coverSensitivity = 0.0f;  // authored, -1 to 1: lower is a better hiding spot
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<AISpatial>& f);
 
 private:
     float Radius() const;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsScene.h"
@@ -84,6 +85,15 @@ int AIVision::Filter(std::span<platform::engine::GameObject*> buffer, std::strin
         if (n == buffer.size()) break;
     }
     return static_cast<int>(n);
+}
+
+void AIVision::DescribeFields(platform::engine::ComponentTypeBuilder<AIVision>& f) {
+    f.Field("VisionRange", &AIVision::VisionRange)
+        .Field("VisionAngle", &AIVision::VisionAngle)
+        .Field("VisionHeight", &AIVision::VisionHeight)
+        .Field("VisionLayerMask", &AIVision::VisionLayerMask)
+        .Field("VisionOcclusionLayerMask", &AIVision::VisionOcclusionLayerMask)
+        .Field("ScanFrequency", &AIVision::ScanFrequency);
 }
 
 }  // namespace SolvaneAI::Runtime::Components

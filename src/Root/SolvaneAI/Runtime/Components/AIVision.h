@@ -25,6 +25,11 @@
 #include "platform/engine/Layers.h"
 #include "platform/engine/ObjectRef.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace platform::physics {
 class Collider;
 }
@@ -70,6 +75,8 @@ public:
     platform::engine::LayerMask VisionLayerMask = 0;           // authored
     platform::engine::LayerMask VisionOcclusionLayerMask = 0;  // authored
     int ScanFrequency = 30;                                    // authored: scans per second
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<AIVision>& f);
 
 private:
     std::array<platform::physics::Collider*, MaxColliders> _colliders{};  // run time

@@ -1,5 +1,7 @@
 #include "Root/SolvaneAI/Runtime/Components/AIWeaponHandler.h"
 
+#include "platform/engine/ComponentFields.h"
+
 namespace SolvaneAI::Runtime::Components {
 
 void AIWeaponHandler::DeclareMessages(platform::engine::MessageBinder& m) {
@@ -22,6 +24,16 @@ void AIWeaponHandler::Attack() {
 
 void AIWeaponHandler::DisableMeshRenderer() {
     if (platform::render::Renderer* flash = _meshRenderer.Get()) flash->SetEnabled(false);
+}
+
+void AIWeaponHandler::DescribeFields(platform::engine::ComponentTypeBuilder<AIWeaponHandler>& f) {
+    f.Field("_weaponHolder", &AIWeaponHandler::_weaponHolder)
+        .Field("_weapon", &AIWeaponHandler::_weapon)
+        .Field("_audioSource", &AIWeaponHandler::_audioSource)
+        .Field("_meshRenderer", &AIWeaponHandler::_meshRenderer)
+        .Method("EquipWeapon", &AIWeaponHandler::EquipWeapon)
+        .Method("Attack", &AIWeaponHandler::Attack)
+        .Method("DisableMeshRenderer", &AIWeaponHandler::DisableMeshRenderer);
 }
 
 }  // namespace SolvaneAI::Runtime::Components

@@ -10,6 +10,11 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/render/Renderer.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace SolvaneAI::Runtime::Components {
 
 class AIWeaponHandler final : public platform::engine::Behaviour {
@@ -23,6 +28,8 @@ public:
     platform::engine::ObjectRef<platform::engine::GameObject> _weapon;        // authored
     platform::engine::ObjectRef<platform::audio::AudioSource> _audioSource;   // authored: the shot
     platform::engine::ObjectRef<platform::render::Renderer> _meshRenderer;    // authored: the flash
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<AIWeaponHandler>& f);
 };
 
 }  // namespace SolvaneAI::Runtime::Components

@@ -1,5 +1,7 @@
 #include "Root/SolvaneAI/Runtime/Components/BossManager.h"
 
+#include "platform/engine/ComponentFields.h"
+
 namespace SolvaneAI::Runtime::Components {
 
 void BossManager::Awake() {
@@ -15,6 +17,11 @@ void BossManager::EnemyDeath(int enemyCount) {
     _enemyCount = enemyCount;
     for (const auto& condition : _wakeUpConditions)
         if (IAIWakeUP* c = condition.Get()) c->TryToWakeUp();
+}
+
+void BossManager::DescribeFields(platform::engine::ComponentTypeBuilder<BossManager>& f) {
+    f.Field("_wakeUpConditions", &BossManager::_wakeUpConditions)
+        .Method("EnemyDeath", &BossManager::EnemyDeath);
 }
 
 }  // namespace SolvaneAI::Runtime::Components

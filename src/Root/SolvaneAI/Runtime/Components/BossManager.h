@@ -10,6 +10,11 @@
 #include "Root/SolvaneAI/Runtime/Components/IAIWakeUP.h"
 #include "platform/engine/ObjectRef.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace SolvaneAI::Runtime::Components {
 
 class BossManager final : public platform::engine::Behaviour {
@@ -23,6 +28,8 @@ public:
     void EnemyDeath(int enemyCount);
 
     std::vector<platform::engine::ObjectRef<IAIWakeUP>> _wakeUpConditions;  // authored
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<BossManager>& f);
 
 private:
     static inline BossManager* _instance = nullptr;

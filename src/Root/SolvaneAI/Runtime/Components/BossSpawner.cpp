@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Root/SolvaneAI/Runtime/AIRandom.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/World.h"
 
 namespace SolvaneAI::Runtime::Components {
@@ -29,4 +30,18 @@ void BossSpawner::Spawn(int id) {
     GetWorld().Instantiate(data.spawnTemplate, at.Position(), at.Rotation());
 }
 
+void BossSpawner::DescribeFields(platform::engine::ComponentTypeBuilder<BossSpawner>& f) {
+    f.Field("_spawnerData", &BossSpawner::_spawnerData).Method("Spawn", &BossSpawner::Spawn);
+}
+
 }  // namespace SolvaneAI::Runtime::Components
+
+namespace platform::engine {
+
+void FieldCodec<SolvaneAI::Runtime::Components::BossSpawner::SpawnerData>::Describe(
+    RecordFields<SolvaneAI::Runtime::Components::BossSpawner::SpawnerData>& f) {
+    using R = SolvaneAI::Runtime::Components::BossSpawner::SpawnerData;
+    f.Field("SpawnPoints", &R::SpawnPoints).Field("spawnTemplate", &R::spawnTemplate);
+}
+
+}  // namespace platform::engine

@@ -12,6 +12,11 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/ObjectTemplate.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace SolvaneAI::Runtime::Components {
 
 class BossSpawner final : public platform::engine::Behaviour {
@@ -24,6 +29,23 @@ public:
     void Spawn(int id);
 
     std::vector<SpawnerData> _spawnerData;  // authored
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<BossSpawner>& f);
 };
 
 }  // namespace SolvaneAI::Runtime::Components
+
+// Read and written as a record of its members where a component field holds one.
+namespace platform::engine {
+
+template <typename T>
+struct FieldCodec;
+template <typename T>
+class RecordFields;
+
+template <>
+struct FieldCodec<SolvaneAI::Runtime::Components::BossSpawner::SpawnerData> {
+    static void Describe(RecordFields<SolvaneAI::Runtime::Components::BossSpawner::SpawnerData>& f);
+};
+
+}  // namespace platform::engine

@@ -11,6 +11,11 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/ui/Scrollbar.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace SolvaneAI::Runtime::Components {
 
 class UIBossHP final : public platform::engine::Behaviour {
@@ -23,6 +28,8 @@ public:
     platform::engine::ObjectRef<platform::ui::Scrollbar> _slider;  // authored
     std::vector<platform::engine::ObjectRef<platform::engine::GameObject>>
         _hearts;  // authored, display order
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<UIBossHP>& f);
 };
 
 }  // namespace SolvaneAI::Runtime::Components

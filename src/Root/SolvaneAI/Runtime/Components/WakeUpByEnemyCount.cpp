@@ -2,6 +2,7 @@
 
 #include "Root/SolvaneAI/Runtime/Components/AIAwakeStatus.h"
 #include "Root/SolvaneAI/Runtime/Components/BossManager.h"
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 
@@ -19,6 +20,12 @@ void WakeUpByEnemyCount::TryToWakeUp() {
     for (const auto& action : _wakeUpActions)
         if (WakeUpAction* a = action.Get()) a->Execute();
     _isAwake = true;
+}
+
+void WakeUpByEnemyCount::DescribeFields(platform::engine::ComponentTypeBuilder<WakeUpByEnemyCount>& f) {
+    f.Field("_enemyCount", &WakeUpByEnemyCount::_enemyCount)
+        .Field("_wakeUpActions", &WakeUpByEnemyCount::_wakeUpActions)
+        .Method("TryToWakeUp", &WakeUpByEnemyCount::TryToWakeUp);
 }
 
 }  // namespace SolvaneAI::Runtime::Components

@@ -11,6 +11,11 @@
 #include "Root/SolvaneAI/Runtime/Components/WakeUpAction.h"
 #include "platform/engine/ObjectRef.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace SolvaneAI::Runtime::Components {
 
 class WakeUpByEnemyCount final : public IAIWakeUP {
@@ -20,6 +25,8 @@ public:
 
     int _enemyCount = 1;                                                    // authored
     std::vector<platform::engine::ObjectRef<WakeUpAction>> _wakeUpActions;  // authored, run in order
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<WakeUpByEnemyCount>& f);
 
 private:
     bool _isAwake = false;  // run time: fired

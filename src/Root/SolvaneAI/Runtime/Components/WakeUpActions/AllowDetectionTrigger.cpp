@@ -1,5 +1,6 @@
 #include "Root/SolvaneAI/Runtime/Components/WakeUpActions/AllowDetectionTrigger.h"
 
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Collider.h"
 
@@ -16,6 +17,10 @@ void AllowDetectionTrigger::OnTriggerEnter(platform::physics::Collider& other) {
         if (WakeUpAction* a = action.Get()) a->Execute();
     _allowDetection = false;
     GetGameObject().SetActive(false);
+}
+
+void AllowDetectionTrigger::DescribeFields(platform::engine::ComponentTypeBuilder<AllowDetectionTrigger>& f) {
+    f.Field("_wakeUpActions", &AllowDetectionTrigger::_wakeUpActions);
 }
 
 }  // namespace SolvaneAI::Runtime::Components::WakeUpActions

@@ -10,6 +10,11 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/physics/TriggerReceiver.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace SolvaneAI::Runtime::Components::WakeUpActions {
 
 class AllowDetectionTrigger final : public WakeUpAction, public platform::physics::ITriggerReceiver {
@@ -19,6 +24,8 @@ public:
     bool IsArmed() const { return _allowDetection; }
 
     std::vector<platform::engine::ObjectRef<WakeUpAction>> _wakeUpActions;  // authored
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<AllowDetectionTrigger>& f);
 
 private:
     bool _allowDetection = false;  // run time

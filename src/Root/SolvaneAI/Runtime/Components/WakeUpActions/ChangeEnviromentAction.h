@@ -5,6 +5,11 @@
 #include "Root/SolvaneAI/Runtime/Components/WakeUpAction.h"
 #include "platform/engine/Event.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace SolvaneAI::Runtime::Components::WakeUpActions {
 
 class ChangeEnviromentAction final : public WakeUpAction {
@@ -12,6 +17,8 @@ public:
     void Execute() override;
 
     platform::engine::Event<> _changeEnviromentEvent;  // authored connections
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<ChangeEnviromentAction>& f);
 };
 
 }  // namespace SolvaneAI::Runtime::Components::WakeUpActions

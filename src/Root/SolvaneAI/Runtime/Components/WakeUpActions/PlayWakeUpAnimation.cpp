@@ -1,5 +1,7 @@
 #include "Root/SolvaneAI/Runtime/Components/WakeUpActions/PlayWakeUpAnimation.h"
 
+#include "platform/engine/ComponentFields.h"
+
 namespace SolvaneAI::Runtime::Components::WakeUpActions {
 
 void PlayWakeUpAnimation::DeclareMessages(platform::engine::MessageBinder& m) {
@@ -13,6 +15,13 @@ void PlayWakeUpAnimation::AnimationPlay() {
 
 void PlayWakeUpAnimation::SetAwake() {
     if (AIAwakeStatus* status = _aiAwakeStatus.Get()) status->SetAwake(true);
+}
+
+void PlayWakeUpAnimation::DescribeFields(platform::engine::ComponentTypeBuilder<PlayWakeUpAnimation>& f) {
+    f.Field("_animator", &PlayWakeUpAnimation::_animator)
+        .Field("_aiAwakeStatus", &PlayWakeUpAnimation::_aiAwakeStatus)
+        .Method("AnimationPlay", &PlayWakeUpAnimation::AnimationPlay)
+        .Method("SetAwake", &PlayWakeUpAnimation::SetAwake);
 }
 
 }  // namespace SolvaneAI::Runtime::Components::WakeUpActions

@@ -7,6 +7,11 @@
 #include "platform/animation/Animator.h"
 #include "platform/engine/ObjectRef.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace SolvaneAI::Runtime::Components::WakeUpActions {
 
 class PlayWakeUpAnimation final : public WakeUpAction {
@@ -18,6 +23,8 @@ public:
 
     platform::engine::ObjectRef<platform::animation::Animator> _animator;  // authored
     platform::engine::ObjectRef<AIAwakeStatus> _aiAwakeStatus;             // authored
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<PlayWakeUpAnimation>& f);
 };
 
 }  // namespace SolvaneAI::Runtime::Components::WakeUpActions

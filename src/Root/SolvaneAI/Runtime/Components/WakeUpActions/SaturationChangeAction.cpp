@@ -1,5 +1,6 @@
 #include "Root/SolvaneAI/Runtime/Components/WakeUpActions/SaturationChangeAction.h"
 
+#include "platform/engine/ComponentFields.h"
 #include "platform/engine/World.h"
 #include "platform/tween/Tween.h"
 
@@ -31,6 +32,14 @@ void SaturationChangeAction::Execute() {
 
 void SaturationChangeAction::OnDestroy() {
     _tweens.KillAll();
+}
+
+void SaturationChangeAction::DescribeFields(
+    platform::engine::ComponentTypeBuilder<SaturationChangeAction>& f) {
+    f.Field("_duration", &SaturationChangeAction::_duration)
+        .Field("_saturation", &SaturationChangeAction::_saturation)
+        .Field("_meshRenderer", &SaturationChangeAction::_meshRenderer)
+        .Field("_wakeUpActions", &SaturationChangeAction::_wakeUpActions);
 }
 
 }  // namespace SolvaneAI::Runtime::Components::WakeUpActions

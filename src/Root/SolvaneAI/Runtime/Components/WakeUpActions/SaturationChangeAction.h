@@ -11,6 +11,11 @@
 #include "platform/render/Renderer.h"
 #include "platform/tween/TweenOwner.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace SolvaneAI::Runtime::Components::WakeUpActions {
 
 class SaturationChangeAction final : public WakeUpAction {
@@ -22,6 +27,8 @@ public:
     float _saturation = 0.0f;                                                            // authored: 0 to 1
     std::vector<platform::engine::ObjectRef<platform::render::Renderer>> _meshRenderer;  // authored
     std::vector<platform::engine::ObjectRef<WakeUpAction>> _wakeUpActions;               // authored
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<SaturationChangeAction>& f);
 
 private:
     void RunChain();

@@ -1,6 +1,7 @@
 #include "Root/SolvaneAI/Runtime/Components/WakeUpActions/SetDestination.h"
 
 #include "platform/async/Waits.h"
+#include "platform/engine/ComponentFields.h"
 
 namespace SolvaneAI::Runtime::Components::WakeUpActions {
 
@@ -11,6 +12,12 @@ void SetDestination::Execute() {
         const platform::engine::Transform* destination = _destination.Get();
         if (agent != nullptr && destination != nullptr) agent->SetDestination(destination->Position());
     });
+}
+
+void SetDestination::DescribeFields(platform::engine::ComponentTypeBuilder<SetDestination>& f) {
+    f.Field("_navMeshAgent", &SetDestination::_navMeshAgent)
+        .Field("_destination", &SetDestination::_destination)
+        .Field("_waitTime", &SetDestination::_waitTime);
 }
 
 }  // namespace SolvaneAI::Runtime::Components::WakeUpActions

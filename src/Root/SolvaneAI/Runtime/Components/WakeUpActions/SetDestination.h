@@ -7,6 +7,11 @@
 #include "platform/engine/Transform.h"
 #include "platform/nav/NavMeshAgent.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace SolvaneAI::Runtime::Components::WakeUpActions {
 
 class SetDestination final : public WakeUpAction {
@@ -16,6 +21,8 @@ public:
     platform::engine::ObjectRef<platform::nav::NavMeshAgent> _navMeshAgent;  // authored
     platform::engine::ObjectRef<platform::engine::Transform> _destination;   // authored
     float _waitTime = 0.0f;                                                  // authored: seconds
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<SetDestination>& f);
 };
 
 }  // namespace SolvaneAI::Runtime::Components::WakeUpActions

@@ -6,6 +6,11 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 class ShowHealthAction final : public SolvaneAI::Runtime::Components::WakeUpAction {
 public:
     void Execute() override {
@@ -13,4 +18,6 @@ public:
     }
 
     platform::engine::ObjectRef<platform::engine::GameObject> _healthObject;  // authored
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<ShowHealthAction>& f);
 };

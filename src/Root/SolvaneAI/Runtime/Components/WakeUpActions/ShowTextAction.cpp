@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/async/Waits.h"
+#include "platform/engine/ComponentFields.h"
 
 namespace SolvaneAI::Runtime::Components::WakeUpActions {
 
@@ -31,6 +32,10 @@ platform::async::Task<> ShowTextAction::ShowText() {
         _textConfigs = std::move(remaining);
         co_await platform::async::NextFrame();
     }
+}
+
+void ShowTextAction::DescribeFields(platform::engine::ComponentTypeBuilder<ShowTextAction>& f) {
+    f.Field("_textConfigs", &ShowTextAction::_textConfigs);
 }
 
 }  // namespace SolvaneAI::Runtime::Components::WakeUpActions

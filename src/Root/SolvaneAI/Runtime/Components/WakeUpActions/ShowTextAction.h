@@ -11,6 +11,11 @@
 #include "Root/SolvaneAI/Runtime/Components/WakeUpActions/TextConfig.h"
 #include "platform/async/Task.h"
 
+namespace platform::engine {
+template <typename T>
+class ComponentTypeBuilder;
+}
+
 namespace SolvaneAI::Runtime::Components::WakeUpActions {
 
 class ShowTextAction final : public WakeUpAction {
@@ -18,6 +23,8 @@ public:
     void Execute() override;
 
     std::vector<TextConfig> _textConfigs;  // authored
+
+    static void DescribeFields(platform::engine::ComponentTypeBuilder<ShowTextAction>& f);
 
 private:
     platform::async::Task<> ShowText();

@@ -15,3 +15,18 @@ struct TextConfig {
 };
 
 }  // namespace SolvaneAI::Runtime::Components::WakeUpActions
+
+// Read and written as a record of its members where a component field holds one.
+namespace platform::engine {
+
+template <typename T>
+struct FieldCodec;
+template <typename T>
+class RecordFields;
+
+template <>
+struct FieldCodec<SolvaneAI::Runtime::Components::WakeUpActions::TextConfig> {
+    static void Describe(RecordFields<SolvaneAI::Runtime::Components::WakeUpActions::TextConfig>& f);
+};
+
+}  // namespace platform::engine
