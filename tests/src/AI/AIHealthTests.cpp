@@ -11,7 +11,7 @@
 #include "engine_testkit/TestWorld.h"
 #include "platform/ui/RectTransform.h"
 
-namespace Corvel::Tests::AI {
+namespace corvel::testing::ai {
 namespace {
 
 using namespace SolvaneAI::Runtime::Components;
@@ -137,4 +137,4 @@ TEST(UIBossHP, TheBarShowsTheShareAndTheHeartsTheLives) {
 }
 
 }  // namespace
-}  // namespace Corvel::Tests::AI
+}  // namespace corvel::testing::ai

@@ -12,7 +12,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 
-namespace Corvel::Tests::AI {
+namespace corvel::testing::ai {
 namespace {
 
 using SolvaneAI::Runtime::Components::AISpatial;
@@ -151,4 +151,4 @@ TEST(AISpatial, WatchesATargetOutOfSightEveryHalfSecondUntilItIsSeen) {
 }
 
 }  // namespace
-}  // namespace Corvel::Tests::AI
+}  // namespace corvel::testing::ai

@@ -10,7 +10,7 @@
 #include "platform/physics/PhysicsScene.h"
 #include "platform/physics/SphereCollider.h"
 
-namespace Corvel::Tests::AI {
+namespace corvel::testing::ai {
 namespace {
 
 using SolvaneAI::Runtime::Components::AIVision;
@@ -146,4 +146,4 @@ TEST(AIVision, ScansAtMostScanFrequencyTimesASecondOfGameTime) {
 }
 
 }  // namespace
-}  // namespace Corvel::Tests::AI
+}  // namespace corvel::testing::ai

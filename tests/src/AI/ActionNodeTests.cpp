@@ -37,7 +37,7 @@
 #include "platform/physics/PhysicsScene.h"
 #include "platform/physics/SphereCollider.h"
 
-namespace Corvel::Tests::AI {
+namespace corvel::testing::ai {
 namespace {
 
 using namespace SolvaneAI::Runtime;
@@ -364,4 +364,4 @@ TEST(NavMeshMoveToTarget, SendsTheAgentToTheMeshPointNearestTheTargetAndSucceeds
 }
 
 }  // namespace
-}  // namespace Corvel::Tests::AI
+}  // namespace corvel::testing::ai

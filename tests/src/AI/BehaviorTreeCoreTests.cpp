@@ -14,7 +14,7 @@
 #include "Root/SolvaneAI/Runtime/Variables/BoolVariable.h"
 #include "TreeTestKit.h"
 
-namespace Corvel::Tests::AI {
+namespace corvel::testing::ai {
 namespace {
 
 using namespace SolvaneAI::Runtime;
@@ -180,4 +180,4 @@ TEST(Runner, TheCopyListsExactlyTheNodesReachableFromItsRootInPreOrder) {
 }
 
 }  // namespace
-}  // namespace Corvel::Tests::AI
+}  // namespace corvel::testing::ai

@@ -16,7 +16,7 @@
 #include "Root/SolvaneAI/Runtime/Variables/Vector3Variable.h"
 #include "TreeTestKit.h"
 
-namespace Corvel::Tests::AI {
+namespace corvel::testing::ai {
 namespace {
 
 using namespace SolvaneAI::Runtime;
@@ -216,4 +216,4 @@ TEST(References, AConstantWrittenByOneAgentsNodeCopyIsNotSeenByAnothers) {
 }
 
 }  // namespace
-}  // namespace Corvel::Tests::AI
+}  // namespace corvel::testing::ai

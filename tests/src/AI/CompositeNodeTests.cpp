@@ -11,7 +11,7 @@
 #include "Root/SolvaneAI/Runtime/Nodes/CompositeNodes/Sequencer.h"
 #include "TreeTestKit.h"
 
-namespace Corvel::Tests::AI {
+namespace corvel::testing::ai {
 namespace {
 
 using namespace SolvaneAI::Runtime::Nodes;
@@ -122,4 +122,4 @@ TEST(RandomSelector, DrawsOneChildPerRunFromTheWorldsSourceAndKeepsItForTheRun) 
 }
 
 }  // namespace
-}  // namespace Corvel::Tests::AI
+}  // namespace corvel::testing::ai

@@ -10,7 +10,7 @@
 #include "Root/SolvaneAI/Runtime/Nodes/DecoratorNodes/TimeOut.h"
 #include "TreeTestKit.h"
 
-namespace Corvel::Tests::AI {
+namespace corvel::testing::ai {
 namespace {
 
 using namespace SolvaneAI::Runtime::Nodes;
@@ -139,4 +139,4 @@ TEST(Decorators, CooldownWithoutAChildFails) {
 }
 
 }  // namespace
-}  // namespace Corvel::Tests::AI
+}  // namespace corvel::testing::ai

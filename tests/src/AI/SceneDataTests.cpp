@@ -9,7 +9,9 @@
 #include "Root/SolvaneAI/Runtime/Variables/ObjectVariable.h"
 #include "engine_testkit/TestWorld.h"
 
-namespace Corvel::Tests::AI {
+using namespace Corvel;
+
+namespace corvel::testing::ai {
 namespace {
 
 using SolvaneAI::Runtime::BehaviorTreeRunner;
@@ -72,4 +74,4 @@ TEST(SceneData, ABrokenTreeFileRefusesTheSceneNamingTheFieldAndTheFile) {
 }
 
 }  // namespace
-}  // namespace Corvel::Tests::AI
+}  // namespace corvel::testing::ai

@@ -8,7 +8,7 @@
 #include "Root/BossSystem/Utils/StateMachine.h"
 #include "platform/engine/EngineLog.h"
 
-namespace Corvel::Tests::AI {
+namespace corvel::testing::ai {
 namespace {
 
 using UIScripts::Utils::IState;
@@ -120,7 +120,7 @@ TEST(StateMachine, TransitionsAreKeyedByTheSourceClassAndLoggedOncePerClass) {
     m.AddTransition(otherIdle, attack, [] { return false; });
     const auto entries = log.Entries();
     ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(entries[0].text, "Adding transition from Corvel.Tests.AI.(anonymous namespace).Idle");
+    EXPECT_EQ(entries[0].text, "Adding transition from corvel.testing.ai.(anonymous namespace).Idle");
     m.SetState(otherIdle);  // another object of the class shares the list
     m.Tick();
     EXPECT_EQ(m.CurrentState(), &attack);
@@ -156,4 +156,4 @@ TEST(StateMachine, UpdateMeReachesOnlyTheCurrentState) {
 }
 
 }  // namespace
-}  // namespace Corvel::Tests::AI
+}  // namespace corvel::testing::ai

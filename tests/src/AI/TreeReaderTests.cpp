@@ -9,7 +9,7 @@
 #include "Root/SolvaneAI/Runtime/Nodes/DecoratorNodes/Cooldown.h"
 #include "Root/SolvaneAI/Runtime/Variables/FloatVariable.h"
 
-namespace Corvel::Tests::AI {
+namespace corvel::testing::ai {
 namespace {
 
 using namespace SolvaneAI::Runtime;
@@ -125,4 +125,4 @@ TEST(TreeReader, KnowsEveryNodeKindOfTheRuntime) {
 }
 
 }  // namespace
-}  // namespace Corvel::Tests::AI
+}  // namespace corvel::testing::ai

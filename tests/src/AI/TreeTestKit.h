@@ -19,7 +19,7 @@
 #include "Root/SolvaneAI/Runtime/Nodes/System/Root.h"
 #include "engine_testkit/TestWorld.h"
 
-namespace Corvel::Tests::AI {
+namespace corvel::testing::ai {
 
 using SolvaneAI::Runtime::Nodes::Node;
 using SolvaneAI::Runtime::Nodes::State;
@@ -128,4 +128,4 @@ inline const char* Name(State s) {
     return "?";
 }
 
-}  // namespace Corvel::Tests::AI
+}  // namespace corvel::testing::ai

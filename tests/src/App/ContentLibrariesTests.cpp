@@ -18,7 +18,10 @@
 #include "platform/engine/World.h"
 #include "platform/loop/MainLoop.h"
 
-namespace Corvel::App::Services {
+using namespace Corvel;
+using namespace Corvel::App::Services;
+
+namespace corvel::testing::app {
 namespace {
 
 using Icon::IconLibrary;
@@ -203,4 +206,4 @@ TEST_F(ShippedContentTest, TheLevelCatalogueHasOneWorldOfTwelveLevelsWithMission
 }
 
 }  // namespace
-}  // namespace Corvel::App::Services
+}  // namespace corvel::testing::app

@@ -12,7 +12,10 @@
 
 #include "App/Services/EventDispatcher/EventDispatcher.h"
 
-namespace Corvel::App::Services::EventDispatcher {
+using namespace Corvel;
+using namespace Corvel::App::Services::EventDispatcher;
+
+namespace corvel::testing::app {
 namespace {
 
 using Domain::Services::EventDispatcher::ISignal;
@@ -564,4 +567,4 @@ TEST(SignalDelegateHash, EqualHandlersHashEqual) {
 }
 
 }  // namespace
-}  // namespace Corvel::App::Services::EventDispatcher
+}  // namespace corvel::testing::app

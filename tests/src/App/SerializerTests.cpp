@@ -14,7 +14,10 @@
 #include "Shared/WeaponModifier/WeaponModifier.h"
 #include "platform/json/JsonError.h"
 
-namespace Corvel::App::Services::Serializer {
+using namespace Corvel;
+using namespace Corvel::App::Services::Serializer;
+
+namespace corvel::testing::app {
 namespace {
 
 struct Mixed {  // one public field, one public property
@@ -35,9 +38,9 @@ struct WithList {
 };
 
 }  // namespace
-}  // namespace Corvel::App::Services::Serializer
+}  // namespace corvel::testing::app
 
-namespace S = Corvel::App::Services::Serializer;
+namespace S = corvel::testing::app;
 
 template <>
 constexpr auto platform::json::Describe<S::Mixed>() {
@@ -62,7 +65,7 @@ constexpr auto platform::json::Describe<S::WithList>() {
                                   platform::json::Property("Kind", &S::WithList::Kind));
 }
 
-namespace Corvel::App::Services::Serializer {
+namespace corvel::testing::app {
 namespace {
 
 using Domain::Services::Serializer::ISerializer;
@@ -168,4 +171,4 @@ TEST_F(SerializerTest, WeaponModifierListAndBadInput) {
 }
 
 }  // namespace
-}  // namespace Corvel::App::Services::Serializer
+}  // namespace corvel::testing::app

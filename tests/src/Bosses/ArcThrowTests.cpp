@@ -14,7 +14,7 @@
 #include "platform/physics/PhysicsScene.h"
 #include "platform/render/VirtualCamera.h"
 
-namespace Corvel::Tests::Bosses {
+namespace corvel::testing::bosses {
 namespace {
 
 using BossSystem::BossMechanics::BombDrop;
@@ -251,4 +251,4 @@ TEST(MoveSphere, ItLeavesItsGroundObjectOnlyWhereTheRayDownHits) {
 }
 
 }  // namespace
-}  // namespace Corvel::Tests::Bosses
+}  // namespace corvel::testing::bosses

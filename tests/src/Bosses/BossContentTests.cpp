@@ -12,7 +12,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/SphereCollider.h"
 
-namespace Corvel::Tests::Bosses {
+namespace corvel::testing::bosses {
 namespace {
 
 struct ShippedArena {
@@ -149,4 +149,4 @@ TEST(ShippedBosses, TheTwoDistanceBossFightRunsFromActivationToItsDeath) {
 }
 
 }  // namespace
-}  // namespace Corvel::Tests::Bosses
+}  // namespace corvel::testing::bosses

@@ -20,7 +20,7 @@
 #include "platform/physics/PhysicsScene.h"
 #include "platform/physics/SphereCollider.h"
 
-namespace Corvel::Tests::Bosses {
+namespace corvel::testing::bosses {
 namespace {
 
 using BossFight::BossSystem::Boss;
@@ -362,4 +362,4 @@ TEST(Commander, AnInPlaceMechanicStartedDuringOneIsNotEnteredAgain) {
 }
 
 }  // namespace
-}  // namespace Corvel::Tests::Bosses
+}  // namespace corvel::testing::bosses

@@ -23,7 +23,10 @@
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavMeshSurface.h"
 
-namespace Corvel::Tests::Bosses {
+namespace corvel::testing::bosses {
+
+namespace Root = Corvel::Root;
+namespace Shared = Corvel::Shared;
 
 // Receives "GetDamageMessage" as the player's health does.
 class DamageLog final : public platform::engine::Behaviour {
@@ -146,4 +149,4 @@ struct Arena {
     DamageLog* damage = nullptr;
 };
 
-}  // namespace Corvel::Tests::Bosses
+}  // namespace corvel::testing::bosses

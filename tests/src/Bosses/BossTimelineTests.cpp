@@ -13,7 +13,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/physics/SphereCollider.h"
 
-namespace Corvel::Tests::Bosses {
+namespace corvel::testing::bosses {
 namespace {
 
 using BossFight::BossSystem::Boss;
@@ -173,9 +173,9 @@ TEST(Timeline, AutomaticActivationWaitsForTheFinishedStartUp) {
 }
 
 }  // namespace
-}  // namespace Corvel::Tests::Bosses
+}  // namespace corvel::testing::bosses
 
-namespace Corvel::Tests::Bosses {
+namespace corvel::testing::bosses {
 namespace {
 
 TEST(Teleport, RestartsAnInPlaceMechanicAfterOnePointFiveFiveSecondsAndAWalkToOneNever) {
@@ -252,4 +252,4 @@ TEST(TimelineField, ATimelineIsReadFromItsSecondsAndABadOneRefusesTheObject) {
 }
 
 }  // namespace
-}  // namespace Corvel::Tests::Bosses
+}  // namespace corvel::testing::bosses

@@ -19,7 +19,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/VirtualCamera.h"
 
-namespace Corvel::Tests::Bosses {
+namespace corvel::testing::bosses {
 namespace {
 
 struct HazardArena : Arena {
@@ -236,4 +236,4 @@ TEST(SmallHazards, VoiceLinesNeverPlayTwiceInARowAndEffectsAndDamageObjectsComeA
 }
 
 }  // namespace
-}  // namespace Corvel::Tests::Bosses
+}  // namespace corvel::testing::bosses

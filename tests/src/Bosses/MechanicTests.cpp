@@ -18,7 +18,7 @@
 #include "platform/render/VirtualCamera.h"
 #include "platform/ui/CanvasGroup.h"
 
-namespace Corvel::Tests::Bosses {
+namespace corvel::testing::bosses {
 namespace {
 
 using BossSystem::Bosses::States::SpawnData;
@@ -325,4 +325,4 @@ TEST(SpawnEnemies, AsAPhaseUpMechanicItPlaysInPlaceAndRestartsTheClockOnExit) {
 }
 
 }  // namespace
-}  // namespace Corvel::Tests::Bosses
+}  // namespace corvel::testing::bosses

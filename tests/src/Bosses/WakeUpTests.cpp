@@ -20,7 +20,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Text.h"
 
-namespace Corvel::Tests::Bosses {
+namespace corvel::testing::bosses {
 namespace {
 
 using namespace SolvaneAI::Runtime::Components;
@@ -218,4 +218,4 @@ TEST(WeaponHandler, EquipsAndShowsTheMuzzleFlashForATenthOfASecondOfGameTime) {
 }
 
 }  // namespace
-}  // namespace Corvel::Tests::Bosses
+}  // namespace corvel::testing::bosses

@@ -14,7 +14,7 @@
 #include "Root/SolvaneAI/Runtime/Components/AIHealth.h"
 #include "platform/engine/SceneManager.h"
 
-namespace Corvel::Tests::Campaign {
+namespace corvel::testing::campaign {
 namespace {
 
 using SolvaneAI::Runtime::Components::AIHealth;
@@ -146,4 +146,4 @@ TEST_F(BossLevel, TheDungeonsGuardianFallsAndItsKillFinishesTheLevel) {
 }
 
 }  // namespace
-}  // namespace Corvel::Tests::Campaign
+}  // namespace corvel::testing::campaign

@@ -13,7 +13,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-namespace Corvel::Tests::Campaign {
+namespace corvel::testing::campaign {
 namespace {
 
 using Json = nlohmann::json;
@@ -198,4 +198,4 @@ TEST_F(CampaignContent, ClocksStarsAndRewardsGrowTheWayAPlayerExpects) {
 }
 
 }  // namespace
-}  // namespace Corvel::Tests::Campaign
+}  // namespace corvel::testing::campaign

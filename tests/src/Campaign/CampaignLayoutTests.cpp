@@ -26,7 +26,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsScene.h"
 
-namespace Corvel::Tests::Campaign {
+namespace corvel::testing::campaign {
 namespace {
 
 using Json = nlohmann::json;
@@ -232,4 +232,4 @@ INSTANTIATE_TEST_SUITE_P(Campaign, CampaignLayout, ::testing::ValuesIn(Levels),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace
-}  // namespace Corvel::Tests::Campaign
+}  // namespace corvel::testing::campaign

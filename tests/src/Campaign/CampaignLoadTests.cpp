@@ -14,7 +14,9 @@
 #include "platform/engine/EngineLog.h"
 #include "platform/engine/SceneManager.h"
 
-namespace Corvel::Tests::Campaign {
+using namespace Corvel;
+
+namespace corvel::testing::campaign {
 namespace {
 
 using Level = platform::engine::EngineLog::Level;
@@ -82,4 +84,4 @@ TEST_F(CampaignLoad, EveryLevelOfTheOrderLoadsFromTheMenuAndReleasesTheLoadingSc
 }
 
 }  // namespace
-}  // namespace Corvel::Tests::Campaign
+}  // namespace corvel::testing::campaign

@@ -31,11 +31,14 @@
 #include "platform/engine/Transform.h"
 #include "src/Installers/MenuSession.h"
 
-namespace Corvel::Tests::Campaign {
+namespace corvel::testing::campaign {
 
+namespace Domain = Corvel::Domain;
+namespace InterfacesAdapters = Corvel::InterfacesAdapters;
 namespace P = ZQ::Scripts::Root::Player;
+namespace Shared = Corvel::Shared;
 
-class CampaignSession : public Root::Installers::testing::MenuSession {
+class CampaignSession : public corvel::testing::MenuSession {
 protected:
     void SetUp() override {
         P::JoystickRight::ResetLookState();
@@ -136,4 +139,4 @@ protected:
     P::LevelManager* hub = nullptr;
 };
 
-}  // namespace Corvel::Tests::Campaign
+}  // namespace corvel::testing::campaign

@@ -27,7 +27,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
-namespace Corvel::Tests::Campaign {
+namespace corvel::testing::campaign {
 namespace {
 
 // The difficulty the player picked, and what its difficulty points make of the level's 150 HP.
@@ -237,4 +237,4 @@ INSTANTIATE_TEST_SUITE_P(Campaign, KillAllLevels,
                          ::testing::Values("Level3", "Level5", "Level7", "Level9", "Level10", "Level11"));
 
 }  // namespace
-}  // namespace Corvel::Tests::Campaign
+}  // namespace corvel::testing::campaign

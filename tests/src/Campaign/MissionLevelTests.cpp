@@ -24,7 +24,9 @@
 #include "platform/npcai/NpcHealth.h"
 #include "platform/render/LineRenderer.h"
 
-namespace Corvel::Tests::Campaign {
+using namespace Corvel;
+
+namespace corvel::testing::campaign {
 namespace {
 
 class MissionLevel : public CampaignSession {
@@ -159,4 +161,4 @@ TEST_F(MissionLevel, QuittingTheGameInsideTheLevelRemovesItsSavedQuestLine) {
 }
 
 }  // namespace
-}  // namespace Corvel::Tests::Campaign
+}  // namespace corvel::testing::campaign

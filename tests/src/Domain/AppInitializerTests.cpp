@@ -22,7 +22,12 @@
 #include "platform/loop/MainLoop.h"
 #include "src/Doubles/InventoryDouble.h"
 
-namespace Corvel::Domain::UseCases::AppInitialization {
+using namespace Corvel;
+using namespace Corvel::Domain;
+using namespace Corvel::Domain::UseCases;
+using namespace Corvel::Domain::UseCases::AppInitialization;
+
+namespace corvel::testing::domain {
 namespace {
 
 using ::testing::ElementsAre;
@@ -349,4 +354,4 @@ TEST_F(StartUpSequence, TheSequenceOverSignalSetsOnlyOneOfTheTwoFlags) {
 }
 
 }  // namespace
-}  // namespace Corvel::Domain::UseCases::AppInitialization
+}  // namespace corvel::testing::domain

@@ -15,7 +15,10 @@
 #include "engine_testkit/TestWorld.h"
 #include "platform/web/StandInWebClient.h"
 
-namespace Corvel::Domain::UseCases::Ads {
+using namespace Corvel;
+using namespace Corvel::Domain::UseCases::Ads;
+
+namespace corvel::testing::domain {
 namespace {
 
 using platform::web::StandInAnswer;
@@ -71,4 +74,4 @@ TEST(RegionDetect, TheConsentButtonShowsUnlessTheLookupAnsweredACountryOutsideTh
 }
 
 }  // namespace
-}  // namespace Corvel::Domain::UseCases::Ads
+}  // namespace corvel::testing::domain

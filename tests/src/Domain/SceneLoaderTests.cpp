@@ -25,7 +25,11 @@
 #include "platform/engine/SceneManager.h"
 #include "src/Doubles/InventoryDouble.h"
 
-namespace Corvel::Domain::UseCases::SceneLoader {
+using namespace Corvel;
+using namespace Corvel::Domain;
+using namespace Corvel::Domain::UseCases::SceneLoader;
+
+namespace corvel::testing::domain {
 namespace {
 
 using ::testing::Each;
@@ -258,4 +262,4 @@ TEST(LoadingPresenter, LogsEachReportAndPassesItOn) {
 }
 
 }  // namespace
-}  // namespace Corvel::Domain::UseCases::SceneLoader
+}  // namespace corvel::testing::domain

@@ -11,7 +11,10 @@
 #include "Domain/Services/MissionSystem/QuestLineComplete.h"
 #include "Domain/Services/MissionSystem/SpawnByEnemyType.h"
 
-namespace Corvel::Domain::Services {
+using namespace Corvel;
+using namespace Corvel::Domain::Services;
+
+namespace corvel::testing::domain {
 namespace {
 
 using namespace MissionSystem;
@@ -57,4 +60,4 @@ TEST(SignalCatalogueTest, DoorFactoriesAndStatus) {
 }
 
 }  // namespace
-}  // namespace Corvel::Domain::Services
+}  // namespace corvel::testing::domain

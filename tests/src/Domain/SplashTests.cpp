@@ -8,7 +8,10 @@
 #include "InterfacesAdapters/Splash/SplashPresenter.h"
 #include "platform/loop/MainLoop.h"
 
-namespace Corvel::Domain::UseCases::Splash {
+using namespace Corvel;
+using namespace Corvel::Domain::UseCases::Splash;
+
+namespace corvel::testing::domain {
 namespace {
 
 TEST(Splash, IsVisibleFromTheStartAndHiddenAfter3500MsOfRealTimeEvenWhenTheGameIsPaused) {
@@ -35,4 +38,4 @@ TEST(Splash, IsVisibleFromTheStartAndHiddenAfter3500MsOfRealTimeEvenWhenTheGameI
 }
 
 }  // namespace
-}  // namespace Corvel::Domain::UseCases::Splash
+}  // namespace corvel::testing::domain

@@ -13,7 +13,12 @@
 #include "Domain/Services/WindowService/WindowService.h"
 #include "common/SilentAudio.h"
 
-namespace Corvel::Domain::Services::WindowService {
+using namespace Corvel;
+using namespace Corvel::Domain::Services::WindowService;
+namespace EventDispatcher = Corvel::Domain::Services::EventDispatcher;
+namespace Input = Corvel::Domain::Services::Input;
+
+namespace corvel::testing::domain {
 namespace {
 
 using EventDispatcher::ISignal;
@@ -211,4 +216,4 @@ TEST_F(WindowServiceTest, AWindowDestroyedOnTheStackIsDroppedWithoutACall) {
 }
 
 }  // namespace
-}  // namespace Corvel::Domain::Services::WindowService
+}  // namespace corvel::testing::domain

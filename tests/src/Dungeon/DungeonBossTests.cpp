@@ -10,7 +10,7 @@
 #include "platform/animation/AnimatorController.h"
 #include "platform/render/SplineContainer.h"
 
-namespace Corvel::Tests::Dungeon {
+namespace corvel::testing::dungeon {
 namespace {
 
 using ZQ::Scripts::Root::DungeonStuff::BossController;
@@ -187,4 +187,4 @@ TEST(BossPathController, TheFirstSplinesKnotsBecomeWorldPointsOnTheGround) {
 }
 
 }  // namespace
-}  // namespace Corvel::Tests::Dungeon
+}  // namespace corvel::testing::dungeon

@@ -25,9 +25,13 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Material.h"
 
-namespace Corvel::Tests::Dungeon {
+namespace corvel::testing::dungeon {
 
+namespace App = Corvel::App;
+namespace Domain = Corvel::Domain;
 namespace P = ZQ::Scripts::Root::Player;
+namespace Root = Corvel::Root;
+namespace Shared = Corvel::Shared;
 
 struct PlayerHit {
     int damage;
@@ -144,4 +148,4 @@ struct DungeonWorld {
     }
 };
 
-}  // namespace Corvel::Tests::Dungeon
+}  // namespace corvel::testing::dungeon

@@ -18,7 +18,7 @@
 #include "platform/render/VirtualCamera.h"
 #include "platform/ui/Text.h"
 
-namespace Corvel::Tests::Dungeon {
+namespace corvel::testing::dungeon {
 namespace {
 
 namespace D = ZQ::Scripts::Root::DungeonStuff;
@@ -338,4 +338,4 @@ TEST(BGMManager, PlaysTheFirstClipAtStartAndSwapsByIndex) {
 }
 
 }  // namespace
-}  // namespace Corvel::Tests::Dungeon
+}  // namespace corvel::testing::dungeon

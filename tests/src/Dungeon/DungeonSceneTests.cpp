@@ -10,7 +10,7 @@
 #include "platform/npcai/NpcHealth.h"
 #include "platform/npcai/NpcItems.h"
 
-namespace Corvel::Tests::Dungeon {
+namespace corvel::testing::dungeon {
 namespace {
 
 using ZQ::Scripts::Root::DungeonStuff::BossController;
@@ -144,4 +144,4 @@ TEST_P(DungeonAtStep, AShotBruteTurnsOnThePlayerAndItsAnimatorsSwingLandsTheBlow
 INSTANTIATE_TEST_SUITE_P(StepSizes, DungeonAtStep, ::testing::Values(1.0f / 60.0f, 1.0f / 30.0f));
 
 }  // namespace
-}  // namespace Corvel::Tests::Dungeon
+}  // namespace corvel::testing::dungeon

@@ -27,7 +27,7 @@
 #include "platform/render/MinimapEntity.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 
-namespace Corvel::Tests::Dungeon {
+namespace corvel::testing::dungeon {
 namespace {
 
 using P::EnemyTakeDamage;
@@ -419,4 +419,4 @@ TEST(DummyTargetController, AHitFlashesRedForAFifthOfASecondAndAMissingRendererS
 }
 
 }  // namespace
-}  // namespace Corvel::Tests::Dungeon
+}  // namespace corvel::testing::dungeon

@@ -17,7 +17,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/MeshRenderer.h"
 
-namespace Corvel::Tests::Dungeon {
+namespace corvel::testing::dungeon {
 namespace {
 
 using platform::engine::GameObject;
@@ -209,4 +209,4 @@ TEST(EnemyMuzzleFlash, FlashShowsTheRendererForFiftyMillisecondsAndWithoutOneDoe
 }
 
 }  // namespace
-}  // namespace Corvel::Tests::Dungeon
+}  // namespace corvel::testing::dungeon

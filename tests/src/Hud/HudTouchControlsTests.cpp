@@ -23,10 +23,12 @@
 #include "platform/ui/UiTestDriver.h"
 #include "src/Installers/MenuSession.h"
 
-namespace ZQ::Scripts::Root::Player {
+using namespace ZQ::Scripts::Root::Player;
+
+namespace corvel::testing::hud {
 namespace {
 
-struct TouchLevel : Corvel::Root::Installers::testing::MenuSession {
+struct TouchLevel : corvel::testing::MenuSession {
     PlayerController* controller = nullptr;
     WeaponManager* wm = nullptr;
     InGameHUDManager* hud = nullptr;
@@ -229,4 +231,4 @@ TEST_F(TouchLevel, TheCrosshairAndTheHeadShotBannerFollowThePlayer) {
 }
 
 }  // namespace
-}  // namespace ZQ::Scripts::Root::Player
+}  // namespace corvel::testing::hud

@@ -12,7 +12,10 @@
 #include "Shared/InjectionReferences.h"
 #include "platform/engine/Preferences.h"
 
-namespace Corvel::Root::Installers {
+using namespace Corvel;
+using namespace Corvel::Root::Installers;
+
+namespace corvel::testing::menu {
 namespace {
 
 using Refs = Shared::InjectionReferences;
@@ -49,4 +52,4 @@ TEST_F(Cheats, CubesWeaponsEnemiesAndPreferences) {
 }
 
 }  // namespace
-}  // namespace Corvel::Root::Installers
+}  // namespace corvel::testing::menu

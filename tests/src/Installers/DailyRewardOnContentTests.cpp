@@ -14,7 +14,10 @@
 #include "View/UI/DailyReward/LogRewardView.h"
 #include "platform/engine/GameObject.h"
 
-namespace Corvel::Root::Installers {
+using namespace Corvel;
+using namespace Corvel::Root::Installers;
+
+namespace corvel::testing::menu {
 namespace {
 
 using DailyRewardWindow = testing::MenuSession;
@@ -34,4 +37,4 @@ TEST_F(DailyRewardWindow, OpensWithItsSevenDaysAndAClaimPaysTheFirst) {
 }
 
 }  // namespace
-}  // namespace Corvel::Root::Installers
+}  // namespace corvel::testing::menu

@@ -22,7 +22,10 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 
-namespace Corvel::Root::Installers {
+using namespace Corvel;
+using namespace Corvel::Root::Installers;
+
+namespace corvel::testing::menu {
 namespace {
 
 using InterfacesAdapters::Footer::FooterButton;
@@ -177,4 +180,4 @@ TEST_F(FooterFirstMenu, OpensThePromotionAndTheDailyRewardOncePerRunNotAtEveryMe
 }
 
 }  // namespace
-}  // namespace Corvel::Root::Installers
+}  // namespace corvel::testing::menu

@@ -17,7 +17,10 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneLoadOperation.h"
 
-namespace Corvel::Root::Installers {
+using namespace Corvel;
+using namespace Corvel::Root::Installers;
+
+namespace corvel::testing::menu {
 namespace {
 
 using InterfacesAdapters::HomeScreen::HomeScreenPresenter;
@@ -116,4 +119,4 @@ TEST_F(MenuScreens, TheNextMenuScenesHomeScreenAnswersItsWindow) {
 }
 
 }  // namespace
-}  // namespace Corvel::Root::Installers
+}  // namespace corvel::testing::menu

@@ -21,20 +21,21 @@
 #include "platform/loop/CalendarClock.h"
 #include "platform/loop/MainLoop.h"
 
-namespace Corvel::Root::Installers::testing {
+namespace corvel::testing {
 
 class MenuSession : public ::testing::Test {
 protected:
-    MenuSession() : data("corvel-menu-session") { Shared::GameDefault::GameStatus = 0; }
-    ~MenuSession() override { Shared::GameDefault::GameStatus = 0; }
+    MenuSession() : data("corvel-menu-session") { Corvel::Shared::GameDefault::GameStatus = 0; }
+    ~MenuSession() override { Corvel::Shared::GameDefault::GameStatus = 0; }
 
     void SetUp() override {
-        session.emplace(
-            loop, GameSessionOptions{CORVEL_CONTENT_DIR, data.Path(), std::nullopt, "0.1.100", &calendar});
+        session.emplace(loop, Corvel::Root::Installers::GameSessionOptions{
+                                  CORVEL_CONTENT_DIR, data.Path(), std::nullopt, "0.1.100", &calendar});
         ASSERT_TRUE(loop.RunUntil(
             [&] {
                 session->WaitForWork();
-                return Shared::GameDefault::GameStatus == 1 && World().Scenes().ActiveSceneName() == "Main";
+                return Corvel::Shared::GameDefault::GameStatus == 1 &&
+                       World().Scenes().ActiveSceneName() == "Main";
             },
             60.0))
             << session->FirstSceneError();
@@ -44,13 +45,13 @@ protected:
     platform::engine::World& World() { return session->World(); }
     platform::di::Container& App() { return *World().Scenes().ApplicationContainer(); }
     platform::di::Container& Scene() { return *World().Scenes().ActiveSceneContainer(); }
-    Domain::Services::WindowService::IWindowService& Windows() {
-        return App().Resolve<Domain::Services::WindowService::IWindowService>();
+    Corvel::Domain::Services::WindowService::IWindowService& Windows() {
+        return App().Resolve<Corvel::Domain::Services::WindowService::IWindowService>();
     }
     int Cubes() {
-        auto& wallet =
-            App().Resolve<Domain::DataAccess::ICurrencyDataAccess>(Shared::InjectionReferences::Currency);
-        return wallet.GetCurrency(Shared::CurrencyName::Cube)->Amount;
+        auto& wallet = App().Resolve<Corvel::Domain::DataAccess::ICurrencyDataAccess>(
+            Corvel::Shared::InjectionReferences::Currency);
+        return wallet.GetCurrency(Corvel::Shared::CurrencyName::Cube)->Amount;
     }
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
@@ -72,7 +73,7 @@ protected:
     // unless `autoHide`) and runs until it is active.
     bool Load(const std::string& scene, bool autoHide = false, double limit = 30.0) {
         App()
-            .Resolve<Domain::UseCases::SceneLoader::ISceneLoader>()
+            .Resolve<Corvel::Domain::UseCases::SceneLoader::ISceneLoader>()
             .LoadLevelWithLoadingScreen(scene, autoHide)
             .Forget();
         return RunUntilTrue([&] { return World().Scenes().ActiveSceneName() == scene; }, limit);
@@ -82,7 +83,7 @@ protected:
     // The local calendar the game reads (lives, daily rewards): it stands still unless moved.
     platform::loop::ManualCalendarClock calendar{platform::loop::DateTime(2026, 3, 5, 12, 0, 0)};
     platform::loop::MainLoop loop;
-    std::optional<GameSession> session;
+    std::optional<Corvel::Root::Installers::GameSession> session;
 };
 
-}  // namespace Corvel::Root::Installers::testing
+}  // namespace corvel::testing

@@ -13,7 +13,10 @@
 #include "platform/engine/GameObject.h"
 #include "platform/loop/MainLoop.h"
 
-namespace Corvel::Root::Installers {
+using namespace Corvel;
+using namespace Corvel::Root::Installers;
+
+namespace corvel::testing::menu {
 namespace {
 
 using View::UI::Ads::PowerUpAdView;
@@ -67,4 +70,4 @@ TEST_F(PowerUpOffer, AnOfferClosedBeforeAnyAdvertisementNeverAnswersThePickup) {
 }
 
 }  // namespace
-}  // namespace Corvel::Root::Installers
+}  // namespace corvel::testing::menu

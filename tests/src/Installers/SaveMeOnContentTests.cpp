@@ -14,7 +14,10 @@
 #include "platform/engine/SceneLoadOperation.h"
 #include "platform/loop/MainLoop.h"
 
-namespace Corvel::Root::Installers {
+using namespace Corvel;
+using namespace Corvel::Root::Installers;
+
+namespace corvel::testing::menu {
 namespace {
 
 using View::UI::Ads::SaveMeView;
@@ -75,4 +78,4 @@ TEST_F(SaveMe, WatchingStopsTheCountdownAndAFullViewResumesPlay) {
 }
 
 }  // namespace
-}  // namespace Corvel::Root::Installers
+}  // namespace corvel::testing::menu

@@ -22,7 +22,10 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
-namespace Corvel::Root::Installers {
+using namespace Corvel;
+using namespace Corvel::Root::Installers;
+
+namespace corvel::testing::menu {
 namespace {
 
 using View::UI::Settings::SettingsView;
@@ -137,4 +140,4 @@ TEST_F(SettingsOnContent, SlidersStoreWhatTheyShowOnlyWhileTheWindowIsOpen) {
 }
 
 }  // namespace
-}  // namespace Corvel::Root::Installers
+}  // namespace corvel::testing::menu

@@ -35,7 +35,10 @@
 #include "platform/loop/CalendarClock.h"
 #include "platform/loop/MainLoop.h"
 
-namespace Corvel::Root::Installers {
+using namespace Corvel;
+using namespace Corvel::Root::Installers;
+
+namespace corvel::testing::menu {
 namespace {
 
 namespace be = platform::backend;
@@ -231,4 +234,4 @@ TEST_F(StartUpFailure, AnErrorOfTheEmbeddedBackendIsSaidOnTheConsole) {
 }
 
 }  // namespace
-}  // namespace Corvel::Root::Installers
+}  // namespace corvel::testing::menu

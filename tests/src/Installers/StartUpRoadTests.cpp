@@ -41,7 +41,10 @@
 #include "platform/engine/World.h"
 #include "platform/loop/MainLoop.h"
 
-namespace Corvel::Root::Installers {
+using namespace Corvel;
+using namespace Corvel::Root::Installers;
+
+namespace corvel::testing::menu {
 namespace {
 
 using ::testing::HasSubstr;
@@ -169,4 +172,4 @@ TEST_F(StartUpRoad, TheApplicationContainerAnswersEveryIdWithTheClassItNames) {
 }
 
 }  // namespace
-}  // namespace Corvel::Root::Installers
+}  // namespace corvel::testing::menu

@@ -26,7 +26,10 @@
 #include "platform/sdk/PurchasingStore.h"
 #include "platform/ui/Text.h"
 
-namespace Corvel::Root::Installers {
+using namespace Corvel;
+using namespace Corvel::Root::Installers;
+
+namespace corvel::testing::menu {
 namespace {
 
 using InterfacesAdapters::IAP::IAPPresenter;
@@ -191,4 +194,4 @@ TEST(PromotionTimer, TheTextShowsMinutesAndSeconds) {
 }
 
 }  // namespace
-}  // namespace Corvel::Root::Installers
+}  // namespace corvel::testing::menu

@@ -9,7 +9,10 @@
 #include "Shared/Exceptions.h"
 #include "platform/di/IDisposable.h"
 
-namespace Corvel::InterfacesAdapters::GenericContainers {
+using namespace Corvel;
+using namespace Corvel::InterfacesAdapters::GenericContainers;
+
+namespace corvel::testing::adapters {
 namespace {
 
 std::vector<std::string> disposed;
@@ -82,4 +85,4 @@ TEST_F(ContainerTest, AFailingDisposeLeavesTheItems) {
 }
 
 }  // namespace
-}  // namespace Corvel::InterfacesAdapters::GenericContainers
+}  // namespace corvel::testing::adapters

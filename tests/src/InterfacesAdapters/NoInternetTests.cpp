@@ -14,7 +14,10 @@
 #include "platform/engine/Application.h"
 #include "platform/web/StandInWebClient.h"
 
-namespace Corvel::InterfacesAdapters::NoInternet {
+using namespace Corvel;
+using namespace Corvel::InterfacesAdapters::NoInternet;
+
+namespace corvel::testing::adapters {
 namespace {
 
 using platform::engine::NetworkReachability;
@@ -115,4 +118,4 @@ TEST_F(ConnectionCheck, ExitWhileOfflineLeavesTheWindowAndOnlineHidesIt) {
 }
 
 }  // namespace
-}  // namespace Corvel::InterfacesAdapters::NoInternet
+}  // namespace corvel::testing::adapters

@@ -23,7 +23,11 @@
 #include "platform/sdk/ReviewClient.h"
 #include "src/Doubles/LocalSettingsDouble.h"
 
-namespace Corvel::InterfacesAdapters::Settings {
+using namespace Corvel;
+using namespace Corvel::InterfacesAdapters;
+using namespace Corvel::InterfacesAdapters::Settings;
+
+namespace corvel::testing::adapters {
 namespace {
 
 // Plays through the store it is given, as the audio service does: the switches are stored, and
@@ -207,4 +211,4 @@ TEST_F(SettingsWindow, TheReviewPromptLogsEachRoad) {
 }
 
 }  // namespace
-}  // namespace Corvel::InterfacesAdapters::Settings
+}  // namespace corvel::testing::adapters

@@ -2,7 +2,9 @@
 
 #include "InterfacesAdapters/GenericContainers/ViewModel.h"
 
-namespace Corvel::InterfacesAdapters::GenericContainers {
+using namespace Corvel::InterfacesAdapters::GenericContainers;
+
+namespace corvel::testing::adapters {
 namespace {
 
 class SettingsViewModel final : public ViewModel {};
@@ -41,4 +43,4 @@ TEST(ViewModelTest, SeparatelyMadeViewModelsAreNotEqual) {
 }
 
 }  // namespace
-}  // namespace Corvel::InterfacesAdapters::GenericContainers
+}  // namespace corvel::testing::adapters

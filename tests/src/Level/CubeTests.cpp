@@ -15,7 +15,9 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Texture.h"
 
-namespace ZQ::Scripts::Root::CubePickupScripts {
+using namespace ZQ::Scripts::Root::CubePickupScripts;
+
+namespace corvel::testing::level {
 namespace {
 
 using corvel::testing::SilentAudio;
@@ -126,4 +128,4 @@ TEST_F(CubeTest, ColoursComeFromTheMaterialsTextureOrAreWhite) {
 }
 
 }  // namespace
-}  // namespace ZQ::Scripts::Root::CubePickupScripts
+}  // namespace corvel::testing::level

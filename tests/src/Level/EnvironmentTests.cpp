@@ -16,7 +16,10 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/render/ShaderGlobals.h"
 
-namespace ZQ::Scripts::Root::Weather {
+using namespace ZQ::Scripts::Root;
+using namespace ZQ::Scripts::Root::Weather;
+
+namespace corvel::testing::level {
 namespace {
 
 namespace ms = Corvel::Domain::Services::MissionSystem;
@@ -131,4 +134,4 @@ TEST(InitLocale, AStoredLocaleWinsOverTheDeviceLanguage) {
 }
 
 }  // namespace
-}  // namespace ZQ::Scripts::Root::Weather
+}  // namespace corvel::testing::level

@@ -25,7 +25,9 @@
 #include "platform/engine/Application.h"
 #include "platform/loop/MainLoop.h"
 
-namespace ZQ::Scripts::Root::Player {
+using namespace ZQ::Scripts::Root::Player;
+
+namespace corvel::testing::level {
 namespace {
 
 namespace ms = Corvel::Domain::Services::MissionSystem;
@@ -332,4 +334,4 @@ TEST_P(LevelHubTest, DamageIndicatorAnchorsFollowTheCountedEnemies) {
 }
 
 }  // namespace
-}  // namespace ZQ::Scripts::Root::Player
+}  // namespace corvel::testing::level

@@ -30,7 +30,9 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/ui/UiComponents.h"
 
-namespace ZQ::Scripts::Root::Player {
+using namespace ZQ::Scripts::Root::Player;
+
+namespace corvel::testing::level {
 namespace {
 
 namespace ms = Corvel::Domain::Services::MissionSystem;
@@ -187,4 +189,4 @@ TEST_P(LevelScenes, TheMissionTextsFollowTheStoredLocale) {
 }
 
 }  // namespace
-}  // namespace ZQ::Scripts::Root::Player
+}  // namespace corvel::testing::level

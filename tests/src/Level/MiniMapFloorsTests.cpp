@@ -6,7 +6,9 @@
 #include "Root/Player/Hud/MiniMapFloors.h"
 #include "engine_testkit/TestWorld.h"
 
-namespace ZQ::Scripts::Root::Player {
+using namespace ZQ::Scripts::Root::Player;
+
+namespace corvel::testing::level {
 namespace {
 
 TEST(MiniMapFloors, FloorsCountFromTheMarkersAndEnemiesAreStyledByTheirs) {
@@ -40,4 +42,4 @@ TEST(MiniMapFloors, FloorsCountFromTheMarkersAndEnemiesAreStyledByTheirs) {
 }
 
 }  // namespace
-}  // namespace ZQ::Scripts::Root::Player
+}  // namespace corvel::testing::level

@@ -28,7 +28,9 @@
 #include "Shared/ProcessWideState.h"
 #include "engine_testkit/TestWorld.h"
 
-namespace ZQ::Scripts::Root::Missions {
+using namespace ZQ::Scripts::Root::Missions;
+
+namespace corvel::testing::level {
 namespace {
 
 namespace ms = Corvel::Domain::Services::MissionSystem;
@@ -423,4 +425,4 @@ TEST_F(MissionRunnerTest, LeavingTheLevelRemovesTheSavedLine) {
 }
 
 }  // namespace
-}  // namespace ZQ::Scripts::Root::Missions
+}  // namespace corvel::testing::level

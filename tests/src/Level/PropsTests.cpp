@@ -13,7 +13,9 @@
 #include "Root/Player/Level/TriggerBGM.h"
 #include "engine_testkit/TestWorld.h"
 
-namespace ZQ::Scripts::Root::Player {
+using namespace ZQ::Scripts::Root::Player;
+
+namespace corvel::testing::level {
 namespace {
 
 TEST(ObjectSpawner, RefillsAtTheNextTimerCheckAfterItsCopyLeft) {
@@ -80,4 +82,4 @@ TEST(ChangeTagLayer, TheTagComesOneSecondInAndTheLayerStaysForced) {
 }
 
 }  // namespace
-}  // namespace ZQ::Scripts::Root::Player
+}  // namespace corvel::testing::level

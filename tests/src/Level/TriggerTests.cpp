@@ -20,7 +20,9 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/CameraBrain.h"
 
-namespace ZQ::Scripts::Root::Player {
+using namespace ZQ::Scripts::Root::Player;
+
+namespace corvel::testing::level {
 namespace {
 
 namespace ms = Corvel::Domain::Services::MissionSystem;
@@ -240,4 +242,4 @@ TEST(FeedBackManager, TheMailSubjectAndBodyArePercentEscaped) {
 }
 
 }  // namespace
-}  // namespace ZQ::Scripts::Root::Player
+}  // namespace corvel::testing::level

@@ -30,7 +30,10 @@
 #include "platform/input/InputSystem.h"
 #include "platform/input/Keyboard.h"
 
-namespace ZQ::Scripts::Root::Player {
+using namespace ZQ::Scripts::Root;
+using namespace ZQ::Scripts::Root::Player;
+
+namespace corvel::testing::level {
 namespace {
 
 namespace ms = Corvel::Domain::Services::MissionSystem;
@@ -430,4 +433,4 @@ TEST(SoundLibrary, TheSoundsPlayedByNameAreAuthored) {
 }
 
 }  // namespace
-}  // namespace ZQ::Scripts::Root::Player
+}  // namespace corvel::testing::level

@@ -22,7 +22,11 @@
 #include "platform/sdk/AnalyticsSdk.h"
 #include "platform/sdk/NativeBridge.h"
 
-namespace Corvel::App::Services::Ads {
+using namespace Corvel;
+using namespace Corvel::App::Services;
+using namespace Corvel::App::Services::Ads;
+
+namespace corvel::testing::monetization {
 namespace {
 
 using platform::sdk::Outcome;
@@ -133,4 +137,4 @@ TEST(HuaweiPetalNotices, LoadsAndConsentFailuresAreLogged) {
 }
 
 }  // namespace
-}  // namespace Corvel::App::Services::Ads
+}  // namespace corvel::testing::monetization

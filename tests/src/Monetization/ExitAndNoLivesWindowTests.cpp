@@ -26,7 +26,10 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/Button.h"
 
-namespace Corvel::InterfacesAdapters {
+using namespace Corvel;
+using namespace Corvel::InterfacesAdapters;
+
+namespace corvel::testing::monetization {
 namespace {
 
 class Loads final : public Domain::UseCases::SceneLoader::ISceneLoader {
@@ -150,4 +153,4 @@ TEST_F(Windows, TheAuthoredNoLivesWindowFollowsItsViewModelAndItsButtons) {
 }
 
 }  // namespace
-}  // namespace Corvel::InterfacesAdapters
+}  // namespace corvel::testing::monetization

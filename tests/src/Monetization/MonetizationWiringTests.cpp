@@ -31,7 +31,10 @@
 #include "platform/sdk/ReviewClient.h"
 #include "platform/ui/Button.h"
 
-namespace Corvel::Root::Installers {
+using namespace Corvel;
+using namespace Corvel::Root::Installers;
+
+namespace corvel::testing::monetization {
 namespace {
 
 TEST(MonetizationWiring, TheMenuRunHasTheOfferwallReviewReminderAndBothWindows) {
@@ -100,4 +103,4 @@ TEST(MonetizationWiring, TheMenuRunHasTheOfferwallReviewReminderAndBothWindows) 
 }
 
 }  // namespace
-}  // namespace Corvel::Root::Installers
+}  // namespace corvel::testing::monetization

@@ -21,7 +21,11 @@
 #include "platform/loop/MainLoop.h"
 #include "platform/sdk/NotificationCenter.h"
 
-namespace Corvel::App::Services::PushNotifications {
+using namespace Corvel;
+using namespace Corvel::App;
+using namespace Corvel::App::Services::PushNotifications;
+
+namespace corvel::testing::monetization {
 namespace {
 
 using platform::loop::DateTime;
@@ -146,4 +150,4 @@ TEST(OtherPlatformNotifications, RegisterAndScheduleNothing) {
 }
 
 }  // namespace
-}  // namespace Corvel::App::Services::PushNotifications
+}  // namespace corvel::testing::monetization

@@ -23,7 +23,12 @@
 #include "platform/sdk/AnalyticsSdk.h"
 #include "platform/sdk/OfferwallSdk.h"
 
-namespace Corvel::App::Services::Offerwalls {
+using namespace Corvel;
+using namespace Corvel::App;
+using namespace Corvel::App::Services;
+using namespace Corvel::App::Services::Offerwalls;
+
+namespace corvel::testing::monetization {
 namespace {
 
 using platform::sdk::Outcome;
@@ -185,4 +190,4 @@ TEST_F(SdkOfferWall, AConnectionRefusedRequestsNothing) {
 }
 
 }  // namespace
-}  // namespace Corvel::App::Services::Offerwalls
+}  // namespace corvel::testing::monetization

@@ -12,7 +12,9 @@
 #include "platform/loop/MainLoop.h"
 #include "platform/sdk/ReviewClient.h"
 
-namespace Corvel::App::Services::RateUs {
+using namespace Corvel::App::Services::RateUs;
+
+namespace corvel::testing::monetization {
 namespace {
 
 using platform::sdk::Outcome;
@@ -76,4 +78,4 @@ TEST(RateUs, EveryPromptAsksForAFreshFlow) {
 }
 
 }  // namespace
-}  // namespace Corvel::App::Services::RateUs
+}  // namespace corvel::testing::monetization

@@ -30,7 +30,11 @@
 #include "src/Doubles/InventoryDouble.h"
 #include "src/Doubles/LocalSettingsDouble.h"
 
-namespace Corvel::Domain::UseCases::Ads {
+using namespace Corvel;
+using namespace Corvel::Domain;
+using namespace Corvel::Domain::UseCases::Ads;
+
+namespace corvel::testing::monetization {
 namespace {
 
 using platform::engine::CursorLockMode;
@@ -286,4 +290,4 @@ TEST_F(ThreeLives, ALifeIsSpentBeforeTheAdAndNoneLeftAnswersErrorAtOnce) {
 }
 
 }  // namespace
-}  // namespace Corvel::Domain::UseCases::Ads
+}  // namespace corvel::testing::monetization

@@ -4,7 +4,9 @@
 
 #include "Root/Player/Core/DamageRules.h"
 
-namespace ZQ::Scripts::Root::Player {
+using namespace ZQ::Scripts::Root::Player;
+
+namespace corvel::testing::player {
 namespace {
 
 struct ShotCase {
@@ -63,4 +65,4 @@ TEST(DamageRules, HitsOnThePlayerScaleUpThenReduceDown) {
 }
 
 }  // namespace
-}  // namespace ZQ::Scripts::Root::Player
+}  // namespace corvel::testing::player

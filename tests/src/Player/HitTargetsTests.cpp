@@ -12,7 +12,9 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/npcai/NpcHealth.h"
 
-namespace ZQ::Scripts::Root::Player {
+using namespace ZQ::Scripts::Root::Player;
+
+namespace corvel::testing::player {
 namespace {
 
 using HitTargets::Part;
@@ -126,4 +128,4 @@ TEST(HitTargets, EachReachReadsTheTagItsOwnWayAndChoosesOneHealth) {
 }
 
 }  // namespace
-}  // namespace ZQ::Scripts::Root::Player
+}  // namespace corvel::testing::player

@@ -26,12 +26,14 @@
 #include "platform/physics/CharacterController.h"
 #include "src/Installers/MenuSession.h"
 
-namespace ZQ::Scripts::Root::Player {
+using namespace ZQ::Scripts::Root::Player;
+
+namespace corvel::testing::player {
 namespace {
 
 using Corvel::Shared::AmmoType;
 
-struct Level : Corvel::Root::Installers::testing::MenuSession {
+struct Level : corvel::testing::MenuSession {
     PlayerController* controller = nullptr;
     WeaponManager* wm = nullptr;
     PlayerHealth* health = nullptr;
@@ -192,4 +194,4 @@ TEST_F(Level, AScriptedPlayerPlaysTheTestLevel) {
 }
 
 }  // namespace
-}  // namespace ZQ::Scripts::Root::Player
+}  // namespace corvel::testing::player

@@ -16,7 +16,10 @@
 #include "src/Doubles/LocalSettingsDouble.h"
 #include "src/Progression/ProgressionDoubles.h"
 
-namespace Corvel::InterfacesAdapters::DailyReward {
+using namespace Corvel;
+using namespace Corvel::InterfacesAdapters::DailyReward;
+
+namespace corvel::testing::progression {
 namespace {
 
 using platform::loop::DateTime;
@@ -258,4 +261,4 @@ TEST_F(DailyReward, AClaimOnAnAlreadyClaimedDatePaysNothing) {
 }
 
 }  // namespace
-}  // namespace Corvel::InterfacesAdapters::DailyReward
+}  // namespace corvel::testing::progression

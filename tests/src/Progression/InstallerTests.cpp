@@ -20,7 +20,11 @@
 #include "src/Doubles/LocalSettingsDouble.h"
 #include "src/Progression/ProgressionDoubles.h"
 
-namespace Corvel::Root::Installers::SubInstallers {
+using namespace Corvel;
+using namespace Corvel::Root::Installers;
+using namespace Corvel::Root::Installers::SubInstallers;
+
+namespace corvel::testing::progression {
 namespace {
 
 struct AppParts {
@@ -107,4 +111,4 @@ TEST(ProgressionBindings, AnEmptyAchievementListBindsAnEmptyCatalogueInput) {
 }
 
 }  // namespace
-}  // namespace Corvel::Root::Installers::SubInstallers
+}  // namespace corvel::testing::progression

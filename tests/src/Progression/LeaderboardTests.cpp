@@ -19,7 +19,11 @@
 #include "platform/loop/MainLoop.h"
 #include "platform/sdk/GameServices.h"
 
-namespace Corvel::App::Services::Leaderboards {
+using namespace Corvel;
+using namespace Corvel::App::Services;
+using namespace Corvel::App::Services::Leaderboards;
+
+namespace corvel::testing::progression {
 namespace {
 
 using Entities::LeaderboardIdData;
@@ -119,4 +123,4 @@ TEST_F(Leaderboards, TheStartStepHandsTheAssetOverAfterTenMilliseconds) {
 }
 
 }  // namespace
-}  // namespace Corvel::App::Services::Leaderboards
+}  // namespace corvel::testing::progression

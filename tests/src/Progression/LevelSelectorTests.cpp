@@ -19,7 +19,10 @@
 #include "platform/engine/World.h"
 #include "src/Progression/ProgressionDoubles.h"
 
-namespace Corvel::InterfacesAdapters::LevelSelector {
+using namespace Corvel;
+using namespace Corvel::InterfacesAdapters::LevelSelector;
+
+namespace corvel::testing::progression {
 namespace {
 
 using Difficulty = Shared::SolvaneLevelDifficulty;
@@ -263,4 +266,4 @@ TEST_F(LevelSelectorScene, ExactlyOneLevelButtonIsSelectedAndLockedOnesCannotBeC
 }
 
 }  // namespace
-}  // namespace Corvel::InterfacesAdapters::LevelSelector
+}  // namespace corvel::testing::progression

@@ -28,7 +28,9 @@
 #include "platform/ui/RectTransform.h"
 #include "src/Progression/ProgressionDoubles.h"
 
-namespace Corvel {
+using namespace Corvel;
+
+namespace corvel::testing::progression {
 namespace {
 
 using App::Services::Achievements::AchievementsProperties;
@@ -390,4 +392,4 @@ TEST(MissionsTabs, ATabOpensItsListAndHidesTheOtherWithoutPoppingIt) {
 }
 
 }  // namespace
-}  // namespace Corvel
+}  // namespace corvel::testing::progression

@@ -16,7 +16,11 @@
 #include "platform/di/Container.h"
 #include "platform/loop/MainLoop.h"
 
-namespace Corvel::Domain::UseCases::PowerUp {
+using namespace Corvel;
+using namespace Corvel::Domain;
+using namespace Corvel::Domain::UseCases::PowerUp;
+
+namespace corvel::testing::progression {
 namespace {
 
 using Entities::PowerUp::PowerUpEntity;
@@ -267,4 +271,4 @@ TEST_F(LevelTicker, DisposingTheSceneEndsEveryPowerUp) {
 }
 
 }  // namespace
-}  // namespace Corvel::Domain::UseCases::PowerUp
+}  // namespace corvel::testing::progression

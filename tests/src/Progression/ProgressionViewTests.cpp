@@ -9,7 +9,10 @@
 #include "platform/engine/World.h"
 #include "platform/ui/RectTransform.h"
 
-namespace Corvel::View {
+using namespace Corvel;
+using namespace Corvel::View;
+
+namespace corvel::testing::progression {
 namespace {
 
 platform::engine::testing::TestWorld::Options Registered() {
@@ -82,14 +85,14 @@ TEST(LogRewardStrip, EachDayBoxShowsItsAmountIconAndNumber) {
 }
 
 }  // namespace
-}  // namespace Corvel::View
+}  // namespace corvel::testing::progression
 
 #include "View/Transitions/FadeIn.h"
 #include "View/Transitions/FadeOut.h"
 #include "View/UI/RewardScreen/RewardScreenLayoutView.h"
 #include "platform/ui/CanvasGroup.h"
 
-namespace Corvel::View {
+namespace corvel::testing::progression {
 namespace {
 
 // Counts the slides it is asked for and runs them through the real fade.
@@ -197,4 +200,4 @@ TEST(RewardScreenLayout, TheVariantShowsTheFinalScoreAsItChanges) {
 }
 
 }  // namespace
-}  // namespace Corvel::View
+}  // namespace corvel::testing::progression

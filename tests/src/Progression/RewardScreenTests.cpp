@@ -16,7 +16,10 @@
 #include "platform/engine/World.h"
 #include "src/Progression/ProgressionDoubles.h"
 
-namespace Corvel::InterfacesAdapters::RewardScreen {
+using namespace Corvel;
+using namespace Corvel::InterfacesAdapters::RewardScreen;
+
+namespace corvel::testing::progression {
 namespace {
 
 using Shared::CurrencyName;
@@ -194,4 +197,4 @@ TEST_P(RewardScreen, AFailedSaveEndsTheRunBeforeThePost) {
 }
 
 }  // namespace
-}  // namespace Corvel::InterfacesAdapters::RewardScreen
+}  // namespace corvel::testing::progression

@@ -18,7 +18,9 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTestDriver.h"
 
-namespace Brellin::Links {
+using namespace Brellin::Links;
+
+namespace corvel::testing::root {
 namespace {
 
 using platform::engine::testing::TestWorld;
@@ -125,4 +127,4 @@ TEST_F(Links, TheSweepLinkOnlyLogsAndAnUnknownLinkIsReported) {
 }
 
 }  // namespace
-}  // namespace Brellin::Links
+}  // namespace corvel::testing::root

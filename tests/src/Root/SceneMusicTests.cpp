@@ -15,7 +15,9 @@
 #include "platform/physics/PhysicsScene.h"
 #include "platform/physics/Rigidbody.h"
 
-namespace Corvel::Root::Audio {
+using namespace Corvel::Root::Audio;
+
+namespace corvel::testing::root {
 namespace {
 
 using ::testing::ElementsAre;
@@ -69,4 +71,4 @@ TEST(TriggerMusic, ThePlayerEnteringPlaysTheTriggersTrackAndLeavingTheScenesAgai
 }
 
 }  // namespace
-}  // namespace Corvel::Root::Audio
+}  // namespace corvel::testing::root

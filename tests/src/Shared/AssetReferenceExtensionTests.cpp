@@ -11,7 +11,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 
-namespace Corvel::SystemUtilities {
+using namespace Corvel::SystemUtilities;
+
+namespace corvel::testing::shared {
 namespace {
 
 using platform::ui::RectTransform;
@@ -128,4 +130,4 @@ TEST_F(LayoutHelpers, TheSnapPositionIsMinusViewportPlusChildLocalPositions) {
 }
 
 }  // namespace
-}  // namespace Corvel::SystemUtilities
+}  // namespace corvel::testing::shared

@@ -5,7 +5,9 @@
 #include "platform/di/Container.h"
 #include "platform/loop/MainLoop.h"
 
-namespace Corvel::SystemUtilities {
+using namespace Corvel::SystemUtilities;
+
+namespace corvel::testing::shared {
 namespace {
 
 struct IReader {
@@ -41,8 +43,8 @@ TEST(InjectionHelperTest, ListsAndBindsEveryInterface) {
 TEST(TypeNameTest, BareNamesDropNamespaces) {
     EXPECT_EQ(BareTypeName<Repository>(), "Repository");
     EXPECT_EQ(BareTypeName(typeid(InterfaceList<IReader>)),
-              "InterfaceList<Corvel::SystemUtilities::(anonymous namespace)::IReader>");
+              "InterfaceList<corvel::testing::shared::(anonymous namespace)::IReader>");
 }
 
 }  // namespace
-}  // namespace Corvel::SystemUtilities
+}  // namespace corvel::testing::shared

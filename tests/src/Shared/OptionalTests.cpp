@@ -4,7 +4,9 @@
 
 #include "SystemUtilities/Optional.h"
 
-namespace Corvel::SystemUtilities {
+using namespace Corvel::SystemUtilities;
+
+namespace corvel::testing::shared {
 namespace {
 
 TEST(OptionalTest, AbsentOptional) {
@@ -78,4 +80,4 @@ TEST(OptionalTest, NullOptionalSkipsElse) {
 }
 
 }  // namespace
-}  // namespace Corvel::SystemUtilities
+}  // namespace corvel::testing::shared

@@ -5,7 +5,10 @@
 #include "Shared/WeaponID.h"
 #include "SystemUtilities/StringHash.h"
 
-namespace Corvel::SystemUtilities {
+using namespace Corvel;
+using namespace Corvel::SystemUtilities;
+
+namespace corvel::testing::shared {
 namespace {
 
 TEST(StringHashTest, FixedValuesAcrossRunsAndMachines) {
@@ -44,4 +47,4 @@ TEST(StringHashTest, WeaponIdsAndModifierNamesDoNotCollide) {
 }
 
 }  // namespace
-}  // namespace Corvel::SystemUtilities
+}  // namespace corvel::testing::shared

@@ -11,6 +11,7 @@
 #include "Entities/UserWeapon.h"
 #include "Entities/WeaponProcessor/RarityProcessor.h"
 
+namespace corvel::testing::store {
 namespace {
 
 using Corvel::Entities::UserWeapon;
@@ -149,3 +150,4 @@ TEST(RarityRules, TheEmptySlotPlaceholderFollowsTheRareRule) {
 }
 
 }  // namespace
+}  // namespace corvel::testing::store

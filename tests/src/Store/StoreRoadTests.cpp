@@ -29,7 +29,10 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
-namespace Corvel::Root::Installers {
+using namespace Corvel;
+using namespace Corvel::Root::Installers;
+
+namespace corvel::testing::store {
 namespace {
 
 using Refs = Shared::InjectionReferences;
@@ -180,4 +183,4 @@ TEST_F(StoreRoad, APlayerOpensTheStoreBuysUpgradesAndEquipsAWeaponAndSeesTheBala
 }
 
 }  // namespace
-}  // namespace Corvel::Root::Installers
+}  // namespace corvel::testing::store

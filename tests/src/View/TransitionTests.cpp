@@ -10,7 +10,9 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 
-namespace Corvel::View::Transitions {
+using namespace Corvel::View::Transitions;
+
+namespace corvel::testing::view {
 namespace {
 
 class Transition : public ::testing::Test {
@@ -64,4 +66,4 @@ TEST_F(Transition, AWindowWithoutACanvasGroupCannotBeFaded) {
 }
 
 }  // namespace
-}  // namespace Corvel::View::Transitions
+}  // namespace corvel::testing::view

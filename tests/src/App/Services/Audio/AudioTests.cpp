@@ -25,7 +25,11 @@
 #include "platform/engine/EngineLog.h"
 #include "src/Doubles/LocalSettingsDouble.h"
 
-namespace Corvel::App::Services::Audio {
+using namespace Corvel;
+using namespace Corvel::App::Services;
+using namespace Corvel::App::Services::Audio;
+
+namespace corvel::testing::app {
 namespace {
 
 using platform::audio::AudioEventKind;
@@ -219,4 +223,4 @@ TEST_F(Sound, TheProxyPlaysTheClipAtAPositionOfItsListAndNothingOutsideIt) {
 }
 
 }  // namespace
-}  // namespace Corvel::App::Services::Audio
+}  // namespace corvel::testing::app

@@ -19,7 +19,10 @@
 #include "Entities/UserWeapon.h"
 #include "Shared/InjectionReferences.h"
 
-namespace Corvel::App::Services::Server::Playfab {
+using namespace Corvel;
+using namespace Corvel::App::Services::Server::Playfab;
+
+namespace corvel::testing::server {
 namespace {
 
 namespace be = platform::backend;
@@ -139,4 +142,4 @@ TEST_F(BackendServices, LeaderboardRowsAndThePlayersValue) {
 }
 
 }  // namespace
-}  // namespace Corvel::App::Services::Server::Playfab
+}  // namespace corvel::testing::server

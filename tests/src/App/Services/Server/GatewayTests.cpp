@@ -28,7 +28,12 @@
 #include "platform/engine/Preferences.h"
 #include "platform/json/JsonError.h"
 
-namespace Corvel::App::Services::Server::Gateway {
+using namespace Corvel;
+using namespace Corvel::App::Services;
+using namespace Corvel::App::Services::Server;
+using namespace Corvel::App::Services::Server::Gateway;
+
+namespace corvel::testing::server {
 namespace {
 
 using corvel::testing::dataaccess::DataAccessWorld;
@@ -178,4 +183,4 @@ TEST(TitleGateway, AKeyTheTitleDataLacksGivesTheEmptyRecord) {
 }
 
 }  // namespace
-}  // namespace Corvel::App::Services::Server::Gateway
+}  // namespace corvel::testing::server

@@ -15,7 +15,10 @@
 #include "Shared/InjectionReferences.h"
 #include "platform/backend/Operations.h"
 
-namespace Corvel::App::Services::Server::Playfab {
+using namespace Corvel;
+using namespace Corvel::App::Services::Server::Playfab;
+
+namespace corvel::testing::server {
 namespace {
 
 namespace be = platform::backend;
@@ -152,4 +155,4 @@ TEST(FallbackLogin, AFailureAnywhereInTheSignInSetUpAnswersFalse) {
 }
 
 }  // namespace
-}  // namespace Corvel::App::Services::Server::Playfab
+}  // namespace corvel::testing::server

@@ -10,7 +10,11 @@
 #include "Entities/WeaponState.h"
 #include "platform/json/JsonError.h"
 
-namespace Corvel::App::Services::Server::Gateway {
+using namespace Corvel;
+using namespace Corvel::App::Services;
+using namespace Corvel::App::Services::Server::Gateway;
+
+namespace corvel::testing::server {
 namespace {
 
 namespace be = platform::backend;
@@ -130,4 +134,4 @@ TEST_F(ItemMapping, CatalogueItemsCarryTheirAttributes) {
 }
 
 }  // namespace
-}  // namespace Corvel::App::Services::Server::Gateway
+}  // namespace corvel::testing::server

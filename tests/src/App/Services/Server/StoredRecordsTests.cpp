@@ -34,7 +34,11 @@
 #include "platform/engine/EngineLog.h"
 #include "platform/json/JsonError.h"
 
-namespace Corvel::App::Services::Server::Gateway {
+using namespace Corvel;
+using namespace Corvel::App::Services;
+using namespace Corvel::App::Services::Server::Gateway;
+
+namespace corvel::testing::server {
 namespace {
 
 using Serializer::ExtendedJsonSerializer;
@@ -165,4 +169,4 @@ TEST(StoredRecordForms, GunAmmoCountsAndTheMeleeCount) {
 }
 
 }  // namespace
-}  // namespace Corvel::App::Services::Server::Gateway
+}  // namespace corvel::testing::server
