@@ -8,10 +8,10 @@
 #include "Domain/DataAccess/ICurrencyDataAccess.h"
 #include "Domain/Services/WindowService/IWindowService.h"
 #include "InterfacesAdapters/DailyReward/LogRewardPresenter.h"
-#include "MenuSession.h"
 #include "Shared/InjectionReferences.h"
 #include "View/UI/DailyReward/LogBoxView.h"
 #include "View/UI/DailyReward/LogRewardView.h"
+#include "common/MenuSession.h"
 #include "platform/engine/GameObject.h"
 
 using namespace Corvel;

@@ -20,11 +20,11 @@
 #include "Root/Player/Pickups/ThrowablePickup.h"
 #include "Root/Player/Projectiles/ThrowableController.h"
 #include "Root/Player/Weapons/WeaponManager.h"
+#include "common/MenuSession.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/npcai/NpcHealth.h"
 #include "platform/physics/CharacterController.h"
-#include "src/Installers/MenuSession.h"
 
 using namespace ZQ::Scripts::Root::Player;
 

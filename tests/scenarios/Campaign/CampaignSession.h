@@ -26,10 +26,10 @@
 #include "Root/Player/Level/LevelManager.h"
 #include "Root/Player/Weapons/WeaponManager.h"
 #include "Shared/InjectionReferences.h"
+#include "common/MenuSession.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Transform.h"
-#include "src/Installers/MenuSession.h"
 
 namespace corvel::testing::campaign {
 

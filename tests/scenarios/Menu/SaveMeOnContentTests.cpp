@@ -7,9 +7,9 @@
 #include <string>
 
 #include "Domain/UseCases/Ads/IShowSaveMe.h"
-#include "MenuSession.h"
 #include "View/UI/Ads/SaveMeView.h"
 #include "View/UI/HomeScreen/HomeScreenView.h"
+#include "common/MenuSession.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneLoadOperation.h"
 #include "platform/loop/MainLoop.h"

@@ -15,7 +15,7 @@
 #include <regex>
 #include <sstream>
 
-#include "ChildProcess.h"
+#include "common/ChildProcess.h"
 #include "common/TempDir.h"
 #include "platform/backend/HttpTransport.h"
 #include "platform/backend/Operations.h"

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "Domain/UseCases/PowerUp/IPowerUpAd.h"
-#include "MenuSession.h"
 #include "Shared/InjectionReferences.h"
 #include "View/UI/Ads/PowerUpAdView.h"
+#include "common/MenuSession.h"
 #include "platform/engine/GameObject.h"
 #include "platform/loop/MainLoop.h"
 

@@ -6,10 +6,10 @@
 #include "Domain/DataAccess/ICurrencyDataAccess.h"
 #include "Domain/DataAccess/IWeaponDataAccess.h"
 #include "Domain/Services/Reward/IRewardService.h"
-#include "MenuSession.h"
 #include "Root/CheatCode.h"
 #include "Shared/GameDefault.h"
 #include "Shared/InjectionReferences.h"
+#include "common/MenuSession.h"
 #include "platform/engine/Preferences.h"
 
 using namespace Corvel;

@@ -10,10 +10,10 @@
 #include "InterfacesAdapters/Footer/FooterViewModel.h"
 #include "InterfacesAdapters/HomeScreen/HomeScreenPresenter.h"
 #include "InterfacesAdapters/Settings/SettingsPresenter.h"
-#include "MenuSession.h"
 #include "View/UI/HomeScreen/HomeScreenView.h"
 #include "View/UI/Settings/SettingsView.h"
 #include "View/UI/ToolBar/ToolBarView.h"
+#include "common/MenuSession.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneLoadOperation.h"
 

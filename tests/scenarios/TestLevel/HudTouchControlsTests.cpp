@@ -15,13 +15,13 @@
 #include "Root/Player/Level/LevelManager.h"
 #include "Root/Player/Movement/FirstPersonMovement.h"
 #include "Root/Player/Weapons/WeaponManager.h"
+#include "common/MenuSession.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/VirtualCameraBase.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiTestDriver.h"
-#include "src/Installers/MenuSession.h"
 
 using namespace ZQ::Scripts::Root::Player;
 

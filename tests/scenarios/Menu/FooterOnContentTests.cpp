@@ -15,10 +15,10 @@
 #include "InterfacesAdapters/IAP/IAPWeaponPromotionModel.h"
 #include "InterfacesAdapters/NoLivesPlay/NoLivesPlayPresenter.h"
 #include "InterfacesAdapters/WeaponStore/WeaponStorePresenter.h"
-#include "MenuSession.h"
 #include "Shared/GameDefault.h"
 #include "Shared/GlobalState.h"
 #include "View/UI/Footer/FooterView.h"
+#include "common/MenuSession.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 
