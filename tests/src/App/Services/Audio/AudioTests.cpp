@@ -17,13 +17,13 @@
 #include "App/Services/EventDispatcher/EventDispatcher.h"
 #include "Domain/Services/Input/ClickUp.h"
 #include "Domain/UseCases/Audio/PlayButtonAudioUseCase.h"
+#include "common/LocalSettingsDouble.h"
 #include "common/TempDir.h"
 #include "engine_testkit/TestWorld.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/AssetSystem.h"
 #include "platform/engine/EngineLog.h"
-#include "src/Doubles/LocalSettingsDouble.h"
 
 using namespace Corvel;
 using namespace Corvel::App::Services;
