@@ -22,10 +22,10 @@
 namespace benchjson {
 
 // The records the tests use for these stored forms, so that both measure and check the same shapes.
-using jsontest::ItemAttributes;
-using jsontest::LevelProgressData;
-using jsontest::LevelProgressHolder;
-using jsontest::WeaponItem;
+using platform::json::testing::ItemAttributes;
+using platform::json::testing::LevelProgressData;
+using platform::json::testing::LevelProgressHolder;
+using platform::json::testing::WeaponItem;
 
 // The same data as public fields, for the engine flavour, which sees fields only.
 struct CatalogueEntry {

@@ -18,6 +18,8 @@
 
 extern char** environ;
 
+using namespace platform::backend::testing;
+
 namespace corvel::testing::backend {
 namespace {
 

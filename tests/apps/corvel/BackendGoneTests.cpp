@@ -11,7 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include "ChildProcess.h"
+#include "common/ChildProcess.h"
 #include "common/TempDir.h"
 
 namespace corvel::testing {

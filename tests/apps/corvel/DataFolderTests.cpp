@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "ChildProcess.h"
+#include "common/ChildProcess.h"
 #include "common/TempDir.h"
 #include "platform/backend/ServerSecret.h"
 #include "platform/backend/Service.h"

@@ -8,7 +8,7 @@
 
 #include "AsyncTestSupport.h"
 
-namespace platform::async {
+namespace platform::async::testing {
 namespace {
 
 using ::testing::ElementsAre;
@@ -76,4 +76,4 @@ TEST(Cancellation, WithdrawingACallbackThatAnotherThreadIsRunningWaitsForItToRet
 }
 
 }  // namespace
-}  // namespace platform::async
+}  // namespace platform::async::testing

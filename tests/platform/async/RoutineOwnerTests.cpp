@@ -8,7 +8,7 @@
 
 #include "AsyncTestSupport.h"
 
-namespace platform::async {
+namespace platform::async::testing {
 namespace {
 
 using loop::MainLoop;
@@ -213,9 +213,9 @@ TEST(RoutineOwner, AFaultIsReportedAsRoutineButCancellationIsNot) {
 }
 
 }  // namespace
-}  // namespace platform::async
+}  // namespace platform::async::testing
 
-namespace platform::async {
+namespace platform::async::testing {
 namespace {
 
 TEST(RoutineOwner, AFaultHandlerTakesTheFaultInsteadOfTheLoopAndABodyWithoutTokenRunsOnlyWhenStarted) {
@@ -248,4 +248,4 @@ TEST(RoutineOwner, AFaultHandlerTakesTheFaultInsteadOfTheLoopAndABodyWithoutToke
 }
 
 }  // namespace
-}  // namespace platform::async
+}  // namespace platform::async::testing

@@ -8,7 +8,7 @@
 
 #include "AsyncTestSupport.h"
 
-namespace platform::async {
+namespace platform::async::testing {
 namespace {
 
 using loop::MainLoop;
@@ -170,4 +170,4 @@ TEST(CompletionSourceLifetime, CompletingAfterTheLoopIsGoneRunsInline) {
 }
 
 }  // namespace
-}  // namespace platform::async
+}  // namespace platform::async::testing

@@ -7,7 +7,7 @@
 
 #include "AsyncTestSupport.h"
 
-namespace platform::async {
+namespace platform::async::testing {
 namespace {
 
 using testing::Boom;
@@ -278,4 +278,4 @@ TEST(TaskStop, ATaskThatDropsItsOwnHandleEndsAtItsNextAwait) {
 }
 
 }  // namespace
-}  // namespace platform::async
+}  // namespace platform::async::testing

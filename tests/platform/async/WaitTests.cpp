@@ -10,7 +10,7 @@
 
 #include "AsyncTestSupport.h"
 
-namespace platform::async {
+namespace platform::async::testing {
 namespace {
 
 using loop::MainLoop;
@@ -665,4 +665,4 @@ TEST(WaitLifetime, FreeWaitsUseTheCurrentLoopAndNeedOne) {
 }
 
 }  // namespace
-}  // namespace platform::async
+}  // namespace platform::async::testing

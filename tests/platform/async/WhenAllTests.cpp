@@ -7,7 +7,7 @@
 
 #include "AsyncTestSupport.h"
 
-namespace platform::async {
+namespace platform::async::testing {
 namespace {
 
 using loop::MainLoop;
@@ -91,4 +91,4 @@ TEST(WhenAll, StoppingItStopsTheTasksItOwns) {
 }
 
 }  // namespace
-}  // namespace platform::async
+}  // namespace platform::async::testing

@@ -11,7 +11,7 @@
 #include "AsyncTestSupport.h"
 #include "ThreadIdentity.h"
 
-namespace platform::async {
+namespace platform::async::testing {
 namespace {
 
 using loop::MainLoop;
@@ -243,4 +243,4 @@ TEST(MainThreadDispatcher, PostsFromAnyThreadAndRefusesOnceTheLoopIsGone) {
 }
 
 }  // namespace
-}  // namespace platform::async
+}  // namespace platform::async::testing

@@ -18,6 +18,7 @@ using platform::engine::AudioClipAsset;
 using platform::engine::GameObject;
 using platform::engine::testing::TestWorld;
 
+namespace platform::audio::testing {
 namespace {
 
 class AudioTest : public ::testing::Test {
@@ -214,3 +215,4 @@ TEST(AudioRegistry, RegistersSourceAndListener) {
 }
 
 }  // namespace
+}  // namespace platform::audio::testing

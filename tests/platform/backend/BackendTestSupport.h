@@ -19,10 +19,11 @@
 #include "platform/backend/Operations.h"
 #include "platform/backend/Service.h"
 
-namespace corvel::testing::backend {
+namespace platform::backend::testing {
 
 namespace be = platform::backend;
 using Json = nlohmann::json;
+using corvel::testing::TempDir;
 
 inline constexpr const char* TestSecret = "test-secret-value-0123456789";
 
@@ -154,4 +155,4 @@ inline int Code(be::ErrorCode code) {
     return static_cast<int>(code);
 }
 
-}  // namespace corvel::testing::backend
+}  // namespace platform::backend::testing

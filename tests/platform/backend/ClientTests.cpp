@@ -15,7 +15,7 @@
 #include "platform/backend/BackendClient.h"
 #include "platform/loop/MainLoop.h"
 
-namespace corvel::testing::backend {
+namespace platform::backend::testing {
 namespace {
 
 using be::ErrorCode;
@@ -497,4 +497,4 @@ TEST(BackendClientTransport, AFrozenBackendFreesTheWorkerAtTheTransportsTimeOut)
 }
 
 }  // namespace
-}  // namespace corvel::testing::backend
+}  // namespace platform::backend::testing

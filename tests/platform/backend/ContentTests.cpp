@@ -9,7 +9,7 @@
 #include "BackendTestSupport.h"
 #include "platform/backend/EmbeddedBackend.h"
 
-namespace corvel::testing::backend {
+namespace platform::backend::testing {
 namespace {
 
 namespace ops = be::ops;
@@ -151,4 +151,4 @@ TEST(BackendContent, TheEmbeddedServiceStartsInAFreshFolderWithTheSeededContent)
 }
 
 }  // namespace
-}  // namespace corvel::testing::backend
+}  // namespace platform::backend::testing

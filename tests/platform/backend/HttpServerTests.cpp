@@ -24,7 +24,7 @@
 
 #include "BackendTestSupport.h"
 
-namespace corvel::testing::backend {
+namespace platform::backend::testing {
 namespace {
 
 using namespace std::chrono_literals;
@@ -680,4 +680,4 @@ TEST_F(HttpServerTest, StartBindsOnceAndRefusesAPortInUse) {
 }
 
 }  // namespace
-}  // namespace corvel::testing::backend
+}  // namespace platform::backend::testing

@@ -8,7 +8,7 @@
 #include "platform/backend/BackendClient.h"
 #include "platform/loop/MainLoop.h"
 
-namespace corvel::testing::backend {
+namespace platform::backend::testing {
 namespace {
 
 using platform::async::Task;
@@ -146,4 +146,4 @@ INSTANTIATE_TEST_SUITE_P(Transports, BackendLoad,
                          ::testing::Values(TransportKind::InProcess, TransportKind::Http), KindName);
 
 }  // namespace
-}  // namespace corvel::testing::backend
+}  // namespace platform::backend::testing

@@ -5,7 +5,7 @@
 #include "BackendTestSupport.h"
 #include "platform/backend/BackendError.h"
 
-namespace corvel::testing::backend {
+namespace platform::backend::testing {
 namespace {
 
 using be::ErrorCode;
@@ -126,4 +126,4 @@ INSTANTIATE_TEST_SUITE_P(Transports, RequestIdTest,
                          ::testing::Values(TransportKind::InProcess, TransportKind::Http), KindName);
 
 }  // namespace
-}  // namespace corvel::testing::backend
+}  // namespace platform::backend::testing

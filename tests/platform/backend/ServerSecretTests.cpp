@@ -12,7 +12,7 @@
 
 #include "BackendTestSupport.h"
 
-namespace corvel::testing::backend {
+namespace platform::backend::testing {
 namespace {
 
 void WriteFile(const std::filesystem::path& file, const std::string& text, mode_t mode) {
@@ -148,4 +148,4 @@ TEST(BackendServerSecret, TheEnvironmentVariableIsGoneOnceReadAcceptedOrNot) {
 }
 
 }  // namespace
-}  // namespace corvel::testing::backend
+}  // namespace platform::backend::testing

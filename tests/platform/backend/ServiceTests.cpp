@@ -6,7 +6,7 @@
 
 #include "BackendTestSupport.h"
 
-namespace corvel::testing::backend {
+namespace platform::backend::testing {
 namespace {
 
 using be::ErrorCode;
@@ -602,4 +602,4 @@ INSTANTIATE_TEST_SUITE_P(Transports, ServiceTest,
                          ::testing::Values(TransportKind::InProcess, TransportKind::Http), KindName);
 
 }  // namespace
-}  // namespace corvel::testing::backend
+}  // namespace platform::backend::testing

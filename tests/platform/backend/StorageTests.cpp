@@ -9,7 +9,7 @@
 
 #include "BackendTestSupport.h"
 
-namespace corvel::testing::backend {
+namespace platform::backend::testing {
 namespace {
 
 using be::ErrorCode;
@@ -242,4 +242,4 @@ TEST(BackendStorage, FaultySeedContentStopsTheFirstStartAndLeavesNoHalfSeededDat
 }
 
 }  // namespace
-}  // namespace corvel::testing::backend
+}  // namespace platform::backend::testing

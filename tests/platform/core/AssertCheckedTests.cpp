@@ -10,7 +10,7 @@
 
 #include "platform/core/Assert.h"
 
-namespace platform::core {
+namespace platform::core::testing {
 namespace {
 
 struct BrokenInvariant : std::runtime_error {
@@ -64,4 +64,4 @@ TEST(CheckedAssertsDeathTest, AHandlerThatReturnsStillEndsTheProcess) {
 }
 
 }  // namespace
-}  // namespace platform::core
+}  // namespace platform::core::testing

@@ -5,7 +5,7 @@
 
 #include "platform/core/Assert.h"
 
-namespace platform::core {
+namespace platform::core::testing {
 namespace {
 
 TEST(UncheckedAsserts, TheConditionIsNotEvaluated) {
@@ -15,4 +15,4 @@ TEST(UncheckedAsserts, TheConditionIsNotEvaluated) {
 }
 
 }  // namespace
-}  // namespace platform::core
+}  // namespace platform::core::testing

@@ -12,7 +12,7 @@
 #include "common/TempDir.h"
 #include "platform/core/AtomicFile.h"
 
-namespace platform::core {
+namespace platform::core::testing {
 namespace {
 
 namespace fs = std::filesystem;
@@ -139,4 +139,4 @@ TEST(AtomicFile, TheFileGetsTheAskedPermissionsAndMissingFoldersAreMade) {
 }
 
 }  // namespace
-}  // namespace platform::core
+}  // namespace platform::core::testing

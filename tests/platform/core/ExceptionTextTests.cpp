@@ -9,7 +9,7 @@
 
 #include "platform/core/ExceptionText.h"
 
-namespace platform::core {
+namespace platform::core::testing {
 namespace {
 
 class OwnFailure final : public std::exception {
@@ -46,4 +46,4 @@ TEST(ExceptionText, ReadingLeavesTheFailureAsItWas) {
 }
 
 }  // namespace
-}  // namespace platform::core
+}  // namespace platform::core::testing

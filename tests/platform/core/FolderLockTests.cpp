@@ -10,7 +10,7 @@
 #include "common/TempDir.h"
 #include "platform/core/FolderLock.h"
 
-namespace platform::core {
+namespace platform::core::testing {
 namespace {
 
 namespace fs = std::filesystem;
@@ -50,4 +50,4 @@ TEST(FolderLock, ALockFileThatCannotBeOpenedIsUnusableAndSaysWhy) {
 }
 
 }  // namespace
-}  // namespace platform::core
+}  // namespace platform::core::testing

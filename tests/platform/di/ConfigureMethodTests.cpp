@@ -6,7 +6,7 @@
 
 #include "platform/di/Inject.h"
 
-namespace di_test {
+namespace platform::di::testing {
 namespace {
 
 struct Audio {
@@ -40,24 +40,24 @@ private:
 };
 
 }  // namespace
-}  // namespace di_test
+}  // namespace platform::di::testing
 
 template <>
-struct platform::di::Inject<di_test::Plain> {
-    using ConfigureArgs = platform::di::Args<di_test::Audio>;
+struct platform::di::Inject<platform::di::testing::Plain> {
+    using ConfigureArgs = platform::di::Args<platform::di::testing::Audio>;
 };
 template <>
-struct platform::di::Inject<di_test::Renamed> {
-    using ConfigureArgs = platform::di::Args<di_test::Audio>;
-    static constexpr auto ConfigureMethod = &di_test::Renamed::Configuration;
+struct platform::di::Inject<platform::di::testing::Renamed> {
+    using ConfigureArgs = platform::di::Args<platform::di::testing::Audio>;
+    static constexpr auto ConfigureMethod = &platform::di::testing::Renamed::Configuration;
 };
 template <>
-struct platform::di::Inject<di_test::Hidden> {
-    using ConfigureArgs = platform::di::Args<di_test::Audio, int>;
-    static constexpr auto ConfigureMethod = &di_test::Hidden::Setup;
+struct platform::di::Inject<platform::di::testing::Hidden> {
+    using ConfigureArgs = platform::di::Args<platform::di::testing::Audio, int>;
+    static constexpr auto ConfigureMethod = &platform::di::testing::Hidden::Setup;
 };
 
-namespace di_test {
+namespace platform::di::testing {
 namespace {
 
 TEST(ConfigureMethod, TheMethodTheDeclarationNamesIsCalledElseConfigure) {
@@ -75,4 +75,4 @@ TEST(ConfigureMethod, TheMethodTheDeclarationNamesIsCalledElseConfigure) {
 }
 
 }  // namespace
-}  // namespace di_test
+}  // namespace platform::di::testing

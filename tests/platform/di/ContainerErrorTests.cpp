@@ -15,7 +15,7 @@ using platform::loop::MainLoop;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-namespace di_test {
+namespace platform::di::testing {
 namespace {
 
 struct IFoo {
@@ -65,42 +65,42 @@ struct Self final : ISelf {
 };
 
 }  // namespace
-}  // namespace di_test
+}  // namespace platform::di::testing
 
 template <>
-struct platform::di::Inject<di_test::First> {
-    using Args = di::Args<di_test::Journal>;
+struct platform::di::Inject<platform::di::testing::First> {
+    using Args = di::Args<platform::di::testing::Journal>;
 };
 template <>
-struct platform::di::Inject<di_test::Bar> {
-    using Args = di::Args<di_test::Journal, di::Id<di_test::IFoo, 22>>;
+struct platform::di::Inject<platform::di::testing::Bar> {
+    using Args = di::Args<platform::di::testing::Journal, di::Id<platform::di::testing::IFoo, 22>>;
 };
 template <>
-struct platform::di::Inject<di_test::NeedsBar> {
-    using Args = di::Args<di_test::Journal, di_test::Bar>;
+struct platform::di::Inject<platform::di::testing::NeedsBar> {
+    using Args = di::Args<platform::di::testing::Journal, platform::di::testing::Bar>;
 };
 template <>
-struct platform::di::Inject<di_test::AfterBar> {
-    using Args = di::Args<di_test::Journal>;
+struct platform::di::Inject<platform::di::testing::AfterBar> {
+    using Args = di::Args<platform::di::testing::Journal>;
 };
 template <>
-struct platform::di::Inject<di_test::Exploding> {
-    using Args = di::Args<di_test::Journal>;
+struct platform::di::Inject<platform::di::testing::Exploding> {
+    using Args = di::Args<platform::di::testing::Journal>;
 };
 template <>
-struct platform::di::Inject<di_test::CycleA> {
-    using Args = di::Args<di_test::CycleB>;
+struct platform::di::Inject<platform::di::testing::CycleA> {
+    using Args = di::Args<platform::di::testing::CycleB>;
 };
 template <>
-struct platform::di::Inject<di_test::CycleB> {
-    using Args = di::Args<di_test::CycleA>;
+struct platform::di::Inject<platform::di::testing::CycleB> {
+    using Args = di::Args<platform::di::testing::CycleA>;
 };
 template <>
-struct platform::di::Inject<di_test::Self> {
-    using Args = di::Args<di_test::ISelf>;
+struct platform::di::Inject<platform::di::testing::Self> {
+    using Args = di::Args<platform::di::testing::ISelf>;
 };
 
-namespace di_test {
+namespace platform::di::testing {
 namespace {
 
 const std::string kFoo(platform::di::detail::TypeName<IFoo>());
@@ -286,4 +286,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace di_test
+}  // namespace platform::di::testing

@@ -13,7 +13,7 @@ using platform::loop::MainLoop;
 using platform::loop::Phase;
 using ::testing::ElementsAre;
 
-namespace di_test {
+namespace platform::di::testing {
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -74,50 +74,51 @@ struct FaultyDisposal final : di::IDisposable {
 };
 
 }  // namespace
-}  // namespace di_test
+}  // namespace platform::di::testing
 
 template <>
-struct platform::di::Inject<di_test::Leaf> {
-    using Args = di::Args<di_test::Journal>;
+struct platform::di::Inject<platform::di::testing::Leaf> {
+    using Args = di::Args<platform::di::testing::Journal>;
 };
 template <>
-struct platform::di::Inject<di_test::Mid> {
-    using Args = di::Args<di_test::Journal, di_test::Leaf>;
+struct platform::di::Inject<platform::di::testing::Mid> {
+    using Args = di::Args<platform::di::testing::Journal, platform::di::testing::Leaf>;
 };
 template <>
-struct platform::di::Inject<di_test::Top> {
-    using Args = di::Args<di_test::Journal, di_test::Mid>;
+struct platform::di::Inject<platform::di::testing::Top> {
+    using Args = di::Args<platform::di::testing::Journal, platform::di::testing::Mid>;
 };
 template <>
-struct platform::di::Inject<di_test::Other> {
-    using Args = di::Args<di_test::Journal>;
+struct platform::di::Inject<platform::di::testing::Other> {
+    using Args = di::Args<platform::di::testing::Journal>;
 };
 template <>
-struct platform::di::Inject<di_test::Later> {
-    using Args = di::Args<di_test::Journal>;
+struct platform::di::Inject<platform::di::testing::Later> {
+    using Args = di::Args<platform::di::testing::Journal>;
 };
 template <>
-struct platform::di::Inject<di_test::Service> {
-    using Args = di::Args<di_test::Journal>;
+struct platform::di::Inject<platform::di::testing::Service> {
+    using Args = di::Args<platform::di::testing::Journal>;
 };
 template <>
-struct platform::di::Inject<di_test::LazyService> {
-    using Args = di::Args<di_test::Journal>;
+struct platform::di::Inject<platform::di::testing::LazyService> {
+    using Args = di::Args<platform::di::testing::Journal>;
 };
 template <>
-struct platform::di::Inject<di_test::Screen> {
-    using Args = di::Args<di_test::Journal, di_test::IService, di_test::LazyService>;
+struct platform::di::Inject<platform::di::testing::Screen> {
+    using Args = di::Args<platform::di::testing::Journal, platform::di::testing::IService,
+                          platform::di::testing::LazyService>;
 };
 template <>
-struct platform::di::Inject<di_test::Popup> {
-    using Args = di::Args<di_test::Journal>;
+struct platform::di::Inject<platform::di::testing::Popup> {
+    using Args = di::Args<platform::di::testing::Journal>;
 };
 template <>
-struct platform::di::Inject<di_test::Ticker> {
-    using Args = di::Args<di_test::Journal>;
+struct platform::di::Inject<platform::di::testing::Ticker> {
+    using Args = di::Args<platform::di::testing::Journal>;
 };
 
-namespace di_test {
+namespace platform::di::testing {
 namespace {
 
 // A fixture with the journal declared first, so that it outlives the containers of each test.
@@ -279,4 +280,4 @@ TEST_F(ContainerLifecycle, AFailingTickOrDisposeIsReportedAndTheOthersStillRun) 
 }
 
 }  // namespace
-}  // namespace di_test
+}  // namespace platform::di::testing

@@ -11,7 +11,7 @@
 namespace di = platform::di;
 using platform::loop::MainLoop;
 
-namespace di_test {
+namespace platform::di::testing {
 namespace {
 
 enum Refs { ExtendedJson = 5, EngineJson = 23, Weapon = 22, Currency = 21, LinkToPaidVersion = 57 };
@@ -80,26 +80,26 @@ struct PaidVersionLink {
 };
 
 }  // namespace
-}  // namespace di_test
+}  // namespace platform::di::testing
 
 template <>
-struct platform::di::Inject<di_test::WeaponRepository> {
-    using Args = di::Args<di_test::Journal>;
+struct platform::di::Inject<platform::di::testing::WeaponRepository> {
+    using Args = di::Args<platform::di::testing::Journal>;
 };
 template <>
-struct platform::di::Inject<di_test::ItemMapper> {
-    using Args = di::Args<di::Id<di_test::ISerializer, di_test::EngineJson>>;
+struct platform::di::Inject<platform::di::testing::ItemMapper> {
+    using Args = di::Args<di::Id<platform::di::testing::ISerializer, platform::di::testing::EngineJson>>;
 };
 template <>
-struct platform::di::Inject<di_test::Screen> {
-    using Args = di::Args<di_test::Journal>;
+struct platform::di::Inject<platform::di::testing::Screen> {
+    using Args = di::Args<platform::di::testing::Journal>;
 };
 template <>
-struct platform::di::Inject<di_test::PaidVersionLink> {
-    using Args = di::Args<di::Id<std::string, di_test::LinkToPaidVersion>>;
+struct platform::di::Inject<platform::di::testing::PaidVersionLink> {
+    using Args = di::Args<di::Id<std::string, platform::di::testing::LinkToPaidVersion>>;
 };
 
-namespace di_test {
+namespace platform::di::testing {
 namespace {
 
 // ---- ids
@@ -276,14 +276,14 @@ struct FeedReader {
 };
 
 }  // namespace
-}  // namespace di_test
+}  // namespace platform::di::testing
 
 template <>
-struct platform::di::Inject<di_test::FeedReader> {
-    using Args = di::Args<di_test::IFeed>;
+struct platform::di::Inject<platform::di::testing::FeedReader> {
+    using Args = di::Args<platform::di::testing::IFeed>;
 };
 
-namespace di_test {
+namespace platform::di::testing {
 namespace {
 
 TEST(ContainerHierarchy, AChildSeesItsParentHidesItWithItsOwnBindingsAndTheParentNeverSeesTheChild) {
@@ -306,4 +306,4 @@ TEST(ContainerHierarchy, AChildSeesItsParentHidesItWithItsOwnBindingsAndTheParen
 }
 
 }  // namespace
-}  // namespace di_test
+}  // namespace platform::di::testing

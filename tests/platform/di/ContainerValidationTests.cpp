@@ -15,11 +15,11 @@ using platform::loop::MainLoop;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-namespace di_validation_test {
+namespace platform::di::testing {
 namespace {
 
-using di_test::Journal;
-using di_test::Tracked;
+using platform::di::testing::Journal;
+using platform::di::testing::Tracked;
 
 struct Missing {};
 struct Early final : Tracked {
@@ -57,20 +57,20 @@ struct ViewOfOuter {
 };
 
 }  // namespace
-}  // namespace di_validation_test
+}  // namespace platform::di::testing
 
-namespace t = di_validation_test;
+namespace t = platform::di::testing;
 template <>
 struct platform::di::Inject<t::Early> {
-    using Args = di::Args<di_test::Journal>;
+    using Args = di::Args<platform::di::testing::Journal>;
 };
 template <>
 struct platform::di::Inject<t::NeedsMissing> {
-    using Args = di::Args<di_test::Journal, t::Missing>;
+    using Args = di::Args<platform::di::testing::Journal, t::Missing>;
 };
 template <>
 struct platform::di::Inject<t::Outer> {
-    using Args = di::Args<di_test::Journal, t::NeedsMissing>;
+    using Args = di::Args<platform::di::testing::Journal, t::NeedsMissing>;
 };
 template <>
 struct platform::di::Inject<t::CycleA> {
@@ -82,7 +82,7 @@ struct platform::di::Inject<t::CycleB> {
 };
 template <>
 struct platform::di::Inject<t::Service> {
-    using Args = di::Args<di_test::Journal>;
+    using Args = di::Args<platform::di::testing::Journal>;
 };
 template <>
 struct platform::di::Inject<t::View> {
@@ -94,7 +94,7 @@ struct platform::di::Inject<t::ViewOfOuter> {
     using Fields = di::Fields<di::Field<&t::ViewOfOuter::outer>>;
 };
 
-namespace di_validation_test {
+namespace platform::di::testing {
 namespace {
 
 struct BindingFault {
@@ -225,4 +225,4 @@ TEST_F(ContainerValidated, BuildAfterValidateMakesEverythingAndBindingsAreFrozen
 }
 
 }  // namespace
-}  // namespace di_validation_test
+}  // namespace platform::di::testing

@@ -16,7 +16,7 @@
 #include "platform/engine/World.h"
 #include "platform/loop/MainLoop.h"
 
-namespace frame_order_test {
+namespace platform::di::testing {
 
 using Lines = std::vector<std::string>;
 
@@ -30,14 +30,14 @@ private:
     Lines& _lines;
 };
 
-}  // namespace frame_order_test
+}  // namespace platform::di::testing
 
 template <>
-struct platform::di::Inject<frame_order_test::Clock> {
-    using Args = platform::di::Args<frame_order_test::Lines>;
+struct platform::di::Inject<platform::di::testing::Clock> {
+    using Args = platform::di::Args<platform::di::testing::Lines>;
 };
 
-namespace frame_order_test {
+namespace platform::di::testing {
 namespace {
 
 namespace di = platform::di;
@@ -106,4 +106,4 @@ INSTANTIATE_TEST_SUITE_P(Making, FrameOrder,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace frame_order_test
+}  // namespace platform::di::testing

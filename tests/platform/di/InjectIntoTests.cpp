@@ -8,7 +8,7 @@
 namespace di = platform::di;
 using platform::loop::MainLoop;
 
-namespace di_test {
+namespace platform::di::testing {
 namespace {
 
 enum Refs { FadeInId = 27, FadeOutId = 28, AudioId = 10 };
@@ -76,26 +76,31 @@ struct Label {
 };
 
 }  // namespace
-}  // namespace di_test
+}  // namespace platform::di::testing
 
 template <>
-struct platform::di::Inject<di_test::RewardView> {
-    using ConfigureArgs = di::Args<di_test::ViewModel, di::Id<di_test::ITransition, di_test::FadeInId>,
-                                   di::Id<di_test::ITransition, di_test::FadeOutId>>;
-    using Fields = di::Fields<di::Field<&di_test::RewardView::_debugService>,
-                              di::Field<&di_test::RewardView::_audioService, di_test::AudioId>>;
+struct platform::di::Inject<platform::di::testing::RewardView> {
+    using ConfigureArgs =
+        di::Args<platform::di::testing::ViewModel,
+                 di::Id<platform::di::testing::ITransition, platform::di::testing::FadeInId>,
+                 di::Id<platform::di::testing::ITransition, platform::di::testing::FadeOutId>>;
+    using Fields = di::Fields<
+        di::Field<&platform::di::testing::RewardView::_debugService>,
+        di::Field<&platform::di::testing::RewardView::_audioService, platform::di::testing::AudioId>>;
 };
 template <>
-struct platform::di::Inject<di_test::Controller> {
-    using Fields = di::Fields<di::Field<&di_test::Controller::audio, di_test::AudioId>,
-                              di::Field<&di_test::Controller::debug>>;
+struct platform::di::Inject<platform::di::testing::Controller> {
+    using Fields =
+        di::Fields<di::Field<&platform::di::testing::Controller::audio, platform::di::testing::AudioId>,
+                   di::Field<&platform::di::testing::Controller::debug>>;
 };
 template <>
-struct platform::di::Inject<di_test::Label> {
-    using ConfigureArgs = di::Args<di::Id<di_test::IAudioService, di_test::AudioId>>;
+struct platform::di::Inject<platform::di::testing::Label> {
+    using ConfigureArgs =
+        di::Args<di::Id<platform::di::testing::IAudioService, platform::di::testing::AudioId>>;
 };
 
-namespace di_test {
+namespace platform::di::testing {
 namespace {
 
 static_assert(di::IsInjectable<RewardView> && di::IsInjectable<Controller> && di::IsInjectable<Label>);
@@ -149,4 +154,4 @@ TEST_F(ContainerInjectInto, AMissingBindingTouchesNothingAndNamesTheComponent) {
 }
 
 }  // namespace
-}  // namespace di_test
+}  // namespace platform::di::testing

@@ -14,7 +14,7 @@ namespace di = platform::di;
 using platform::loop::MainLoop;
 using ::testing::ElementsAre;
 
-namespace di_test {
+namespace platform::di::testing {
 namespace {
 
 namespace Refs {
@@ -270,46 +270,58 @@ struct BoostTicker final : di::ILateTickable {
 };
 
 }  // namespace
-}  // namespace di_test
+}  // namespace platform::di::testing
 
 // One line per class: what its constructor takes.
-#define DI_TEST_INJECT(Class, ...)                \
-    template <>                                   \
-    struct platform::di::Inject<di_test::Class> { \
-        using Args = di::Args<__VA_ARGS__>;       \
+#define DI_TEST_INJECT(Class, ...)                              \
+    template <>                                                 \
+    struct platform::di::Inject<platform::di::testing::Class> { \
+        using Args = di::Args<__VA_ARGS__>;                     \
     }
 
-DI_TEST_INJECT(ConsoleLog, di_test::Journal);
-DI_TEST_INJECT(WindowService, di_test::IEventBus);
-DI_TEST_INJECT(InputHandler, di_test::IEventBus);
-DI_TEST_INJECT(Audio, di_test::ILog, di_test::Settings);
-DI_TEST_INJECT(LocalStore, di_test::ILog, di::Id<di_test::ISerializer, di_test::Refs::Pretty>);
-DI_TEST_INJECT(RemoteStore, di_test::ILog, di::Id<di_test::ISerializer, di_test::Refs::Compact>);
-DI_TEST_INJECT(ProfileRepository, di_test::ILog, di::Id<di_test::IStore, di_test::Refs::RemoteStore>);
-DI_TEST_INJECT(ScoreRepository, di_test::ILog, di::Id<di_test::IStore, di_test::Refs::RemoteStore>);
-DI_TEST_INJECT(SessionUseCase, di_test::ILogin, di::Id<di_test::ILogin, di_test::Refs::FallbackLogin>);
-DI_TEST_INJECT(LoadingPresenter, di_test::LoadingModel);
-DI_TEST_INJECT(ShowLoading, di::Id<di_test::IShowView, di_test::Refs::Loading>, di_test::ILog);
-DI_TEST_INJECT(HideLoading, di::Id<di_test::IHideView, di_test::Refs::Loading>);
-DI_TEST_INJECT(SceneLoader, di::Id<di_test::IProgress, di_test::Refs::Loading>, di_test::ILog);
-DI_TEST_INJECT(SettingsPresenter, di_test::SettingsModel, di_test::IWindowService);
-DI_TEST_INJECT(SettingsController, di_test::SettingsModel, di_test::Settings);
-DI_TEST_INJECT(RewardPresenter, di_test::RewardModel);
-DI_TEST_INJECT(PreLoadUseCase, di::Id<di_test::IPreLoader, di_test::Refs::Audio>,
-               di::Id<di_test::IPreLoader, di_test::Refs::LocalStore>,
-               di::Id<di_test::IPreLoader, di_test::Refs::RemoteStore>,
-               di::Id<di_test::IPreLoader, di_test::Refs::Profile>,
-               di::Id<di_test::IPreLoader, di_test::Refs::Score>);
-DI_TEST_INJECT(StartUp, di_test::IPreLoadAll, di::Id<di_test::IShowLoading, di_test::Refs::Loading>,
-               di_test::ISceneLoader, di_test::ISession);
-DI_TEST_INJECT(DebugConsole, di::Id<di_test::IProfileAccess, di_test::Refs::Profile>,
-               di::Id<di_test::IScoreAccess, di_test::Refs::Score>);
-DI_TEST_INJECT(CurrencyPresenter, di_test::CurrencyModel, di_test::IWindowService);
-DI_TEST_INJECT(CurrencyController, di_test::CurrencyModel, di::Id<di_test::IAudio, di_test::Refs::Audio>,
-               di_test::ILog);
-DI_TEST_INJECT(BoostTicker, di::Id<di_test::IScoreAccess, di_test::Refs::Score>);
+DI_TEST_INJECT(ConsoleLog, platform::di::testing::Journal);
+DI_TEST_INJECT(WindowService, platform::di::testing::IEventBus);
+DI_TEST_INJECT(InputHandler, platform::di::testing::IEventBus);
+DI_TEST_INJECT(Audio, platform::di::testing::ILog, platform::di::testing::Settings);
+DI_TEST_INJECT(LocalStore, platform::di::testing::ILog,
+               di::Id<platform::di::testing::ISerializer, platform::di::testing::Refs::Pretty>);
+DI_TEST_INJECT(RemoteStore, platform::di::testing::ILog,
+               di::Id<platform::di::testing::ISerializer, platform::di::testing::Refs::Compact>);
+DI_TEST_INJECT(ProfileRepository, platform::di::testing::ILog,
+               di::Id<platform::di::testing::IStore, platform::di::testing::Refs::RemoteStore>);
+DI_TEST_INJECT(ScoreRepository, platform::di::testing::ILog,
+               di::Id<platform::di::testing::IStore, platform::di::testing::Refs::RemoteStore>);
+DI_TEST_INJECT(SessionUseCase, platform::di::testing::ILogin,
+               di::Id<platform::di::testing::ILogin, platform::di::testing::Refs::FallbackLogin>);
+DI_TEST_INJECT(LoadingPresenter, platform::di::testing::LoadingModel);
+DI_TEST_INJECT(ShowLoading, di::Id<platform::di::testing::IShowView, platform::di::testing::Refs::Loading>,
+               platform::di::testing::ILog);
+DI_TEST_INJECT(HideLoading, di::Id<platform::di::testing::IHideView, platform::di::testing::Refs::Loading>);
+DI_TEST_INJECT(SceneLoader, di::Id<platform::di::testing::IProgress, platform::di::testing::Refs::Loading>,
+               platform::di::testing::ILog);
+DI_TEST_INJECT(SettingsPresenter, platform::di::testing::SettingsModel,
+               platform::di::testing::IWindowService);
+DI_TEST_INJECT(SettingsController, platform::di::testing::SettingsModel, platform::di::testing::Settings);
+DI_TEST_INJECT(RewardPresenter, platform::di::testing::RewardModel);
+DI_TEST_INJECT(PreLoadUseCase, di::Id<platform::di::testing::IPreLoader, platform::di::testing::Refs::Audio>,
+               di::Id<platform::di::testing::IPreLoader, platform::di::testing::Refs::LocalStore>,
+               di::Id<platform::di::testing::IPreLoader, platform::di::testing::Refs::RemoteStore>,
+               di::Id<platform::di::testing::IPreLoader, platform::di::testing::Refs::Profile>,
+               di::Id<platform::di::testing::IPreLoader, platform::di::testing::Refs::Score>);
+DI_TEST_INJECT(StartUp, platform::di::testing::IPreLoadAll,
+               di::Id<platform::di::testing::IShowLoading, platform::di::testing::Refs::Loading>,
+               platform::di::testing::ISceneLoader, platform::di::testing::ISession);
+DI_TEST_INJECT(DebugConsole,
+               di::Id<platform::di::testing::IProfileAccess, platform::di::testing::Refs::Profile>,
+               di::Id<platform::di::testing::IScoreAccess, platform::di::testing::Refs::Score>);
+DI_TEST_INJECT(CurrencyPresenter, platform::di::testing::CurrencyModel,
+               platform::di::testing::IWindowService);
+DI_TEST_INJECT(CurrencyController, platform::di::testing::CurrencyModel,
+               di::Id<platform::di::testing::IAudio, platform::di::testing::Refs::Audio>,
+               platform::di::testing::ILog);
+DI_TEST_INJECT(BoostTicker, di::Id<platform::di::testing::IScoreAccess, platform::di::testing::Refs::Score>);
 
-namespace di_test {
+namespace platform::di::testing {
 namespace {
 
 class TestAppInstaller {
@@ -427,4 +439,4 @@ TEST_F(ContainerInstallers, AMenuSceneTicksWithTheAppAndEndsWithoutTouchingIt) {
 }
 
 }  // namespace
-}  // namespace di_test
+}  // namespace platform::di::testing

@@ -8,7 +8,7 @@
 #include "platform/di/IInitializable.h"
 #include "platform/di/ILateDisposable.h"
 
-namespace di_test {
+namespace platform::di::testing {
 
 // What the container did to the test classes, in order. Bound as a borrowed instance, declared
 // before the container so that it outlives the objects writing to it from their destructors.
@@ -35,4 +35,4 @@ private:
     std::string _name;
 };
 
-}  // namespace di_test
+}  // namespace platform::di::testing

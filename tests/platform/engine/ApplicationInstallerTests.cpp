@@ -21,7 +21,7 @@
 #include "platform/engine/ObjectTemplate.h"
 #include "platform/engine/SceneManager.h"
 
-namespace platform::engine::appinstallertest {
+namespace platform::engine::testing::appinstallertest {
 
 std::vector<std::string>* journal = nullptr;
 
@@ -68,26 +68,26 @@ public:
     void OnDestroy() override { journal->push_back("listener " + GetGameObject().Name() + " destroyed"); }
 };
 
-}  // namespace platform::engine::appinstallertest
+}  // namespace platform::engine::testing::appinstallertest
 
 template <>
-struct platform::di::Inject<platform::engine::appinstallertest::Audio> {
+struct platform::di::Inject<platform::engine::testing::appinstallertest::Audio> {
     using Args = di::Args<di::Id<platform::engine::ObjectTemplate, 57>>;
 };
 template <>
-struct platform::di::Inject<platform::engine::appinstallertest::Menu> {
-    using Args = di::Args<platform::engine::appinstallertest::Audio>;
+struct platform::di::Inject<platform::engine::testing::appinstallertest::Menu> {
+    using Args = di::Args<platform::engine::testing::appinstallertest::Audio>;
 };
 template <>
-struct platform::di::Inject<platform::engine::appinstallertest::Listener> {
-    using Fields = di::Fields<di::Field<&platform::engine::appinstallertest::Listener::audio>>;
+struct platform::di::Inject<platform::engine::testing::appinstallertest::Listener> {
+    using Fields = di::Fields<di::Field<&platform::engine::testing::appinstallertest::Listener::audio>>;
 };
 template <>
-struct platform::di::Inject<platform::engine::appinstallertest::NeedsUnbound> {
-    using Fields = di::Fields<di::Field<&platform::engine::appinstallertest::NeedsUnbound::value>>;
+struct platform::di::Inject<platform::engine::testing::appinstallertest::NeedsUnbound> {
+    using Fields = di::Fields<di::Field<&platform::engine::testing::appinstallertest::NeedsUnbound::value>>;
 };
 
-namespace platform::engine::appinstallertest {
+namespace platform::engine::testing::appinstallertest {
 namespace {
 
 using ::testing::ElementsAre;
@@ -197,4 +197,4 @@ TEST_F(AppInstallers, AMissingBindingFailsTheLoadWithoutMakingTheApplicationCont
 }
 
 }  // namespace
-}  // namespace platform::engine::appinstallertest
+}  // namespace platform::engine::testing::appinstallertest

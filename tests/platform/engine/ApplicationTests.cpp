@@ -20,7 +20,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Preferences.h"
 
-namespace platform::engine {
+namespace platform::engine::testing {
 namespace {
 
 using ::testing::ElementsAre;
@@ -287,4 +287,4 @@ TEST_F(EngineApplicationEvents, PausingOrQuittingSavesThePreferences) {
 }
 
 }  // namespace
-}  // namespace platform::engine
+}  // namespace platform::engine::testing

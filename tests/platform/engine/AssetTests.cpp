@@ -12,7 +12,7 @@
 #include "platform/engine/AssetSystem.h"
 #include "platform/engine/Errors.h"
 
-namespace platform::engine {
+namespace platform::engine::testing {
 namespace {
 
 using testing::TestWorld;
@@ -187,4 +187,4 @@ TEST(EngineAssetCatalogue, CodeEntriesAndTypesAreChecked) {
 }
 
 }  // namespace
-}  // namespace platform::engine
+}  // namespace platform::engine::testing

@@ -11,7 +11,7 @@
 
 #include "engine_testkit/TestWorld.h"
 
-namespace platform::engine {
+namespace platform::engine::testing {
 namespace {
 
 using testing::TestWorld;
@@ -95,4 +95,4 @@ TEST(EngineComponentMemory, ComponentsOfMixedSizesNeverShareBytesThroughChurn) {
 }
 
 }  // namespace
-}  // namespace platform::engine
+}  // namespace platform::engine::testing

@@ -10,7 +10,7 @@
 #include "engine_testkit/TestWorld.h"
 #include "platform/engine/Engine.h"
 
-namespace platform::engine {
+namespace platform::engine::testing {
 namespace {
 
 using namespace scenetest;
@@ -85,4 +85,4 @@ TEST_P(EngineEndToEnd, ALevelRunsFromLoadToUnload) {
 INSTANTIATE_TEST_SUITE_P(FrameSteps, EngineEndToEnd, ::testing::Values(1.0f / 60.0f, 1.0f / 30.0f));
 
 }  // namespace
-}  // namespace platform::engine
+}  // namespace platform::engine::testing

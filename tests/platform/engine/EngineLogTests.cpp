@@ -12,7 +12,7 @@
 #include "common/TempDir.h"
 #include "platform/engine/EngineLog.h"
 
-namespace platform::engine {
+namespace platform::engine::testing {
 namespace {
 
 using ::testing::ElementsAre;
@@ -63,4 +63,4 @@ TEST(EngineLogEchoes, ALogFileThatCannotBeOpenedIsSaidAndTheLogGoesOn) {
 }
 
 }  // namespace
-}  // namespace platform::engine
+}  // namespace platform::engine::testing

@@ -9,7 +9,7 @@
 
 #include "platform/engine/Event.h"
 
-namespace platform::engine {
+namespace platform::engine::testing {
 namespace {
 
 using ::testing::ElementsAre;
@@ -100,4 +100,4 @@ TEST(EngineEvents, AnExceptionStopsTheRestAndReachesTheRaiser) {
 }
 
 }  // namespace
-}  // namespace platform::engine
+}  // namespace platform::engine::testing

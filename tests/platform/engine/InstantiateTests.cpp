@@ -12,7 +12,7 @@
 #include "platform/engine/ComponentFields.h"
 #include "platform/engine/SceneManager.h"
 
-namespace platform::engine {
+namespace platform::engine::testing {
 namespace {
 
 using namespace scenetest;
@@ -247,4 +247,4 @@ TEST_F(EngineInstantiate, AGunReusesPooledBulletsThatComeBackAfterTheirLife) {
 }
 
 }  // namespace
-}  // namespace platform::engine
+}  // namespace platform::engine::testing

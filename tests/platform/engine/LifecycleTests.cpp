@@ -10,7 +10,7 @@
 #include "engine_testkit/Probe.h"
 #include "engine_testkit/TestWorld.h"
 
-namespace platform::engine {
+namespace platform::engine::testing {
 namespace {
 
 using ::testing::ElementsAre;
@@ -313,9 +313,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace platform::engine
+}  // namespace platform::engine::testing
 
-namespace platform::engine {
+namespace platform::engine::testing {
 namespace {
 
 // A module's per-world state, and a component that withdraws from it in its destructor.
@@ -355,4 +355,4 @@ TEST(EngineModules, MadeOnceOnFirstUseAndDestroyedAfterEveryComponent) {
 }
 
 }  // namespace
-}  // namespace platform::engine
+}  // namespace platform::engine::testing

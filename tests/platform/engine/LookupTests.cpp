@@ -7,7 +7,7 @@
 #include "engine_testkit/TestWorld.h"
 #include "platform/engine/Behaviour.h"
 
-namespace platform::engine {
+namespace platform::engine::testing {
 namespace {
 
 using ::testing::ElementsAre;
@@ -234,4 +234,4 @@ TEST_F(EngineLookups, InstanceIdsAreUniqueAndInCreationOrder) {
 }
 
 }  // namespace
-}  // namespace platform::engine
+}  // namespace platform::engine::testing

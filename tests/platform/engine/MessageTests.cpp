@@ -9,7 +9,7 @@
 #include "engine_testkit/Probe.h"
 #include "engine_testkit/TestWorld.h"
 
-namespace platform::engine {
+namespace platform::engine::testing {
 namespace {
 
 using ::testing::ElementsAre;
@@ -198,4 +198,4 @@ TEST_F(EngineInvokes, AnUnknownMethodIsReportedWhenDue) {
 }
 
 }  // namespace
-}  // namespace platform::engine
+}  // namespace platform::engine::testing

@@ -14,7 +14,7 @@
 #include "engine_testkit/Probe.h"
 #include "engine_testkit/TestWorld.h"
 
-namespace platform::engine {
+namespace platform::engine::testing {
 namespace {
 
 using ::testing::ElementsAre;
@@ -283,4 +283,4 @@ TEST(EnginePhaseWalkAcrossScenes, APersistentBehaviourKeepsItsPlaceAcrossASceneL
 }
 
 }  // namespace
-}  // namespace platform::engine
+}  // namespace platform::engine::testing

@@ -20,7 +20,7 @@
 #include "platform/engine/EngineLog.h"
 #include "platform/engine/Preferences.h"
 
-namespace platform::engine {
+namespace platform::engine::testing {
 namespace {
 
 using corvel::testing::TempDir;
@@ -339,4 +339,4 @@ TEST_F(EnginePreferencesCrash, AKillInTheMiddleOfWritingTheFileLeavesTheLastWhol
 }
 
 }  // namespace
-}  // namespace platform::engine
+}  // namespace platform::engine::testing

@@ -6,7 +6,7 @@
 #include "engine_testkit/TestWorld.h"
 #include "platform/async/Async.h"
 
-namespace platform::engine {
+namespace platform::engine::testing {
 namespace {
 
 using testing::TestWorld;
@@ -197,4 +197,4 @@ TEST_F(EngineRoutines, AForgottenTasksFaultReachesTheLoopSinkAndTheEngineLog) {
 }
 
 }  // namespace
-}  // namespace platform::engine
+}  // namespace platform::engine::testing

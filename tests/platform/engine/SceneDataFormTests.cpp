@@ -17,7 +17,7 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/SceneManager.h"
 
-namespace platform::engine {
+namespace platform::engine::testing {
 namespace {
 
 using ::testing::ElementsAre;
@@ -33,14 +33,16 @@ struct Wave {
 };
 
 }  // namespace
+}  // namespace platform::engine::testing
 
 template <>
-struct FieldCodec<Wave> {
-    static void Describe(RecordFields<Wave>& f) {
-        f.Field("count", &Wave::count).Field("enemy", &Wave::enemy);
+struct platform::engine::FieldCodec<platform::engine::testing::Wave> {
+    static void Describe(RecordFields<testing::Wave>& f) {
+        f.Field("count", &testing::Wave::count).Field("enemy", &testing::Wave::enemy);
     }
 };
 
+namespace platform::engine::testing {
 namespace {
 
 class Timeline final : public Behaviour {
@@ -380,4 +382,4 @@ TEST(SceneDataMethods, ARegisteredMethodNameIsRegisteredOnce) {
 }
 
 }  // namespace
-}  // namespace platform::engine
+}  // namespace platform::engine::testing

@@ -24,7 +24,7 @@
 #include "platform/engine/SceneInstaller.h"
 #include "platform/engine/SceneManager.h"
 
-namespace platform::engine::switchtest {
+namespace platform::engine::testing::switchtest {
 
 // Application-wide: windows register their presenter by name, and a later registration of a name
 // already taken is ignored; withdrawing goes by name.
@@ -149,39 +149,39 @@ public:
     explicit BossDirector(ObjectTemplate& boss) { seen = boss.Name(); }
 };
 
-}  // namespace platform::engine::switchtest
+}  // namespace platform::engine::testing::switchtest
 
 template <>
-struct platform::di::Inject<platform::engine::switchtest::LevelPresenter> {
-    using Args = di::Args<platform::engine::switchtest::WindowService>;
+struct platform::di::Inject<platform::engine::testing::switchtest::LevelPresenter> {
+    using Args = di::Args<platform::engine::testing::switchtest::WindowService>;
 };
 template <>
-struct platform::di::Inject<platform::engine::switchtest::SceneSpy> {
-    using Args = di::Args<platform::engine::switchtest::Signals>;
+struct platform::di::Inject<platform::engine::testing::switchtest::SceneSpy> {
+    using Args = di::Args<platform::engine::testing::switchtest::Signals>;
 };
 template <>
-struct platform::di::Inject<platform::engine::switchtest::NeedsMissing> {
-    using Args = di::Args<platform::engine::switchtest::Missing>;
+struct platform::di::Inject<platform::engine::testing::switchtest::NeedsMissing> {
+    using Args = di::Args<platform::engine::testing::switchtest::Missing>;
 };
 template <>
-struct platform::di::Inject<platform::engine::switchtest::Marker> {
-    using Fields = di::Fields<di::Field<&platform::engine::switchtest::Marker::signals>>;
+struct platform::di::Inject<platform::engine::testing::switchtest::Marker> {
+    using Fields = di::Fields<di::Field<&platform::engine::testing::switchtest::Marker::signals>>;
 };
 template <>
-struct platform::di::Inject<platform::engine::switchtest::Keeper> {
-    using Fields = di::Fields<di::Field<&platform::engine::switchtest::Keeper::counter>>;
+struct platform::di::Inject<platform::engine::testing::switchtest::Keeper> {
+    using Fields = di::Fields<di::Field<&platform::engine::testing::switchtest::Keeper::counter>>;
 };
 template <>
-struct platform::di::Inject<platform::engine::switchtest::Spawner> {
-    using Fields = di::Fields<di::Field<&platform::engine::switchtest::Spawner::enemy, 30>,
-                              di::Field<&platform::engine::switchtest::Spawner::boss, 59>>;
+struct platform::di::Inject<platform::engine::testing::switchtest::Spawner> {
+    using Fields = di::Fields<di::Field<&platform::engine::testing::switchtest::Spawner::enemy, 30>,
+                              di::Field<&platform::engine::testing::switchtest::Spawner::boss, 59>>;
 };
 template <>
-struct platform::di::Inject<platform::engine::switchtest::BossDirector> {
+struct platform::di::Inject<platform::engine::testing::switchtest::BossDirector> {
     using Args = di::Args<di::Id<platform::engine::ObjectTemplate, 59>>;
 };
 
-namespace platform::engine::switchtest {
+namespace platform::engine::testing::switchtest {
 
 void Keeper::Start() {
     GetWorld().DontDestroyOnLoad(GetGameObject());
@@ -426,4 +426,4 @@ TEST_F(SceneSwitch, ASceneInstallerComponentBindsItsTemplatesBeforeInjection) {
 }
 
 }  // namespace
-}  // namespace platform::engine::switchtest
+}  // namespace platform::engine::testing::switchtest

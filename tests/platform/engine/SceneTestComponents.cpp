@@ -7,16 +7,16 @@
 #include "platform/engine/World.h"
 
 template <>
-struct platform::engine::FieldCodec<platform::engine::scenetest::Loadout> {
-    static void Describe(RecordFields<scenetest::Loadout>& f) {
-        f.Field("firstPerson", &scenetest::Loadout::firstPerson)
-            .Field("thirdPerson", &scenetest::Loadout::thirdPerson)
-            .Field("slots", &scenetest::Loadout::slots)
-            .Field("weapons", &scenetest::Loadout::weapons);
+struct platform::engine::FieldCodec<platform::engine::testing::scenetest::Loadout> {
+    static void Describe(RecordFields<testing::scenetest::Loadout>& f) {
+        f.Field("firstPerson", &testing::scenetest::Loadout::firstPerson)
+            .Field("thirdPerson", &testing::scenetest::Loadout::thirdPerson)
+            .Field("slots", &testing::scenetest::Loadout::slots)
+            .Field("weapons", &testing::scenetest::Loadout::weapons);
     }
 };
 
-namespace platform::engine::scenetest {
+namespace platform::engine::testing::scenetest {
 
 void Hub::Start() {
     aliveEnemies = 0;
@@ -120,4 +120,4 @@ void RegisterSceneTestContent(World& world, testing::Journal& journal) {
         "ArenaInstaller", [](di::Container& c) { c.Bind<IScoreService>().To<ScoreService>().AsSingle(); });
 }
 
-}  // namespace platform::engine::scenetest
+}  // namespace platform::engine::testing::scenetest

@@ -24,7 +24,7 @@ namespace platform::engine {
 class World;
 }
 
-namespace platform::engine::scenetest {
+namespace platform::engine::testing::scenetest {
 
 enum class Team : int { Red = 0, Blue = 1, Green = 2 };
 
@@ -165,10 +165,10 @@ public:
 // Registers the types above (and the testkit's Probe), and the scene installer "ArenaInstaller".
 void RegisterSceneTestContent(World& world, testing::Journal& journal);
 
-}  // namespace platform::engine::scenetest
+}  // namespace platform::engine::testing::scenetest
 
 template <>
-struct platform::di::Inject<platform::engine::scenetest::Hub> {
-    using ConfigureArgs = di::Args<platform::engine::scenetest::IScoreService>;
-    using Fields = di::Fields<di::Field<&platform::engine::scenetest::Hub::appLog>>;
+struct platform::di::Inject<platform::engine::testing::scenetest::Hub> {
+    using ConfigureArgs = di::Args<platform::engine::testing::scenetest::IScoreService>;
+    using Fields = di::Fields<di::Field<&platform::engine::testing::scenetest::Hub::appLog>>;
 };

@@ -15,7 +15,7 @@
 #include "platform/engine/Errors.h"
 #include "platform/engine/SceneManager.h"
 
-namespace platform::engine {
+namespace platform::engine::testing {
 namespace {
 
 using namespace scenetest;
@@ -311,4 +311,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace platform::engine
+}  // namespace platform::engine::testing

@@ -8,7 +8,7 @@
 
 #include "engine_testkit/TestWorld.h"
 
-namespace platform::engine {
+namespace platform::engine::testing {
 namespace {
 
 using testing::TestWorld;
@@ -233,4 +233,4 @@ TEST_F(EngineTransforms, LayersAreCheckedAndNamed) {
 }
 
 }  // namespace
-}  // namespace platform::engine
+}  // namespace platform::engine::testing

@@ -9,6 +9,7 @@
 
 namespace fmt = platform::format;
 
+namespace platform::format::testing {
 namespace {
 
 TEST(CompositeFormat, TimerTextWithMinutesAndSeconds) {
@@ -83,3 +84,4 @@ TEST(TimeSpanParts, SecondsAndMillisecondsCarryTheSign) {
 }
 
 }  // namespace
+}  // namespace platform::format::testing

@@ -7,6 +7,7 @@
 namespace fmt = platform::format;
 using platform::loop::DateTime;
 
+namespace platform::format::testing {
 namespace {
 
 TEST(DateFormat, DayKeyWithoutLeadingZeros) {
@@ -39,3 +40,4 @@ TEST(DateFormat, UnknownPatternsRaise) {
 }
 
 }  // namespace
+}  // namespace platform::format::testing

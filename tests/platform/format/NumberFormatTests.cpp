@@ -11,6 +11,7 @@
 
 namespace fmt = platform::format;
 
+namespace platform::format::testing {
 namespace {
 
 struct FloatCase {
@@ -150,3 +151,4 @@ TEST(NumberFormatErrors, BadFormatsRaiseFormatError) {
 }
 
 }  // namespace
+}  // namespace platform::format::testing

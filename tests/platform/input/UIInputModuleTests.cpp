@@ -12,7 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
-namespace platform::input {
+namespace platform::input::testing {
 namespace {
 
 TEST(UIInputModule, ATapOnAButtonClicksItOnceAndATouchEndingElsewhereDoesNot) {
@@ -47,4 +47,4 @@ TEST(UIInputModule, ATapOnAButtonClicksItOnceAndATouchEndingElsewhereDoesNot) {
 }
 
 }  // namespace
-}  // namespace platform::input
+}  // namespace platform::input::testing

@@ -12,7 +12,7 @@
 #include "platform/json/ExtendedJson.h"
 #include "platform/json/RuntimeJson.h"
 
-namespace jsontest {
+namespace platform::json::testing {
 namespace {
 
 using platform::json::EngineJson;
@@ -148,4 +148,4 @@ TEST(JsonBadOutput, StringsThatAreNotUtf8AreRefusedNamingTheMember) {
 }
 
 }  // namespace
-}  // namespace jsontest
+}  // namespace platform::json::testing

@@ -17,7 +17,7 @@
 #error "a public header of platform_json includes nlohmann/json"
 #endif
 
-namespace jsontest {
+namespace platform::json::testing {
 namespace {
 
 using platform::json::EngineJson;
@@ -177,4 +177,4 @@ TEST(JsonTopLevel, ListsAndPlainValuesAreTextsOfTheirOwn) {
 }
 
 }  // namespace
-}  // namespace jsontest
+}  // namespace platform::json::testing

@@ -13,7 +13,7 @@
 #include "platform/json/ExtendedJson.h"
 #include "platform/json/RuntimeJson.h"
 
-namespace jsontest {
+namespace platform::json::testing {
 namespace {
 
 using platform::json::EngineJson;
@@ -107,4 +107,4 @@ TEST(JsonIntegers, KeepEveryValueOfTheirTypeAndRefuseTheRest) {
 }
 
 }  // namespace
-}  // namespace jsontest
+}  // namespace platform::json::testing

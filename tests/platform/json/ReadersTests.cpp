@@ -23,7 +23,7 @@
 #include "platform/sdk/PurchasingStore.h"
 #include "platform/web/StandInWebClient.h"
 
-namespace platform::json {
+namespace platform::json::testing {
 namespace {
 
 using engine::testing::TestWorld;
@@ -147,4 +147,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace platform::json
+}  // namespace platform::json::testing

@@ -10,7 +10,7 @@
 #include "platform/json/RecordEquality.h"
 #include "platform/json/RecordText.h"
 
-namespace jsontest {
+namespace platform::json::testing {
 namespace {
 
 using platform::json::MembersEqual;
@@ -89,4 +89,4 @@ TEST(JsonRecordEquality, SharedListsCompareByIdentityNestedRecordsByValue) {
 }
 
 }  // namespace
-}  // namespace jsontest
+}  // namespace platform::json::testing

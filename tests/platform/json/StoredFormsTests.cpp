@@ -11,7 +11,7 @@
 #include "platform/json/RecordEquality.h"
 #include "platform/json/RuntimeJson.h"
 
-namespace jsontest {
+namespace platform::json::testing {
 namespace {
 
 using platform::json::EngineJson;
@@ -162,4 +162,4 @@ TEST(JsonWeaponModifiers, WriteTheirEngineForm) {
 }
 
 }  // namespace
-}  // namespace jsontest
+}  // namespace platform::json::testing

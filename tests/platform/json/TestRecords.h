@@ -12,7 +12,7 @@
 #include "platform/json/Describe.h"
 #include "platform/json/RecordEquality.h"
 
-namespace jsontest {
+namespace platform::json::testing {
 
 namespace json = platform::json;
 
@@ -72,7 +72,7 @@ struct LogRewardStatus {
     bool operator==(const LogRewardStatus&) const = default;
 };
 struct LogRewards {
-    std::vector<jsontest::LogRewardStatus> LogRewardStatus;
+    std::vector<platform::json::testing::LogRewardStatus> LogRewardStatus;
     bool operator==(const LogRewards&) const = default;
 };
 struct EquippedWeapon {
@@ -250,46 +250,46 @@ struct Sample {
     Undescribed Kind{};
 };
 
-}  // namespace jsontest
+}  // namespace platform::json::testing
 
 namespace platform::json {
 
 template <>
-constexpr auto DescribeEnum<jsontest::CurrencyName>() {
-    return Enumeration<jsontest::CurrencyName>("Cube", "Gem", "Energy", "EpicShard", "LegendaryShard",
-                                               "RareShard", "CommonShard", "IAP");
+constexpr auto DescribeEnum<platform::json::testing::CurrencyName>() {
+    return Enumeration<platform::json::testing::CurrencyName>(
+        "Cube", "Gem", "Energy", "EpicShard", "LegendaryShard", "RareShard", "CommonShard", "IAP");
 }
 template <>
-constexpr auto DescribeEnum<jsontest::EnemyIDs>() {
-    return Enumeration<jsontest::EnemyIDs>("Any", "Melee", "Ranged", "Boss", "Pistol", "Shotgun", "AK47",
-                                           "Grenade", "SkullGang");
+constexpr auto DescribeEnum<platform::json::testing::EnemyIDs>() {
+    return Enumeration<platform::json::testing::EnemyIDs>("Any", "Melee", "Ranged", "Boss", "Pistol",
+                                                          "Shotgun", "AK47", "Grenade", "SkullGang");
 }
 template <>
-constexpr auto DescribeEnum<jsontest::ObjectIDs>() {
-    return Enumeration<jsontest::ObjectIDs>("Generic", "Player", "Enemy", "PowerUp", "Health", "Weapon",
-                                            "WeaponAmmo", "Collectible", "Throwable", "Obstacle", "Key",
-                                            "Banana", "Door");
+constexpr auto DescribeEnum<platform::json::testing::ObjectIDs>() {
+    return Enumeration<platform::json::testing::ObjectIDs>("Generic", "Player", "Enemy", "PowerUp", "Health",
+                                                           "Weapon", "WeaponAmmo", "Collectible", "Throwable",
+                                                           "Obstacle", "Key", "Banana", "Door");
 }
 
 }  // namespace platform::json
 
 // The qualified form, from the global namespace, as record headers write it.
 template <>
-constexpr auto platform::json::Describe<jsontest::FoVConfiguration>() {
-    using jsontest::FoVConfiguration;
+constexpr auto platform::json::Describe<platform::json::testing::FoVConfiguration>() {
+    using platform::json::testing::FoVConfiguration;
     return Record("FoVConfiguration", ReadOnlyProperty("FoV", &FoVConfiguration::FoV)).BuiltByConstructor();
 }
 
 namespace platform::json {
 
 template <>
-constexpr auto Describe<jsontest::AimConfiguration>() {
-    using jsontest::AimConfiguration;
+constexpr auto Describe<platform::json::testing::AimConfiguration>() {
+    using platform::json::testing::AimConfiguration;
     return Record("AimConfiguration", ReadOnlyProperty("Aim", &AimConfiguration::Aim)).BuiltByConstructor();
 }
 template <>
-constexpr auto Describe<jsontest::GunAmmo>() {
-    using jsontest::GunAmmo;
+constexpr auto Describe<platform::json::testing::GunAmmo>() {
+    using platform::json::testing::GunAmmo;
     return Record("GunAmmo", ReadOnlyProperty("PistolAmmo", &GunAmmo::PistolAmmo),
                   ReadOnlyProperty("RifleAmmo", &GunAmmo::RifleAmmo),
                   ReadOnlyProperty("SniperAmmo", &GunAmmo::SniperAmmo),
@@ -297,37 +297,37 @@ constexpr auto Describe<jsontest::GunAmmo>() {
         .BuiltByConstructor();
 }
 template <>
-constexpr auto Describe<jsontest::RemainingLives>() {
-    using jsontest::RemainingLives;
+constexpr auto Describe<platform::json::testing::RemainingLives>() {
+    using platform::json::testing::RemainingLives;
     return Record("RemainingLives", ReadOnlyProperty("Lives", &RemainingLives::Lives),
                   ReadOnlyProperty("LastTime", &RemainingLives::LastTime))
         .BuiltByConstructor();
 }
 template <>
-constexpr auto Describe<jsontest::LogRewardStatus>() {
-    using jsontest::LogRewardStatus;
+constexpr auto Describe<platform::json::testing::LogRewardStatus>() {
+    using platform::json::testing::LogRewardStatus;
     return Record("LogRewardStatus", Property("ID", &LogRewardStatus::ID),
                   Property("Day", &LogRewardStatus::Day));
 }
 template <>
-constexpr auto Describe<jsontest::LogRewards>() {
-    using jsontest::LogRewards;
+constexpr auto Describe<platform::json::testing::LogRewards>() {
+    using platform::json::testing::LogRewards;
     return Record("LogRewards", ReadOnlyProperty("LogRewardStatus", &LogRewards::LogRewardStatus))
         .BuiltByConstructor();
 }
 template <>
-constexpr auto Describe<jsontest::EquippedWeapon>() {
-    using jsontest::EquippedWeapon;
+constexpr auto Describe<platform::json::testing::EquippedWeapon>() {
+    using platform::json::testing::EquippedWeapon;
     return Record("EquippedWeapon", ReadOnlyProperty("Slots", &EquippedWeapon::Slots)).BuiltByConstructor();
 }
 template <>
-constexpr auto Describe<jsontest::StartingLives>() {
-    using jsontest::StartingLives;
+constexpr auto Describe<platform::json::testing::StartingLives>() {
+    using platform::json::testing::StartingLives;
     return Record("StartingLives", Field("Lives", &StartingLives::Lives)).BuiltByConstructor();
 }
 template <>
-constexpr auto Describe<jsontest::LevelProgressData>() {
-    using jsontest::LevelProgressData;
+constexpr auto Describe<platform::json::testing::LevelProgressData>() {
+    using platform::json::testing::LevelProgressData;
     return Record("LevelProgressData", ReadOnlyProperty("LevelID", &LevelProgressData::LevelID),
                   ReadOnlyProperty("Points", &LevelProgressData::Points),
                   ReadOnlyProperty("PointsHard", &LevelProgressData::PointsHard),
@@ -340,20 +340,20 @@ constexpr auto Describe<jsontest::LevelProgressData>() {
         .BuiltByConstructor();
 }
 template <>
-constexpr auto Describe<jsontest::LevelProgressHolder>() {
-    using jsontest::LevelProgressHolder;
+constexpr auto Describe<platform::json::testing::LevelProgressHolder>() {
+    using platform::json::testing::LevelProgressHolder;
     return Record("LevelProgressHolder",
                   ReadOnlyProperty("LevelProgressDatas", &LevelProgressHolder::LevelProgressDatas))
         .BuiltByConstructor();
 }
 template <>
-constexpr auto Describe<jsontest::Key>() {
-    using jsontest::Key;
+constexpr auto Describe<platform::json::testing::Key>() {
+    using platform::json::testing::Key;
     return Record("Key", Property("ID", &Key::ID), Property("Amount", &Key::Amount));
 }
 template <>
-constexpr auto Describe<jsontest::MissionSaveData>() {
-    using jsontest::MissionSaveData;
+constexpr auto Describe<platform::json::testing::MissionSaveData>() {
+    using platform::json::testing::MissionSaveData;
     return Record("MissionSaveData", Property("MissionID", &MissionSaveData::MissionID),
                   Property("LastMissionID", &MissionSaveData::LastMissionID),
                   Property("MissionIndex", &MissionSaveData::MissionIndex),
@@ -365,8 +365,8 @@ constexpr auto Describe<jsontest::MissionSaveData>() {
         .BuiltByConstructor();
 }
 template <>
-constexpr auto Describe<jsontest::AchievementProgressData>() {
-    using jsontest::AchievementProgressData;
+constexpr auto Describe<platform::json::testing::AchievementProgressData>() {
+    using platform::json::testing::AchievementProgressData;
     return Record("AchievementProgressData",
                   ReadOnlyProperty("AchievementID", &AchievementProgressData::AchievementID),
                   ReadOnlyProperty("CurrentRepetitions", &AchievementProgressData::CurrentRepetitions),
@@ -375,19 +375,19 @@ constexpr auto Describe<jsontest::AchievementProgressData>() {
         .BuiltByConstructor();
 }
 template <>
-constexpr auto Describe<jsontest::VersionData>() {
-    using jsontest::VersionData;
+constexpr auto Describe<platform::json::testing::VersionData>() {
+    using platform::json::testing::VersionData;
     return Record("VersionData", Property("version", &VersionData::version),
                   Property("minBVC", &VersionData::minBVC));
 }
 template <>
-constexpr auto Describe<jsontest::IAPWindow>() {
-    using jsontest::IAPWindow;
+constexpr auto Describe<platform::json::testing::IAPWindow>() {
+    using platform::json::testing::IAPWindow;
     return Record("IAPWindow", Property("Window", &IAPWindow::Window));
 }
 template <>
-constexpr auto Describe<jsontest::ItemAttributes>() {
-    using jsontest::ItemAttributes;
+constexpr auto Describe<platform::json::testing::ItemAttributes>() {
+    using platform::json::testing::ItemAttributes;
     return Record("ItemAttributes", Field("damage", &ItemAttributes::damage),
                   Field("accuracy", &ItemAttributes::accuracy), Field("range", &ItemAttributes::range),
                   Field("firerate", &ItemAttributes::firerate), Field("rarity", &ItemAttributes::rarity),
@@ -411,115 +411,116 @@ constexpr auto Describe<jsontest::ItemAttributes>() {
         .BuiltByConstructor();
 }
 template <>
-constexpr auto Describe<jsontest::WeaponItem>() {
-    using jsontest::WeaponItem;
+constexpr auto Describe<platform::json::testing::WeaponItem>() {
+    using platform::json::testing::WeaponItem;
     return Record("WeaponItem", ReadOnlyProperty("Id", &WeaponItem::Id),
                   ReadOnlyProperty("Name", &WeaponItem::Name),
                   ReadOnlyProperty("Attributes", &WeaponItem::Attributes))
         .BuiltByConstructor();
 }
 template <>
-constexpr auto Describe<jsontest::ItemCustomData>() {
-    using jsontest::ItemCustomData;
+constexpr auto Describe<platform::json::testing::ItemCustomData>() {
+    using platform::json::testing::ItemCustomData;
     return Record("ItemCustomData", Field("attributes", &ItemCustomData::attributes),
                   ReadOnlyProperty("Attributes", &ItemCustomData::attributes));
 }
 template <>
-constexpr auto Describe<jsontest::WeaponModifier>() {
-    using jsontest::WeaponModifier;
+constexpr auto Describe<platform::json::testing::WeaponModifier>() {
+    using platform::json::testing::WeaponModifier;
     return Record("WeaponModifier", Field("Modifiers", &WeaponModifier::Modifiers));
 }
 template <>
-constexpr auto Describe<jsontest::WeaponState>() {
-    using jsontest::WeaponState;
+constexpr auto Describe<platform::json::testing::WeaponState>() {
+    using platform::json::testing::WeaponState;
     return Record("WeaponState", Field("level", &WeaponState::level),
                   Field("modifierID", &WeaponState::modifierID));
 }
 template <>
-constexpr auto Describe<jsontest::FieldAndProperty>() {
-    using jsontest::FieldAndProperty;
+constexpr auto Describe<platform::json::testing::FieldAndProperty>() {
+    using platform::json::testing::FieldAndProperty;
     return Record("FieldAndProperty", Field("Count", &FieldAndProperty::Count),
                   Property("Label", &FieldAndProperty::Label));
 }
 template <>
-constexpr auto Describe<jsontest::PlayerLives>() {
-    return Record("PlayerLives", Property("Lives", &jsontest::PlayerLives::Lives));
+constexpr auto Describe<platform::json::testing::PlayerLives>() {
+    return Record("PlayerLives", Property("Lives", &platform::json::testing::PlayerLives::Lives));
 }
 template <>
-constexpr auto Describe<jsontest::CurrencyBalances>() {
-    using jsontest::CurrencyBalances;
+constexpr auto Describe<platform::json::testing::CurrencyBalances>() {
+    using platform::json::testing::CurrencyBalances;
     return Record("CurrencyBalances", Property("Balances", &CurrencyBalances::Balances),
                   Property("Data", &CurrencyBalances::Data));
 }
 template <>
-constexpr auto Describe<jsontest::Wallet>() {
-    using jsontest::Wallet;
+constexpr auto Describe<platform::json::testing::Wallet>() {
+    using platform::json::testing::Wallet;
     return Record("Wallet", Field("Id", &Wallet::Id), Field("Amount", &Wallet::Amount));
 }
 template <>
-constexpr auto Describe<jsontest::Tree>() {
-    using jsontest::Tree;
+constexpr auto Describe<platform::json::testing::Tree>() {
+    using platform::json::testing::Tree;
     return Record("Tree", Field("Value", &Tree::Value), Field("Children", &Tree::Children));
 }
 template <>
-constexpr auto Describe<jsontest::Measures>() {
-    using jsontest::Measures;
+constexpr auto Describe<platform::json::testing::Measures>() {
+    using platform::json::testing::Measures;
     return Record("Measures", Field("Distance", &Measures::Distance), Field("Small", &Measures::Small),
                   Field("Big", &Measures::Big), Field("Ticks", &Measures::Ticks));
 }
 template <>
-constexpr auto Describe<jsontest::Loadout>() {
-    return Record("Loadout", Field("Slots", &jsontest::Loadout::Slots),
-                  Field("Purse", &jsontest::Loadout::Purse));
+constexpr auto Describe<platform::json::testing::Loadout>() {
+    return Record("Loadout", Field("Slots", &platform::json::testing::Loadout::Slots),
+                  Field("Purse", &platform::json::testing::Loadout::Purse));
 }
 template <>
-constexpr auto Describe<jsontest::AimHolder>() {
-    return Record("AimHolder", Field("Aim", &jsontest::AimHolder::Aim));
+constexpr auto Describe<platform::json::testing::AimHolder>() {
+    return Record("AimHolder", Field("Aim", &platform::json::testing::AimHolder::Aim));
 }
 template <>
-constexpr auto Describe<jsontest::InventoryHolder>() {
-    return Record("InventoryHolder", Field("Counts", &jsontest::InventoryHolder::Counts));
+constexpr auto Describe<platform::json::testing::InventoryHolder>() {
+    return Record("InventoryHolder", Field("Counts", &platform::json::testing::InventoryHolder::Counts));
 }
 template <>
-constexpr auto Describe<jsontest::ActionExecution>() {
-    using jsontest::ActionExecution;
+constexpr auto Describe<platform::json::testing::ActionExecution>() {
+    using platform::json::testing::ActionExecution;
     return Record("ActionExecution", ReadOnlyProperty("ObjectType", &ActionExecution::ObjectType),
                   ReadOnlyProperty("ID", &ActionExecution::ID),
                   ReadOnlyProperty("Val", &ActionExecution::Val))
         .BuiltByConstructor();
 }
 template <>
-constexpr auto Describe<jsontest::QuestLineComplete>() {
-    return Record<jsontest::QuestLineComplete>("QuestLineComplete");
+constexpr auto Describe<platform::json::testing::QuestLineComplete>() {
+    return Record<platform::json::testing::QuestLineComplete>("QuestLineComplete");
 }
 template <>
-constexpr auto Describe<jsontest::LevelRewardData>() {
-    using jsontest::LevelRewardData;
+constexpr auto Describe<platform::json::testing::LevelRewardData>() {
+    using platform::json::testing::LevelRewardData;
     return Record("LevelRewardData", ReadOnlyProperty("reward", &LevelRewardData::reward),
                   ReadOnlyProperty("amount", &LevelRewardData::amount))
         .BuiltByConstructor();
 }
 template <>
-constexpr auto Describe<jsontest::RewardItem>() {
-    using jsontest::RewardItem;
+constexpr auto Describe<platform::json::testing::RewardItem>() {
+    using platform::json::testing::RewardItem;
     return Record("RewardItem", Property("Id", &RewardItem::Id), Property("type", &RewardItem::type),
                   Property("ammount", &RewardItem::ammount));
 }
 template <>
-constexpr auto Describe<jsontest::KillEnemy>() {
-    return Record("KillEnemy", ReadOnlyProperty("ID", &jsontest::KillEnemy::ID)).BuiltByConstructor();
+constexpr auto Describe<platform::json::testing::KillEnemy>() {
+    return Record("KillEnemy", ReadOnlyProperty("ID", &platform::json::testing::KillEnemy::ID))
+        .BuiltByConstructor();
 }
 template <>
-constexpr auto Describe<jsontest::LevelManagerXPData>() {
-    using jsontest::LevelManagerXPData;
+constexpr auto Describe<platform::json::testing::LevelManagerXPData>() {
+    using platform::json::testing::LevelManagerXPData;
     return Record("LevelManagerXPData",
                   ReadOnlyProperty("normalKillCount", &LevelManagerXPData::normalKillCount),
                   ReadOnlyProperty("killCountScore", &LevelManagerXPData::killCountScore))
         .BuiltByConstructor();
 }
 template <>
-constexpr auto Describe<jsontest::LevelCompletedData>() {
-    using jsontest::LevelCompletedData;
+constexpr auto Describe<platform::json::testing::LevelCompletedData>() {
+    using platform::json::testing::LevelCompletedData;
     return Record("LevelCompletedData", ReadOnlyProperty("levelName", &LevelCompletedData::levelName),
                   ReadOnlyProperty("rewards", &LevelCompletedData::rewards),
                   ReadOnlyProperty("bonus", &LevelCompletedData::bonus),
@@ -527,8 +528,8 @@ constexpr auto Describe<jsontest::LevelCompletedData>() {
         .BuiltByConstructor();
 }
 template <>
-constexpr auto Describe<jsontest::Sample>() {
-    using jsontest::Sample;
+constexpr auto Describe<platform::json::testing::Sample>() {
+    using platform::json::testing::Sample;
     return Record("Sample", Property("Speed", &Sample::Speed), Property("Active", &Sample::Active),
                   Property("Ids", &Sample::Ids), Property("Counts", &Sample::Counts),
                   Property("Purse", &Sample::Purse), Property("Reward", &Sample::Reward),
@@ -537,7 +538,7 @@ constexpr auto Describe<jsontest::Sample>() {
 
 }  // namespace platform::json
 
-namespace jsontest {
+namespace platform::json::testing {
 
 // Value records without a defaulted operator==: equality from the description.
 inline bool operator==(const KillEnemy& a, const KillEnemy& b) {
@@ -547,4 +548,4 @@ inline bool operator==(const LevelCompletedData& a, const LevelCompletedData& b)
     return json::MembersEqual(a, b);
 }
 
-}  // namespace jsontest
+}  // namespace platform::json::testing

@@ -9,7 +9,7 @@
 #include "platform/json/JsonError.h"
 #include "platform/json/Tree.h"
 
-namespace jsontest {
+namespace platform::json::testing {
 namespace {
 
 using platform::json::Document;
@@ -78,4 +78,4 @@ TEST(JsonTree, ReadsValuesKeepingTextOrderInTheOrderedFormAndTheLastOfARepeatedK
 }
 
 }  // namespace
-}  // namespace jsontest
+}  // namespace platform::json::testing

@@ -15,6 +15,7 @@ namespace loc = platform::localization;
 using platform::engine::SystemLanguage;
 using platform::engine::testing::TestWorld;
 
+namespace platform::localization::testing {
 namespace {
 
 TestWorld::Options In(const char* folder) {
@@ -158,3 +159,4 @@ TEST(LocalizationLifetime, APendingLoadOutlivesItsWorld) {
 }
 
 }  // namespace
+}  // namespace platform::localization::testing

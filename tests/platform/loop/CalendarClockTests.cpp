@@ -6,7 +6,7 @@
 
 #include "platform/loop/CalendarClock.h"
 
-namespace platform::loop {
+namespace platform::loop::testing {
 namespace {
 
 struct KnownDate {
@@ -124,4 +124,4 @@ TEST(SystemCalendarClock, GivesTheLocalDateOfTheMachine) {
 }
 
 }  // namespace
-}  // namespace platform::loop
+}  // namespace platform::loop::testing

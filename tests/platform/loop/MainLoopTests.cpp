@@ -11,6 +11,8 @@
 using platform::loop::MainLoop;
 using platform::loop::Phase;
 
+namespace platform::loop::testing {
+
 TEST(MainLoopFrame, RunsThePhasesInFrameOrderWithPostedCallbacksBeforeContinuations) {
     MainLoop loop;
     std::vector<std::string> seen;
@@ -210,3 +212,5 @@ TEST(MainLoopCurrent, LoopsDestroyedOutOfOrderNeverLeaveAGoneLoopCurrent) {
     second.reset();  // the loop it fell back to is gone too
     EXPECT_EQ(MainLoop::TryCurrent(), nullptr);
 }
+
+}  // namespace platform::loop::testing

@@ -20,7 +20,7 @@
 #include "platform/particles/ParticleSystem.h"
 #include "platform/particles/ParticleWorld.h"
 
-namespace platform::particles {
+namespace platform::particles::testing {
 namespace {
 
 using engine::testing::TestWorld;
@@ -325,4 +325,4 @@ TEST_F(Collisions, ASystemHittingItsOwnObjectHearsOnce) {
 }
 
 }  // namespace
-}  // namespace platform::particles
+}  // namespace platform::particles::testing

@@ -7,7 +7,7 @@
 
 #include "PhysicsTestKit.h"
 
-namespace platform::physics {
+namespace platform::physics::testing {
 namespace {
 
 using ::testing::ElementsAre;
@@ -185,4 +185,4 @@ TEST(CharacterController, CannotClimbSlopesSteeperThanItsLimit) {
 }
 
 }  // namespace
-}  // namespace platform::physics
+}  // namespace platform::physics::testing

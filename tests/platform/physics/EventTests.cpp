@@ -11,7 +11,7 @@
 #include "platform/physics/CollisionReceiver.h"
 #include "platform/physics/PointerDownReceiver.h"
 
-namespace platform::physics {
+namespace platform::physics::testing {
 namespace {
 
 using ::testing::ElementsAre;
@@ -275,4 +275,4 @@ TEST(Pointer, APressReachesTheFirstSolidColliderPastTriggers) {
 }
 
 }  // namespace
-}  // namespace platform::physics
+}  // namespace platform::physics::testing

@@ -9,7 +9,7 @@
 
 #include "PhysicsTestKit.h"
 
-namespace platform::physics {
+namespace platform::physics::testing {
 namespace {
 
 using ::testing::ElementsAre;
@@ -280,9 +280,9 @@ TEST(Colliders, OfABodyAnswerWithTheBodyAndItsTransform) {
 }
 
 }  // namespace
-}  // namespace platform::physics
+}  // namespace platform::physics::testing
 
-namespace platform::physics {
+namespace platform::physics::testing {
 namespace {
 
 TEST(Colliders, DegenerateShapesAndBrokenPosesNeitherCrashNorPoisonTheScene) {
@@ -314,4 +314,4 @@ TEST(Colliders, DegenerateShapesAndBrokenPosesNeitherCrashNorPoisonTheScene) {
 }
 
 }  // namespace
-}  // namespace platform::physics
+}  // namespace platform::physics::testing

@@ -8,7 +8,7 @@
 
 #include "PhysicsTestKit.h"
 
-namespace platform::physics {
+namespace platform::physics::testing {
 namespace {
 
 using testing::PhysicsWorld;
@@ -193,4 +193,4 @@ TEST(Rigidbody, KeepsItsVelocityWhileOutOfTheSceneAndSleepsOnRequest) {
 }
 
 }  // namespace
-}  // namespace platform::physics
+}  // namespace platform::physics::testing

@@ -13,7 +13,7 @@
 #include "platform/engine/Errors.h"
 #include "platform/physics/Registration.h"
 
-namespace platform::physics {
+namespace platform::physics::testing {
 namespace {
 
 using engine::testing::TestWorld;
@@ -127,4 +127,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace platform::physics
+}  // namespace platform::physics::testing

@@ -13,6 +13,7 @@ using platform::loop::MainLoop;
 using platform::reactive::CompositeDisposable;
 using platform::reactive::Disposable;
 
+namespace platform::reactive::testing {
 namespace {
 using Log = std::vector<std::string>;
 
@@ -127,3 +128,5 @@ TEST(CompositeDisposableOrder, ItemMayDisposeItsOwnCompositeOrAddToIt) {
     EXPECT_TRUE(list.IsDisposed());
     EXPECT_EQ(list.Count(), 0u);
 }
+
+}  // namespace platform::reactive::testing

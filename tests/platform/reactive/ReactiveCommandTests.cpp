@@ -13,6 +13,7 @@ using platform::reactive::Disposable;
 using platform::reactive::ReactiveCommand;
 using platform::reactive::Subject;
 
+namespace platform::reactive::testing {
 namespace {
 using Log = std::vector<std::string>;
 }
@@ -116,3 +117,5 @@ TEST(SubjectLifetime, SubjectDestroyedDuringItsOwnNotificationIsSafeAndHandlesSt
     a.Dispose();
     b.Dispose();
 }
+
+}  // namespace platform::reactive::testing

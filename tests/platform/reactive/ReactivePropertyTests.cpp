@@ -14,6 +14,7 @@ using platform::reactive::CompositeDisposable;
 using platform::reactive::Disposable;
 using platform::reactive::ReactiveProperty;
 
+namespace platform::reactive::testing {
 namespace {
 
 using Log = std::vector<std::string>;
@@ -354,3 +355,5 @@ TEST(ReactivePropertyLifetime, SubscriberOwningAnotherSubscriptionsHandleMayBeDi
             << "helper went with the outer subscriber";
     }
 }
+
+}  // namespace platform::reactive::testing

@@ -18,6 +18,7 @@ using platform::reactive::Disposable;
 using platform::reactive::Interval;
 using platform::reactive::Timer;
 
+namespace platform::reactive::testing {
 namespace {
 
 // Frame numbers (1-based) in which something happened.
@@ -180,3 +181,5 @@ TEST(ReactiveTimer, FreeFunctionsUseTheCurrentLoop) {
     loop.RunFor(0.1, 0.1f);
     EXPECT_EQ(fired, 2);
 }
+
+}  // namespace platform::reactive::testing

@@ -14,7 +14,7 @@
 #include "platform/render/FreeLookCamera.h"
 #include "platform/render/VirtualCamera.h"
 
-namespace platform::render {
+namespace platform::render::testing {
 namespace {
 
 using engine::testing::TestWorld;
@@ -326,4 +326,4 @@ TEST_F(Brain, ImpulsesWithoutAListenerOrWithoutLengthMoveNothing) {
 }
 
 }  // namespace
-}  // namespace platform::render
+}  // namespace platform::render::testing

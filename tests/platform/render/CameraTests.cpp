@@ -6,7 +6,7 @@
 #include "platform/engine/Application.h"
 #include "platform/render/Camera.h"
 
-namespace platform::render {
+namespace platform::render::testing {
 namespace {
 
 using engine::testing::TestWorld;
@@ -113,4 +113,4 @@ TEST(MainCamera, IsTheFirstActiveEnabledCameraTaggedMainCamera) {
 }
 
 }  // namespace
-}  // namespace platform::render
+}  // namespace platform::render::testing

@@ -26,7 +26,7 @@
 #include "platform/render/VirtualCamera.h"
 #include "platform/render/Volume.h"
 
-namespace platform::render {
+namespace platform::render::testing {
 namespace {
 
 using engine::testing::TestWorld;
@@ -286,4 +286,4 @@ TEST_F(Authored, CamerasAndBrainReadTheirSettings) {
 }
 
 }  // namespace
-}  // namespace platform::render
+}  // namespace platform::render::testing

@@ -12,7 +12,7 @@
 #include "platform/render/RenderComponents.h"
 #include "platform/render/SplineContainer.h"
 
-namespace platform::render {
+namespace platform::render::testing {
 namespace {
 
 using engine::testing::TestWorld;
@@ -55,4 +55,4 @@ TEST(SplineContainer, AKnotWithAnUnknownKeyRefusesTheScene) {
 }
 
 }  // namespace
-}  // namespace platform::render
+}  // namespace platform::render::testing

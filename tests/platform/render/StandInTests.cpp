@@ -11,7 +11,7 @@
 #include "platform/render/OffScreenIndicator.h"
 #include "platform/render/ProceduralSky.h"
 
-namespace platform::render {
+namespace platform::render::testing {
 namespace {
 
 using engine::testing::TestWorld;
@@ -142,4 +142,4 @@ TEST(Line, PointsAreCheckedAgainstTheCount) {
 }
 
 }  // namespace
-}  // namespace platform::render
+}  // namespace platform::render::testing

@@ -10,7 +10,7 @@
 #include "engine_testkit/TestWorld.h"
 #include "platform/render/TextReveal.h"
 
-namespace platform::render {
+namespace platform::render::testing {
 namespace {
 
 using engine::testing::TestWorld;
@@ -128,4 +128,4 @@ TEST_F(Reveal, AnEmptyTextEndsAtTheNextUpdateAndClearingStopsEverything) {
 }
 
 }  // namespace
-}  // namespace platform::render
+}  // namespace platform::render::testing

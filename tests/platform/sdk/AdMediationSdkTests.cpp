@@ -6,7 +6,7 @@
 #include "platform/loop/MainLoop.h"
 #include "platform/sdk/AdMediationSdk.h"
 
-namespace platform::sdk {
+namespace platform::sdk::testing {
 namespace {
 
 constexpr float Frame = 1.0f / 60.0f;
@@ -178,4 +178,4 @@ TEST_F(AdMediationSdkTest, ConsentAndPauseAreRecordedInCallOrder) {
 }
 
 }  // namespace
-}  // namespace platform::sdk
+}  // namespace platform::sdk::testing

@@ -10,7 +10,7 @@
 #include "platform/loop/MainLoop.h"
 #include "platform/sdk/AnalyticsSdk.h"
 
-namespace platform::sdk {
+namespace platform::sdk::testing {
 namespace {
 
 constexpr float Frame = 1.0f / 60.0f;
@@ -134,4 +134,4 @@ TEST(AnalyticsSdk, TextThatIsNotUtf8IsWrittenWithoutThrowing) {
 }
 
 }  // namespace
-}  // namespace platform::sdk
+}  // namespace platform::sdk::testing

@@ -10,7 +10,7 @@
 #include "platform/sdk/CallbackQueue.h"
 #include "platform/sdk/OutcomeScript.h"
 
-namespace platform::sdk {
+namespace platform::sdk::testing {
 namespace {
 
 constexpr float Frame = 1.0f / 60.0f;
@@ -135,4 +135,4 @@ TEST(CallbackQueueLifetime, AQueueThatOutlivesItsLoopIsHarmless) {
 }
 
 }  // namespace
-}  // namespace platform::sdk
+}  // namespace platform::sdk::testing

@@ -6,7 +6,7 @@
 #include "platform/loop/MainLoop.h"
 #include "platform/sdk/GameServices.h"
 
-namespace platform::sdk {
+namespace platform::sdk::testing {
 namespace {
 
 constexpr float Frame = 1.0f / 60.0f;
@@ -119,4 +119,4 @@ TEST_F(GameServicesTest, LoadUsersAnswersProfilesInTheAskedOrderAndSkipsUnknownI
 }
 
 }  // namespace
-}  // namespace platform::sdk
+}  // namespace platform::sdk::testing

@@ -5,7 +5,7 @@
 
 #include "platform/sdk/NativeBridge.h"
 
-namespace platform::sdk {
+namespace platform::sdk::testing {
 namespace {
 
 TEST(NativeBridge, TheWatchdogClassIsFoundByNameAndItsStaticCallsAreRecordedInOrder) {
@@ -40,4 +40,4 @@ TEST(NativeBridge, UnknownClassesAndOperationsThrowAndRecordNothing) {
 }
 
 }  // namespace
-}  // namespace platform::sdk
+}  // namespace platform::sdk::testing

@@ -3,7 +3,7 @@
 #include "platform/loop/MainLoop.h"
 #include "platform/sdk/NotificationCenter.h"
 
-namespace platform::sdk {
+namespace platform::sdk::testing {
 namespace {
 
 constexpr float Frame = 1.0f / 60.0f;
@@ -70,4 +70,4 @@ TEST_F(NotificationCenterTest, RefusesChannelsAndNotificationsItCannotPlace) {
 }
 
 }  // namespace
-}  // namespace platform::sdk
+}  // namespace platform::sdk::testing

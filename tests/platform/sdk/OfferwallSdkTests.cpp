@@ -6,7 +6,7 @@
 #include "platform/loop/MainLoop.h"
 #include "platform/sdk/OfferwallSdk.h"
 
-namespace platform::sdk {
+namespace platform::sdk::testing {
 namespace {
 
 constexpr float Frame = 1.0f / 60.0f;
@@ -70,4 +70,4 @@ TEST_F(OfferwallSdkTest, RequestsFailBeforeConnectingForUnknownPlacementsAndWhen
 }
 
 }  // namespace
-}  // namespace platform::sdk
+}  // namespace platform::sdk::testing

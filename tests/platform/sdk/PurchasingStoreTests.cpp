@@ -12,7 +12,7 @@
 #include "platform/sdk/PurchasingStore.h"
 #include "platform/sdk/SdkSettingsError.h"
 
-namespace platform::sdk {
+namespace platform::sdk::testing {
 namespace {
 
 constexpr float Frame = 1.0f / 60.0f;
@@ -382,4 +382,4 @@ TEST_F(PurchasingStoreTest, AStoreIdThatIsNotUtf8StillGivesAReadableReceipt) {
 }
 
 }  // namespace
-}  // namespace platform::sdk
+}  // namespace platform::sdk::testing

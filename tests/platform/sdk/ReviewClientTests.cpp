@@ -3,7 +3,7 @@
 #include "platform/loop/MainLoop.h"
 #include "platform/sdk/ReviewClient.h"
 
-namespace platform::sdk {
+namespace platform::sdk::testing {
 namespace {
 
 constexpr float Frame = 1.0f / 60.0f;
@@ -53,4 +53,4 @@ TEST(ReviewClient, ScriptedErrorsAndUnansweredRequests) {
 }
 
 }  // namespace
-}  // namespace platform::sdk
+}  // namespace platform::sdk::testing

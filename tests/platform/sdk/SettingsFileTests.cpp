@@ -15,7 +15,7 @@
 #include "platform/sdk/ReviewClient.h"
 #include "platform/sdk/SdkSettingsError.h"
 
-namespace platform::sdk {
+namespace platform::sdk::testing {
 namespace {
 
 const std::string ContentDir = CORVEL_SDK_CONTENT_DIR;
@@ -171,4 +171,4 @@ TEST(SettingsFiles, AMissingFileIsATypedErrorNamingThePath) {
 }
 
 }  // namespace
-}  // namespace platform::sdk
+}  // namespace platform::sdk::testing

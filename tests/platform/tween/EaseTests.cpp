@@ -9,6 +9,8 @@
 using platform::tween::Ease;
 using platform::tween::Evaluate;
 
+namespace platform::tween::testing {
+
 struct EaseCase {
     const char* name;
     Ease ease;
@@ -41,3 +43,5 @@ INSTANTIATE_TEST_SUITE_P(
                       EaseCase{"OutSine", Ease::OutSine, 0.38268343f, 0.70710678f},  // sin(pi/8), sin(pi/4)
                       EaseCase{"InCirc", Ease::InCirc, 1.0f - std::sqrt(0.9375f), 1.0f - std::sqrt(0.75f)}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace platform::tween::testing

@@ -21,6 +21,7 @@ using platform::tween::To;
 using platform::tween::Tween;
 using platform::tween::TweenOwner;
 
+namespace platform::tween::testing {
 namespace {
 
 using Log = std::vector<std::string>;
@@ -133,3 +134,5 @@ TEST(TweenCompletion, FadeInCompletesWithTheSlideAndFadeOutAtHalfTheDurationWhil
     loop.RunFor(0.25, 0.05f);
     EXPECT_EQ(w.position, (glm::vec2{0.0f, -2000.0f}));
 }
+
+}  // namespace platform::tween::testing

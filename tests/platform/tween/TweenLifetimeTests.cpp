@@ -19,6 +19,7 @@ using platform::tween::Tween;
 using platform::tween::TweenOwner;
 using platform::tween::TweenRunner;
 
+namespace platform::tween::testing {
 namespace {
 
 // A scene object with a value that its tweens write; destroying it must stop them.
@@ -215,3 +216,5 @@ TEST(TweenRunnerLifetime, DestroyingTheLoopDropsItsTweensSilentlyAndANewLoopGets
     EXPECT_EQ(v, 1.0f);
     EXPECT_EQ(TweenRunner::For(next).Count(), 0u) << "ended tweens are dropped at the end of the frame";
 }
+
+}  // namespace platform::tween::testing

@@ -19,6 +19,7 @@ using platform::tween::LoopType;
 using platform::tween::To;
 using platform::tween::Tween;
 
+namespace platform::tween::testing {
 namespace {
 
 // Every value a float tween wrote, with the frame it was written in.
@@ -246,3 +247,5 @@ TEST(TweenConfiguration, IsFixedOnceTheFirstValueIsWrittenAndBadSettingsAreRejec
     empty.Kill();
     EXPECT_THROW(empty.SetEase(Ease::Linear), std::logic_error);
 }
+
+}  // namespace platform::tween::testing

@@ -14,7 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Mask.h"
 
-namespace platform::ui {
+namespace platform::ui::testing {
 namespace {
 
 using testing::UiFixture;
@@ -253,4 +253,4 @@ TEST_F(Pointers, AnObjectDestroyedByItsOwnHandlerDropsOutOfThePointer) {
 }
 
 }  // namespace
-}  // namespace platform::ui
+}  // namespace platform::ui::testing

@@ -12,7 +12,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 
-namespace platform::ui {
+namespace platform::ui::testing {
 namespace {
 
 using testing::UiFixture;
@@ -141,4 +141,4 @@ TEST_F(Layout, AFittedTextTakesItsPreferredSize) {
 }
 
 }  // namespace
-}  // namespace platform::ui
+}  // namespace platform::ui::testing

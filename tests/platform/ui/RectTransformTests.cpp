@@ -6,7 +6,7 @@
 #include "UiFixture.h"
 #include "platform/engine/Transform.h"
 
-namespace platform::ui {
+namespace platform::ui::testing {
 namespace {
 
 using testing::UiFixture;
@@ -169,4 +169,4 @@ TEST_F(RectTransformGeometry, ScaleAndScreenConversionsGoThroughTheTransform) {
 }
 
 }  // namespace
-}  // namespace platform::ui
+}  // namespace platform::ui::testing

@@ -22,7 +22,7 @@
 #include "platform/ui/UiTestDriver.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 
-namespace platform::ui {
+namespace platform::ui::testing {
 namespace {
 
 class Counter final : public engine::Behaviour {
@@ -153,4 +153,4 @@ INSTANTIATE_TEST_SUITE_P(
                       BadValue{"onClick", R"("method": "Hit")", R"("method": "Missing")"}));
 
 }  // namespace
-}  // namespace platform::ui
+}  // namespace platform::ui::testing

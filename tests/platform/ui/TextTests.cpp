@@ -7,7 +7,7 @@
 #include "UiFixture.h"
 #include "platform/ui/Text.h"
 
-namespace platform::ui {
+namespace platform::ui::testing {
 namespace {
 
 using testing::UiFixture;
@@ -137,4 +137,4 @@ TEST_F(Texts, BadUtf8ShowsReplacementCharactersAndNothingBreaks) {
 }
 
 }  // namespace
-}  // namespace platform::ui
+}  // namespace platform::ui::testing

@@ -17,7 +17,7 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
 
-namespace platform::ui {
+namespace platform::ui::testing {
 namespace {
 
 using testing::UiFixture;
@@ -258,4 +258,4 @@ TEST_F(Widgets, ImagesClampTheirFillAndOwnTheirMaterial) {
 }
 
 }  // namespace
-}  // namespace platform::ui
+}  // namespace platform::ui::testing

@@ -14,6 +14,7 @@ namespace web = platform::web;
 using platform::engine::NetworkReachability;
 using platform::engine::testing::TestWorld;
 
+namespace platform::web::testing {
 namespace {
 
 class WebClientTest : public ::testing::Test {
@@ -189,3 +190,4 @@ TEST_F(WebClientTest, BadTablesAreRefusedAndTheOldOneStays) {
 }
 
 }  // namespace
+}  // namespace platform::web::testing

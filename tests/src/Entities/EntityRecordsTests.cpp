@@ -19,7 +19,10 @@
 #include "Entities/User.h"
 #include "platform/json/RecordText.h"
 
-namespace Corvel::Entities {
+using namespace Corvel;
+using namespace Corvel::Entities;
+
+namespace corvel::testing::entities {
 namespace {
 
 using PowerUp::PowerUpEntity;
@@ -115,4 +118,4 @@ TEST(EntityRecordsTest, UserAndCurrency) {
 }
 
 }  // namespace
-}  // namespace Corvel::Entities
+}  // namespace corvel::testing::entities

@@ -31,7 +31,9 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 
-namespace Corvel::Root::Installers {
+using namespace Corvel::Root::Installers;
+
+namespace corvel::testing::installers {
 namespace {
 
 namespace fs = std::filesystem;
@@ -378,4 +380,4 @@ TEST(ContentRoundTripDocuments, TakeInTheShippedScenesAndPrefabs) {
 }
 
 }  // namespace
-}  // namespace Corvel::Root::Installers
+}  // namespace corvel::testing::installers

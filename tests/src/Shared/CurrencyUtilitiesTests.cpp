@@ -3,7 +3,9 @@
 #include "Shared/CurrencyUtilities.h"
 #include "Shared/Exceptions.h"
 
-namespace Corvel::Shared {
+using namespace Corvel::Shared;
+
+namespace corvel::testing::shared {
 namespace {
 
 TEST(CurrencyUtilitiesTest, ConvertToMiniString) {
@@ -37,4 +39,4 @@ TEST(CurrencyUtilitiesTest, GetCurrencyOutsideTheFourRaritiesNamesTheParameter) 
 }
 
 }  // namespace
-}  // namespace Corvel::Shared
+}  // namespace corvel::testing::shared

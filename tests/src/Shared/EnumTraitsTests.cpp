@@ -5,7 +5,9 @@
 #include "Shared/EnumTraits.h"
 #include "Shared/WeaponID.h"
 
-namespace Corvel::Shared {
+using namespace Corvel::Shared;
+
+namespace corvel::testing::shared {
 namespace {
 
 using ID = WeaponID::ID;
@@ -66,4 +68,4 @@ TEST(EnumTraitsTest, ParsesNamesAndNumbersAndRefusesTheRest) {
 }
 
 }  // namespace
-}  // namespace Corvel::Shared
+}  // namespace corvel::testing::shared

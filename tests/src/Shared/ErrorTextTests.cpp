@@ -8,7 +8,9 @@
 
 #include "Shared/ErrorText.h"
 
-namespace Corvel::Shared {
+using namespace Corvel::Shared;
+
+namespace corvel::testing::shared {
 namespace {
 
 template <class Thrown>
@@ -27,4 +29,4 @@ TEST(ErrorText, NamesEachKindOfFailureInItsOwnWords) {
 }
 
 }  // namespace
-}  // namespace Corvel::Shared
+}  // namespace corvel::testing::shared

@@ -7,7 +7,9 @@
 #include "Shared/ProcessWideState.h"
 #include "Shared/WeaponID.h"
 
-namespace Corvel::Shared {
+using namespace Corvel::Shared;
+
+namespace corvel::testing::shared {
 namespace {
 
 TEST(GameDefaultTest, StoreWeaponsAreSeventeenWeaponIdsInStoreOrder) {
@@ -48,4 +50,4 @@ TEST(GameDefaultTest, ResetPutsTheProcessWideValuesBack) {
 }
 
 }  // namespace
-}  // namespace Corvel::Shared
+}  // namespace corvel::testing::shared

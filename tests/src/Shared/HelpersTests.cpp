@@ -4,7 +4,9 @@
 
 #include "Shared/Helpers.h"
 
-namespace Corvel::Shared {
+using namespace Corvel::Shared;
+
+namespace corvel::testing::shared {
 namespace {
 
 TEST(HelpersTest, EveryWrapperTagsItsColourAndEndsWithALineFeed) {
@@ -37,4 +39,4 @@ TEST(HelpersTest, ToLowerLowersAsciiLettersOnly) {
 }
 
 }  // namespace
-}  // namespace Corvel::Shared
+}  // namespace corvel::testing::shared

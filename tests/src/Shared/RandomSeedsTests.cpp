@@ -8,7 +8,9 @@
 
 #include "Shared/RandomSeeds.h"
 
-namespace Corvel::Shared {
+using namespace Corvel::Shared;
+
+namespace corvel::testing::shared {
 namespace {
 
 std::vector<std::uint32_t> Draw(int n) {
@@ -36,4 +38,4 @@ TEST(RandomSeeds, AFixedSeedGivesTheSameSequenceEveryTimeAndAnotherSeedAnother) 
 }
 
 }  // namespace
-}  // namespace Corvel::Shared
+}  // namespace corvel::testing::shared

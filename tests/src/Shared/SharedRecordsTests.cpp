@@ -15,7 +15,10 @@
 #include "Shared/WeaponModifier/WeaponModifier.h"
 #include "SystemUtilities/ParserHelper.h"
 
-namespace Corvel::Shared {
+using namespace Corvel;
+using namespace Corvel::Shared;
+
+namespace corvel::testing::shared {
 namespace {
 
 LevelManagerXPData Breakdown() {
@@ -100,17 +103,17 @@ struct StateLike {
 };
 
 }  // namespace
-}  // namespace Corvel::Shared
+}  // namespace corvel::testing::shared
 
 template <>
-constexpr auto platform::json::Describe<Corvel::Shared::StateLike>() {
+constexpr auto platform::json::Describe<corvel::testing::shared::StateLike>() {
     return platform::json::Record(
-        "StateLike", platform::json::Field("level", &Corvel::Shared::StateLike::level),
-        platform::json::Field("modifierID", &Corvel::Shared::StateLike::modifierID),
-        platform::json::Property("NotAField", &Corvel::Shared::StateLike::NotAField));
+        "StateLike", platform::json::Field("level", &corvel::testing::shared::StateLike::level),
+        platform::json::Field("modifierID", &corvel::testing::shared::StateLike::modifierID),
+        platform::json::Property("NotAField", &corvel::testing::shared::StateLike::NotAField));
 }
 
-namespace Corvel::Shared {
+namespace corvel::testing::shared {
 namespace {
 
 TEST(ParserHelperTest, FieldsBecomeTextEntries) {
@@ -134,4 +137,4 @@ TEST(SharedRecordsTest, SmallSharedTypes) {
 }
 
 }  // namespace
-}  // namespace Corvel::Shared
+}  // namespace corvel::testing::shared

@@ -12,7 +12,10 @@
 #include "platform/loop/MainLoop.h"
 #include "platform/reactive/Disposable.h"
 
-namespace Corvel::View {
+using namespace Corvel;
+using namespace Corvel::View;
+
+namespace corvel::testing::view {
 namespace {
 
 using platform::reactive::Disposable;
@@ -114,4 +117,4 @@ TEST_F(ViewTest, AFailingSubscriptionStopsTheWalk) {
 }
 
 }  // namespace
-}  // namespace Corvel::View
+}  // namespace corvel::testing::view

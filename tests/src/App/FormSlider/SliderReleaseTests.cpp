@@ -13,7 +13,10 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiTestDriver.h"
 
-namespace Corvel::App::FormSlider {
+using namespace Corvel::App;
+using namespace Corvel::App::FormSlider;
+
+namespace corvel::testing::app {
 namespace {
 
 using platform::ui::RectTransform;
@@ -77,4 +80,4 @@ TEST_F(SliderReleaseTest, ThePointerEventsAloneDecideFromTheValueAtTheRelease) {
 }
 
 }  // namespace
-}  // namespace Corvel::App::FormSlider
+}  // namespace corvel::testing::app

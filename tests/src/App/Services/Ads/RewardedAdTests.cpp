@@ -17,7 +17,11 @@
 #include "platform/sdk/AnalyticsSdk.h"
 #include "platform/sdk/NativeBridge.h"
 
-namespace Corvel::App::Services::Ads {
+using namespace Corvel;
+using namespace Corvel::App::Services;
+using namespace Corvel::App::Services::Ads;
+
+namespace corvel::testing::app {
 namespace {
 
 using platform::sdk::Outcome;
@@ -107,4 +111,4 @@ TEST_F(RewardedAds, InterstitialRequestsWaitForOneToBeReady) {
 }
 
 }  // namespace
-}  // namespace Corvel::App::Services::Ads
+}  // namespace corvel::testing::app

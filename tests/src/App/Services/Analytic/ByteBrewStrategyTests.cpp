@@ -15,7 +15,11 @@
 #include "platform/loop/MainLoop.h"
 #include "platform/sdk/AnalyticsSdk.h"
 
-namespace Corvel::App::Services::Analytic {
+using namespace Corvel;
+using namespace Corvel::App::Services;
+using namespace Corvel::App::Services::Analytic;
+
+namespace corvel::testing::app {
 namespace {
 
 using Shared::SolvaneLevelDifficulty;
@@ -148,4 +152,4 @@ TEST_F(AnalyticsEvents, AKindOrDifficultyOutsideItsRangeIsRefusedByName) {
 }
 
 }  // namespace
-}  // namespace Corvel::App::Services::Analytic
+}  // namespace corvel::testing::app

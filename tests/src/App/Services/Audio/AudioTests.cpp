@@ -17,15 +17,19 @@
 #include "App/Services/EventDispatcher/EventDispatcher.h"
 #include "Domain/Services/Input/ClickUp.h"
 #include "Domain/UseCases/Audio/PlayButtonAudioUseCase.h"
+#include "common/LocalSettingsDouble.h"
 #include "common/TempDir.h"
 #include "engine_testkit/TestWorld.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/AssetSystem.h"
 #include "platform/engine/EngineLog.h"
-#include "src/Doubles/LocalSettingsDouble.h"
 
-namespace Corvel::App::Services::Audio {
+using namespace Corvel;
+using namespace Corvel::App::Services;
+using namespace Corvel::App::Services::Audio;
+
+namespace corvel::testing::app {
 namespace {
 
 using platform::audio::AudioEventKind;
@@ -219,4 +223,4 @@ TEST_F(Sound, TheProxyPlaysTheClipAtAPositionOfItsListAndNothingOutsideIt) {
 }
 
 }  // namespace
-}  // namespace Corvel::App::Services::Audio
+}  // namespace corvel::testing::app

@@ -24,7 +24,11 @@
 #include "platform/sdk/AnalyticsSdk.h"
 #include "platform/sdk/PurchasingStore.h"
 
-namespace Corvel::App::Services::IAP {
+using namespace Corvel;
+using namespace Corvel::App::Services;
+using namespace Corvel::App::Services::IAP;
+
+namespace corvel::testing::app {
 namespace {
 
 using Domain::UseCases::IAP::IAPState;
@@ -284,4 +288,4 @@ TEST_F(RestoreElsewhere, AStoreWithoutRestoreStillAnswersAndResumesTheGame) {
 }
 
 }  // namespace
-}  // namespace Corvel::App::Services::IAP
+}  // namespace corvel::testing::app

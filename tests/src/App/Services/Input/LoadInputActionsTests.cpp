@@ -18,7 +18,10 @@
 #include "platform/input/InputActionAsset.h"
 #include "platform/input/InputActionMap.h"
 
-namespace Corvel::App::Input {
+using namespace Corvel;
+using namespace Corvel::App::Input;
+
+namespace corvel::testing::app {
 namespace {
 
 using platform::engine::testing::TestWorld;
@@ -82,4 +85,4 @@ TEST_F(BrokenInputContent, AnAddressTheCatalogueLacksIsUnknownContent) {
 }
 
 }  // namespace
-}  // namespace Corvel::App::Input
+}  // namespace corvel::testing::app

@@ -32,7 +32,11 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
-namespace Corvel::App::Services::Input {
+using namespace Corvel;
+using namespace Corvel::App::Services;
+using namespace Corvel::App::Services::Input;
+
+namespace corvel::testing::app {
 namespace {
 
 using Shared::TouchDirection;
@@ -193,4 +197,4 @@ TEST_F(TouchInput, AReleaseOverAUiButtonSaysSo) {
 }
 
 }  // namespace
-}  // namespace Corvel::App::Services::Input
+}  // namespace corvel::testing::app
