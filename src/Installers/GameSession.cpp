@@ -71,7 +71,7 @@ void CheckLocalStorage(platform::engine::World& world, const std::filesystem::pa
 
 }  // namespace
 
-GameSession::GameSession(platform::loop::MainLoop& loop, GameSessionOptions options)
+GameSession::GameSession(platform::loop::MainLoop& loop, const GameSessionOptions& options)
     : _pending(std::make_unique<Pending>()) {
     platform::engine::WorldSettings settings;
     settings.contentRoot = options.contentRoot;

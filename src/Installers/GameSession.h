@@ -53,7 +53,7 @@ class GameSession {
 public:
     static constexpr const char* FirstScene = "Start";
 
-    GameSession(platform::loop::MainLoop& loop, GameSessionOptions options);
+    GameSession(platform::loop::MainLoop& loop, const GameSessionOptions& options);
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;

@@ -33,9 +33,8 @@ template <class T>
 bool IsNullValue(const T& value) {
     if constexpr (IsStdOptional<T>::value) {
         return !value.has_value();
-    } else if constexpr (std::is_pointer_v<T> || std::is_null_pointer_v<T>) {
-        return value == nullptr;
-    } else if constexpr (requires { value == nullptr; }) {
+    } else if constexpr (std::is_pointer_v<T> || std::is_null_pointer_v<T> ||
+                         requires { value == nullptr; }) {
         return value == nullptr;
     } else {
         return false;

@@ -82,7 +82,7 @@ void RunOurs(Level& level, nav::NavMeshPath& path) {
 
 struct Raw {
     std::vector<dtPolyRef> polys = std::vector<dtPolyRef>(nav::detail::MaxPathPolys);
-    std::vector<float> corners = std::vector<float>(nav::detail::MaxCorners * 3);
+    std::vector<float> corners = std::vector<float>(static_cast<std::size_t>(nav::detail::MaxCorners) * 3);
     dtQueryFilter filter;
 };
 

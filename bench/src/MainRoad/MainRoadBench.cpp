@@ -133,8 +133,10 @@ void BM_BusiestLevelFrame(benchmark::State& state) {
             pool->projectileMode = ProjectileType::Bullet;
             pool->currentDamage = 30;
             ProjectileController* p = pool->Pool()->Get();
-            p->GetTransform().SetPosition(centre + glm::vec3(static_cast<float>(i % 20) - 10.0f,
-                                                             8.0f + static_cast<float>(i / 20), 0.0f));
+            const int column = i % 20;
+            const int row = i / 20;  // whole rows of twenty
+            p->GetTransform().SetPosition(
+                centre + glm::vec3(static_cast<float>(column) - 10.0f, 8.0f + static_cast<float>(row), 0.0f));
             p->speed = {0, 0, 1};
             p->life = 1.0e6f;  // they outlive the run
             p->SetProjectileLife();

@@ -72,8 +72,10 @@ struct BenchLevel : corvel::bench::BenchGame {
             pool->projectileMode = ProjectileType::Bullet;
             pool->currentDamage = 30;
             ProjectileController* p = pool->Pool()->Get();
+            const int column = i % 20;
+            const int row = i / 20;  // whole rows of twenty
             p->GetTransform().SetPosition(
-                glm::vec3(static_cast<float>(i % 20) - 10.0f, 5.0f + static_cast<float>(i / 20), -10.0f));
+                glm::vec3(static_cast<float>(column) - 10.0f, 5.0f + static_cast<float>(row), -10.0f));
             p->GetTransform().SetRotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)));
             p->speed = {0, 0, 1};
             p->life = 1.0e6f;

@@ -43,7 +43,7 @@ RoutineHandle RoutineOwner::Start(Task<> routine) {
 RoutineHandle RoutineOwner::Start(std::function<Task<>()> body) {
     if (!body) return {};
     return Start(std::function<Task<>(CancellationToken)>(
-        [body = std::move(body)](CancellationToken) { return body(); }));
+        [body = std::move(body)](const CancellationToken&) { return body(); }));
 }
 
 RoutineHandle RoutineOwner::Start(std::function<Task<>(CancellationToken)> body) {

@@ -37,7 +37,10 @@ Scheduler::~Scheduler() {
     _loop.Remove(_endOfFramePhase);
 }
 
+// The token comes down the public waits by value, each moving it on; taking a reference here would
+// only push the copy up into every one of them.
 Task<> Scheduler::Start(WaitKind kind, double key, std::function<bool()> predicate, bool until,
+                        // NOLINTNEXTLINE(performance-unnecessary-value-param)
                         CancellationToken token) {
     auto node = std::make_shared<WaitState>(_anchor);
     Task<> task(node);

@@ -194,7 +194,8 @@ void StateBase::CompleteCoroutine(std::shared_ptr<StateBase> state, std::corouti
         FinishCoroutineState(state, error);
     } else {
         auto anchor = state->_anchor;
-        anchor->RunOnLoop([state = std::move(state), error] { FinishCoroutineState(state, error); });
+        anchor->RunOnLoop(
+            [state = std::move(state), error = std::move(error)] { FinishCoroutineState(state, error); });
     }
 }
 

@@ -133,8 +133,8 @@ bool OnWorkerThread() noexcept {
     return t_onWorker;
 }
 
-void CompleteOnLoop(std::shared_ptr<StateBase> state, std::exception_ptr error) {
-    auto finish = [state, error] {
+void CompleteOnLoop(const std::shared_ptr<StateBase>& state, std::exception_ptr error) {
+    auto finish = [state, error = std::move(error)] {
         if (error) {
             state->FinishError(error);
         } else {

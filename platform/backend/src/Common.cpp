@@ -185,7 +185,7 @@ std::string Sha256Hex(std::string_view text) {
     }
     static constexpr char Digits[] = "0123456789abcdef";
     std::string out;
-    out.reserve(length * 2);
+    out.reserve(static_cast<std::size_t>(length) * 2);
     for (unsigned int i = 0; i < length; ++i) {
         out.push_back(Digits[digest[i] >> 4]);
         out.push_back(Digits[digest[i] & 0x0F]);

@@ -313,7 +313,7 @@ private:
 
     void Drop() {
         _buffer.clear();
-        _stream.async_read_some(_buffer.prepare(16 * 1024),
+        _stream.async_read_some(_buffer.prepare(std::size_t{16} * 1024),
                                 [self = shared_from_this()](beast::error_code ec, std::size_t) {
                                     if (ec || self->_server.stopping) return self->Close();
                                     self->Drop();

@@ -34,7 +34,7 @@ struct MeshData {
     int polygonCount = 0;
     // Scratch of the module's path queries (loop thread only, and no query calls another).
     std::vector<dtPolyRef> pathPolys = std::vector<dtPolyRef>(MaxPathPolys);
-    std::vector<float> corners = std::vector<float>(MaxCorners * 3);
+    std::vector<float> corners = std::vector<float>(static_cast<std::size_t>(MaxCorners) * 3);
 };
 
 // Builds from world-space triangles; nullptr when nothing is walkable. Throws NavMeshBuildError.

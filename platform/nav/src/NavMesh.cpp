@@ -145,8 +145,10 @@ bool NavMesh::CalculatePath(const glm::vec3& source, const glm::vec3& target, in
         corners == 0)
         return false;
     path._corners.reserve(static_cast<std::size_t>(corners));
-    for (int i = 0; i < corners; ++i)
-        path._corners.emplace_back(straight[i * 3], straight[i * 3 + 1], straight[i * 3 + 2]);
+    for (int i = 0; i < corners; ++i) {
+        const std::size_t at = static_cast<std::size_t>(i) * 3;
+        path._corners.emplace_back(straight[at], straight[at + 1], straight[at + 2]);
+    }
     path._status = partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
     return true;
 }
@@ -208,8 +210,9 @@ bool NavMesh::FindClosestEdge(const glm::vec3& source, NavMeshHit& hit, int area
             float centre[3] = {0, 0, 0};
             int walls = 0;
             for (int i = 0; i < count; ++i) {
-                centre[0] += segments[i * 6] + segments[i * 6 + 3];
-                centre[2] += segments[i * 6 + 2] + segments[i * 6 + 5];
+                const std::size_t at = static_cast<std::size_t>(i) * 6;
+                centre[0] += segments[at] + segments[at + 3];
+                centre[2] += segments[at + 2] + segments[at + 5];
                 walls += 2;
             }
             if (walls > 0) {
@@ -218,8 +221,9 @@ bool NavMesh::FindClosestEdge(const glm::vec3& source, NavMeshHit& hit, int area
             }
             for (int i = 0; i < count; ++i) {
                 if (neighbours[i] != 0) continue;  // a portal to another polygon, not a wall
-                const float* a = &segments[i * 6];
-                const float* b = &segments[i * 6 + 3];
+                const std::size_t at = static_cast<std::size_t>(i) * 6;
+                const float* a = &segments[at];
+                const float* b = &segments[at + 3];
                 float t = 0.0f;
                 const float d = dtDistancePtSegSqr2D(wall, a, b, t);
                 glm::vec3 n(-(b[2] - a[2]), 0.0f, b[0] - a[0]);

@@ -74,7 +74,7 @@ struct NavMeshAgent::Impl {
         ahead.clear();
         tail = 0.0f;
         for (int i = 0; i < n; ++i) {
-            ahead.push_back(ToVec(&verts[i * 3]));
+            ahead.push_back(ToVec(&verts[static_cast<std::size_t>(i) * 3]));
             if (i > 0) tail += glm::distance(ahead[static_cast<std::size_t>(i - 1)], ahead.back());
         }
         if (n == CornerLookAhead) tail += glm::distance(ahead.back(), ToVec(corridor.getTarget()));
@@ -217,7 +217,7 @@ NavMeshPath NavMeshAgent::GetPath() const {
     const int n = m.Corners(corners, CornerLookAhead);
     path._corners.push_back(m.position);
     for (int i = 0; i < n; ++i)
-        path._corners.push_back(ToVec(&corners[i * 3]));
+        path._corners.push_back(ToVec(&corners[static_cast<std::size_t>(i) * 3]));
     path._status = _pathStatus;
     return path;
 }

@@ -83,7 +83,7 @@ void AnalyticsSdk::Initialize() {
     _queue.Schedule(_settings.Delivery, [this] { _initialized = true; });
 }
 
-void AnalyticsSdk::Take(AnalyticsEvent event) {
+void AnalyticsSdk::Take(const AnalyticsEvent& event) {
     if (!_initialized) {
         ++_dropped;
         return;

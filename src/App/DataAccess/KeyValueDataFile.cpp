@@ -21,8 +21,8 @@ std::string ErrnoText(const std::string& what, const fs::path& path) {
 
 }  // namespace
 
-KeyValueDataFile::KeyValueDataFile(fs::path folder, std::string name, std::string extension)
-    : _file(std::move(folder) / (std::move(name) + std::move(extension))) {
+KeyValueDataFile::KeyValueDataFile(const fs::path& folder, std::string name, std::string extension)
+    : _file(folder / (std::move(name) + std::move(extension))) {
     std::error_code ec;
     fs::create_directories(_file.parent_path(), ec);
     if (ec) {

@@ -31,7 +31,7 @@ namespace Corvel::App::DataAccess {
 
 class KeyValueDataFile {
 public:
-    KeyValueDataFile(std::filesystem::path folder, std::string name, std::string extension);
+    KeyValueDataFile(const std::filesystem::path& folder, std::string name, std::string extension);
 
     std::string GetString(std::string_view key, std::string_view defaultValue);
     // Sets the value and saves the file; false when the key or value is refused (see above) or the

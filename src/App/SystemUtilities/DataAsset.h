@@ -43,6 +43,7 @@ std::shared_ptr<T> DataOf(const std::shared_ptr<DataAsset<T>>& asset) {
 }
 
 template <class T>
+// NOLINTNEXTLINE(performance-unnecessary-value-param): moved on; unseen in a dependent call
 void RegisterDataAsset(platform::engine::AssetSystem& assets, std::string typeName) {
     if (assets.HasType(typeName)) return;
     assets.RegisterType(std::move(typeName), false, [](const platform::engine::AssetSource& source) {

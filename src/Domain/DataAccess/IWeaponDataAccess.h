@@ -54,6 +54,7 @@ public:
     // of an id answers as the first time, and a weapon granted then is not added to the owned list
     // twice. When no answer came the task faults with BackendNoAnswer. Stand-ins that keep no
     // backend may keep these defaults, which send no id.
+    // NOLINTBEGIN(performance-unnecessary-value-param): the overrides take the id by value and keep it
     virtual platform::async::Task<UserWeaponList> AddWeaponsToUserOnce(std::vector<WeaponToAdd> weapons,
                                                                        std::string requestId) {
         (void)requestId;
@@ -64,6 +65,7 @@ public:
         (void)requestId;
         return UpdateWeapon(userWeapon);
     }
+    // NOLINTEND(performance-unnecessary-value-param)
 };
 
 }  // namespace Corvel::Domain::DataAccess

@@ -24,6 +24,7 @@ public:
     virtual ~ICatalogPreloadService() = default;
 
     template <class T>
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): moved on; unseen in a dependent call
     platform::async::Task<> PreLoad(std::string cid) {
         return PreLoadCatalog(std::move(cid), &ReadAs<T>);
     }

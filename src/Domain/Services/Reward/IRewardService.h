@@ -26,11 +26,13 @@ public:
     // RewardWeapon carrying a request id, so that the backend grants it at most once however often
     // it is sent; faults with BackendNoAnswer when no answer came. Stand-ins that keep no backend
     // may keep this default, which sends no id.
+    // NOLINTBEGIN(performance-unnecessary-value-param): the overrides take the id by value and keep it
     virtual platform::async::Task<> RewardWeaponOnce(std::vector<std::string> weaponId,
                                                      std::string requestId) {
         (void)requestId;
         return RewardWeapon(std::move(weaponId));
     }
+    // NOLINTEND(performance-unnecessary-value-param)
 };
 
 }  // namespace Corvel::Domain::Services::Reward

@@ -15,6 +15,7 @@ public:
 protected:
     ViewLifetime() = default;
     ViewLifetime(const ViewLifetime&) {}
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): keeps its own token, copies nothing
     ViewLifetime& operator=(const ViewLifetime&) { return *this; }
     ~ViewLifetime() = default;
 

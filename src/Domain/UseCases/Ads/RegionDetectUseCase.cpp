@@ -20,7 +20,7 @@ std::string RegionDetectUseCase::AcceptAddress(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r\n");
     if (first == std::string_view::npos) return {};
     const auto last = text.find_last_not_of(" \t\r\n");
-    const std::string address(text.substr(first, last - first + 1));
+    std::string address(text.substr(first, last - first + 1));
     if (address.size() > 45) return {};  // longer than any IPv6 text
     unsigned char bytes[16];
     if (inet_pton(AF_INET, address.c_str(), bytes) == 1 || inet_pton(AF_INET6, address.c_str(), bytes) == 1)

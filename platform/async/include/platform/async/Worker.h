@@ -52,7 +52,7 @@ template <class T>
 struct IsTask<Task<T>> : std::true_type {};
 
 // Completes state (its value already stored, or with error) on its loop's thread; see RunOnWorker.
-void CompleteOnLoop(std::shared_ptr<StateBase> state, std::exception_ptr error);
+void CompleteOnLoop(const std::shared_ptr<StateBase>& state, std::exception_ptr error);
 
 struct SwitchToWorkerAwaiter {
     static constexpr bool KeepsTaskRunning = true;

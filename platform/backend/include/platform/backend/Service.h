@@ -28,7 +28,7 @@ struct ServiceOptions {
     // One line per request (operation, player id, outcome). Session tickets, auth codes
     // and the server secret never reach the log.
     LogSink Log;  // absent: spdlog's default logger; called from request threads, maybe at once
-    std::size_t MaxRequestBytes = 1024 * 1024;  // larger bodies are refused unread
+    std::size_t MaxRequestBytes = std::size_t{1024} * 1024;  // larger bodies are refused unread
 };
 
 // The service could not start: unreadable, read-only or damaged database, a database of a newer schema,

@@ -109,6 +109,7 @@ private:
     }
 
     template <typename U>
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): moved on; unseen in a dependent call
     void SetInstance(std::shared_ptr<void> instance) {
         detail::SetInstanceSource(Record(), std::move(instance), detail::KeyOf<U>(), detail::TypeName<U>(),
                                   {&detail::UpcastTo<Contracts, U>...});

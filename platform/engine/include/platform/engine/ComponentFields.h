@@ -439,6 +439,7 @@ void ReadValue(const Json& j, T& out, FieldReadContext& ctx) {
 
 template <typename T>
 void WriteValue(const T& v, Json& out, FieldWriteContext& ctx) {
+    // NOLINTNEXTLINE(bugprone-branch-clone): a case per kind; bool and text both write as they are
     if constexpr (std::is_same_v<T, bool>) {
         out = v;
     } else if constexpr (std::is_integral_v<T>) {
@@ -523,6 +524,7 @@ void WriteValue(const T& v, Json& out, FieldWriteContext& ctx) {
 template <typename T>
 template <typename C, typename M>
 requires std::is_base_of_v<C, T> RecordFields<T>
+// NOLINTNEXTLINE(performance-unnecessary-value-param): moved on; unseen in a dependent call
 &RecordFields<T>::Field(std::string name, M C::*member) {
     Member m;
     m.name = std::move(name);

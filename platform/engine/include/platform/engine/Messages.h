@@ -62,12 +62,13 @@ public:
     explicit MessageBinder(MessageTable& table) : _table(&table) {}
 
     template <typename Self, typename R>
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): moved on; unseen in a dependent call
     void On(std::string name, R (Self::*method)()) {
         Put(std::move(name), [method](Component& c, const std::any&) { (static_cast<Self&>(c).*method)(); });
     }
 
     template <typename Self, typename R, typename A>
-    void On(std::string name, R (Self::*method)(A)) {
+    void On(const std::string& name, R (Self::*method)(A)) {
         using Value = std::remove_cvref_t<A>;
         Put(name, [method, name](Component& c, const std::any& arg) {
             const Value* value = std::any_cast<Value>(&arg);

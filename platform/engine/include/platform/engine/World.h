@@ -217,6 +217,7 @@ private:
     public:
         PhaseRecord() = default;
         explicit PhaseRecord(Behaviour* b) : _bits(reinterpret_cast<std::uintptr_t>(b)) {}
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): the flag lives in the pointer's low bit
         Behaviour* Get() const { return reinterpret_cast<Behaviour*>(_bits & ~RunsBit); }
         bool Runs() const { return (_bits & RunsBit) != 0; }
         void SetRuns(bool runs) { _bits = (_bits & ~RunsBit) | (runs ? RunsBit : 0); }

@@ -31,6 +31,7 @@ template <class T>
 bool ValuesEqual(const T& a, const T& b) {
     if constexpr (std::is_floating_point_v<T>) {
         return a == b || (a != a && b != b);
+        // NOLINTNEXTLINE(bugprone-branch-clone): pointers compare by identity, never as records
     } else if constexpr (IsSharedPtr<T>) {
         return a == b;
     } else if constexpr (IsOptional<T>) {

@@ -31,6 +31,7 @@ public:
     ~Disposable() override;
 
     Disposable(Disposable&& other) noexcept;
+    // NOLINTNEXTLINE(performance-noexcept-move-constructor): runs the replaced action, which may throw
     Disposable& operator=(Disposable&& other);
     Disposable(const Disposable&) = delete;
     Disposable& operator=(const Disposable&) = delete;

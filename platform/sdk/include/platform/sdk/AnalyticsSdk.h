@@ -92,7 +92,7 @@ public:
     const CallLog& Calls() const { return _calls; }
 
 private:
-    void Take(AnalyticsEvent event);
+    void Take(const AnalyticsEvent& event);
     void Fail(std::string error);
 
     AnalyticsSettings _settings;

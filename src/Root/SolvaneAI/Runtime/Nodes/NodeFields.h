@@ -67,6 +67,7 @@ public:
     };
 
     template <typename C, typename M>
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): moved on; unseen in a dependent call
     requires std::is_base_of_v<C, T> NodeFields& Field(std::string name, M C::*member) {
         Member m;
         m.name = std::move(name);

@@ -42,6 +42,7 @@ protected:
     BaseVariableReference(const BaseVariableReference& other)
         : _useConstant(other._useConstant), _mode(other._mode), _key(other._key) {}
     BaseVariableReference& operator=(const BaseVariableReference& other) {
+        if (this == &other) return *this;
         _useConstant = other._useConstant;
         _mode = other._mode;
         _key = other._key;

@@ -8,7 +8,7 @@ namespace SolvaneAI::Runtime::Variables {
 class BoolReference final : public VariableReference<BoolVariable, bool> {
 public:
     explicit BoolReference(VarRefMode mode) : VariableReference(mode) {}
-    explicit BoolReference(bool defaultConstant) : VariableReference(std::move(defaultConstant)) {}
+    explicit BoolReference(bool defaultConstant) : VariableReference(defaultConstant) {}
     BoolReference(const BoolReference&) = default;
     BoolReference& operator=(const BoolReference&) = default;
 };

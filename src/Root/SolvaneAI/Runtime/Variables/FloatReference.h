@@ -8,7 +8,7 @@ namespace SolvaneAI::Runtime::Variables {
 class FloatReference final : public VariableReference<FloatVariable, float> {
 public:
     explicit FloatReference(VarRefMode mode) : VariableReference(mode) {}
-    explicit FloatReference(float defaultConstant) : VariableReference(std::move(defaultConstant)) {}
+    explicit FloatReference(float defaultConstant) : VariableReference(defaultConstant) {}
     FloatReference(const FloatReference&) = default;
     FloatReference& operator=(const FloatReference&) = default;
 };

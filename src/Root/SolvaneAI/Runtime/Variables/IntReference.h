@@ -8,7 +8,7 @@ namespace SolvaneAI::Runtime::Variables {
 class IntReference final : public VariableReference<IntVariable, int> {
 public:
     explicit IntReference(VarRefMode mode) : VariableReference(mode) {}
-    explicit IntReference(int defaultConstant) : VariableReference(std::move(defaultConstant)) {}
+    explicit IntReference(int defaultConstant) : VariableReference(defaultConstant) {}
     IntReference(const IntReference&) = default;
     IntReference& operator=(const IntReference&) = default;
 };

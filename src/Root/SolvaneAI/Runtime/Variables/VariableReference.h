@@ -49,6 +49,7 @@ protected:
     VariableReference(const VariableReference& other)
         : BaseVariableReference(other), constantValue(other.constantValue) {}
     VariableReference& operator=(const VariableReference& other) {
+        if (this == &other) return *this;
         BaseVariableReference::operator=(other);
         value = nullptr;
         constantValue = other.constantValue;
