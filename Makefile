@@ -10,13 +10,14 @@
 #   make fuzz        build the fuzz targets with clang and run each for a bounded time
 #   make bench       build the benchmarks (run them from build/default/bench)
 #   make lint        clang-format and clang-tidy over the tree; fails on any finding
+#   make lint-format the clang-format half of make lint alone (quick)
 #   make clean       remove the build trees
 
 JOBS ?= $(shell nproc)
 CTEST_ARGS ?=
 RUN_ARGS ?=
 
-.PHONY: all deps configure build run test asan tsan fuzz bench lint clean
+.PHONY: all deps configure build run test asan tsan fuzz bench lint lint-format clean
 
 all: build
 
@@ -56,6 +57,9 @@ bench: build
 
 lint: deps
 	@scripts/lint
+
+lint-format: deps
+	@scripts/lint --format
 
 clean:
 	rm -rf build
