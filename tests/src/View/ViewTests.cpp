@@ -22,7 +22,7 @@ using platform::reactive::Disposable;
 
 // A screen view as the screens write theirs: it binds to its view model when configured and runs a
 // wait that must end with it.
-class PanelView final : public View {
+class PanelView final : public Corvel::View::View {
 public:
     void Configure(InterfacesAdapters::GenericContainers::ViewModel& model, std::vector<std::string>& log,
                    platform::async::Task<>& waitOut) {
@@ -37,7 +37,7 @@ public:
         waitOut = platform::async::DelayGame(60000, CancellationToken());
     }
     void OnDestroy() override {
-        View::OnDestroy();
+        Corvel::View::View::OnDestroy();
         if (left) *left = SubscriptionCount();
     }
     std::size_t* left = nullptr;
