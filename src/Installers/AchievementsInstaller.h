@@ -8,12 +8,8 @@
 #include <vector>
 
 #include "platform/engine/AssetReference.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/engine/SceneInstaller.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
 
 class AchievementsInstaller final : public platform::engine::SceneInstaller {
 public:

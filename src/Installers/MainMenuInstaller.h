@@ -8,13 +8,9 @@
 
 #include <string>
 
+#include "platform/engine/FieldsForward.h"
 #include "platform/engine/ObjectTemplate.h"
 #include "platform/engine/SceneInstaller.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
 
 namespace Corvel::Root::Installers {
 

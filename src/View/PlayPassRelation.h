@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "platform/engine/FieldsForward.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/ui/Text.h"
 
@@ -24,11 +25,6 @@ struct PlayPassRelation {
 
 // Read and written as a record of its members where a component field holds one.
 namespace platform::engine {
-
-template <typename T>
-struct FieldCodec;
-template <typename T>
-class RecordFields;
 
 template <>
 struct FieldCodec<Corvel::View::PlayPassRelation> {

@@ -11,14 +11,10 @@
 #include "Domain/Services/EventDispatcher/IEventDispatcherService.h"
 #include "platform/di/Inject.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/Slider.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
 
 namespace Corvel::App::FormSlider {
 

@@ -7,11 +7,9 @@
 
 #include "platform/engine/Asset.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/FieldsForward.h"
 
 namespace platform::engine {
-
-template <typename T>
-struct FieldCodec;
 
 template <>
 struct FieldCodec<std::shared_ptr<AudioClipAsset>> {

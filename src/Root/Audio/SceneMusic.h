@@ -10,11 +10,7 @@
 #include "Shared/InjectionReferences.h"
 #include "platform/di/Inject.h"
 #include "platform/engine/Behaviour.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
+#include "platform/engine/FieldsForward.h"
 
 namespace Corvel::Root::Audio {
 

@@ -10,12 +10,8 @@
 #include "Shared/InjectionReferences.h"
 #include "platform/di/Inject.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/physics/TriggerReceiver.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
 
 namespace Corvel::Root::Audio {
 

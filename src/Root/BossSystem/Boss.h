@@ -25,15 +25,11 @@
 #include "Root/SolvaneAI/Runtime/Components/AIVision.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/reactive/Disposable.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
 
 namespace BossFight::BossSystem {
 

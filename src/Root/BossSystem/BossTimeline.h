@@ -8,6 +8,7 @@
 
 #include "Root/BossSystem/BossMechanic.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/engine/ObjectRef.h"
 
 namespace BossFight::BossSystem {
@@ -19,9 +20,6 @@ struct BossTimeline {
 }  // namespace BossFight::BossSystem
 
 namespace platform::engine {
-
-template <typename T>
-struct FieldCodec;
 
 // A phase's timeline keys seconds by float, which the generic map form does not take.
 template <>

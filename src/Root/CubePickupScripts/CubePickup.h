@@ -9,15 +9,11 @@
 #include <memory>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Color.h"
 #include "platform/render/Material.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
 
 namespace ZQ::Scripts::Root::CubePickupScripts {
 

@@ -8,14 +8,10 @@
 
 #include "Root/Player/Core/IDummyTargetController.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
 
 class DummyTargetController final : public platform::engine::Behaviour,
                                     public ZQ::Scripts::Root::Player::IDummyTargetController {

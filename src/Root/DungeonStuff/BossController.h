@@ -29,6 +29,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Asset.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Layers.h"
 #include "platform/engine/ObjectRef.h"
@@ -37,11 +38,6 @@
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/Color.h"
 #include "platform/render/SkinnedMeshRenderer.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
 
 namespace ZQ::Scripts::Root::DungeonStuff {
 

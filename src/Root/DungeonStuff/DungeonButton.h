@@ -15,17 +15,13 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Asset.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/physics/TriggerReceiver.h"
 #include "platform/render/Color.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenOwner.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
 
 namespace ZQ::Scripts::Root::DungeonStuff {
 

@@ -5,17 +5,13 @@
 // 3000 ms of real time later vCam's priority drops to 1 and the blend to 0.1 s. Main thread only.
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/TriggerReceiver.h"
 #include "platform/render/CameraBrain.h"
 #include "platform/render/VirtualCameraBase.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
 
 namespace ZQ::Scripts::Root::DungeonStuff {
 

@@ -11,13 +11,9 @@
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/render/Material.h"
 #include "platform/render/RenderLibrary.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
 
 namespace ZQ::Scripts::Root::Weather {
 

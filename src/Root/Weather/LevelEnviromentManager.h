@@ -11,16 +11,12 @@
 #include "Shared/InjectionReferences.h"
 #include "platform/di/Inject.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/render/Color.h"
 #include "platform/render/Light.h"
 #include "platform/render/LightmapBlender.h"
 #include "platform/render/ProceduralSky.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
 
 namespace ZQ::Scripts::Root::Weather {
 

@@ -15,14 +15,10 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/di/Inject.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/render/Material.h"
 #include "platform/tween/TweenOwner.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
 
 namespace ZQ::Scripts::Root::Weather {
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/engine/Asset.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/engine/ObjectTemplate.h"
 
 namespace ZQ::Scripts::Root::Weather {
@@ -51,11 +52,6 @@ struct WeatherValues {
 
 // Read and written as a record of its members where a component field holds one.
 namespace platform::engine {
-
-template <typename T>
-struct FieldCodec;
-template <typename T>
-class RecordFields;
 
 template <>
 struct FieldCodec<ZQ::Scripts::Root::Weather::WeatherValues> {

@@ -20,14 +20,13 @@
 
 #include "platform/engine/Asset.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/engine/ObjectRef.h"
 
 namespace platform::audio {
 class AudioSource;
 }
 namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
 class GameObject;
 }  // namespace platform::engine
 

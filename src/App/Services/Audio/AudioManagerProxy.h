@@ -11,11 +11,7 @@
 #include "platform/engine/Asset.h"
 #include "platform/engine/AssetReference.h"
 #include "platform/engine/Behaviour.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
+#include "platform/engine/FieldsForward.h"
 
 namespace Corvel::App::Services::Audio {
 

@@ -8,6 +8,7 @@
 
 #include "Shared/Mission.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/json/Describe.h"
 
 namespace Corvel::App::Services::MissionSystem {
@@ -34,9 +35,6 @@ constexpr auto platform::json::Describe<Corvel::App::Services::MissionSystem::Mi
 // The authored form of a mission field: the asset address of a mission ("Missions/MissionOne_A"),
 // loaded with the scene, or the mission inline ({"_missions": [...]}, its public-fields JSON).
 namespace platform::engine {
-
-template <typename T>
-struct FieldCodec;
 
 template <>
 struct FieldCodec<std::shared_ptr<Corvel::App::Services::MissionSystem::MissionObject>> {

@@ -13,13 +13,9 @@
 #include "Root/BossSystem/BossMechanics/MarkManager.h"
 #include "Root/BossSystem/Hazards/CinematicEntry.h"
 #include "platform/async/Task.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/ObjectTemplate.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
 
 namespace BossSystem::BossMechanics {
 

@@ -6,11 +6,7 @@
 // m_amountToThrow x m_multiplier throws made ends the mechanic (_firing 0) without throwing.
 
 #include "Root/BossSystem/BossMechanics/ArcThrow.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
+#include "platform/engine/FieldsForward.h"
 
 namespace BossSystem::BossMechanics {
 

@@ -20,16 +20,12 @@
 #include "platform/animation/Animator.h"
 #include "platform/di/Inject.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/render/VirtualCameraBase.h"
 #include "platform/tween/TweenOwner.h"
 #include "platform/ui/CanvasGroup.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
 
 class CutSceneMechanic final : public BossFight::BossSystem::BossMechanic {
 public:

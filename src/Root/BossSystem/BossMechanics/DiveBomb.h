@@ -13,13 +13,9 @@
 #include "Root/BossSystem/BossMechanic.h"
 #include "Root/SolvaneAI/Runtime/Components/AIAwakeStatus.h"
 #include "platform/async/Task.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
 
 class DiveBomb final : public BossFight::BossSystem::BossMechanic {
 public:

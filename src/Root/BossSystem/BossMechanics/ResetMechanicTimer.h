@@ -5,11 +5,7 @@
 
 #include "Root/BossSystem/Boss.h"
 #include "Root/BossSystem/BossMechanic.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
+#include "platform/engine/FieldsForward.h"
 
 class ResetMechanicTimer final : public BossFight::BossSystem::BossMechanic {
 public:

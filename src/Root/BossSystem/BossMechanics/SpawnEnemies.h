@@ -14,11 +14,7 @@
 #include "Root/BossSystem/BossMechanic.h"
 #include "Root/BossSystem/BossMechanics/SpawnData.h"
 #include "platform/engine/Event.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
+#include "platform/engine/FieldsForward.h"
 
 namespace BossSystem::Bosses::States {
 

@@ -11,11 +11,7 @@
 #include "Root/SolvaneAI/Runtime/Components/AIAwakeStatus.h"
 #include "Shared/InjectionReferences.h"
 #include "platform/di/Inject.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
+#include "platform/engine/FieldsForward.h"
 
 namespace BossSystem::BossMechanics {
 

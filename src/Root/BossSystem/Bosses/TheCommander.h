@@ -9,11 +9,7 @@
 
 #include "Root/BossSystem/Boss.h"
 #include "Root/BossSystem/Bosses/BossStates.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
+#include "platform/engine/FieldsForward.h"
 
 namespace BossFight::BossSystem::Bosses {
 

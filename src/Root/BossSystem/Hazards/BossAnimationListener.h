@@ -12,13 +12,9 @@
 #include "Root/BossSystem/BossMechanic.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/ObjectTemplate.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
 
 class BossAnimationListener final : public platform::engine::Behaviour {
 public:

@@ -9,13 +9,9 @@
 #include <glm/glm.hpp>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/render/VirtualCameraBase.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
 
 class CinematicEntry final : public platform::engine::Behaviour {
 public:

@@ -4,12 +4,8 @@
 // object is deactivated, not destroyed.
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/physics/TriggerReceiver.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
 
 class DamagePlayerOnEnter final : public platform::engine::Behaviour,
                                   public platform::physics::ITriggerReceiver {

@@ -4,13 +4,9 @@
 // straight down from it hits and disappears; above empty space it stays.
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/engine/ObjectTemplate.h"
 #include "platform/physics/TriggerReceiver.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
 
 namespace BossFight::BossSystem::Tools {
 

@@ -3,11 +3,7 @@
 // Removes its object m_time seconds (frame time) after it starts.
 
 #include "platform/engine/Behaviour.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
+#include "platform/engine/FieldsForward.h"
 
 class ParticleWait final : public platform::engine::Behaviour {
 public:

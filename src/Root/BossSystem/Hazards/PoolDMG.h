@@ -4,12 +4,8 @@
 // of real time while the contact lasts. It removes itself 15 s (game time) after it starts.
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/physics/TriggerReceiver.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
 
 namespace BossFight::BossSystem::Tools {
 

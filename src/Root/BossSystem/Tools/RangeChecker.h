@@ -5,13 +5,9 @@
 
 #include "Root/BossSystem/Boss.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/physics/TriggerReceiver.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
 
 namespace BossSystem::Tools {
 

@@ -8,12 +8,8 @@
 
 #include "Root/Player/Core/CharacterInterfaces.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/engine/ObjectRef.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
 
 namespace platform::render {
 class VirtualCameraBase;

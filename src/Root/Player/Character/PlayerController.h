@@ -24,13 +24,9 @@
 #include "platform/di/Inject.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/ObjectTemplate.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
 
 namespace platform::animation {
 class Animator;
@@ -169,11 +165,6 @@ struct platform::di::Inject<ZQ::Scripts::Root::Player::PlayerController> {
 
 // Read and written as a record of its members where a component field holds one.
 namespace platform::engine {
-
-template <typename T>
-struct FieldCodec;
-template <typename T>
-class RecordFields;
 
 template <>
 struct FieldCodec<ZQ::Scripts::Root::Player::Character> {

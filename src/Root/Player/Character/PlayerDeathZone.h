@@ -10,13 +10,9 @@
 #include "Domain/Services/Debug/IDebugService.h"
 #include "platform/di/Inject.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/physics/TriggerReceiver.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
 
 namespace platform::physics {
 class BoxCollider;

@@ -3,11 +3,7 @@
 // The arm rig of the character model: a weight 0 .. 1 that gameplay writes (0 while reloading).
 
 #include "platform/engine/Behaviour.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
+#include "platform/engine/FieldsForward.h"
 
 namespace ZQ::Scripts::Root::Player {
 

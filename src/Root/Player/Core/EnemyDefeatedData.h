@@ -3,6 +3,8 @@
 // One defeated enemy driven by the NPC package, handed to the level hub at its death and read for
 // the kill and head-shot scores.
 
+#include "platform/engine/FieldsForward.h"
+
 namespace ZQ::Scripts::Root::Player {
 
 struct EnemyDefeatedData {
@@ -14,11 +16,6 @@ struct EnemyDefeatedData {
 
 // Read and written as a record of its members where a component field holds one.
 namespace platform::engine {
-
-template <typename T>
-struct FieldCodec;
-template <typename T>
-class RecordFields;
 
 template <>
 struct FieldCodec<ZQ::Scripts::Root::Player::EnemyDefeatedData> {

@@ -3,11 +3,7 @@
 // The pool of bullet-hole decals (start capacity 30, at most 100 idle).
 
 #include "Root/Player/Effects/DecalPoolManager.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
+#include "platform/engine/FieldsForward.h"
 
 namespace ZQ::Scripts::Root::Player {
 

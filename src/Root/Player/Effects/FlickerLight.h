@@ -8,14 +8,10 @@
 #include "Shared/RandomSeeds.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
 
 namespace ZQ::Scripts::Root::Player {
 

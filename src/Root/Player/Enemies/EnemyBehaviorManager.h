@@ -11,16 +11,12 @@
 // Main thread only.
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Transform.h"
 #include "platform/npcai/NpcEventsManager.h"
 #include "platform/npcai/NpcMovement.h"
 #include "platform/npcai/NpcSystem.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
 
 class EnemyBehaviorManager final : public platform::engine::Behaviour {
 public:

@@ -16,6 +16,7 @@
 #include "Root/Player/Core/ILevelManager.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/npcai/NpcEvents.h"
@@ -23,11 +24,6 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MinimapEntity.h"
 #include "platform/render/SkinnedMeshRenderer.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
 
 class EnemyDeathCount final : public platform::engine::Behaviour,
                               public IEnemyDeathCount,

@@ -8,13 +8,9 @@
 #include "Root/Player/Core/ICubePickupManager.h"
 #include "Root/Player/Core/IEnemyDeathCount.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/render/SkinnedMeshRenderer.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
 
 namespace ZQ::Scripts::Root::Player {
 

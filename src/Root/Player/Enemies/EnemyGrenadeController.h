@@ -7,16 +7,12 @@
 // damage itself. Main thread only.
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CollisionReceiver.h"
 #include "platform/physics/Rigidbody.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
 
 namespace ZQ::Scripts::Root::Player {
 

@@ -4,13 +4,9 @@
 // the flash renderer for 50 ms of real time. Without a renderer it does nothing. Main thread only.
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/render/MeshRenderer.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
 
 class EnemyMuzzleFlash final : public platform::engine::Behaviour {
 public:

@@ -17,6 +17,7 @@
 #include "Root/Player/Core/ILevelManager.h"
 #include "Root/SolvaneAI/Runtime/Components/AIAwakeStatus.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Transform.h"
 #include "platform/npcai/NpcEvents.h"
@@ -24,11 +25,6 @@
 #include "platform/particles/IParticleCollisionHandler.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/SkinnedMeshRenderer.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
 
 namespace ZQ::Scripts::Root::Player {
 

@@ -9,14 +9,10 @@
 
 #include "platform/async/RoutineOwner.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/render/Color.h"
 #include "platform/ui/Image.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
 
 namespace ZQ::Scripts::Root::Player {
 

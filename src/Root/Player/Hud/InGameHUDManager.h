@@ -37,14 +37,10 @@
 #include "platform/di/Inject.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/tween/Tween.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
 
 namespace platform::ui {
 class Slider;

@@ -6,14 +6,10 @@
 // first move (no drag threshold), so a short swipe turns the view.
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/PointerEvents.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
 
 namespace ZQ::Scripts::Root::Player {
 

@@ -8,16 +8,12 @@
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/render/Color.h"
 #include "platform/render/Minimap.h"
 #include "platform/render/MinimapEntity.h"
 #include "platform/render/Texture.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
 
 namespace ZQ::Scripts::Root::Player {
 

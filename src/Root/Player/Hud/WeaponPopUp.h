@@ -6,11 +6,7 @@
 #include "Domain/UseCases/SceneLoader/ISceneLoader.h"
 #include "platform/di/Inject.h"
 #include "platform/engine/Behaviour.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
+#include "platform/engine/FieldsForward.h"
 
 namespace ZQ::Scripts::Root::Player {
 

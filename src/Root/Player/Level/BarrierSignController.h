@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/ObjectTemplate.h"
 #include "platform/engine/Transform.h"
@@ -14,11 +15,6 @@
 #include "platform/render/VirtualCamera.h"
 #include "platform/tween/TweenOwner.h"
 #include "platform/ui/RectTransform.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
 
 namespace ZQ::Scripts::Root::Player {
 

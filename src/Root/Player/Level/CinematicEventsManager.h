@@ -11,12 +11,8 @@
 
 #include "platform/async/RoutineOwner.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/engine/ObjectRef.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
 
 namespace platform::render {
 class CameraBrain;

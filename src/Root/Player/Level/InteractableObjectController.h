@@ -4,11 +4,7 @@
 // much it hurts the player it strikes.
 
 #include "platform/engine/Behaviour.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
+#include "platform/engine/FieldsForward.h"
 
 namespace ZQ::Scripts::Root::Player {
 

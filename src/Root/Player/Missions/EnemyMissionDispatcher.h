@@ -7,15 +7,11 @@
 
 #include "Root/Player/Spawning/SpawnObjectData.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/npcai/NpcDetection.h"
 #include "platform/npcai/NpcEvents.h"
 #include "platform/npcai/NpcHealth.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
 
 namespace ZQ::Scripts::Root::Player {
 

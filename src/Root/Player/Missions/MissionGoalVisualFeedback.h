@@ -13,14 +13,10 @@
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Transform.h"
 #include "platform/nav/NavMeshPath.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
 
 namespace platform::render {
 class LineRenderer;

@@ -6,14 +6,10 @@
 // `changeExtraTriggerAfterUse` is set). Any collider entering the alarm's volume runs the extra event.
 
 #include "Root/Player/Missions/MissionTriggerBase.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/physics/TriggerReceiver.h"
 #include "platform/render/Color.h"
 #include "platform/render/MeshRenderer.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
 
 namespace ZQ::Scripts::Root::Player {
 

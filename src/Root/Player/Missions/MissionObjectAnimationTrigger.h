@@ -9,12 +9,8 @@
 
 #include "Root/Player/Core/ITriggerHandler.h"
 #include "Root/Player/Missions/MissionTriggerBase.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/physics/TriggerReceiver.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
 
 namespace ZQ::Scripts::Root::Player {
 

@@ -9,16 +9,12 @@
 
 #include "Root/Player/Missions/MissionTriggerBase.h"
 #include "platform/animation/Animator.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PointerDownReceiver.h"
 #include "platform/physics/TriggerReceiver.h"
 #include "platform/render/Color.h"
 #include "platform/render/MeshRenderer.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
 
 namespace ZQ::Scripts::Root::Player {
 

@@ -6,12 +6,8 @@
 
 #include "Root/Player/Missions/MissionTriggerBase.h"
 #include "platform/animation/Animator.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/physics/TriggerReceiver.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
 
 namespace ZQ::Scripts::Root::Player {
 

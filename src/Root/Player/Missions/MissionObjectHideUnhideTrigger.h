@@ -3,11 +3,7 @@
 #include <memory>
 
 #include "Root/Player/Missions/MissionTriggerBase.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
+#include "platform/engine/FieldsForward.h"
 
 namespace ZQ::Scripts::Root::Player {
 

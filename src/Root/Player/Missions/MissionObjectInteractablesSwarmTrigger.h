@@ -9,15 +9,11 @@
 
 #include "Root/Player/Level/InteractableObjectController.h"
 #include "Root/Player/Missions/MissionTriggerBase.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CollisionReceiver.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/TriggerReceiver.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
 
 namespace ZQ::Scripts::Root::Player {
 

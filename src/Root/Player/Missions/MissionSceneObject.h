@@ -10,14 +10,10 @@
 
 #include "Root/Player/Core/IMissionObjectHandler.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/CameraBrain.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
 
 namespace ZQ::Scripts::Root::Missions {
 class MissionHandler;
@@ -65,11 +61,6 @@ private:
 
 // Read and written as a record of its members where a component field holds one.
 namespace platform::engine {
-
-template <typename T>
-struct FieldCodec;
-template <typename T>
-class RecordFields;
 
 template <>
 struct FieldCodec<ZQ::Scripts::Root::Player::ObjectInfo> {

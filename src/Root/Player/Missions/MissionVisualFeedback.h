@@ -14,14 +14,10 @@
 
 #include "Domain/Services/EventDispatcher/ISignal.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/ui/Text.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
 
 namespace ZQ::Scripts::Root::Player {
 

@@ -7,12 +7,8 @@
 #include "Root/Player/Core/IObjectMissionDispatcher.h"
 #include "Root/Player/Spawning/SpawnObjectData.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/engine/ObjectRef.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
 
 namespace ZQ::Scripts::Root::Player {
 

@@ -13,15 +13,11 @@
 
 #include "Root/Player/Core/IPickup.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/physics/PointerDownReceiver.h"
 #include "platform/physics/TriggerReceiver.h"
 #include "platform/tween/Tween.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
 
 namespace platform::physics {
 class BoxCollider;

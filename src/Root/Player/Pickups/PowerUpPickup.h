@@ -16,11 +16,7 @@
 #include "Shared/RewardedAdStatus.h"
 #include "platform/di/Inject.h"
 #include "platform/engine/Behaviour.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
+#include "platform/engine/FieldsForward.h"
 
 namespace ZQ::Scripts::Root::Player {
 

@@ -6,12 +6,8 @@
 #include "Root/Player/Core/IPickup.h"
 #include "Shared/WeaponID.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/engine/ObjectRef.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
 
 namespace ZQ::Scripts::Root::Player {
 

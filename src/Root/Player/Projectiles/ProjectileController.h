@@ -7,13 +7,9 @@
 #include "platform/async/RoutineOwner.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/physics/CollisionReceiver.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
 
 namespace platform::physics {
 class Rigidbody;

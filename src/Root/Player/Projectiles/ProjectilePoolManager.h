@@ -15,13 +15,9 @@
 #include "Root/Player/Core/WeaponEnums.h"
 #include "Root/Player/Projectiles/ProjectilePool.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/ObjectTemplate.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
 
 namespace ZQ::Scripts::Root::Player {
 

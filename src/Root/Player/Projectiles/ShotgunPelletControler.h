@@ -7,13 +7,9 @@
 
 #include "Root/Player/Core/IPlayerHealth.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/physics/TriggerReceiver.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
 
 class ShotgunPelletControler final : public platform::engine::Behaviour,
                                      public platform::physics::ITriggerReceiver {

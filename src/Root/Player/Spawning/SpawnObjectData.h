@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Shared/EnemyIDs.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/ObjectTemplate.h"
 #include "platform/engine/Transform.h"
@@ -79,11 +80,6 @@ struct SpawnPointData {
 // The authored form: {"spawnPointGroup": n, "spawnPointType": n, "enemyType": n, "collectibleID": n,
 // "template": null | {"prefab": ...} | {"ref": ...}}.
 namespace platform::engine {
-
-template <typename T>
-struct FieldCodec;
-template <typename T>
-class RecordFields;
 
 template <>
 struct FieldCodec<ZQ::Scripts::Root::Player::SpawnObjectData> {

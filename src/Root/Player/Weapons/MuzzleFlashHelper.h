@@ -6,12 +6,8 @@
 // in hand, cleared on the others) is what limits the flash to the weapon in hand.
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/engine/ObjectRef.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
 
 namespace platform::render {
 class MeshRenderer;

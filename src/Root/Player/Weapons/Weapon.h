@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Root/Player/Weapons/WeaponData.h"
+#include "platform/engine/FieldsForward.h"
 
 namespace platform::engine {
 class EngineLog;
@@ -40,11 +41,6 @@ struct Weapon {
 
 // Read and written as a record of its members where a component field holds one.
 namespace platform::engine {
-
-template <typename T>
-struct FieldCodec;
-template <typename T>
-class RecordFields;
 
 template <>
 struct FieldCodec<ZQ::Scripts::Root::Player::Weapon> {

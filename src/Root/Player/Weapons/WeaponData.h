@@ -11,6 +11,7 @@
 #include "Root/Player/Core/WeaponEnums.h"
 #include "Shared/AmmoType.h"
 #include "Shared/WeaponID.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/engine/ObjectTemplate.h"
 
 namespace ZQ::Scripts::Root::Player {
@@ -64,11 +65,6 @@ struct WeaponData {
 
 // Read and written as a record of its members where a component field holds one.
 namespace platform::engine {
-
-template <typename T>
-struct FieldCodec;
-template <typename T>
-class RecordFields;
 
 template <>
 struct FieldCodec<ZQ::Scripts::Root::Player::WeaponData> {

@@ -11,11 +11,7 @@
 #include "Root/SolvaneAI/Runtime/BehaviorTree.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/ComponentRegistry.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
+#include "platform/engine/FieldsForward.h"
 
 namespace SolvaneAI::Runtime {
 
@@ -50,9 +46,6 @@ private:
 // The tree field is read as its file: a scene that names a bad tree fails to load with the object
 // and field named, instead of an enemy that stands still.
 namespace platform::engine {
-
-template <typename T>
-struct FieldCodec;
 
 template <>
 struct FieldCodec<SolvaneAI::Runtime::BehaviorTreeFile> {

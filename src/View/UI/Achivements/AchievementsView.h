@@ -10,17 +10,13 @@
 #include "InterfacesAdapters/Achievements/AchievementsViewModel.h"
 #include "View/View.h"
 #include "platform/di/Inject.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/ObjectTemplate.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
 
 namespace Corvel::View::UI::Achivements {
 

@@ -7,11 +7,7 @@
 #include "View/UI/Achivements/AchievementsView.h"
 #include "View/View.h"
 #include "platform/di/Inject.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
+#include "platform/engine/FieldsForward.h"
 
 namespace Corvel::View::UI::DailyMissions {
 

@@ -6,14 +6,10 @@
 
 #include "Shared/RewardItem/RewardItem.h"
 #include "View/View.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
 
 namespace Corvel::View::UI::DailyReward {
 

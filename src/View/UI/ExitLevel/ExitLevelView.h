@@ -6,13 +6,9 @@
 #include "InterfacesAdapters/ExitLevel/ExitLevelViewModel.h"
 #include "View/View.h"
 #include "platform/di/Inject.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/ui/Button.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
 
 namespace Corvel::View::UI::ExitLevel {
 

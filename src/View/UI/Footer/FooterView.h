@@ -11,14 +11,10 @@
 #include "InterfacesAdapters/Footer/FooterViewModel.h"
 #include "View/View.h"
 #include "platform/di/Inject.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Sprite.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
 
 namespace Corvel::View::UI::Footer {
 

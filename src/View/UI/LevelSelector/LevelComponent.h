@@ -9,16 +9,12 @@
 
 #include "InterfacesAdapters/LevelSelector/LevelSelectSolvaneModel.h"
 #include "View/View.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/reactive/Disposable.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
 
 namespace Corvel::View::UI::LevelSelector {
 

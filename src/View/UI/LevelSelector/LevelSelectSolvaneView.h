@@ -11,6 +11,7 @@
 #include "View/UI/LevelSelector/WorldComponent.h"
 #include "View/View.h"
 #include "platform/di/Inject.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/ObjectTemplate.h"
@@ -19,11 +20,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
 
 namespace Corvel::View::UI::LevelSelector {
 

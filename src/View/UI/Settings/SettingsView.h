@@ -13,15 +13,11 @@
 #include "View/UI/Loading/LoadingView.h"
 #include "View/View.h"
 #include "platform/di/Inject.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
 
 namespace Corvel::View::UI::Settings {
 

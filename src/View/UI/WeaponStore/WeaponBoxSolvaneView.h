@@ -9,15 +9,11 @@
 #include "InterfacesAdapters/WeaponStore/IWeaponBox.h"
 #include "InterfacesAdapters/WeaponStore/WeaponBoxViewModel.h"
 #include "View/View.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
 
 namespace Corvel::View::UI::WeaponStore {
 

@@ -5,13 +5,9 @@
 #include "InterfacesAdapters/WeaponStore/IWeaponBox.h"
 #include "InterfacesAdapters/WeaponStore/WeaponBoxViewModel.h"
 #include "View/View.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/ui/Image.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
 
 namespace Corvel::View::UI::WeaponStore {
 

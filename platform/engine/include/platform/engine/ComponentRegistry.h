@@ -15,6 +15,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/engine/FieldsForward.h"
+
 namespace platform::di {
 class Container;
 }
@@ -106,9 +108,6 @@ struct ComponentTypeInfo {
     const FieldInfo* FindField(std::string_view field) const;
     const MethodInfo* FindMethod(std::string_view method) const;
 };
-
-template <typename T>
-class ComponentTypeBuilder;
 
 class ComponentRegistry {
 public:

@@ -5,11 +5,7 @@
 // it while the boss is shielded.
 
 #include "platform/engine/Behaviour.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
+#include "platform/engine/FieldsForward.h"
 
 namespace SolvaneAI::Runtime::Components {
 

@@ -23,15 +23,11 @@
 
 #include "platform/async/RoutineOwner.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/engine/Layers.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/TriggerReceiver.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
 
 namespace platform::physics {
 class Collider;

@@ -8,12 +8,8 @@
 #include <vector>
 
 #include "Root/SolvaneAI/Runtime/Components/IAIWakeUP.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/engine/ObjectRef.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
 
 namespace SolvaneAI::Runtime::Components {
 

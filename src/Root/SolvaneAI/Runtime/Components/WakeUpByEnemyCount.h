@@ -9,12 +9,8 @@
 
 #include "Root/SolvaneAI/Runtime/Components/IAIWakeUP.h"
 #include "Root/SolvaneAI/Runtime/Components/WakeUpAction.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/engine/ObjectRef.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
 
 namespace SolvaneAI::Runtime::Components {
 

@@ -7,13 +7,9 @@
 #include <vector>
 
 #include "Root/SolvaneAI/Runtime/Components/WakeUpAction.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/physics/TriggerReceiver.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
 
 namespace SolvaneAI::Runtime::Components::WakeUpActions {
 

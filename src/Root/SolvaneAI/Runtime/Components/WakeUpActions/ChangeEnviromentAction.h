@@ -4,11 +4,7 @@
 
 #include "Root/SolvaneAI/Runtime/Components/WakeUpAction.h"
 #include "platform/engine/Event.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
+#include "platform/engine/FieldsForward.h"
 
 namespace SolvaneAI::Runtime::Components::WakeUpActions {
 

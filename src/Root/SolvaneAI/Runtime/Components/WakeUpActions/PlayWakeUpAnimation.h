@@ -5,12 +5,8 @@
 #include "Root/SolvaneAI/Runtime/Components/AIAwakeStatus.h"
 #include "Root/SolvaneAI/Runtime/Components/WakeUpAction.h"
 #include "platform/animation/Animator.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/engine/ObjectRef.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
 
 namespace SolvaneAI::Runtime::Components::WakeUpActions {
 

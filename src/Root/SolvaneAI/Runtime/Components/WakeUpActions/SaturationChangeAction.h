@@ -7,14 +7,10 @@
 #include <vector>
 
 #include "Root/SolvaneAI/Runtime/Components/WakeUpAction.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/render/Renderer.h"
 #include "platform/tween/TweenOwner.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
 
 namespace SolvaneAI::Runtime::Components::WakeUpActions {
 

@@ -3,14 +3,10 @@
 // After _waitTime seconds (game time) sends the agent to _destination's position.
 
 #include "Root/SolvaneAI/Runtime/Components/WakeUpAction.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Transform.h"
 #include "platform/nav/NavMeshAgent.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
 
 namespace SolvaneAI::Runtime::Components::WakeUpActions {
 

@@ -3,13 +3,9 @@
 // Shows the boss's health display (activates its object).
 
 #include "Root/SolvaneAI/Runtime/Components/WakeUpAction.h"
+#include "platform/engine/FieldsForward.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
 
 class ShowHealthAction final : public SolvaneAI::Runtime::Components::WakeUpAction {
 public:

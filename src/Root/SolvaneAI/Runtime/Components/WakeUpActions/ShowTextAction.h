@@ -10,11 +10,7 @@
 #include "Root/SolvaneAI/Runtime/Components/WakeUpAction.h"
 #include "Root/SolvaneAI/Runtime/Components/WakeUpActions/TextConfig.h"
 #include "platform/async/Task.h"
-
-namespace platform::engine {
-template <typename T>
-class ComponentTypeBuilder;
-}
+#include "platform/engine/FieldsForward.h"
 
 namespace SolvaneAI::Runtime::Components::WakeUpActions {
 

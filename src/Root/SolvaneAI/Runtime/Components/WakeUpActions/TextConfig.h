@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/engine/FieldsForward.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/ui/Text.h"
 
@@ -18,11 +19,6 @@ struct TextConfig {
 
 // Read and written as a record of its members where a component field holds one.
 namespace platform::engine {
-
-template <typename T>
-struct FieldCodec;
-template <typename T>
-class RecordFields;
 
 template <>
 struct FieldCodec<SolvaneAI::Runtime::Components::WakeUpActions::TextConfig> {
