@@ -52,7 +52,7 @@ std::string MainMenuInstaller::CommunityUrl() {
     auto& assets = GetWorld().Assets();
     try {
         auto asset = assets.LoadAssetNow<SystemUtilities::DataAsset<Addresses>>(Addresses::Address);
-        const std::string url = asset ? asset->Data().communityUrl : std::string();
+        std::string url = asset ? asset->Data().communityUrl : std::string();
         if (asset) assets.Release(Addresses::Address);
         return url;
     } catch (const std::exception& e) {

@@ -29,7 +29,7 @@ public:
           world(std::move(world)),
           rewards(std::move(rewards)),
           weapon(std::move(weapon)),
-          levelManagerXPData(std::move(levelManagerXPData)) {}
+          levelManagerXPData(levelManagerXPData) {}
 
     std::string ToString() const;
     std::size_t GetHashCode() const;

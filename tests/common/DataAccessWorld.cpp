@@ -121,7 +121,7 @@ DataAccessWorld::~DataAccessWorld() {
 
 fs::path DataAccessWorld::PrepareContent(const BackendContent& content) {
     const fs::path source = fs::path(CORVEL_CONTENT_DIR) / "backend";
-    const fs::path target = dir.Path() / ("backend-content-" + std::to_string(_backendGeneration));
+    fs::path target = dir.Path() / ("backend-content-" + std::to_string(_backendGeneration));
     fs::create_directories(target);
     fs::copy(source, target, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     auto edit = [](const fs::path& file, const auto& editor) {
@@ -137,7 +137,7 @@ fs::path DataAccessWorld::PrepareContent(const BackendContent& content) {
     return target;
 }
 
-void DataAccessWorld::StartNewBackend(BackendContent content) {
+void DataAccessWorld::StartNewBackend(const BackendContent& content) {
     const bool running = _container != nullptr;
     if (running) StopApplication();
     _transport.reset();

@@ -114,7 +114,7 @@ public:
     void StartApplication();
     void StopApplication();
     void RestartApplication();
-    void StartNewBackend(BackendContent content);
+    void StartNewBackend(const BackendContent& content);
 
     template <class T>
     T Await(platform::async::Task<T> task) {

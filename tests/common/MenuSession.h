@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -59,7 +60,7 @@ protected:
             loop.Step(1.0 / 60.0);
         }
     }
-    void RunFor(double seconds) { Step(static_cast<int>(seconds * 60.0 + 0.5)); }
+    void RunFor(double seconds) { Step(static_cast<int>(std::lround(seconds * 60.0))); }
     template <typename F>
     bool RunUntilTrue(F&& done, double limit) {
         return loop.RunUntil(

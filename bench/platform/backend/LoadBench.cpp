@@ -27,6 +27,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <latch>
 #include <optional>
 #include <stdexcept>
@@ -49,7 +50,7 @@ double Micros(Clock::duration d) {
 // The value at fraction q of the sorted samples.
 double Quantile(const std::vector<double>& sorted, double q) {
     if (sorted.empty()) return 0;
-    const auto index = static_cast<std::size_t>(q * static_cast<double>(sorted.size() - 1) + 0.5);
+    const auto index = static_cast<std::size_t>(std::llround(q * static_cast<double>(sorted.size() - 1)));
     return sorted[std::min(index, sorted.size() - 1)];
 }
 

@@ -64,16 +64,18 @@ struct BenchLevel : corvel::bench::BenchGame {
             platform::engine::GameObject* sentinel = World().Find("SentinelA");
             if (sentinel == nullptr) throw std::runtime_error("Level1 has no SentinelA");
             for (int i = 0; i < 46; ++i) {
+                const int row = i / 10;
                 const glm::vec3 at{static_cast<float>(i % 10) * 2.0f - 9.0f, 0.0f,
-                                   40.0f + static_cast<float>(i / 10) * 3.0f};
+                                   40.0f + static_cast<float>(row) * 3.0f};
                 World().Instantiate(*sentinel, at, sentinel->GetTransform().Rotation());
             }
             auto* pool = World().FindObjectOfType<ProjectilePoolManager>();
             for (int i = 0; i < 200; ++i) {
                 pool->projectileMode = ProjectileType::Bullet;
                 ProjectileController* p = pool->Pool()->Get();
+                const int row = i / 20;
                 p->GetTransform().SetPosition(glm::vec3(static_cast<float>(i % 20) - 10.0f,
-                                                        3.0f + static_cast<float>(i / 20) * 0.3f, 20.0f));
+                                                        3.0f + static_cast<float>(row) * 0.3f, 20.0f));
                 p->speed = {0, 0, 0.01f};
                 p->life = 1.0e6f;
                 p->SetProjectileLife();

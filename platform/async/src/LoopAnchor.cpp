@@ -88,7 +88,7 @@ void LoopAnchor::RunOnLoop(std::function<void()> fn) {
     fn();
 }
 
-void LoopAnchor::Report(std::exception_ptr error, const std::string& context) noexcept {
+void LoopAnchor::Report(const std::exception_ptr& error, const std::string& context) noexcept {
     try {
         if (OnLoopThread()) {
             _loop.load()->ReportUnhandled(error, context);
@@ -148,10 +148,10 @@ void LoopAnchor::Shutdown() noexcept {
     _scheduler.reset();
 }
 
-void ReportUnhandled(const std::shared_ptr<LoopAnchor>& anchor, std::exception_ptr error,
+void ReportUnhandled(const std::shared_ptr<LoopAnchor>& anchor, const std::exception_ptr& error,
                      const std::string& context) noexcept {
     if (anchor) {
-        anchor->Report(std::move(error), context);
+        anchor->Report(error, context);
         return;
     }
     if (auto* loop = loop::MainLoop::TryCurrent()) {

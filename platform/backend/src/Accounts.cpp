@@ -67,7 +67,7 @@ std::string Service::Impl::CreatePlayer() {
 }
 
 std::string Service::Impl::NewSession(const std::string& playerId) {
-    const std::string ticket = detail::RandomHex(32);
+    std::string ticket = detail::RandomHex(32);
     // Only the ticket's hash is stored: a copy of the database does not hand out live sessions.
     db->Prepare("INSERT INTO sessions(ticket_hash, player_id, created_at) VALUES (?1, ?2, ?3)")
         .Bind(1, detail::Sha256Hex(ticket))

@@ -16,7 +16,7 @@ namespace platform::backend {
 
 namespace {
 
-std::string Trim(std::string text) {
+std::string Trim(const std::string& text) {
     const auto first = text.find_first_not_of(" \t\r\n");
     if (first == std::string::npos) return {};
     const auto last = text.find_last_not_of(" \t\r\n");

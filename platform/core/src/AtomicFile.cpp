@@ -50,7 +50,7 @@ std::filesystem::path WriteTemporary(const std::filesystem::path& file, std::str
             return {};
         }
     }
-    const std::filesystem::path temp(file.string() + ".tmp");
+    std::filesystem::path temp(file.string() + ".tmp");
     int fd = -1;
     // Something recreated at the name between the removal and the creation is removed again; a
     // name that keeps coming back is someone else's, and the write fails.

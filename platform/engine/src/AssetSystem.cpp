@@ -190,7 +190,7 @@ async::Task<> AssetSystem::InitializeAsync() {
     if (!*alive) throw std::runtime_error("the asset system shut down");
     if (!error) {
         try {
-            if (auto parsed = reading.Result()) ReadCatalog(*parsed, catalog.string());
+            if (const auto& parsed = reading.Result()) ReadCatalog(*parsed, catalog.string());
         } catch (...) {
             error = std::current_exception();
         }

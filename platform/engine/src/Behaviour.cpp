@@ -46,7 +46,7 @@ bool Behaviour::CanStartRoutine() {
     }
     if (!_routines) {
         // Called on the loop thread with the behaviour alive: its routines end with it.
-        _routines = std::make_unique<async::RoutineOwner>([this](std::exception_ptr fault) {
+        _routines = std::make_unique<async::RoutineOwner>([this](const std::exception_ptr& fault) {
             try {
                 std::rethrow_exception(fault);
             } catch (...) {

@@ -21,8 +21,8 @@ public:
     // Slot sizes are multiples of the granule, which is also the alignment every slot gets (the
     // global heap's own); over-aligned classes never come here (see Component).
     static constexpr std::size_t Granule = 16;
-    static constexpr std::size_t MaxPooled = 1024;        // bytes
-    static constexpr std::size_t BlockBytes = 64 * 1024;  // carved into slots of one size class
+    static constexpr std::size_t MaxPooled = 1024;                     // bytes
+    static constexpr std::size_t BlockBytes = std::size_t{64} * 1024;  // carved into slots of one size class
 
     static ComponentPool& Instance();
     // True when this build pools (not a sanitizer build).

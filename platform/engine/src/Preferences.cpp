@@ -55,7 +55,7 @@ bool Preferences::IsValidProfileName(std::string_view profile) {
     return true;
 }
 
-Preferences::Preferences(std::filesystem::path folder, std::string profile, EngineLog* log)
+Preferences::Preferences(std::filesystem::path folder, const std::string& profile, EngineLog* log)
     : _folder(std::move(folder)), _log(log) {
     if (!IsValidProfileName(profile))
         throw std::invalid_argument("profile name '" + profile +
@@ -120,18 +120,18 @@ Preferences::ReadOutcome Preferences::ReadStore(Values& values) {
     } else {
         for (auto it = doc["values"].begin(); it != doc["values"].end() && problem.empty(); ++it) {
             const Json& v = it.value();
-            if (!v.is_object() || v.size() != 1) {
-                problem = "the value of '" + it.key() + "' is malformed";
-            } else if (v.contains("string") && v["string"].is_string()) {
+            // One of {"string": ...}, {"int": ...} or {"float": ...}; anything else is malformed.
+            const bool single = v.is_object() && v.size() == 1;
+            if (single && v.contains("string") && v["string"].is_string()) {
                 values.emplace(it.key(), v["string"].get<std::string>());
-            } else if (v.contains("int") && v["int"].is_number_integer() &&
+            } else if (single && v.contains("int") && v["int"].is_number_integer() &&
                        (v["int"].is_number_unsigned()
                             ? v["int"].get<std::uint64_t>() <=
                                   static_cast<std::uint64_t>(std::numeric_limits<int>::max())
                             : v["int"].get<std::int64_t>() >= std::numeric_limits<int>::min()) &&
                        v["int"].get<std::int64_t>() <= std::numeric_limits<int>::max()) {
                 values.emplace(it.key(), static_cast<int>(v["int"].get<std::int64_t>()));
-            } else if (float f = 0; v.contains("float") && FloatFromJson(v["float"], f)) {
+            } else if (float f = 0; single && v.contains("float") && FloatFromJson(v["float"], f)) {
                 values.emplace(it.key(), f);
             } else {
                 problem = "the value of '" + it.key() + "' is malformed";

@@ -246,7 +246,7 @@ void SceneManager::Step() {
     if (op->_done) _queue.erase(_queue.begin());
 }
 
-void SceneManager::Fail(SceneLoadOperation& op, std::exception_ptr error) {
+void SceneManager::Fail(SceneLoadOperation& op, const std::exception_ptr& error) {
     op._state->stage = SceneLoadState::Stage::Finished;
     op._state->document = Json();
     op._done = true;

@@ -179,7 +179,7 @@ void Core::Set(int index, glm::vec2 v) {
     if (c.parent >= 0) {
         ControlState& p = controls[static_cast<std::size_t>(c.parent)];
         if (p.kind == ControlKind::Touch) {
-            p.value = controls[static_cast<std::size_t>(c.parent + 1)].value;  // its position part
+            p.value = controls[static_cast<std::size_t>(c.parent) + 1].value;  // its position part
         } else {  // the d-pad from its four directions
             auto v4 = [&](std::size_t b) {
                 return controls[static_cast<std::size_t>(padButtons[b])].value.x;

@@ -295,7 +295,7 @@ void MainLoop::RemoveErrorObserver(std::uint64_t id) {
     std::erase_if(_observers, [id](const Observer& o) { return o.id == id; });
 }
 
-void MainLoop::ReportUnhandled(std::exception_ptr error, std::string context) {
+void MainLoop::ReportUnhandled(const std::exception_ptr& error, std::string context) {
     UnhandledError entry{error, std::move(context), core::ExceptionText(error, "unknown exception")};
     if (_errorSink) {
         _errorSink(entry);

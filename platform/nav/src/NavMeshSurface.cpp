@@ -51,7 +51,7 @@ void AddQuad(Soup& soup, const std::array<glm::vec3, 4>& q, const glm::vec3& out
     soup.vertices.insert(soup.vertices.end(), q.begin(), q.end());
     const bool flip = glm::dot(glm::cross(q[1] - q[0], q[2] - q[0]), outward) < 0.0f;
     const int tris[6] = {0, 1, 2, 0, 2, 3};
-    for (int t = 0; t < 2; ++t) {
+    for (std::size_t t = 0; t < 2; ++t) {
         const int a = tris[t * 3];
         const int b = flip ? tris[t * 3 + 2] : tris[t * 3 + 1];
         const int c = flip ? tris[t * 3 + 1] : tris[t * 3 + 2];

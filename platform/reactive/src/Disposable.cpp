@@ -13,9 +13,9 @@ namespace platform::reactive {
 
 namespace detail {
 // A destructor cannot throw, and dropping the error would hide a broken dispose action.
-void ReportDisposeError(std::exception_ptr error) {
+void ReportDisposeError(const std::exception_ptr& error) {
     if (auto* loop = loop::MainLoop::TryCurrent()) {
-        loop->ReportUnhandled(std::move(error), "dispose");
+        loop->ReportUnhandled(error, "dispose");
         return;
     }
     std::fprintf(stderr, "[reactive] error while disposing: %s\n",
@@ -38,7 +38,8 @@ Disposable::Disposable(Disposable&& other) noexcept : _dispose(std::move(other._
     other._dispose = nullptr;
 }
 
-Disposable& Disposable::operator=(Disposable&& other) {
+// Not noexcept: the action it replaces runs here and may throw.
+Disposable& Disposable::operator=(Disposable&& other) {  // NOLINT(performance-noexcept-move-constructor)
     if (this == &other) return *this;
     // Take the new action first, so the old one runs even if it throws and this handle ends up
     // holding the new action, not a half-moved state.

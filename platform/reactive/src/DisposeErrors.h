@@ -5,6 +5,6 @@
 namespace platform::reactive::detail {
 
 // Where an error of a dispose action goes when no caller can take it (destructors).
-void ReportDisposeError(std::exception_ptr error);
+void ReportDisposeError(const std::exception_ptr& error);
 
 }  // namespace platform::reactive::detail

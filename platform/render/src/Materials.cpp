@@ -246,10 +246,10 @@ RenderLibrary::RenderLibrary(engine::World&) {
     _shaders.emplace(SimpleLitShader);
 }
 
-std::shared_ptr<Material> RenderLibrary::AddMaterial(std::shared_ptr<Material> material) {
+std::shared_ptr<Material> RenderLibrary::AddMaterial(const std::shared_ptr<Material>& material) {
     if (!material) throw std::invalid_argument("no material to add to the library");
     const std::string name = CheckedName(material->Name(), "a library material");
-    const auto [it, added] = _materials.try_emplace(name, std::move(material));
+    const auto [it, added] = _materials.try_emplace(name, material);
     if (added) it->second->_inLibrary = true;
     return it->second;
 }
@@ -259,10 +259,10 @@ std::shared_ptr<Material> RenderLibrary::FindMaterial(std::string_view name) con
     return it == _materials.end() ? nullptr : it->second;
 }
 
-std::shared_ptr<Texture> RenderLibrary::AddTexture(std::shared_ptr<Texture> texture) {
+std::shared_ptr<Texture> RenderLibrary::AddTexture(const std::shared_ptr<Texture>& texture) {
     if (!texture) throw std::invalid_argument("no texture to add to the library");
     const std::string name = CheckedName(texture->Name(), "a library texture");
-    const auto [it, added] = _textures.try_emplace(name, std::move(texture));
+    const auto [it, added] = _textures.try_emplace(name, texture);
     if (added) it->second->_inLibrary = true;
     return it->second;
 }
@@ -272,7 +272,7 @@ std::shared_ptr<Texture> RenderLibrary::FindTexture(std::string_view name) const
     return it == _textures.end() ? nullptr : it->second;
 }
 
-void RenderLibrary::AddShader(std::string name) {
+void RenderLibrary::AddShader(const std::string& name) {
     _shaders.insert(CheckedName(name, "a shader"));
 }
 bool RenderLibrary::HasShader(std::string_view name) const {

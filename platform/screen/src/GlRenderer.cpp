@@ -150,7 +150,8 @@ GLint U(GLuint program, const char* name) {
 }
 
 const void* Offset(std::size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
+    // The buffer-offset form of the vertex attribute call takes the offset as a pointer.
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
 }
 
 }  // namespace

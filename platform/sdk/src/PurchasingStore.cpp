@@ -225,7 +225,7 @@ Product PurchasingStore::WithReceipt(const std::string& productId, const std::st
     return product;
 }
 
-void PurchasingStore::Initialize(IStoreListener& listener, std::vector<ProductDefinition> products,
+void PurchasingStore::Initialize(IStoreListener& listener, const std::vector<ProductDefinition>& products,
                                  bool useCatalog) {
     _calls.Record("Purchasing.Initialize", "products=" + std::to_string(products.size()) +
                                                ", catalog=" + (useCatalog ? "true" : "false"));
@@ -373,7 +373,8 @@ void PurchasingStore::Defer(const std::string& productId, const std::string& tra
     }
 }
 
-void PurchasingStore::Settle(StoreTransaction transaction) {
+// By value on purpose: the transaction is used after its entry leaves the deferred list.
+void PurchasingStore::Settle(StoreTransaction transaction) {  // NOLINT(performance-unnecessary-value-param)
     auto& deferred = _account->Deferred;
     auto it = std::find(deferred.begin(), deferred.end(), transaction);
     if (it == deferred.end()) return;  // settled already
@@ -432,9 +433,9 @@ void PurchasingStore::SetDeferredPurchaseListener(std::function<void(const Produ
     _deferredListener = std::move(listener);
 }
 
-void PurchasingStore::RestoreTransactions(std::function<void(bool, const std::string&)> done) {
+void PurchasingStore::RestoreTransactions(const std::function<void(bool, const std::string&)>& done) {
     _calls.Record("Purchasing.RestoreTransactions");
-    auto answer = [this, done](bool success, std::string message) {
+    auto answer = [this, done](bool success, const std::string& message) {
         _queue.Schedule(_settings.Delivery, [done, success, message] {
             if (done) done(success, message);
         });

@@ -202,7 +202,7 @@ platform::async::Task<> WeaponStoreControllerTessik::OnPurchaseWeaponModiefierCl
     if (id < 0 || id >= static_cast<int>(modifierIds.size())) co_return;  // no such modifier in the library
     const bool paid = co_await _currencyDataAccess.RemoveCurrency(*balance, price);
     if (!paid) co_return;
-    const std::string modifierId = modifierIds[static_cast<std::size_t>(id)];
+    const std::string& modifierId = modifierIds[static_cast<std::size_t>(id)];
     Shared::WeaponModifier modifier = owned->GetModifier();
     modifier.Modifiers.push_back(modifierId);
     owned->SetModifier(modifier);

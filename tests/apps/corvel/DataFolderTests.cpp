@@ -117,8 +117,8 @@ TEST(CorvelDataFolder, LocalStorageThatCannotBeUsedEndsTheStartUpWithOneLine) {
         {"backend database with damaged pages",
          [](const fs::path& data) {
              std::fstream db(MakeBackendDatabase(data), std::ios::in | std::ios::out | std::ios::binary);
-             db.seekp(3 * 4096);
-             const std::string junk(8 * 4096, '\x5a');
+             db.seekp(std::streamoff{3} * 4096);
+             const std::string junk(std::size_t{8} * 4096, '\x5a');
              db.write(junk.data(), static_cast<std::streamsize>(junk.size()));
              return true;
          },

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -118,7 +119,7 @@ protected:
         return done();
     }
     void RunFor(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / Step + 0.5); ++i)
+        for (int i = 0; i < static_cast<int>(std::lround(seconds / Step)); ++i)
             Frame();
     }
     bool MenuReady() {

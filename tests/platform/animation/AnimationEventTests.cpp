@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "AnimationTestKit.h"
@@ -53,7 +54,7 @@ TEST_P(AnimationEvents, ALongStepDeliversEveryCrossingInTheOrderCrossed) {
     // In one step of dt: Hit at 0.02, 0.06, 0.10, ... seconds; Mark at 0.055 s.
     const auto names = rig.events->Names();
     const std::size_t hits = rig.events->Count("Hit");
-    EXPECT_EQ(hits, static_cast<std::size_t>(dt() / 0.04f + 0.5f));
+    EXPECT_EQ(hits, static_cast<std::size_t>(std::lround(dt() / 0.04f)));
     if (dt() >= 0.055f) {
         ASSERT_EQ(rig.events->Count("Mark"), 1u);
         EXPECT_EQ(names[1], "Mark");  // between the hits at 0.02 s and 0.06 s

@@ -221,7 +221,7 @@ namespace {
 TEST(RoutineOwner, AFaultHandlerTakesTheFaultInsteadOfTheLoopAndABodyWithoutTokenRunsOnlyWhenStarted) {
     loop::MainLoop loop;
     std::vector<std::string> faults;
-    RoutineOwner owner([&](std::exception_ptr fault) {
+    RoutineOwner owner([&](const std::exception_ptr& fault) {
         try {
             std::rethrow_exception(fault);
         } catch (const std::exception& e) {

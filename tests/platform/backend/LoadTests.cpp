@@ -128,8 +128,8 @@ TEST_P(BackendLoad, EightClientsLoseNothingAndBalancesAddUp) {
             loop.Step(MainLoop::DefaultStep);
         }
         ASSERT_TRUE(task.IsCompletedSuccessfully());
-        const Tally& a = tallies[2 * account];
-        const Tally& b = tallies[2 * account + 1];
+        const Tally& a = tallies[2 * static_cast<std::size_t>(account)];
+        const Tally& b = tallies[2 * static_cast<std::size_t>(account) + 1];
         EXPECT_EQ(a.playerId, b.playerId);
         EXPECT_EQ(inventory.VirtualCurrency.at("GD"), 500 + a.added + b.added - a.subtracted - b.subtracted);
         EXPECT_EQ(data.Data.size(), a.written.size() + b.written.size());

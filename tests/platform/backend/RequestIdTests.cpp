@@ -15,7 +15,7 @@ class RequestIdTest : public ::testing::TestWithParam<TransportKind> {
 public:
     RequestIdTest() : harness(GetParam()), session(LoginDevice(harness.Transport(), "device-1")) {}
 
-    Answer Call(const char* operation, Json body) {
+    Answer Call(const char* operation, const Json& body) {
         return Send(harness.Transport(), operation, body, session.ticket);
     }
     Json Inventory() { return Call(ops::GetInventory, Json::object()).Data(); }

@@ -419,7 +419,7 @@ TEST_P(ServiceTest, MalformedRequestsGetAnErrorAnswerAndTheServiceGoesOn) {
          ErrorCode::InvalidRequest},
         {"bad UTF-8", ops::GetPlayerData, "{\"Keys\": [\"\xff\xfe\"]}", ErrorCode::InvalidRequest},
         {"body above the limit", ops::GetPlayerData,
-         "{\"Keys\": [\"" + std::string(1024 * 1024, 'a') + "\"]}", ErrorCode::RequestTooLarge},
+         "{\"Keys\": [\"" + std::string(std::size_t{1024} * 1024, 'a') + "\"]}", ErrorCode::RequestTooLarge},
         {"unknown operation", "Client/DropEverything", "{}", ErrorCode::UnknownOperation},
         {"operation with odd characters", "Client/../../etc", "{}", ErrorCode::UnknownOperation},
         {"leaderboard page too large", ops::GetLeaderboard,

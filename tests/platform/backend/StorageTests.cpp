@@ -101,8 +101,8 @@ TEST(BackendStorage, FilesTheServiceCannotUseAreRefusedAndLeftAlone) {
          [](const TempDir& d) {
              { be::Service made(OptionsIn(d)); }
              std::fstream file(d / "data" / "backend.db", std::ios::in | std::ios::out | std::ios::binary);
-             file.seekp(3 * 4096);
-             const std::string junk(8 * 4096, '\x5a');
+             file.seekp(std::streamoff{3} * 4096);
+             const std::string junk(std::size_t{8} * 4096, '\x5a');
              file.write(junk.data(), static_cast<std::streamsize>(junk.size()));
          },
          "damaged"},

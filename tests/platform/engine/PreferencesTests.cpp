@@ -214,7 +214,7 @@ TEST_P(EngineCorruptPreferences, AreReportedMovedAsideAndReplacedByAnEmptyStore)
 
     // A second corruption does not overwrite the first one kept aside.
     std::ofstream(file, std::ios::binary) << GetParam().contents;
-    Preferences(dir.Path(), "default", &log);
+    const Preferences reopened(dir.Path(), "default", &log);
     EXPECT_TRUE(std::filesystem::exists(dir / "default.json.corrupt.1"));
 }
 

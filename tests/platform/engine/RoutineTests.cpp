@@ -106,7 +106,7 @@ TEST_F(EngineRoutines, ABodyGetsATokenCancelledWhenItsRoutineStops) {
     int steps = 0;
     async::CancellationToken seen;
     const auto handle = s.StartRoutine([&](async::CancellationToken token) {
-        seen = token;  // for work outside the routine's frame (a worker job, a request)
+        seen = std::move(token);  // for work outside the routine's frame (a worker job, a request)
         return Body(steps);
     });
     w.Step(3);
@@ -132,7 +132,7 @@ TEST_F(EngineRoutines, ARefusedRoutineRunsNoneOfItsBodyWithOrWithoutAToken) {
     Spinner& s = go.AddComponent<Spinner>();
     int steps = 0;
     const auto plain = s.StartRoutine([&] { return Counted(steps); });
-    const auto withToken = s.StartRoutine([&](async::CancellationToken) { return Counted(steps); });
+    const auto withToken = s.StartRoutine([&](const async::CancellationToken&) { return Counted(steps); });
     EXPECT_FALSE(plain.Valid());
     EXPECT_FALSE(withToken.Valid());
     EXPECT_EQ(steps, 0) << "not even the code before the first wait";

@@ -72,7 +72,8 @@ TEST(JsonRecordEquality, SharedListsCompareByIdentityNestedRecordsByValue) {
     const auto rewards = std::make_shared<const std::vector<LevelRewardData>>(
         std::vector<LevelRewardData>{{CurrencyName::Cube, 120}});
     LevelCompletedData first{"Level1", rewards, std::nullopt, {4, 400}};
-    LevelCompletedData copy = first;  // a copy shares its list
+    // The copy is what this case is about.
+    LevelCompletedData copy = first;  // NOLINT(performance-unnecessary-copy-initialization)
     EXPECT_EQ(first, copy);
 
     LevelCompletedData sameContent = first;

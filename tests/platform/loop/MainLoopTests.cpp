@@ -104,7 +104,7 @@ TEST(MainLoopHandlers, RunByOrderValueThenByAdditionAlsoWhenAddedDuringTheirPhas
     using platform::loop::HandlerOrder;
     MainLoop loop;
     std::vector<std::string> seen;
-    auto note = [&](std::string name) { return [&seen, name] { seen.push_back(name); }; };
+    auto note = [&](const std::string& name) { return [&seen, name] { seen.push_back(name); }; };
     loop.Add(Phase::Update, note("tick"), HandlerOrder::ContainerTicks);
     loop.Add(Phase::Update, note("early"), -5);
     loop.Add(Phase::Update, note("behaviours"));  // the default order

@@ -17,7 +17,7 @@ namespace platform::reactive::testing {
 namespace {
 using Log = std::vector<std::string>;
 
-Disposable Note(Log& log, std::string name) {
+Disposable Note(Log& log, const std::string& name) {
     return Disposable([&log, name] { log.push_back(name); });
 }
 }  // namespace

@@ -30,7 +30,7 @@ std::string Text(const T& v) {
 
 // Records "name:value" for every value a subscriber receives.
 template <class T>
-Disposable Record(ReactiveProperty<T>& p, Log& log, std::string name) {
+Disposable Record(ReactiveProperty<T>& p, Log& log, const std::string& name) {
     return p.Subscribe([&log, name](const T& v) { log.push_back(name + ":" + Text(v)); });
 }
 

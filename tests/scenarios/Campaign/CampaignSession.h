@@ -79,7 +79,7 @@ protected:
         ASSERT_NE(hub, nullptr);
     }
     void AnswerSwaps(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0 + 0.5); ++i) {
+        for (int i = 0; i < static_cast<int>(std::lround(seconds * 60.0)); ++i) {
             wm->swapWeaponNow = true;
             Step();
         }

@@ -63,7 +63,7 @@ struct TouchLevel : corvel::testing::MenuSession {
         return *go;
     }
     void AnswerSwaps(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0 + 0.5); ++i) {
+        for (int i = 0; i < static_cast<int>(std::lround(seconds * 60.0)); ++i) {
             wm->swapWeaponNow = true;
             Step();
         }
@@ -103,7 +103,7 @@ TEST_F(TouchLevel, ADragOnTheMoveStickWalks) {
     const glm::vec2 centre = touch->ScreenCenter(stick);
     touch->Press(centre);
     for (int i = 1; i <= 5; ++i)
-        touch->MoveTo(centre + glm::vec2(0, 20.0f * i));  // full forward
+        touch->MoveTo(centre + glm::vec2(0, 20.0f * static_cast<float>(i)));  // full forward
     RunFor(1.0);
     touch->Release(centre + glm::vec2(0, 100));
     Step(2);

@@ -69,7 +69,7 @@ protected:
 
     // A copy of the shipped content, for the test to break.
     std::filesystem::path CopyContent() {
-        const auto content = dir / "content";
+        auto content = dir / "content";
         std::filesystem::copy(CORVEL_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
         return content;
     }
@@ -77,7 +77,8 @@ protected:
 
     void Start(std::filesystem::path content = CORVEL_CONTENT_DIR,
                std::optional<int> backendPort = std::nullopt) {
-        session.emplace(loop, GameSessionOptions{content, Data(), backendPort, "0.1.100", &calendar});
+        session.emplace(loop,
+                        GameSessionOptions{std::move(content), Data(), backendPort, "0.1.100", &calendar});
         World().Log().SetConsole(
             [this](platform::engine::EngineLog::Level, const std::string& text) { console.push_back(text); });
     }

@@ -68,7 +68,7 @@ AudioSource& AudioManager::CreateAudioSource(platform::engine::GameObject& host,
     return source;
 }
 
-void AudioManager::PlayMusic(Clip clip, float volume, float pitch, float pan, int priority) {
+void AudioManager::PlayMusic(const Clip& clip, float volume, float pitch, float pan, int priority) {
     if (_musicSource) {
         _musicSource->Stop();
     } else {

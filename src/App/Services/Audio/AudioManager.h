@@ -66,7 +66,7 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    void PlayMusic(Clip clip, float volume, float pitch, float pan, int priority);
+    void PlayMusic(const Clip& clip, float volume, float pitch, float pan, int priority);
     // true: muted.
     void SetMusicStatus(bool status);
     void SetFXStatus(bool status);

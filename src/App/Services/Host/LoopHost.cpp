@@ -18,8 +18,8 @@ float LoopHost::DeltaTime() const {
     return _loop.DeltaTime();
 }
 
-void LoopHost::ReportUnhandled(std::exception_ptr error, std::string context) {
-    _loop.ReportUnhandled(std::move(error), std::move(context));
+void LoopHost::ReportUnhandled(const std::exception_ptr& error, std::string context) {
+    _loop.ReportUnhandled(error, std::move(context));
 }
 
 }  // namespace Corvel::App::Services::Host

@@ -33,7 +33,7 @@ public:
     void SetTimeScale(float scale) override;
     void SetTargetFrameRate(int framesPerSecond) override;
     float DeltaTime() const override;
-    void ReportUnhandled(std::exception_ptr error, std::string context) override;
+    void ReportUnhandled(const std::exception_ptr& error, std::string context) override;
 
 private:
     platform::loop::MainLoop& _loop;

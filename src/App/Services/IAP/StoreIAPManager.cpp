@@ -57,7 +57,7 @@ void StoreIAPManager::Initialize() {
     Initialize({}, true);
 }
 
-void StoreIAPManager::Initialize(std::vector<platform::sdk::ProductDefinition> products,
+void StoreIAPManager::Initialize(const std::vector<platform::sdk::ProductDefinition>& products,
                                  bool initializeWithIAPCatalog) {
     if (_state != State::PendingInitialize) return;
     if (_store == nullptr) {
@@ -70,7 +70,7 @@ void StoreIAPManager::Initialize(std::vector<platform::sdk::ProductDefinition> p
         _store->SetDeferredPurchaseListener(
             [this](const platform::sdk::Product& p) { OnDeferredPurchase(p); });
     _state = State::Initializing;
-    _store->Initialize(*this, std::move(products), initializeWithIAPCatalog);
+    _store->Initialize(*this, products, initializeWithIAPCatalog);
 }
 
 void StoreIAPManager::OnInitialized(platform::sdk::PurchasingStore& store) {

@@ -72,7 +72,8 @@ public:
     }
 
     void Initialize();
-    void Initialize(std::vector<platform::sdk::ProductDefinition> products, bool initializeWithIAPCatalog);
+    void Initialize(const std::vector<platform::sdk::ProductDefinition>& products,
+                    bool initializeWithIAPCatalog);
     void Purchase(const std::string& productId, NativeIAPWindowClosedCallback onIAPWindowClosed);
     void RestorePurchases(NativeRestoreWindowClosedCallback onRestoreWindowClosed);
     // Ends a processed purchase with the store once its goods are granted.

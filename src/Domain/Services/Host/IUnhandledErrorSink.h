@@ -13,7 +13,7 @@ public:
     virtual ~IUnhandledErrorSink() = default;
 
     // context says where the error escaped ("advertisements start", ...).
-    virtual void ReportUnhandled(std::exception_ptr error, std::string context) = 0;
+    virtual void ReportUnhandled(const std::exception_ptr& error, std::string context) = 0;
 };
 
 }  // namespace Corvel::Domain::Services::Host

@@ -31,7 +31,7 @@ public:
         _rewardScreenDataAccess.AddFinishedLevelData(Shared::LevelCompletedData(
             _levelDataAccess.GetCurrentLevelName(),
             "World" + std::to_string(_levelDataAccess.GetWorldFromLevel(_levelDataAccess.GetCurrentLevel())),
-            std::move(rewards), std::move(weapon), std::move(levelManagerXPData)));
+            std::move(rewards), std::move(weapon), levelManagerXPData));
     }
     void Dispose() override {}
 

@@ -317,7 +317,7 @@ platform::async::Task<> WeaponStoreUseCase::EquipWeapon(std::pair<int, std::stri
     const std::string weaponId = slotAndWeapon.second;
     const std::vector<Box> inventory = _weaponStoreDataAccess.GetAllInventoryWeaponBoxes();
     if (slot < 0 || slot >= static_cast<int>(inventory.size()) || !inventory[slot]) co_return;
-    const Box box = inventory[slot];
+    const Box& box = inventory[slot];
     _debugService.Log("currentStoreBox: " + box->WeaponID + " " + std::to_string(box->InstanceID));
     const std::shared_ptr<Entities::UserWeapon> weapon = FirstOwned(weaponId);
     if (!weapon) co_return;
@@ -353,7 +353,7 @@ platform::async::Task<> WeaponStoreUseCase::EquipWeaponUnlimitedSteps(int slot, 
     const std::vector<std::string> equipped = _inventoryDataAccess.GetEquippedUserWeapons();
     const std::vector<Box> inventory = _weaponStoreDataAccess.GetAllInventoryWeaponBoxes();
     if (slot < 0 || slot >= static_cast<int>(inventory.size()) || !inventory[slot]) co_return;
-    const Box target = inventory[slot];
+    const Box& target = inventory[slot];
     _debugService.Log("currentStoreBox: " + target->WeaponID + " " + std::to_string(target->InstanceID));
     if (!Helpers::IsDigitsOnly(target->WeaponID)) ChangeEquipState(target->WeaponID, false);
     const std::shared_ptr<Entities::UserWeapon> weapon = FirstOwned(weaponId);

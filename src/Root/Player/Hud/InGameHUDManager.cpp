@@ -341,7 +341,7 @@ void InGameHUDManager::VisualDamageEvent(platform::engine::Transform* attacker) 
 
 // ---- weapon slots
 
-void InGameHUDManager::WeaponSlotChange(int slot, std::string ID, AmmoType ammoType) {
+void InGameHUDManager::WeaponSlotChange(int slot, const std::string& ID, AmmoType ammoType) {
     auto* wm = _WeaponManager.Get();
     const bool canZoom = wm != nullptr && wm->currentWeapon.canZoom;
     DebugLog("Weapon " + (wm != nullptr ? wm->currentWeapon.id : std::string()) +

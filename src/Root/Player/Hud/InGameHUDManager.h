@@ -159,7 +159,7 @@ public:
     void HealthChange(int value);
     void VisualDamageEvent(platform::engine::Transform* attacker);
     void SetInvinsibleBar(bool isInvinsible, int health);
-    void WeaponSlotChange(int slot, std::string ID, AmmoType ammoType);
+    void WeaponSlotChange(int slot, const std::string& ID, AmmoType ammoType);
     void SetWeaponSlotAmmoText(int slot, AmmoType ammoType);
     void SetWeaponSlotAmmoText(int index);
     void SetVisualActiveSlot(int slot);

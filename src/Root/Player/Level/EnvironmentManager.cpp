@@ -64,7 +64,7 @@ void EnvironmentManager::PlayFX(std::size_t index) {
     source->PlayOneShot(audioFXs[index]);
 }
 
-void EnvironmentManager::EngageEnvironmentAction(ms::ActionExecution action) {
+void EnvironmentManager::EngageEnvironmentAction(const ms::ActionExecution& action) {
     StartRoutine([this, action]() -> platform::async::Task<> {
         co_await platform::async::WaitUntil([this] { return enviromentSystemReady; });
         const bool open = action.GetStatus();
@@ -77,7 +77,7 @@ void EnvironmentManager::EngageEnvironmentAction(ms::ActionExecution action) {
     });
 }
 
-void EnvironmentManager::DeniedOpenDoorAction(ms::ActionDeniedOpenDoor action) {
+void EnvironmentManager::DeniedOpenDoorAction(const ms::ActionDeniedOpenDoor& action) {
     StartRoutine([this, action]() -> platform::async::Task<> {
         co_await platform::async::WaitUntil([this] { return enviromentSystemReady; });
         if (_debugService != nullptr) _debugService->Log("Denied Open Door: " + std::to_string(action.ID));

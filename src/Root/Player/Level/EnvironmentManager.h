@@ -45,8 +45,8 @@ public:
     void StopBGM();
     std::vector<DoorMissionDispatcher*> GetAllDoorsOnLevel() const;
 
-    void EngageEnvironmentAction(Corvel::Domain::Services::MissionSystem::ActionExecution action);
-    void DeniedOpenDoorAction(Corvel::Domain::Services::MissionSystem::ActionDeniedOpenDoor action);
+    void EngageEnvironmentAction(const Corvel::Domain::Services::MissionSystem::ActionExecution& action);
+    void DeniedOpenDoorAction(const Corvel::Domain::Services::MissionSystem::ActionDeniedOpenDoor& action);
     void AllowedOpenDoorAction();
 
     static void DescribeFields(platform::engine::ComponentTypeBuilder<EnvironmentManager>& f);

@@ -62,7 +62,7 @@ platform::engine::Transform* MissionGoalVisualFeedback::TargetAt(int index) cons
     return target[static_cast<std::size_t>(index)].Get();
 }
 
-void MissionGoalVisualFeedback::SetTarget(int index, std::string info) {
+void MissionGoalVisualFeedback::SetTarget(int index, const std::string& info) {
     (void)info;
     targetIndex = index;
     if (auto* feedback = _missionVisualFeedback.Get()) feedback->missionIndex = index;

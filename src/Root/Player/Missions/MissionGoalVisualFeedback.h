@@ -49,7 +49,7 @@ public:
     void OnDisable() override;
     void Update() override;
 
-    void SetTarget(int targetIndex, std::string info);
+    void SetTarget(int targetIndex, const std::string& info);
     void EnablePath();
     void ActivatePathfinder(platform::engine::Transform* t);
 

@@ -104,7 +104,7 @@ void MissionVisualFeedback::PlayMessageSound() {
     }
 }
 
-void MissionVisualFeedback::OnMissionTextLogEvent(std::string message) {
+void MissionVisualFeedback::OnMissionTextLogEvent(const std::string& message) {
     if (message.find("Mission Completed") != std::string::npos) {
         if (!missionCompletedText) return;
         SetText(missionCompletedText, message);

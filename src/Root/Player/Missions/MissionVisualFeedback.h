@@ -39,7 +39,7 @@ public:
     void OnDisable() override;
 
     void OnMissionStateChanged(const Corvel::Domain::Services::EventDispatcher::ISignal& signal, int source);
-    void OnMissionTextLogEvent(std::string message);
+    void OnMissionTextLogEvent(const std::string& message);
     void OnMissionKeyEvent(bool value);
     void ShowCurrentMission();
 

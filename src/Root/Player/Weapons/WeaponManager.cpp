@@ -793,7 +793,7 @@ void WeaponManager::SetStaticWeapon(WeaponId id) {
     ChangeWeapon(false, false, "");
 }
 
-void WeaponManager::ChangeWeapon(bool popWeapon, bool initialWeapon, std::string id) {
+void WeaponManager::ChangeWeapon(bool popWeapon, bool initialWeapon, const std::string& id) {
     StartRoutine(
         [this, popWeapon, initialWeapon, id]() { return ChangeWeaponRoutine(popWeapon, initialWeapon, id); });
 }
@@ -878,7 +878,7 @@ void WeaponManager::ResetZoomView() {
     });
 }
 
-void WeaponManager::PopWeapon(std::string id) {
+void WeaponManager::PopWeapon(const std::string& id) {
     StartRoutine([this, id]() { return PopWeaponRoutine(id); });
 }
 

@@ -174,8 +174,8 @@ public:
     void SetHUDSlot(int slot, const std::string& weaponID, AmmoType ammoType) {
         WeaponSlotChangeEvent.Raise(slot, weaponID, ammoType);
     }
-    void ChangeWeapon(bool popWeapon, bool initialWeapon, std::string id);
-    void PopWeapon(std::string id);
+    void ChangeWeapon(bool popWeapon, bool initialWeapon, const std::string& id);
+    void PopWeapon(const std::string& id);
     static float GetCurrentWeaponSizeWeight(WeaponSize size);
     static float GetCurrentMeeleTypeWeight(MeleeType type);
     void ResetZoomView();

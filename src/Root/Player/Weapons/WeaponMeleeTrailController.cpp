@@ -29,7 +29,8 @@ void WeaponMeleeTrailController::OnDisable() {
     _listening = nullptr;
 }
 
-void WeaponMeleeTrailController::AddTrail(int slot, std::string weaponID, Corvel::Shared::AmmoType ammoType) {
+void WeaponMeleeTrailController::AddTrail(int slot, const std::string& weaponID,
+                                          Corvel::Shared::AmmoType ammoType) {
     (void)slot;
     (void)weaponID;
     Log().Log("Trail Listener");

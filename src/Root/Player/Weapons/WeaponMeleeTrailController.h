@@ -25,7 +25,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-    void AddTrail(int slot, std::string weaponID, Corvel::Shared::AmmoType ammoType);
+    void AddTrail(int slot, const std::string& weaponID, Corvel::Shared::AmmoType ammoType);
 
     static void DescribeFields(platform::engine::ComponentTypeBuilder<WeaponMeleeTrailController>& f);
 

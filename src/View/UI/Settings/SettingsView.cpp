@@ -67,7 +67,7 @@ void SettingsView::Configure(
 void SettingsView::BindSlider(const platform::engine::ObjectRef<platform::ui::Slider>& slider,
                               const platform::engine::ObjectRef<platform::ui::Text>& text,
                               const std::shared_ptr<platform::reactive::ReactiveProperty<float>>& value,
-                              std::shared_ptr<platform::reactive::ReactiveCommand<float>> send) {
+                              const std::shared_ptr<platform::reactive::ReactiveCommand<float>>& send) {
     if (slider) {
         const platform::engine::EventToken token = slider->onValueChanged.Add([this, send](float v) {
             if (GetGameObject().ActiveInHierarchy()) send->Execute(v);
@@ -85,7 +85,7 @@ void SettingsView::BindSlider(const platform::engine::ObjectRef<platform::ui::Sl
 void SettingsView::BindPair(const platform::engine::ObjectRef<platform::ui::Button>& onButton,
                             const platform::engine::ObjectRef<platform::ui::Button>& offButton,
                             const std::shared_ptr<platform::reactive::ReactiveProperty<bool>>& value,
-                            std::shared_ptr<platform::reactive::ReactiveCommand<bool>> send) {
+                            const std::shared_ptr<platform::reactive::ReactiveCommand<bool>>& send) {
     AddSubscription(OnClick(onButton, [send] { send->Execute(false); }));
     AddSubscription(OnClick(offButton, [send] { send->Execute(true); }));
     AddSubscription(value->Subscribe([onButton, offButton](bool on) {

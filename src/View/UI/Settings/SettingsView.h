@@ -65,11 +65,11 @@ private:
     void BindSlider(const platform::engine::ObjectRef<platform::ui::Slider>& slider,
                     const platform::engine::ObjectRef<platform::ui::Text>& text,
                     const std::shared_ptr<platform::reactive::ReactiveProperty<float>>& value,
-                    std::shared_ptr<platform::reactive::ReactiveCommand<float>> send);
+                    const std::shared_ptr<platform::reactive::ReactiveCommand<float>>& send);
     void BindPair(const platform::engine::ObjectRef<platform::ui::Button>& onButton,
                   const platform::engine::ObjectRef<platform::ui::Button>& offButton,
                   const std::shared_ptr<platform::reactive::ReactiveProperty<bool>>& value,
-                  std::shared_ptr<platform::reactive::ReactiveCommand<bool>> send);
+                  const std::shared_ptr<platform::reactive::ReactiveCommand<bool>>& send);
     void ShowPanel(bool advanced);
 
     InterfacesAdapters::Settings::SettingsViewModel* _viewModel = nullptr;

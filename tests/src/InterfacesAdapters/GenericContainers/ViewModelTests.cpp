@@ -37,7 +37,8 @@ TEST(ViewModelTest, SeparatelyMadeViewModelsAreNotEqual) {
     SettingsViewModel a;
     SettingsViewModel b;
     EXPECT_FALSE(a == b);
-    ViewModel base(a);  // the same members, but another record type
+    // The same members, but another record type: the copy is the case.
+    ViewModel base(a);  // NOLINT(performance-unnecessary-copy-initialization)
     EXPECT_FALSE(base == a);
     EXPECT_EQ(a.ToString(), "SettingsViewModel { Visible = False, Destroy = ReactiveCommand }");
 }

@@ -36,8 +36,7 @@ struct Screen {
         useCase.ShowRewardScreen();
         useCase.SetFinishedLevelData(
             "ignored", "ignored",
-            Shared::MakeRecordList<Shared::LevelRewardData>({{CurrencyName::Cube, cubes}}), std::nullopt,
-            std::move(xp));
+            Shared::MakeRecordList<Shared::LevelRewardData>({{CurrencyName::Cube, cubes}}), std::nullopt, xp);
     }
 
     platform::engine::World& world;

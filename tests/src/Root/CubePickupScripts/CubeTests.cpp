@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "Installers/Registration/RegisterLevelComponents.h"
 #include "Root/CubePickupScripts/CubePickup.h"
 #include "Root/CubePickupScripts/CubePickupManager.h"
@@ -112,14 +114,14 @@ TEST_F(CubeTest, ColoursComeFromTheMaterialsTextureOrAreWhite) {
     std::vector<platform::render::Color> pixels;  // row by row from the bottom: colour names the pixel
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 64; ++x)
-            pixels.push_back({x / 64.0f, y / 32.0f, 0, 1});
+            pixels.push_back({static_cast<float>(x) / 64.0f, static_cast<float>(y) / 32.0f, 0, 1});
     auto texture = std::make_shared<platform::render::Texture>("Skin", 64, 32, pixels);
     auto material = std::make_shared<platform::render::Material>("Enemy");
     material->SetMainTexture(texture);
     for (int i = 0; i < 50; ++i) {
         const auto c = manager->SampleColor(material);
-        const int blockRow = static_cast<int>(c.g * 32.0f + 0.5f) / 8;
-        const int blockColumn = static_cast<int>(c.r * 64.0f + 0.5f) / 8;
+        const int blockRow = static_cast<int>(std::lround(c.g * 32.0f)) / 8;
+        const int blockColumn = static_cast<int>(std::lround(c.r * 64.0f)) / 8;
         EXPECT_TRUE(blockRow == 0 || blockRow == 1 || blockRow == 3);
         const int columns = blockRow == 0 ? 2 : (blockRow == 1 ? 4 : 6);  // block columns 1-2, 0-3, 0-5
         EXPECT_GE(blockColumn, blockRow == 0 ? 1 : 0);

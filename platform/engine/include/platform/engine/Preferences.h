@@ -20,7 +20,7 @@ class Preferences {
 public:
     // Opens the store of `profile` (letters, digits, '-' and '_'; else std::invalid_argument) in
     // `folder`, creating nothing until the first Save.
-    Preferences(std::filesystem::path folder, std::string profile, EngineLog* log = nullptr);
+    Preferences(std::filesystem::path folder, const std::string& profile, EngineLog* log = nullptr);
     ~Preferences();
     Preferences(const Preferences&) = delete;
     Preferences& operator=(const Preferences&) = delete;

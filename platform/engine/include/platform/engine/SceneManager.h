@@ -134,7 +134,7 @@ private:
     static void CheckRelative(const std::string& file, const std::string& context);
     void Advance(SceneLoadOperation& op);
     void Activate(SceneLoadOperation& op);
-    void Fail(SceneLoadOperation& op, std::exception_ptr error);
+    void Fail(SceneLoadOperation& op, const std::exception_ptr& error);
     void CheckPersistentInjections() const;
 
     World* _world;

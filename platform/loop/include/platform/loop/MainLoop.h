@@ -153,7 +153,7 @@ public:
     // stderr and the others still run. Remove with the id Add answered (0 is never answered).
     std::uint64_t AddErrorObserver(ErrorSink observer);
     void RemoveErrorObserver(std::uint64_t id);
-    void ReportUnhandled(std::exception_ptr error, std::string context);
+    void ReportUnhandled(const std::exception_ptr& error, std::string context);
     const std::vector<UnhandledError>& UnhandledErrors() const { return _unhandled; }
     std::vector<UnhandledError> TakeUnhandledErrors();
 

@@ -32,7 +32,7 @@ public:
 
     Disposable(Disposable&& other) noexcept;
     // NOLINTNEXTLINE(performance-noexcept-move-constructor): runs the replaced action, which may throw
-    Disposable& operator=(Disposable&& other);
+    Disposable& operator=(Disposable&& other);  // NOLINT(performance-noexcept-move-constructor)
     Disposable(const Disposable&) = delete;
     Disposable& operator=(const Disposable&) = delete;
 

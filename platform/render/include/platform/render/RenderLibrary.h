@@ -31,14 +31,14 @@ public:
 
     // Registers `material` under its name unless the name is taken; answers the one registered.
     // Throws std::invalid_argument for a null material or an empty name.
-    std::shared_ptr<Material> AddMaterial(std::shared_ptr<Material> material);
+    std::shared_ptr<Material> AddMaterial(const std::shared_ptr<Material>& material);
     std::shared_ptr<Material> FindMaterial(std::string_view name) const;  // nullptr when unknown
-    std::shared_ptr<Texture> AddTexture(std::shared_ptr<Texture> texture);
+    std::shared_ptr<Texture> AddTexture(const std::shared_ptr<Texture>& texture);
     std::shared_ptr<Texture> FindTexture(std::string_view name) const;
 
     // Shaders are known by name only; a material's shader is its shader name. A few shader names are
     // known from the start (DefaultShaders); more may be added.
-    void AddShader(std::string name);  // empty names are refused (std::invalid_argument)
+    void AddShader(const std::string& name);  // empty names are refused (std::invalid_argument)
     bool HasShader(std::string_view name) const;
 
 private:

@@ -92,7 +92,8 @@ public:
     // purchase left pending, oldest first. Failure: OnInitializeFailed with the
     // code as InitializationFailureReason; Cancel counts as PurchasingUnavailable.
     // Never: no answer.
-    void Initialize(IStoreListener& listener, std::vector<ProductDefinition> products, bool useCatalog);
+    void Initialize(IStoreListener& listener, const std::vector<ProductDefinition>& products,
+                    bool useCatalog);
     State GetState() const { return _state; }
 
     // ---- the controller (usable once initialised)
@@ -129,7 +130,7 @@ public:
     //
     // Script "restore". Success: ProcessPurchase for every owned non-consumable, then the restore
     // callback with true. Otherwise the callback with false and the message.
-    void RestoreTransactions(std::function<void(bool, const std::string&)> done);
+    void RestoreTransactions(const std::function<void(bool, const std::string&)>& done);
 
     // ---- for tests
     // Settles every deferred payment now (each through "settle-deferred", after the delivery timing).

@@ -11,8 +11,8 @@ platform::async::Task<UserDataRead::Answer> UserDataRead::Send(platform::backend
 
 DataResult UserDataRead::ToResult(Answer answer) {
     DataResult data;
-    for (auto& [key, record] : answer.Data)
-        data.Data.emplace(key, std::move(record.Value));
+    for (auto& entry : answer.Data)
+        data.Data.emplace(entry.first, std::move(entry.second.Value));
     return data;
 }
 

@@ -152,7 +152,7 @@ TEST_F(EventDispatcherTest, DelegateEquality) {
     EXPECT_FALSE(SignalDelegate(&a, &Receiver::OnSignal) == SignalDelegate(&a, &Receiver::OnOther));
 
     const SignalDelegate lambda([](const ISignal&) {});
-    const SignalDelegate copy = lambda;
+    const SignalDelegate copy = lambda;  // NOLINT(performance-unnecessary-copy-initialization): the case
     EXPECT_EQ(lambda, copy);
     EXPECT_FALSE(lambda == SignalDelegate([](const ISignal&) {}));
 }
@@ -316,7 +316,7 @@ TEST_F(EventDispatcherTest, ReleasingAWithdrawnFunctionMayUseTheBus) {
     crowd.reserve(100);
     for (int i = 0; i < 100; ++i)
         crowd.push_back(Make("crowd"));
-    const auto farewellHandler = [&](std::string name, std::function<void()> onDestroy,
+    const auto farewellHandler = [&](const std::string& name, std::function<void()> onDestroy,
                                      std::weak_ptr<Farewell>& watch) {
         auto farewell = std::make_shared<Farewell>();
         farewell->onDestroy = std::move(onDestroy);
@@ -396,7 +396,7 @@ TEST_P(EventDispatcherWithdrawalOrderTest, EachWithdrawalDropsTheLastEqualRegist
             model.push_back(i);
         }
     }
-    std::vector<int> leaving(2 * Count);
+    std::vector<int> leaving(std::size_t{2} * Count);
     for (int i = 0; i < 2 * Count; ++i)
         leaving[static_cast<std::size_t>(i)] = i % Count;
     if (GetParam() == LeavingOrder::Reverse) std::reverse(leaving.begin(), leaving.end());
@@ -547,7 +547,7 @@ TEST(SignalDelegateHash, EqualHandlersHashEqual) {
     Target one;
     Target two;
     const SignalDelegate function([](const ISignal&) {});
-    const SignalDelegate copy = function;
+    const SignalDelegate copy = function;  // NOLINT(performance-unnecessary-copy-initialization): the case
     const struct {
         SignalDelegate left;
         SignalDelegate right;

@@ -67,7 +67,7 @@ protected:
         w.Step();
     }
     template <class S>
-    void Listen(std::string name) {
+    void Listen(const std::string& name) {
         bus.Subscribe<S>(SignalDelegate(std::function<void(const ISignal&)>([this, name](const ISignal& s) {
             std::string line = name;
             if (const auto* swipe = dynamic_cast<const signals::Swipe*>(&s))

@@ -91,7 +91,7 @@ TEST_F(Leaderboards, AReadGivesTheRowsWithTheirUserNames) {
     auto read = service.GetLeaderboard("5", 5);
     loop.RunFor(1.0);
     ASSERT_TRUE(read.IsCompletedSuccessfully());
-    const auto rows = read.Result();
+    const auto& rows = read.Result();
     ASSERT_GE(rows.size(), 2u);
     EXPECT_EQ(rows[0], Shared::LeaderboardData("board-a", "ash", "Ash", 2400));
     EXPECT_EQ(rows[1], Shared::LeaderboardData("board-a", "birch", "Birch", 900));

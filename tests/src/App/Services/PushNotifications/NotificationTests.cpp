@@ -107,7 +107,7 @@ TEST_F(Reminder, ItFiresTheConfiguredDaysAfterTheStartNotAfterTheRequest) {
 
 TEST_F(Reminder, ARefusedPermissionSchedulesNothingAndTheNextRequestAsksAgain) {
     Start(DateTime(2026, 3, 10, 9, 0));
-    for (Outcome refusal : {Outcome::Cancel(), Outcome::Failure(1)}) {
+    for (const Outcome& refusal : {Outcome::Cancel(), Outcome::Failure(1)}) {
         center.Script().Queue("permission", refusal);
         service.CreateNotification();
         loop.RunFor(0.2);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -39,8 +40,7 @@ class Journal {
 public:
     explicit Journal(platform::loop::MainLoop& loop) : _loop(loop) {}
     void Add(const std::string& what) {
-        entries.push_back(std::to_string(static_cast<long long>(_loop.RealTime() * 1000.0 + 0.5)) + " " +
-                          what);
+        entries.push_back(std::to_string(std::llround(_loop.RealTime() * 1000.0)) + " " + what);
     }
     std::vector<std::string> entries;
 

@@ -44,7 +44,7 @@ struct ScoreCase {
     int kill, headshot, noDeath, collectible;
 };
 
-std::vector<EnemyDefeatedData> Enemies(std::vector<int> normal, std::vector<int> headshot) {
+std::vector<EnemyDefeatedData> Enemies(const std::vector<int>& normal, const std::vector<int>& headshot) {
     std::vector<EnemyDefeatedData> out;
     for (int hp : normal)
         out.push_back({false, hp});
@@ -219,9 +219,9 @@ TEST_P(LevelHubTest, RelaysTheRunnersCommandsAndCountsPathGoals) {
         seen.push_back("enemies " + std::to_string(static_cast<int>(kind)) + " " + std::to_string(amount));
     });
     hub.environmentActionEvent.Add(
-        [&](ms::ActionExecution a) { seen.push_back("door " + std::to_string(a.ID)); });
+        [&](const ms::ActionExecution& a) { seen.push_back("door " + std::to_string(a.ID)); });
     hub.missionPathfindEvent.Add(
-        [&](int index, std::string info) { seen.push_back(std::to_string(index) + ": " + info); });
+        [&](int index, const std::string& info) { seen.push_back(std::to_string(index) + ": " + info); });
     hub.OnCollectibleMissionEvent.Add([&](bool on) { collectMission.push_back(on); });
 
     s.bus.Dispatch(ms::ActivateObjectByID(Corvel::Shared::ObjectIDs::Key, 4, 2));

@@ -71,7 +71,7 @@ TEST_F(StartUp, EquippedSlotsFireWithTheUpgradedStatsAndTheFirstActiveSlotIsSele
     Build({"0", "AK47", "GunGlock", "3", "4", "5"});
     std::vector<std::pair<int, std::string>> slotEvents;
     wm->WeaponSlotChangeEvent.Add(
-        [&](int slot, std::string id, AmmoType) { slotEvents.emplace_back(slot, id); });
+        [&](int slot, const std::string& id, AmmoType) { slotEvents.emplace_back(slot, id); });
     int finished = 0;
     wm->weaponSetupFinishedEvent.Add([&] { ++finished; });
     w.RunFor(0.9);
@@ -91,7 +91,7 @@ TEST_F(StartUp, SevenEquippedIdsRaiseNoSlotEventUntilTheInitialSetUp) {
     s.catalogue.owned = {{"AK47", 55.0f}};
     Build({"AK47", "1", "2", "3", "4", "5", "6"});
     int events = 0;
-    wm->WeaponSlotChangeEvent.Add([&](int, std::string, AmmoType) { ++events; });
+    wm->WeaponSlotChangeEvent.Add([&](int, const std::string&, AmmoType) { ++events; });
     w.RunFor(0.5);
     EXPECT_EQ(events, 0);
     w.RunFor(1.0);

@@ -39,7 +39,7 @@ public:
     // Runs fn now when on the loop's thread or when the loop is gone, otherwise posts it.
     void RunOnLoop(std::function<void()> fn);
     // Reports to the loop's error sink on its thread, or to stderr.
-    void Report(std::exception_ptr error, const std::string& context) noexcept;
+    void Report(const std::exception_ptr& error, const std::string& context) noexcept;
 
     // Loop thread only; null once the loop is gone.
     loop::MainLoop* Loop() const noexcept { return _loop.load(std::memory_order_acquire); }
@@ -62,7 +62,7 @@ private:
 };
 
 // Reports to the anchor if any, else to stderr.
-void ReportUnhandled(const std::shared_ptr<LoopAnchor>& anchor, std::exception_ptr error,
+void ReportUnhandled(const std::shared_ptr<LoopAnchor>& anchor, const std::exception_ptr& error,
                      const std::string& context) noexcept;
 
 }  // namespace platform::async::detail

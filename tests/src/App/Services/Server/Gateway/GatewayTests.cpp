@@ -162,7 +162,7 @@ TEST(BackendGateway, ARefusedSaveReachesTheCallerAsCancellationAndForgetsTheEntr
     auto& user = world.Resolve<IGateway>(Refs::UserService);
     world.Await(
         world.Resolve<Domain::Services::PreLoader::IPreLoaderService>(Refs::UserService).PreLoadData());
-    user.Set(WalletAccount(std::string(200 * 1024, 'w')));  // beyond the service's value limit
+    user.Set(WalletAccount(std::string(std::size_t{200} * 1024, 'w')));  // beyond the service's value limit
     auto save = user.Save();
     ASSERT_TRUE(world.Pump(save));
     EXPECT_TRUE(save.IsCanceled());
