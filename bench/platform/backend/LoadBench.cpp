@@ -13,6 +13,11 @@
 // the two rates (8 callers over 1). Every answered write is durable, so the figures are the disk's
 // under the temporary folder.
 //
+// ReadsBesideTheHttpFloor: 8 callers reading title data back to back, beside the same 8 sending
+// a request the HTTP server answers itself (a path naming no operation), the floor of an exchange
+// on this machine, in the same run. Reports both rates and latencies and the ratio of the rates
+// (reads over floor).
+//
 // ServedBesideSlowConnections: 200 or 1100 connections are held open, half idle after connecting
 // and half sending a request one byte every 2 s, each opened again at once when the server closes
 // it, while a normal client reads title data (connecting afresh for each request; or, under a
@@ -120,7 +125,8 @@ void MixedLoad(benchmark::State& state) {
 }
 
 // What `callers` clients, each on its own connection and account, saw while sending `request`
-// back to back for `length`: every request's latency, the time taken, the answers that were not 200.
+// back to back for `length`: every request's latency, the time taken, the answers whose status was
+// not `expected`.
 struct CallerRun {
     std::vector<double> latencies;  // sorted
     double seconds = 0;
@@ -128,7 +134,7 @@ struct CallerRun {
 };
 
 CallerRun RunCallers(const Backend& backend, int callers, const std::string& prefix,
-                     const be::WireRequest& request, Clock::duration length) {
+                     const be::WireRequest& request, Clock::duration length, int expected = 200) {
     std::vector<std::vector<double>> latencies(static_cast<std::size_t>(callers));
     std::atomic<long> errors{0};
     std::latch ready(callers + 1);
@@ -150,7 +156,7 @@ CallerRun RunCallers(const Backend& backend, int callers, const std::string& pre
                 if (sent - start >= length) break;
                 const auto answer = transport.Send(mine);
                 samples.push_back(Micros(Clock::now() - sent));
-                if (answer.Status != 200) errors.fetch_add(1);
+                if (answer.Status != expected) errors.fetch_add(1);
             }
         });
     }
@@ -192,6 +198,34 @@ void WritesFromManyCallers(benchmark::State& state) {
     state.counters["eight_max_us"] = many.latencies.empty() ? 0 : many.latencies.back();
     state.counters["ratio"] = rate(alone) > 0 ? rate(many) / rate(alone) : 0;
     state.counters["errors"] = static_cast<double>(alone.errors + many.errors);
+}
+
+// The reads' floor is what HTTP itself costs here: a path that names no operation is answered by
+// the server without reaching the service (404), over the same kind of connection.
+void ReadsBesideTheHttpFloor(benchmark::State& state) {
+    constexpr int Callers = 8;
+    const auto length =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(LoadSeconds()));
+    const be::WireRequest floor{"NoOperation", {}, {}, "{}"};
+    const be::WireRequest read{be::ops::GetTitleData, {}, {}, TitleDataBody};
+    CallerRun bare;
+    CallerRun reads;
+    for (auto _ : state) {
+        Backend backend;
+        bare = RunCallers(backend, Callers, "floor-", floor, length, 404);
+        reads = RunCallers(backend, Callers, "reader-", read, length);
+    }
+    auto rate = [](const CallerRun& run) {
+        return run.seconds > 0 ? static_cast<double>(run.latencies.size()) / run.seconds : 0;
+    };
+    state.counters["floor_per_s"] = rate(bare);
+    state.counters["floor_p50_us"] = Quantile(bare.latencies, 0.50);
+    state.counters["floor_p99_us"] = Quantile(bare.latencies, 0.99);
+    state.counters["reads_per_s"] = rate(reads);
+    state.counters["reads_p50_us"] = Quantile(reads.latencies, 0.50);
+    state.counters["reads_p99_us"] = Quantile(reads.latencies, 0.99);
+    state.counters["ratio"] = rate(bare) > 0 ? rate(reads) / rate(bare) : 0;
+    state.counters["errors"] = static_cast<double>(bare.errors + reads.errors);
 }
 
 // Holds connections that never finish a request: half connect and stay silent, half send a request
@@ -320,6 +354,7 @@ void ServedBesideSlowConnections(benchmark::State& state) {
 
 BENCHMARK(MixedLoad)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(WritesFromManyCallers)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ReadsBesideTheHttpFloor)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 // 1100 slow connections for at least 12 s, so that the idle and request time-outs close some and
 // they come straight back.
 BENCHMARK(ServedBesideSlowConnections)->Args({200, 0})->Unit(benchmark::kMicrosecond)->UseRealTime();
