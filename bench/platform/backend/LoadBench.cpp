@@ -6,6 +6,18 @@
 // one-minute run, --load_seconds=60). Reports the latency of single requests (p50, p99, max) and
 // the requests per second of all eight together; `errors` counts answers that were not 200.
 //
+// WritesFromManyCallers: currency additions over HTTP, each caller with its own keep-alive
+// connection and its own account, sending the next as soon as the last is answered, for
+// --load_seconds: first one caller alone (the reference), then 8 at once, on the same service in
+// the same run. Reports writes per second and the latency (p50, p99, max) of each, and the ratio of
+// the two rates (8 callers over 1). Every answered write is durable, so the figures are the disk's
+// under the temporary folder.
+//
+// ReadsBesideTheHttpFloor: 8 callers reading title data back to back, beside the same 8 sending
+// a request the HTTP server answers itself (a path naming no operation), the floor of an exchange
+// on this machine, in the same run. Reports both rates and latencies and the ratio of the rates
+// (reads over floor).
+//
 // ServedBesideSlowConnections: 200 or 1100 connections are held open, half idle after connecting
 // and half sending a request one byte every 2 s, each opened again at once when the server closes
 // it, while a normal client reads title data (connecting afresh for each request; or, under a
@@ -15,6 +27,7 @@
 //
 //   build/default/bench/platform/backend/platform_backend_bench --benchmark_filter=MixedLoad
 //       --load_seconds=60   (one line)
+//   build/default/bench/platform/backend/platform_backend_bench --benchmark_filter=WritesFromManyCallers
 
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
@@ -110,6 +123,110 @@ void MixedLoad(benchmark::State& state) {
     state.counters["requests_per_s"] = elapsed > 0 ? static_cast<double>(all.size()) / elapsed : 0;
     state.counters["requests"] = static_cast<double>(all.size());
     state.counters["errors"] = static_cast<double>(errors.load());
+}
+
+// What `callers` clients, each on its own connection and account, saw while sending `request`
+// back to back for `length`: every request's latency, the time taken, the answers whose status was
+// not `expected`.
+struct CallerRun {
+    std::vector<double> latencies;  // sorted
+    double seconds = 0;
+    long errors = 0;
+};
+
+CallerRun RunCallers(const Backend& backend, int callers, const std::string& prefix,
+                     const be::WireRequest& request, Clock::duration length, int expected = 200) {
+    std::vector<std::vector<double>> latencies(static_cast<std::size_t>(callers));
+    std::atomic<long> errors{0};
+    std::latch ready(callers + 1);
+    std::atomic<bool> go{false};
+    Clock::time_point start;
+    std::vector<std::thread> threads;
+    for (int c = 0; c < callers; ++c) {
+        threads.emplace_back([&, c] {
+            be::HttpTransport transport(backend.port);
+            be::WireRequest mine = request;
+            mine.SessionTicket = Login(transport, prefix + std::to_string(c));
+            ready.count_down();
+            while (!go.load(std::memory_order_acquire))
+                std::this_thread::yield();
+            auto& samples = latencies[static_cast<std::size_t>(c)];
+            samples.reserve(1 << 16);
+            for (;;) {
+                const auto sent = Clock::now();
+                if (sent - start >= length) break;
+                const auto answer = transport.Send(mine);
+                samples.push_back(Micros(Clock::now() - sent));
+                if (answer.Status != expected) errors.fetch_add(1);
+            }
+        });
+    }
+    ready.arrive_and_wait();
+    start = Clock::now();
+    go.store(true, std::memory_order_release);
+    for (auto& t : threads)
+        t.join();
+    CallerRun run;
+    run.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    for (const auto& l : latencies)
+        run.latencies.insert(run.latencies.end(), l.begin(), l.end());
+    std::sort(run.latencies.begin(), run.latencies.end());
+    run.errors = errors.load();
+    return run;
+}
+
+void WritesFromManyCallers(benchmark::State& state) {
+    constexpr int Callers = 8;
+    const auto length =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(LoadSeconds()));
+    const be::WireRequest add{be::ops::AddCurrency, {}, {}, R"({"VirtualCurrency":"GD","Amount":1})"};
+    CallerRun alone;
+    CallerRun many;
+    for (auto _ : state) {
+        Backend backend;
+        alone = RunCallers(backend, 1, "alone-", add, length);
+        many = RunCallers(backend, Callers, "many-", add, length);
+    }
+    auto rate = [](const CallerRun& run) {
+        return run.seconds > 0 ? static_cast<double>(run.latencies.size()) / run.seconds : 0;
+    };
+    state.counters["one_writes_per_s"] = rate(alone);
+    state.counters["one_p50_us"] = Quantile(alone.latencies, 0.50);
+    state.counters["one_p99_us"] = Quantile(alone.latencies, 0.99);
+    state.counters["eight_writes_per_s"] = rate(many);
+    state.counters["eight_p50_us"] = Quantile(many.latencies, 0.50);
+    state.counters["eight_p99_us"] = Quantile(many.latencies, 0.99);
+    state.counters["eight_max_us"] = many.latencies.empty() ? 0 : many.latencies.back();
+    state.counters["ratio"] = rate(alone) > 0 ? rate(many) / rate(alone) : 0;
+    state.counters["errors"] = static_cast<double>(alone.errors + many.errors);
+}
+
+// The reads' floor is what HTTP itself costs here: a path that names no operation is answered by
+// the server without reaching the service (404), over the same kind of connection.
+void ReadsBesideTheHttpFloor(benchmark::State& state) {
+    constexpr int Callers = 8;
+    const auto length =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(LoadSeconds()));
+    const be::WireRequest floor{"NoOperation", {}, {}, "{}"};
+    const be::WireRequest read{be::ops::GetTitleData, {}, {}, TitleDataBody};
+    CallerRun bare;
+    CallerRun reads;
+    for (auto _ : state) {
+        Backend backend;
+        bare = RunCallers(backend, Callers, "floor-", floor, length, 404);
+        reads = RunCallers(backend, Callers, "reader-", read, length);
+    }
+    auto rate = [](const CallerRun& run) {
+        return run.seconds > 0 ? static_cast<double>(run.latencies.size()) / run.seconds : 0;
+    };
+    state.counters["floor_per_s"] = rate(bare);
+    state.counters["floor_p50_us"] = Quantile(bare.latencies, 0.50);
+    state.counters["floor_p99_us"] = Quantile(bare.latencies, 0.99);
+    state.counters["reads_per_s"] = rate(reads);
+    state.counters["reads_p50_us"] = Quantile(reads.latencies, 0.50);
+    state.counters["reads_p99_us"] = Quantile(reads.latencies, 0.99);
+    state.counters["ratio"] = rate(bare) > 0 ? rate(reads) / rate(bare) : 0;
+    state.counters["errors"] = static_cast<double>(bare.errors + reads.errors);
 }
 
 // Holds connections that never finish a request: half connect and stay silent, half send a request
@@ -237,6 +354,8 @@ void ServedBesideSlowConnections(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(MixedLoad)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(WritesFromManyCallers)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ReadsBesideTheHttpFloor)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 // 1100 slow connections for at least 12 s, so that the idle and request time-outs close some and
 // they come straight back.
 BENCHMARK(ServedBesideSlowConnections)->Args({200, 0})->Unit(benchmark::kMicrosecond)->UseRealTime();

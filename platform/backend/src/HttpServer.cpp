@@ -250,23 +250,21 @@ private:
         Carry(std::move(wire));
     }
 
-    // Runs the service on a request thread; the answer comes back to the network thread.
+    // Hands the request to the service on a request thread; the answer comes back to the network
+    // thread, from the request thread (a read) or from the service's writer (a write, once it is
+    // committed). The guard keeps the network thread running until then.
     void Carry(WireRequest wire) {
         _carrying = true;
         asio::post(*_server.workers, [self = shared_from_this(), wire = std::move(wire),
                                       keep = asio::make_work_guard(_server.io)]() mutable {
-            WireResponse answer;
-            try {
-                answer = self->_server.service.Handle(wire);
-            } catch (...) {
-                answer = WireResponse{
-                    HttpStatusFor(ErrorCode::InternalError),
-                    ErrorJson(ErrorCode::InternalError, "the service could not complete the request")};
-            }
-            auto& io = self->_server.io;
-            asio::post(io, [self = std::move(self), answer = std::move(answer)]() mutable {
-                self->Answer(std::move(answer));
-            });
+            Service& service = self->_server.service;
+            service.Submit(std::move(wire),
+                           [self = std::move(self), keep = std::move(keep)](WireResponse answer) mutable {
+                               auto& io = self->_server.io;
+                               asio::post(io, [self = std::move(self), answer = std::move(answer)]() mutable {
+                                   self->Answer(std::move(answer));
+                               });
+                           });
         });
     }
 

@@ -2,7 +2,10 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <chrono>
+#include <future>
+#include <iterator>
 
 #include "Seed.h"
 #include "ServiceImpl.h"
@@ -165,29 +168,41 @@ Service::Impl::Impl(ServiceOptions opts) : options(std::move(opts)) {
         throw ServiceStartError("cannot open the database " + file.string() + ": " + e.what());
     }
 
+    // Logins write too: each adds a session.
     routes = {
-        {ops::LoginWithDeviceId, {Access::Login, &Impl::LoginWithDeviceId}},
-        {ops::LoginWithCustomId, {Access::Login, &Impl::LoginWithCustomId}},
-        {ops::LoginWithGameServices, {Access::Login, &Impl::LoginWithGameServices}},
-        {ops::GetTitleData, {Access::Session, &Impl::GetTitleData}},
-        {ops::GetPlayerData, {Access::Session, &Impl::GetPlayerData}},
-        {ops::UpdatePlayerData, {Access::Session, &Impl::UpdatePlayerData}},
-        {ops::GetCatalog, {Access::Session, &Impl::GetCatalog}},
-        {ops::GetInventory, {Access::Session, &Impl::GetInventory}},
-        {ops::AddCurrency, {Access::Session, &Impl::AddCurrency}},
-        {ops::SubtractCurrency, {Access::Session, &Impl::SubtractCurrency}},
-        {ops::GetLeaderboard, {Access::Session, &Impl::GetLeaderboard}},
-        {ops::GetLeaderboardAroundPlayer, {Access::Session, &Impl::GetLeaderboardAroundPlayer}},
-        {ops::UpdateStatistic, {Access::Session, &Impl::UpdateStatistic}},
-        {ops::TrustedGrantItems, {Access::Trusted, &Impl::TrustedGrantItems}},
-        {ops::TrustedRevokeItems, {Access::Trusted, &Impl::TrustedRevokeItems}},
-        {ops::TrustedGetPlayerInventory, {Access::Trusted, &Impl::TrustedGetPlayerInventory}},
-        {ops::TrustedUpdateItemData, {Access::Trusted, &Impl::TrustedUpdateItemData}},
-        {ops::ServerGrantItems, {Access::Server, &Impl::ServerGrantItems}},
-        {ops::ServerRevokeItems, {Access::Server, &Impl::ServerRevokeItems}},
-        {ops::ServerGetPlayerInventory, {Access::Server, &Impl::ServerGetPlayerInventory}},
-        {ops::ServerUpdateItemData, {Access::Server, &Impl::ServerUpdateItemData}},
+        {ops::LoginWithDeviceId, {Access::Login, &Impl::LoginWithDeviceId, true}},
+        {ops::LoginWithCustomId, {Access::Login, &Impl::LoginWithCustomId, true}},
+        {ops::LoginWithGameServices, {Access::Login, &Impl::LoginWithGameServices, true}},
+        {ops::GetTitleData, {Access::Session, &Impl::GetTitleData, false}},
+        {ops::GetPlayerData, {Access::Session, &Impl::GetPlayerData, false}},
+        {ops::UpdatePlayerData, {Access::Session, &Impl::UpdatePlayerData, true}},
+        {ops::GetCatalog, {Access::Session, &Impl::GetCatalog, false}},
+        {ops::GetInventory, {Access::Session, &Impl::GetInventory, false}},
+        {ops::AddCurrency, {Access::Session, &Impl::AddCurrency, true}},
+        {ops::SubtractCurrency, {Access::Session, &Impl::SubtractCurrency, true}},
+        {ops::GetLeaderboard, {Access::Session, &Impl::GetLeaderboard, false}},
+        {ops::GetLeaderboardAroundPlayer, {Access::Session, &Impl::GetLeaderboardAroundPlayer, false}},
+        {ops::UpdateStatistic, {Access::Session, &Impl::UpdateStatistic, true}},
+        {ops::TrustedGrantItems, {Access::Trusted, &Impl::TrustedGrantItems, true}},
+        {ops::TrustedRevokeItems, {Access::Trusted, &Impl::TrustedRevokeItems, true}},
+        {ops::TrustedGetPlayerInventory, {Access::Trusted, &Impl::TrustedGetPlayerInventory, false}},
+        {ops::TrustedUpdateItemData, {Access::Trusted, &Impl::TrustedUpdateItemData, true}},
+        {ops::ServerGrantItems, {Access::Server, &Impl::ServerGrantItems, true}},
+        {ops::ServerRevokeItems, {Access::Server, &Impl::ServerRevokeItems, true}},
+        {ops::ServerGetPlayerInventory, {Access::Server, &Impl::ServerGetPlayerInventory, false}},
+        {ops::ServerUpdateItemData, {Access::Server, &Impl::ServerUpdateItemData, true}},
     };
+    writer = std::thread([this] { WriteLoop(); });
+}
+
+Service::Impl::~Impl() {
+    // The writes still waiting are carried out and answered first.
+    {
+        std::lock_guard lock(queueMutex);
+        stopping = true;
+    }
+    queueReady.notify_one();
+    writer.join();
 }
 
 void Service::Impl::Log(LogLevel level, const std::string& line) const {
@@ -232,26 +247,159 @@ void Service::Impl::RequirePlayer(const std::string& playerId) {
     if (!statement.Step()) Refuse(ErrorCode::AccountNotFound, "no such player");
 }
 
-WireResponse Service::Impl::Handle(const WireRequest& request) {
-    const auto started = std::chrono::steady_clock::now();
-    std::string player;
-    WireResponse response;
-    ErrorCode outcome = ErrorCode::None;
-    std::string failure;
+// The outcome the exception being handled stands for; called inside a catch block only.
+Service::Impl::Outcome Service::Impl::FailureOutcome() {
+    Outcome outcome;
+    outcome.code = ErrorCode::InternalError;
+    outcome.message = "the service could not complete the request; nothing was changed";
     try {
-        if (request.Body.size() > options.MaxRequestBytes) {
+        throw;
+    } catch (const OperationError& e) {
+        outcome.code = e.Code();
+        outcome.failure = e.what();
+        outcome.message = outcome.failure;
+    } catch (const std::exception& e) {
+        outcome.failure = e.what();
+    } catch (...) {
+        outcome.failure = "an unknown failure";
+    }
+    return outcome;
+}
+
+Json Service::Impl::Apply(const Pending& pending, std::string& player) {
+    Call call{pending.body, {}, pending.gameServicesAccount};
+    switch (pending.route->access) {
+        case Access::Login:
+            break;
+        case Access::Session:
+        case Access::Trusted:
+            call.PlayerId = PlayerForTicket(pending.request.SessionTicket);
+            break;
+        case Access::Server:
+            CheckServerSecret(pending.request.Secret);
+            break;
+    }
+    player = call.PlayerId;
+    Json data = (this->*pending.route->operation)(call);
+    player = call.PlayerId;
+    return data;
+}
+
+Service::Impl::Outcome Service::Impl::CarryAlone(const Pending& pending) {
+    std::string player;
+    try {
+        detail::Transaction tx(*db);
+        Outcome outcome;
+        outcome.data = Apply(pending, player);
+        outcome.player = player;
+        db->ResetAll();
+        tx.Commit();
+        return outcome;
+    } catch (...) {
+        // The transaction has rolled back; no statement may keep its read open.
+        db->ResetAll();
+        Outcome outcome = FailureOutcome();
+        outcome.player = std::move(player);
+        return outcome;
+    }
+}
+
+bool Service::Impl::CarryGroup(const std::vector<Pending>& group, std::vector<Outcome>& outcomes) {
+    outcomes.assign(group.size(), Outcome{});
+    std::lock_guard lock(mutex);
+    if (group.size() == 1) {
+        outcomes[0] = CarryAlone(group[0]);
+        return true;
+    }
+    try {
+        detail::Transaction tx(*db);
+        for (std::size_t i = 0; i < group.size(); ++i) {
+            db->Prepare("SAVEPOINT request").Run();
+            std::string player;
+            try {
+                outcomes[i].data = Apply(group[i], player);
+                outcomes[i].player = player;
+                db->ResetAll();
+                db->Prepare("RELEASE request").Run();
+            } catch (...) {
+                db->ResetAll();
+                outcomes[i] = FailureOutcome();
+                outcomes[i].player = std::move(player);
+                // Some failures end the whole transaction: then nothing of the group stands.
+                if (!db->InTransaction()) throw;
+                db->Prepare("ROLLBACK TO request").Run();
+                db->Prepare("RELEASE request").Run();
+            }
+        }
+        tx.Commit();
+        return true;
+    } catch (...) {
+        db->ResetAll();
+    }
+    // Nothing of the group was kept: each request again, in a transaction of its own, as if it had
+    // come alone.
+    for (std::size_t i = 0; i < group.size(); ++i)
+        outcomes[i] = CarryAlone(group[i]);
+    return false;
+}
+
+void Service::Impl::Finish(Pending& pending, Outcome outcome) {
+    WireResponse response;
+    try {
+        if (outcome.code == ErrorCode::None) {
+            response = WireResponse{200, detail::Dump(Json{{"data", std::move(outcome.data)}})};
+        } else {
+            response = Refusal(outcome.code, outcome.message);
+        }
+        const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(
+                                std::chrono::steady_clock::now() - pending.started)
+                                .count();
+        // The operation name is logged only when it is one of ours: the text comes from the caller.
+        const bool known = pending.route != nullptr;
+        std::string line =
+            "backend: " + (known ? pending.request.Operation : std::string("(unknown operation)"));
+        if (!outcome.player.empty()) line += " player " + outcome.player;
+        if (outcome.code == ErrorCode::None) {
+            line += " ok";
+        } else {
+            line += std::string(" refused ") + std::string(ErrorName(outcome.code)) + " (" +
+                    std::to_string(static_cast<int>(outcome.code)) + "): " + outcome.failure;
+        }
+        line += " in " + std::to_string(micros) + " us";
+        Log(outcome.code == ErrorCode::InternalError ? LogLevel::Error : LogLevel::Info, line);
+    } catch (...) {
+        // Only an allocation failure gets here; answer without touching anything else.
+        response =
+            WireResponse{500, R"({"error":{"code":1500,"name":"InternalError","message":"out of memory"}})"};
+    }
+    try {
+        pending.done(std::move(response));
+    } catch (...) {
+        // The caller's own fault; the other requests are still answered.
+    }
+}
+
+void Service::Impl::Submit(WireRequest request, Done done) {
+    Pending pending;
+    pending.started = std::chrono::steady_clock::now();
+    pending.done = std::move(done);
+    try {
+        pending.request = std::move(request);
+        const auto& wire = pending.request;
+        if (wire.Body.size() > options.MaxRequestBytes) {
             Refuse(ErrorCode::RequestTooLarge,
                    "the request body is larger than " + std::to_string(options.MaxRequestBytes) + " bytes");
         }
-        const auto route = routes.find(request.Operation);
+        const auto route = routes.find(wire.Operation);
         if (route == routes.end()) Refuse(ErrorCode::UnknownOperation, "no such operation");
-        const Json body = detail::ParseBody(request.Body);
-        Call call{body, {}, {}};
+        pending.route = &route->second;
+        pending.body = detail::ParseBody(wire.Body);
 
         // The verifier may take its time; it runs before the lock so that it holds up nobody.
-        if (request.Operation == ops::LoginWithGameServices) {
-            const auto requestedTitle = detail::RequireString(body, "TitleId", detail::limits::TitleId);
-            const auto code = detail::RequireString(body, "ServerAuthCode", detail::limits::AuthCode);
+        if (wire.Operation == ops::LoginWithGameServices) {
+            const auto requestedTitle =
+                detail::RequireString(pending.body, "TitleId", detail::limits::TitleId);
+            const auto code = detail::RequireString(pending.body, "ServerAuthCode", detail::limits::AuthCode);
             if (requestedTitle != titleId)
                 Refuse(ErrorCode::InvalidTitleId, "the title id is not this service's");
             if (!options.AuthCodeVerifier) {
@@ -262,67 +410,77 @@ WireResponse Service::Impl::Handle(const WireRequest& request) {
             if (!account || account->empty() || account->size() > detail::limits::ExternalId) {
                 Refuse(ErrorCode::InvalidAuthCode, "the game-services auth code was not accepted");
             }
-            call.GameServicesAccount = *account;
+            pending.gameServicesAccount = *account;
         }
 
-        Json data;
-        {
-            std::lock_guard lock(mutex);
-            try {
-                detail::Transaction tx(*db);
-                switch (route->second.access) {
-                    case Access::Login:
-                        break;
-                    case Access::Session:
-                    case Access::Trusted:
-                        call.PlayerId = PlayerForTicket(request.SessionTicket);
-                        break;
-                    case Access::Server:
-                        CheckServerSecret(request.Secret);
-                        break;
-                }
-                player = call.PlayerId;
-                data = (this->*route->second.operation)(call);
-                player = call.PlayerId;
-                db->ResetAll();
-                tx.Commit();
-            } catch (...) {
-                // The transaction has rolled back; no statement may keep its read open.
-                db->ResetAll();
-                throw;
+        if (pending.route->writes) {
+            pending.request.Body.clear();  // parsed already
+            std::unique_lock lock(queueMutex);
+            if (queue.size() >= options.MaxQueuedWrites) {
+                lock.unlock();
+                Refuse(ErrorCode::ServerBusy,
+                       "the service holds as many writes waiting as it may; try again shortly");
             }
+            queue.push_back(std::move(pending));
+            lock.unlock();
+            queueReady.notify_one();
+            return;
         }
-        response = WireResponse{200, detail::Dump(Json{{"data", std::move(data)}})};
-    } catch (const OperationError& e) {
-        outcome = e.Code();
-        failure = e.what();
-        response = Refusal(outcome, failure);
-    } catch (const detail::SqliteError& e) {
-        outcome = ErrorCode::InternalError;
-        failure = e.what();
-        response = Refusal(outcome, "the service could not complete the request; nothing was changed");
-    } catch (const std::exception& e) {
-        outcome = ErrorCode::InternalError;
-        failure = e.what();
-        response = Refusal(outcome, "the service could not complete the request; nothing was changed");
+    } catch (...) {
+        return Finish(pending, FailureOutcome());
     }
+    Outcome outcome;
+    {
+        std::lock_guard lock(mutex);
+        outcome = CarryAlone(pending);
+    }
+    Finish(pending, std::move(outcome));
+}
 
-    const auto micros =
-        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started)
-            .count();
-    // The operation name is logged only when it is one of ours: the text comes from the caller.
-    const bool known = routes.count(request.Operation) != 0;
-    std::string line = "backend: " + (known ? request.Operation : std::string("(unknown operation)"));
-    if (!player.empty()) line += " player " + player;
-    if (outcome == ErrorCode::None) {
-        line += " ok";
-    } else {
-        line += std::string(" refused ") + std::string(ErrorName(outcome)) + " (" +
-                std::to_string(static_cast<int>(outcome)) + "): " + failure;
+void Service::Impl::WriteLoop() {
+    using Clock = std::chrono::steady_clock;
+    std::vector<Pending> group;
+    std::vector<Outcome> outcomes;
+    // Room for the largest group up front: taking a group allocates nothing.
+    group.reserve(MaxGroup);
+    outcomes.reserve(MaxGroup);
+    std::size_t lastGroup = 0;
+    Clock::duration lastCommit{};
+    for (;;) {
+        group.clear();
+        {
+            std::unique_lock lock(queueMutex);
+            // The callers just answered are likely on their way back with their next writes, and
+            // those that came during the commit wait already: the next group is taken once all of
+            // them wait, or after a short linger (no longer than the last commit took, so that
+            // waiting never costs more than the commit it may save), whichever comes first. A lone
+            // caller, whom nobody joined, never lingers.
+            const std::size_t expected = std::min(lastGroup + queue.size(), MaxGroup);
+            if (expected > 1) {
+                const auto linger = std::min<Clock::duration>(lastCommit, MaxLinger);
+                queueReady.wait_until(lock, Clock::now() + linger,
+                                      [&] { return stopping || queue.size() >= expected; });
+            }
+            queueReady.wait(lock, [this] { return stopping || !queue.empty(); });
+            if (queue.empty()) return;  // stopping, and every write answered
+            const auto count = std::min(queue.size(), MaxGroup);
+            const auto end = queue.begin() + static_cast<std::ptrdiff_t>(count);
+            group.assign(std::make_move_iterator(queue.begin()), std::make_move_iterator(end));
+            queue.erase(queue.begin(), end);
+        }
+        const auto started = Clock::now();
+        const bool together = CarryGroup(group, outcomes);
+        lastCommit = Clock::now() - started;
+        lastGroup = group.size();
+        if (group.size() > 1) {
+            const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(lastCommit).count();
+            Log(LogLevel::Debug, "backend: " + std::to_string(group.size()) + " writes " +
+                                     (together ? "committed in one transaction" : "carried out one by one") +
+                                     " in " + std::to_string(micros) + " us");
+        }
+        for (std::size_t i = 0; i < group.size(); ++i)
+            Finish(group[i], std::move(outcomes[i]));
     }
-    line += " in " + std::to_string(micros) + " us";
-    Log(outcome == ErrorCode::InternalError ? LogLevel::Error : LogLevel::Info, line);
-    return response;
 }
 
 Service::Service(ServiceOptions options) : _impl(std::make_unique<Impl>(std::move(options))) {}
@@ -331,12 +489,20 @@ Service::~Service() = default;
 
 WireResponse Service::Handle(const WireRequest& request) {
     try {
-        return _impl->Handle(request);
+        // Shared with the answer's callback, which may still be returning when this thread wakes.
+        auto answer = std::make_shared<std::promise<WireResponse>>();
+        auto future = answer->get_future();
+        _impl->Submit(request, [answer](WireResponse response) { answer->set_value(std::move(response)); });
+        return future.get();
     } catch (...) {
         // Only an allocation failure gets here; answer without touching anything else.
         return WireResponse{500,
                             R"({"error":{"code":1500,"name":"InternalError","message":"out of memory"}})"};
     }
+}
+
+void Service::Submit(WireRequest request, std::function<void(WireResponse)> done) {
+    _impl->Submit(std::move(request), std::move(done));
 }
 
 const std::string& Service::TitleId() const {

@@ -1,13 +1,22 @@
 #pragma once
 
-// The service's inside: the routing table, the shared state behind the mutex and the operations.
-// Every operation runs on the request's thread with `mutex` held, inside one transaction.
+// The service's inside: the routing table, the shared state behind the mutex, the writer and the
+// operations. Every operation runs with `mutex` held. A read runs on the caller's thread in a
+// transaction of its own. A write is queued for the writer thread, which takes every write waiting,
+// carries each out in a savepoint of one transaction, commits once, then answers them all; writes
+// that arrive meanwhile wait for the next transaction.
 
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <unordered_map>
+#include <vector>
 
 #include "Common.h"
 #include "Sqlite.h"
@@ -33,12 +42,56 @@ struct Service::Impl {
     struct Route {
         Access access;
         Operation operation;
+        bool writes;  // changes the database: carried out by the writer
     };
 
-    explicit Impl(ServiceOptions options);
+    using Done = std::function<void(WireResponse)>;
 
-    WireResponse Handle(const WireRequest& request);
+    // A request checked as far as it can be without the database, waiting to be carried out.
+    struct Pending {
+        WireRequest request;
+        const Route* route = nullptr;
+        detail::Json body;
+        std::string gameServicesAccount;
+        std::chrono::steady_clock::time_point started;
+        Done done;
+    };
+
+    // How a request ended: its data, or the refusal it answers and what the log says of it.
+    struct Outcome {
+        detail::Json data;
+        ErrorCode code = ErrorCode::None;
+        std::string message;  // the answer's text
+        std::string failure;  // the log's text
+        std::string player;
+    };
+
+    // Writes carried out in one transaction at most; the rest wait for the next one.
+    static constexpr std::size_t MaxGroup = 256;
+    // The longest the writer waits for more writes before it starts the next transaction.
+    static constexpr std::chrono::microseconds MaxLinger{2000};
+
+    explicit Impl(ServiceOptions options);
+    ~Impl();
+    Impl(const Impl&) = delete;
+    Impl& operator=(const Impl&) = delete;
+
+    void Submit(WireRequest request, Done done);
     void Log(LogLevel level, const std::string& line) const;
+
+    // ---- carrying requests out (Service.cpp)
+    // The operation of a request, its credentials checked; `player` is the player it acts for.
+    detail::Json Apply(const Pending& pending, std::string& player);
+    // In a transaction of its own; `mutex` held.
+    Outcome CarryAlone(const Pending& pending);
+    // In one transaction, each in a savepoint; takes `mutex`. False when the group could not be
+    // committed as one and each request was carried out alone instead.
+    bool CarryGroup(const std::vector<Pending>& group, std::vector<Outcome>& outcomes);
+    // The outcome the exception being handled stands for; called inside a catch block only.
+    static Outcome FailureOutcome();
+    // Logs the request's line and answers it.
+    void Finish(Pending& pending, Outcome outcome);
+    void WriteLoop();
 
     // ---- credentials
     std::string PlayerForTicket(const std::string& ticket);
@@ -90,6 +143,13 @@ struct Service::Impl {
     std::unique_ptr<detail::Database> db;
     std::string titleId;
     std::unordered_map<std::string, Route> routes;
+
+    // The writes waiting for the writer, in arrival order; guarded by queueMutex.
+    std::mutex queueMutex;
+    std::condition_variable queueReady;
+    std::deque<Pending> queue;
+    bool stopping = false;
+    std::thread writer;
 };
 
 }  // namespace platform::backend

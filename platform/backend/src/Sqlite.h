@@ -76,6 +76,9 @@ public:
     // Resets every cached statement, so none holds a read open past the end of a request.
     void ResetAll();
 
+    // A transaction is open (SQLite ends one on its own after some failures: a full disk, an I/O error).
+    bool InTransaction() const { return sqlite3_get_autocommit(_db) == 0; }
+
     // The file was opened for reading only (its permissions, or a read-only file system).
     bool ReadOnly() const { return sqlite3_db_readonly(_db, "main") == 1; }
 

@@ -1,5 +1,6 @@
-// corvel-backend as its own process: started as a child, killed without warning, restarted on the
-// same data folder. Readiness is the line it prints, read from a pipe; nothing here sleeps.
+// corvel-backend as its own process: started as a child, killed without warning (also while many
+// clients write at once), restarted on the same data folder. Readiness is the line it prints, read
+// from a pipe; nothing here sleeps.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -9,10 +10,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <condition_variable>
 #include <cstring>
 #include <fstream>
+#include <mutex>
 #include <optional>
 #include <sstream>
+#include <thread>
 
 #include "BackendTestSupport.h"
 
@@ -177,6 +181,73 @@ TEST(CorvelBackendProcess, AKilledServiceLosesNoAnsweredWrite) {
     EXPECT_NE(log.find("Client/AddCurrency"), std::string::npos);
     EXPECT_EQ(log.find(ProcessSecret), std::string::npos);
     EXPECT_EQ(log.find(session.ticket), std::string::npos);
+}
+
+TEST(CorvelBackendProcess, AKilledServiceLosesNoAnsweredWriteOfManyClientsWritingAtOnce) {
+    // Eight clients, each with its own connection and account, add to their balance as fast as
+    // answers come; the service is killed while they do. Every answered addition must be there
+    // after the restart, and nothing more than the one each client had in flight.
+    constexpr int Clients = 8;
+    constexpr int AnsweredBeforeTheKill = Clients * 25;
+    TempDir dir;
+    const auto errFile = dir / "stderr.log";
+    const std::vector<std::string> env = {std::string("CORVEL_BACKEND_SECRET=") + ProcessSecret};
+    std::vector<Session> sessions(Clients);
+    std::vector<int> answered(Clients, 0);
+    {
+        Child child(ServeArgs(dir), env, errFile);
+        const int port = PortFrom(child.ReadLine());
+        ASSERT_GT(port, 0);
+        std::vector<std::unique_ptr<be::HttpTransport>> transports;
+        for (int c = 0; c < Clients; ++c) {
+            transports.push_back(std::make_unique<be::HttpTransport>(port));
+            sessions[c] = LoginDevice(*transports[c], "device-" + std::to_string(c));
+        }
+        std::mutex mutex;
+        std::condition_variable progress;
+        int total = 0;
+        int stopped = 0;
+        std::vector<std::thread> threads;
+        for (int c = 0; c < Clients; ++c) {
+            threads.emplace_back([&, c] {
+                // Bounded: the kill ends the loop long before.
+                for (int i = 0; i < 100000; ++i) {
+                    const auto add = Send(*transports[c], ops::AddCurrency,
+                                          Json{{"VirtualCurrency", "GD"}, {"Amount", 1}}, sessions[c].ticket);
+                    if (!add.Ok()) break;
+                    std::lock_guard lock(mutex);
+                    ++answered[c];
+                    ++total;
+                    progress.notify_all();
+                }
+                std::lock_guard lock(mutex);
+                ++stopped;
+                progress.notify_all();
+            });
+        }
+        {
+            std::unique_lock lock(mutex);
+            progress.wait(lock, [&] { return total >= AnsweredBeforeTheKill || stopped > 0; });
+            EXPECT_EQ(stopped, 0) << "a client failed before the kill";
+        }
+        child.Signal(SIGKILL);
+        EXPECT_EQ(child.Wait(), 128 + SIGKILL);
+        for (auto& t : threads)
+            t.join();
+    }
+    Child child(ServeArgs(dir), env, errFile);
+    const int port = PortFrom(child.ReadLine());
+    ASSERT_GT(port, 0);
+    be::HttpTransport transport(port);
+    for (int c = 0; c < Clients; ++c) {
+        const auto inventory = Send(transport, ops::GetInventory, Json::object(), sessions[c].ticket);
+        ASSERT_TRUE(inventory.Ok()) << inventory.body.dump();
+        const int balance = inventory.Data()["VirtualCurrency"]["GD"].get<int>();
+        EXPECT_GE(balance, 500 + answered[c]) << "client " << c;
+        EXPECT_LE(balance, 500 + answered[c] + 1) << "client " << c;
+    }
+    child.Signal(SIGTERM);
+    EXPECT_EQ(child.Wait(), 0);
 }
 
 TEST(CorvelBackendProcess, TheSecretFromTheEnvironmentIsGoneFromItOnceRead) {

@@ -40,7 +40,9 @@ enum class ErrorCode : int {
 
     // Service side
     InternalError = 1500,  // storage failure; the request changed nothing
-    ServerBusy = 1501,     // the HTTP server holds as many connections as it may; the request was not read
+    // The HTTP server holds as many connections as it may, and the request was not read; or the
+    // service holds as many writes waiting as it may, and the write was not applied.
+    ServerBusy = 1501,
 
     // Raised by the client itself, never sent by the service
     ServiceUnreachable = 1600,  // the transport could not deliver the request or read the answer

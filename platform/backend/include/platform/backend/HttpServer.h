@@ -16,9 +16,11 @@ struct HttpServerOptions {
     int Port = 0;                                         // 0: the system picks a free port; Start returns it
     std::size_t MaxBodyBytes = std::size_t{1024} * 1024;  // bytes of one request's body
     std::size_t MaxHeaderBytes = std::size_t{8} * 1024;   // bytes of the request line and headers together
-    // Request threads (at least 1). The service carries out one request at a time, so one thread
-    // serves best: requests wait for it in arrival order and it goes from one to the next without
-    // a hand-over. More help only while a request waits outside the service (a slow auth-code check).
+    // Request threads (at least 1). A request thread carries out a read and hands a write to the
+    // service's writer without waiting for it (writes that wait together share one commit). The
+    // service carries out one request at a time, so one thread serves best: requests wait for it in
+    // arrival order and it goes from one to the next without a hand-over. More help only while a
+    // request waits outside the service (a slow auth-code check).
     int Threads = 1;
     int ListenBacklog = 1024;  // connections the kernel holds until they are taken; it may cap this
     // A connection with no request under way (just connected, or between requests) is closed after

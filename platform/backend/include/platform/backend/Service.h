@@ -25,10 +25,14 @@ struct ServiceOptions {
     std::filesystem::path ContentFolder;                  // seed files; read on the first start only
     std::optional<ServerSecret> Secret;                   // absent: the server-side operations are refused
     std::shared_ptr<IAuthCodeVerifier> AuthCodeVerifier;  // absent: game-services logins are refused
-    // One line per request (operation, player id, outcome). Session tickets, auth codes
-    // and the server secret never reach the log.
-    LogSink Log;  // absent: spdlog's default logger; called from request threads, maybe at once
+    // One line per request (operation, player id, outcome), and at Debug one for each transaction
+    // that carried several writes. Session tickets, auth codes and the server secret never reach
+    // the log.
+    // Absent: spdlog's default logger. Called from request threads and the writer, maybe at once.
+    LogSink Log;
     std::size_t MaxRequestBytes = std::size_t{1024} * 1024;  // larger bodies are refused unread
+    // Writes waiting for their transaction at once; one more is refused with ServerBusy, unapplied.
+    std::size_t MaxQueuedWrites = 4096;
 };
 
 // The service could not start: unreadable, read-only or damaged database, a database of a newer schema,
@@ -48,12 +52,15 @@ public:
     // new file at the same moment all start on the one schema. Throws ServiceStartError.
     //
     // Storage: <DataFolder>/backend.db, journal in WAL mode, synchronous FULL, so an answered change
-    // survives the process being killed. Every request runs in one transaction: a refused or failed
-    // request changes nothing. The schema carries its version (PRAGMA user_version) and is migrated
-    // at start; a file written by a newer service is refused, not touched.
-    // On the first start (an empty database) the title id, the title data, the catalogues
-    // and the virtual currencies are read from ContentFolder and stored in the same transaction as
-    // the schema; later starts do not read ContentFolder. See content/backend/README.md for the files.
+    // survives the process being killed. A refused or failed request changes nothing. A read runs
+    // in a transaction of its own. Writes are carried out one after another in arrival order by one
+    // writer thread; the writes that wait while it commits share its next transaction, each in its
+    // own savepoint, so each sees the ones before it, a refused one is rolled back alone, and all
+    // are answered once that transaction is committed. The schema carries its version (PRAGMA user_version)
+    // and is migrated at start; a file written by a newer service is refused, not touched. On the first start
+    // (an empty database) the title id, the title data, the catalogues and the virtual currencies are read
+    // from ContentFolder and stored in the same transaction as the schema; later starts do not read
+    // ContentFolder. See content/backend/README.md for the files.
     explicit Service(ServiceOptions options);
     ~Service();
     Service(const Service&) = delete;
@@ -64,6 +71,11 @@ public:
     // Handle may be called from any number of threads at once; requests are carried out
     // one at a time against the one connection. Handle never throws: every failure is an answer.
     WireResponse Handle(const WireRequest& request);
+
+    // Handle without waiting for a write: `done` receives the answer exactly once, on this thread
+    // before Submit returns (a read, a refusal before the database is reached) or on the writer
+    // thread once the write's transaction is committed. `done` must not throw nor call the service.
+    void Submit(WireRequest request, std::function<void(WireResponse)> done);
 
     const std::string& TitleId() const;
     std::filesystem::path DatabasePath() const;
