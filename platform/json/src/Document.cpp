@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "TextScanner.h"
 #include "platform/json/JsonError.h"
 #include "platform/json/Tree.h"
 
@@ -85,6 +86,175 @@ private:
 
 namespace {
 
+// Lays RapidJSON's values out as a Document's flat array, each container followed by its contents
+// (an object's members as key, value, key, value, ...). Strings and number texts stay where
+// RapidJSON left them in the Document's own copy of the text.
+class FlatReader : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, FlatReader> {
+public:
+    // `escapes`: whether the text holds a backslash at all; without one no string needs checking
+    // for a lone surrogate.
+    FlatReader(std::vector<Node>& nodes, const char* text, bool escapes)
+        : _nodes(nodes), _text(text), _escapes(escapes) {}
+
+    bool Null() {
+        Push(ValueType::Null);
+        return true;
+    }
+
+    bool Bool(bool value) {
+        Push(ValueType::Bool).boolean = value;
+        return true;
+    }
+
+    bool RawNumber(const char* text, rapidjson::SizeType size, bool /*copy*/) {
+        const std::string_view token(text, size);
+        const NumberToken number = ClassifyNumber(token);
+        switch (number.kind) {
+            case NumberKind::Integer:
+                Push(ValueType::Integer).integer = number.integer;
+                return true;
+            case NumberKind::Unsigned:
+                Push(ValueType::Unsigned).unsignedInteger = number.unsignedInteger;
+                return true;
+            case NumberKind::Float:
+                if (!TokenFitsDouble(token)) return false;
+                SetText(Push(ValueType::Float), text, size);
+                return true;
+        }
+        return false;
+    }
+
+    bool String(const char* text, rapidjson::SizeType size, bool /*copy*/) {
+        if (_escapes && HoldsLoneSurrogate(text, size)) return false;
+        SetText(Push(ValueType::String), text, size);
+        return true;
+    }
+
+    bool Key(const char* text, rapidjson::SizeType size, bool copy) { return String(text, size, copy); }
+
+    bool StartObject() { return Open(ValueType::Object); }
+    bool EndObject(rapidjson::SizeType members) { return Close(members); }
+    bool StartArray() { return Open(ValueType::Array); }
+    bool EndArray(rapidjson::SizeType elements) { return Close(elements); }
+
+private:
+    // A text of at most Document::MaxTextSize bytes holds fewer values than that, so the indices
+    // fit their 32 bits.
+    Node& Push(ValueType type) {
+        Node& node = _nodes.emplace_back();
+        node.type = type;
+        node.end = static_cast<std::uint32_t>(_nodes.size());
+        return node;
+    }
+
+    void SetText(Node& node, const char* text, rapidjson::SizeType size) {
+        node.text = TextSpan{static_cast<std::uint32_t>(text - _text), size};
+    }
+
+    bool Open(ValueType type) {
+        if (_open.size() >= Document::MaxDepth) return false;
+        Push(type);
+        _open.push_back(static_cast<std::uint32_t>(_nodes.size() - 1));
+        return true;
+    }
+
+    bool Close(rapidjson::SizeType count) {
+        Node& node = _nodes[_open.back()];
+        node.count = count;
+        node.end = static_cast<std::uint32_t>(_nodes.size());
+        _open.pop_back();
+        return true;
+    }
+
+    std::vector<Node>& _nodes;
+    const char* _text;
+    bool _escapes;
+    std::vector<std::uint32_t> _open;  // indices of the containers not yet closed
+};
+
+// Builds the JSON library's own values from RapidJSON's, as TreeBuilder does from the library's
+// parse events: a repeated key keeps its first place and its last value.
+template <class Tree>
+class FastTreeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, FastTreeBuilder<Tree>> {
+public:
+    using string_t = typename Tree::string_t;
+
+    // `escapes` as for FlatReader.
+    FastTreeBuilder(Tree& root, bool escapes) : _root(root), _escapes(escapes) {}
+
+    bool Null() { return Place(Tree(nullptr)) != nullptr; }
+    bool Bool(bool value) { return Place(Tree(value)) != nullptr; }
+
+    bool RawNumber(const char* text, rapidjson::SizeType size, bool /*copy*/) {
+        const std::string_view token(text, size);
+        const NumberToken number = ClassifyNumber(token);
+        switch (number.kind) {
+            case NumberKind::Integer:
+                return Place(Tree(static_cast<typename Tree::number_integer_t>(number.integer))) != nullptr;
+            case NumberKind::Unsigned:
+                return Place(Tree(static_cast<typename Tree::number_unsigned_t>(number.unsignedInteger))) !=
+                       nullptr;
+            case NumberKind::Float: {
+                double value = 0;
+                if (!TokenToDouble(token, value)) return false;
+                return Place(Tree(static_cast<typename Tree::number_float_t>(value))) != nullptr;
+            }
+        }
+        return false;
+    }
+
+    bool String(const char* text, rapidjson::SizeType size, bool /*copy*/) {
+        if (_escapes && HoldsLoneSurrogate(text, size)) return false;
+        return Place(Tree(string_t(text, size))) != nullptr;
+    }
+
+    bool Key(const char* text, rapidjson::SizeType size, bool /*copy*/) {
+        if (_escapes && HoldsLoneSurrogate(text, size)) return false;
+        _member = &(*_open.back())[string_t(text, size)];
+        return true;
+    }
+
+    bool StartObject() { return Open(Tree(Tree::value_t::object)); }
+    bool EndObject(rapidjson::SizeType /*members*/) { return Close(); }
+    bool StartArray() { return Open(Tree(Tree::value_t::array)); }
+    bool EndArray(rapidjson::SizeType /*elements*/) { return Close(); }
+
+private:
+    Tree* Place(Tree&& value) {
+        if (_open.empty()) {
+            _root = std::move(value);
+            return &_root;
+        }
+        Tree& parent = *_open.back();
+        if (parent.is_array()) {
+            parent.push_back(std::move(value));
+            return &parent.back();
+        }
+        *_member = std::move(value);
+        return _member;
+    }
+
+    bool Open(Tree&& container) {
+        if (_open.size() >= Document::MaxDepth) return false;
+        _open.push_back(Place(std::move(container)));
+        return true;
+    }
+
+    bool Close() {
+        _open.pop_back();
+        return true;
+    }
+
+    Tree& _root;
+    bool _escapes;
+    std::vector<Tree*> _open;  // the containers not yet closed, innermost last
+    Tree* _member = nullptr;   // the object member whose value comes next
+};
+
+}  // namespace
+
+namespace {
+
 // Receives the JSON library's parse events and builds its own values from them, with the depth
 // limit of a Document. A container is placed in its parent before its contents arrive, so the
 // containers still open are reached by pointer; only a closed value can move when its parent grows.
@@ -153,6 +323,13 @@ template <class Tree>
 Tree ParseInto(std::string_view text) {
     if (std::string refusal = RefusalOf(text); !refusal.empty()) throw JsonError(std::move(refusal));
     Tree root;
+    {
+        std::string buffer(text);
+        FastTreeBuilder<Tree> fast(root, HoldsBackslash(text));
+        if (ScanText(buffer.data(), buffer.size(), fast)) return root;
+    }
+    // Refused by the fast reading: the JSON library has the last word.
+    root = Tree();
     TreeBuilder<Tree> builder(root);
     bool ok = false;
     try {
@@ -245,6 +422,7 @@ private:
     bool Open(ValueType type) {
         if (_open.size() >= Document::MaxDepth) return Fail(DepthReason());
         if (!Add(type)) return false;
+        _document._nodes.back().count = 0;
         _open.push_back(static_cast<std::uint32_t>(_document._nodes.size() - 1));
         return true;
     }
@@ -257,8 +435,8 @@ private:
 
     bool SetText(const std::string& text) {
         Node& node = _document._nodes.back();
-        node.textOffset = static_cast<std::uint32_t>(_document._text.size());
-        node.textSize = static_cast<std::uint32_t>(text.size());
+        node.text = TextSpan{static_cast<std::uint32_t>(_document._text.size()),
+                             static_cast<std::uint32_t>(text.size())};
         _document._text.append(text);
         return true;
     }
@@ -275,9 +453,14 @@ Document Parse(std::string_view text) {
         throw JsonError("malformed JSON: " + refusal);
     }
     Document document;
-    // Compact texts hold about one value per eight bytes; most of the rest is names and strings.
-    document._nodes.reserve(text.size() / 8 + 1);
-    document._text.reserve(text.size() / 2);
+    document._nodes.reserve(detail::MostValues(text));
+    document._text.assign(text);
+    detail::FlatReader fast(document._nodes, document._text.data(), detail::HoldsBackslash(text));
+    if (detail::ScanText(document._text.data(), document._text.size(), fast)) return document;
+
+    // Refused by the fast reading: the JSON library has the last word, and words the refusal.
+    document._nodes.clear();
+    document._text.clear();
     detail::DocumentBuilder builder(document);
     bool ok = false;
     try {
