@@ -172,84 +172,45 @@ private:
     std::vector<std::uint32_t> _open;  // indices of the containers not yet closed
 };
 
-// Builds the JSON library's own values from RapidJSON's, as TreeBuilder does from the library's
-// parse events: a repeated key keeps its first place and its last value.
+// The JSON library's own value of a Document's value, each container made at its final size; a
+// repeated key keeps its first place and its last value, as the library's own parser has it.
 template <class Tree>
-class FastTreeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, FastTreeBuilder<Tree>> {
-public:
-    using string_t = typename Tree::string_t;
-
-    // `escapes` as for FlatReader.
-    FastTreeBuilder(Tree& root, bool escapes) : _root(root), _escapes(escapes) {}
-
-    bool Null() { return Place(Tree(nullptr)) != nullptr; }
-    bool Bool(bool value) { return Place(Tree(value)) != nullptr; }
-
-    bool RawNumber(const char* text, rapidjson::SizeType size, bool /*copy*/) {
-        const std::string_view token(text, size);
-        const NumberToken number = ClassifyNumber(token);
-        switch (number.kind) {
-            case NumberKind::Integer:
-                return Place(Tree(static_cast<typename Tree::number_integer_t>(number.integer))) != nullptr;
-            case NumberKind::Unsigned:
-                return Place(Tree(static_cast<typename Tree::number_unsigned_t>(number.unsignedInteger))) !=
-                       nullptr;
-            case NumberKind::Float: {
-                double value = 0;
-                if (!TokenToDouble(token, value)) return false;
-                return Place(Tree(static_cast<typename Tree::number_float_t>(value))) != nullptr;
-            }
+Tree TreeOf(const Value& value) {
+    switch (value.Type()) {
+        case ValueType::Null:
+            return Tree(nullptr);
+        case ValueType::Bool:
+            return Tree(value.Bool());
+        case ValueType::Integer:
+            return Tree(static_cast<typename Tree::number_integer_t>(value.Integer()));
+        case ValueType::Unsigned:
+            return Tree(static_cast<typename Tree::number_unsigned_t>(value.Unsigned()));
+        case ValueType::Float: {
+            double number = 0;
+            (void)TokenToDouble(value.Text(), number);  // the scan has refused what no double holds
+            return Tree(static_cast<typename Tree::number_float_t>(number));
         }
-        return false;
-    }
-
-    bool String(const char* text, rapidjson::SizeType size, bool /*copy*/) {
-        if (_escapes && HoldsLoneSurrogate(text, size)) return false;
-        return Place(Tree(string_t(text, size))) != nullptr;
-    }
-
-    bool Key(const char* text, rapidjson::SizeType size, bool /*copy*/) {
-        if (_escapes && HoldsLoneSurrogate(text, size)) return false;
-        _member = &(*_open.back())[string_t(text, size)];
-        return true;
-    }
-
-    bool StartObject() { return Open(Tree(Tree::value_t::object)); }
-    bool EndObject(rapidjson::SizeType /*members*/) { return Close(); }
-    bool StartArray() { return Open(Tree(Tree::value_t::array)); }
-    bool EndArray(rapidjson::SizeType /*elements*/) { return Close(); }
-
-private:
-    Tree* Place(Tree&& value) {
-        if (_open.empty()) {
-            _root = std::move(value);
-            return &_root;
+        case ValueType::String:
+            return Tree(typename Tree::string_t(value.Text()));
+        case ValueType::Array: {
+            Tree tree(Tree::value_t::array);
+            auto& array = tree.template get_ref<typename Tree::array_t&>();
+            array.reserve(value.Size());
+            value.ForEachElement([&](const Value& element) { array.push_back(TreeOf<Tree>(element)); });
+            return tree;
         }
-        Tree& parent = *_open.back();
-        if (parent.is_array()) {
-            parent.push_back(std::move(value));
-            return &parent.back();
+        case ValueType::Object: {
+            Tree tree(Tree::value_t::object);
+            auto& object = tree.template get_ref<typename Tree::object_t&>();
+            if constexpr (std::is_same_v<Tree, nlohmann::ordered_json>) object.reserve(value.Size());
+            value.ForEachMember([&](std::string_view key, const Value& member) {
+                object[typename Tree::string_t(key)] = TreeOf<Tree>(member);
+            });
+            return tree;
         }
-        *_member = std::move(value);
-        return _member;
     }
-
-    bool Open(Tree&& container) {
-        if (_open.size() >= Document::MaxDepth) return false;
-        _open.push_back(Place(std::move(container)));
-        return true;
-    }
-
-    bool Close() {
-        _open.pop_back();
-        return true;
-    }
-
-    Tree& _root;
-    bool _escapes;
-    std::vector<Tree*> _open;  // the containers not yet closed, innermost last
-    Tree* _member = nullptr;   // the object member whose value comes next
-};
+    return Tree();
+}
 
 }  // namespace
 
@@ -322,14 +283,12 @@ private:
 template <class Tree>
 Tree ParseInto(std::string_view text) {
     if (std::string refusal = RefusalOf(text); !refusal.empty()) throw JsonError(std::move(refusal));
-    Tree root;
     {
-        std::string buffer(text);
-        FastTreeBuilder<Tree> fast(root, HoldsBackslash(text));
-        if (ScanText(buffer.data(), buffer.size(), fast)) return root;
+        Document document;
+        if (ScanDocument(text, document)) return TreeOf<Tree>(document.Root());
     }
-    // Refused by the fast reading: the JSON library has the last word.
-    root = Tree();
+    // Refused by the quick reading: the JSON library has the last word.
+    Tree root;
     TreeBuilder<Tree> builder(root);
     bool ok = false;
     try {
@@ -448,19 +407,26 @@ private:
 
 }  // namespace detail
 
+bool detail::ScanDocument(std::string_view text, Document& document) {
+    document._nodes.reserve(MostValues(text));
+    document._text.reserve(text.size() + ScanPadding);
+    document._text.assign(text);
+    document._text.append(ScanPadding - 1, '\0');  // and the string's own terminator
+    FlatReader reader(document._nodes, document._text.data(), HoldsBackslash(text));
+    if (ScanText(document._text.data(), text.size(), reader)) return true;
+    document._nodes.clear();
+    document._text.clear();
+    return false;
+}
+
 Document Parse(std::string_view text) {
     if (std::string refusal = detail::RefusalOf(text); !refusal.empty()) {
         throw JsonError("malformed JSON: " + refusal);
     }
     Document document;
-    document._nodes.reserve(detail::MostValues(text));
-    document._text.assign(text);
-    detail::FlatReader fast(document._nodes, document._text.data(), detail::HoldsBackslash(text));
-    if (detail::ScanText(document._text.data(), document._text.size(), fast)) return document;
+    if (detail::ScanDocument(text, document)) return document;
 
-    // Refused by the fast reading: the JSON library has the last word, and words the refusal.
-    document._nodes.clear();
-    document._text.clear();
+    // Refused by the quick reading: the JSON library has the last word, and words the refusal.
     detail::DocumentBuilder builder(document);
     bool ok = false;
     try {

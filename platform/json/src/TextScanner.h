@@ -149,9 +149,14 @@ inline bool HoldsBackslash(std::string_view text) {
     return text.find('\\') != std::string_view::npos;
 }
 
-// Runs RapidJSON over `buffer` (a NUL-terminated text with no other NUL, which it overwrites with
-// decoded strings and number texts) and reports whether the text and the handler both accepted it.
-// A text opening with a byte-order mark is left to nlohmann, which skips the mark.
+// RapidJSON checks a multi-byte UTF-8 sequence by taking all of its bytes before judging them, so
+// a text that ends inside one is read up to three bytes past its end (and, in place, written
+// there): the buffer it reads holds this many NUL bytes after the text.
+inline constexpr std::size_t ScanPadding = 4;
+
+// Runs RapidJSON over `buffer` (the text, then ScanPadding NUL bytes, and no other NUL), which it
+// overwrites with decoded strings and number texts, and reports whether the text and the handler
+// both accepted it. A text opening with a byte-order mark is left to nlohmann, which skips the mark.
 template <class Handler>
 bool ScanText(char* buffer, std::size_t size, Handler& handler) {
     if (size >= 3 && std::memcmp(buffer, "\xef\xbb\xbf", 3) == 0) return false;

@@ -38,6 +38,8 @@ struct Node {
     };
 };
 class DocumentBuilder;
+// The quick reading of Parse(): false when it leaves the text to the slower, exact one.
+bool ScanDocument(std::string_view text, Document& document);
 }  // namespace detail
 
 class Value {
@@ -94,6 +96,7 @@ public:
 private:
     friend class Value;
     friend class detail::DocumentBuilder;
+    friend bool detail::ScanDocument(std::string_view text, Document& document);
     friend Document Parse(std::string_view text);
 
     std::vector<detail::Node> _nodes;
