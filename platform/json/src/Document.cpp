@@ -3,6 +3,7 @@
 #include <exception>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -172,8 +173,8 @@ private:
     std::vector<std::uint32_t> _open;  // indices of the containers not yet closed
 };
 
-// The JSON library's own value of a Document's value, each container made at its final size; a
-// repeated key keeps its first place and its last value, as the library's own parser has it.
+// nlohmann's own value of a Document's value, each container made at its final size; a repeated
+// key keeps its first place and its last value, as nlohmann's own parser has it.
 template <class Tree>
 Tree TreeOf(const Value& value) {
     switch (value.Type()) {

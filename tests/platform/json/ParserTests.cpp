@@ -79,8 +79,11 @@ INSTANTIATE_TEST_SUITE_P(
         Text{"Overlong", "\"\xc0\xaf\"", false}, Text{"EncodedSurrogate", "\"\xed\xa0\x80\"", false},
         Text{"PastTheLastCodePoint", "\"\xf4\x90\x80\x80\"", false},
         Text{"CutShort", "\"ab\xe2\x82\"", false}, Text{"LoneContinuation", "\"\x80\"", false},
-        Text{"CutShortByTheEndOfTheText", "[\"\xf1", false},
-        Text{"CutShortAfterOneByte", "\"\xf4\x8f", false}, Text{"Utf8OutsideAString", "[\xc3\xa9]", false},
+        Text{"Utf8OutsideAString", "[\xc3\xa9]", false},
+        // Cut short by the end of the text (long enough to live on the heap, where reading past
+        // the end shows under the address sanitizer).
+        Text{"CutShortByTheEndOfTheText", "[\"" + std::string(40, 'a') + "\xf1", false},
+        Text{"CutShortAfterOneByte", "\"" + std::string(40, 'a') + "\xf4\x8f", false},
         // The byte-order mark that nlohmann skips, once and only at the start.
         Text{"ByteOrderMark", "\xef\xbb\xbf{\"a\":1}", true},
         Text{"ByteOrderMarkTwice", "\xef\xbb\xbf\xef\xbb\xbf{}", false},
