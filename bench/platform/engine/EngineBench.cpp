@@ -1,23 +1,27 @@
 // What a busy level costs the engine: one frame of 2,000 objects with 10,000 behaviours whose
 // Update does nothing (the per-object overhead of the life cycle), each per-frame walk beside a
 // plain loop of virtual calls over as many objects, and loading a 2,000-object scene from JSON
-// (read, parse, check, build, read fields, wake).
+// (read, parse, check, build, read fields, wake), alone and beside parsing its text alone.
 
 #include <benchmark/benchmark.h>
+#include <rapidjson/document.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "PlainObjects.h"
 #include "platform/engine/ComponentFields.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/World.h"
+#include "platform/json/Tree.h"
 #include "platform/loop/MainLoop.h"
 
 namespace {
@@ -213,6 +217,26 @@ void WriteLevel(const std::filesystem::path& content, int objects) {
         << R"({"scenes": [{"name": "Level", "file": "scenes/Level.json"}]})";
 }
 
+std::unique_ptr<engine::World> MakeLevelWorld(loop::MainLoop& loop, const std::filesystem::path& folder) {
+    auto world = std::make_unique<engine::World>(loop, Settings(folder));
+    world->Registry()
+        .Register<Marker>("Marker")
+        .Field("id", &Marker::id)
+        .Field("speed", &Marker::speed)
+        .Field("offset", &Marker::offset)
+        .Field("label", &Marker::label)
+        .Field("target", &Marker::target);
+    return world;
+}
+
+bool LoadLevel(loop::MainLoop& loop, engine::World& world) {
+    auto op = world.Scenes().LoadSceneAsync("Level");
+    while (!op->IsDone())
+        loop.Step(1.0f / 60.0f);
+    benchmark::DoNotOptimize(world.ObjectCount());
+    return !op->IsFaulted();
+}
+
 void LoadSceneFromJson(benchmark::State& state) {
     const auto folder = TempFolder("corvel-bench-load");
     constexpr int objects = 2000;
@@ -220,21 +244,10 @@ void LoadSceneFromJson(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto loop = std::make_unique<loop::MainLoop>();
-        auto world = std::make_unique<engine::World>(*loop, Settings(folder));
-        world->Registry()
-            .Register<Marker>("Marker")
-            .Field("id", &Marker::id)
-            .Field("speed", &Marker::speed)
-            .Field("offset", &Marker::offset)
-            .Field("label", &Marker::label)
-            .Field("target", &Marker::target);
+        auto world = MakeLevelWorld(*loop, folder);
         state.ResumeTiming();
 
-        auto op = world->Scenes().LoadSceneAsync("Level");
-        while (!op->IsDone())
-            loop->Step(1.0f / 60.0f);
-        if (op->IsFaulted()) state.SkipWithError("the level did not load");
-        benchmark::DoNotOptimize(world->ObjectCount());
+        if (!LoadLevel(*loop, *world)) state.SkipWithError("the level did not load");
 
         state.PauseTiming();
         world.reset();  // unloading is not part of loading
@@ -245,5 +258,74 @@ void LoadSceneFromJson(benchmark::State& state) {
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(LoadSceneFromJson)->Unit(benchmark::kMillisecond);
+
+// The same load (from the scene's file to every object awake) beside parsing the scene's text
+// alone, taking turns so that a change of machine load shows in all: with nlohmann::ordered_json
+// (the tree the scene reader walks), with the platform parser into that tree, and with RapidJSON's
+// DOM. Time is the load's; counters in ms per pass and the load's ratio to each parse, over the
+// whole run and for the fastest pass of each (best_*).
+void LoadSceneAgainstParse(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const auto folder = TempFolder("corvel-bench-load-parse");
+    constexpr int objects = 2000;
+    WriteLevel(folder / "content", objects);
+    std::string text;
+    {
+        std::ifstream in(folder / "content" / "scenes" / "Level.json", std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    constexpr std::size_t Load = 0, Nlohmann = 1, Platform = 2, RapidJson = 3;
+    std::array<Clock::duration, 4> total{};
+    std::array<Clock::duration, 4> best{Clock::duration::max(), Clock::duration::max(),
+                                        Clock::duration::max(), Clock::duration::max()};
+    const auto timed = [&](std::size_t which, auto&& run) {
+        const auto t0 = Clock::now();
+        run();
+        const auto took = Clock::now() - t0;
+        total[which] += took;
+        best[which] = std::min(best[which], took);
+        return took;
+    };
+    for (auto _ : state) {
+        auto loop = std::make_unique<loop::MainLoop>();
+        auto world = MakeLevelWorld(*loop, folder);
+        bool loaded = false;
+        const auto took = timed(Load, [&] { loaded = LoadLevel(*loop, *world); });
+        if (!loaded) state.SkipWithError("the level did not load");
+        world.reset();
+        loop.reset();
+        timed(Nlohmann, [&] {
+            auto tree = nlohmann::ordered_json::parse(text);
+            benchmark::DoNotOptimize(tree);
+        });
+        timed(Platform, [&] {
+            auto tree = json::ParseOrderedTree(text);
+            benchmark::DoNotOptimize(tree);
+        });
+        timed(RapidJson, [&] {
+            rapidjson::Document document;
+            document.Parse(text.c_str(), text.size());
+            benchmark::DoNotOptimize(document);
+        });
+        state.SetIterationTime(std::chrono::duration<double>(took).count());
+    }
+    const auto ms = [](Clock::duration d, double passes) {
+        return std::chrono::duration<double, std::milli>(d).count() / passes;
+    };
+    const auto passes = static_cast<double>(state.iterations());
+    state.counters["load_ms"] = ms(total[Load], passes);
+    state.counters["nlohmann_ms"] = ms(total[Nlohmann], passes);
+    state.counters["platform_ms"] = ms(total[Platform], passes);
+    state.counters["rapidjson_ms"] = ms(total[RapidJson], passes);
+    state.counters["vs_nlohmann"] = ms(total[Load], passes) / ms(total[Nlohmann], passes);
+    state.counters["vs_platform"] = ms(total[Load], passes) / ms(total[Platform], passes);
+    state.counters["vs_rapidjson"] = ms(total[Load], passes) / ms(total[RapidJson], passes);
+    state.counters["best_vs_nlohmann"] = ms(best[Load], 1) / ms(best[Nlohmann], 1);
+    state.counters["best_vs_platform"] = ms(best[Load], 1) / ms(best[Platform], 1);
+    state.counters["best_vs_rapidjson"] = ms(best[Load], 1) / ms(best[RapidJson], 1);
+    state.counters["text_bytes"] = static_cast<double>(text.size());
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(LoadSceneAgainstParse)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

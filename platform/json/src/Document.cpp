@@ -3,9 +3,11 @@
 #include <exception>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "TextScanner.h"
 #include "platform/json/JsonError.h"
 #include "platform/json/Tree.h"
 
@@ -85,6 +87,136 @@ private:
 
 namespace {
 
+// Lays RapidJSON's values out as a Document's flat array, each container followed by its contents
+// (an object's members as key, value, key, value, ...). Strings and number texts stay where
+// RapidJSON left them in the Document's own copy of the text.
+class FlatReader : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, FlatReader> {
+public:
+    // `escapes`: whether the text holds a backslash at all; without one no string needs checking
+    // for a lone surrogate.
+    FlatReader(std::vector<Node>& nodes, const char* text, bool escapes)
+        : _nodes(nodes), _text(text), _escapes(escapes) {}
+
+    bool Null() {
+        Push(ValueType::Null);
+        return true;
+    }
+
+    bool Bool(bool value) {
+        Push(ValueType::Bool).boolean = value;
+        return true;
+    }
+
+    bool RawNumber(const char* text, rapidjson::SizeType size, bool /*copy*/) {
+        const std::string_view token(text, size);
+        const NumberToken number = ClassifyNumber(token);
+        switch (number.kind) {
+            case NumberKind::Integer:
+                Push(ValueType::Integer).integer = number.integer;
+                return true;
+            case NumberKind::Unsigned:
+                Push(ValueType::Unsigned).unsignedInteger = number.unsignedInteger;
+                return true;
+            case NumberKind::Float:
+                if (!TokenFitsDouble(token)) return false;
+                SetText(Push(ValueType::Float), text, size);
+                return true;
+        }
+        return false;
+    }
+
+    bool String(const char* text, rapidjson::SizeType size, bool /*copy*/) {
+        if (_escapes && HoldsLoneSurrogate(text, size)) return false;
+        SetText(Push(ValueType::String), text, size);
+        return true;
+    }
+
+    bool Key(const char* text, rapidjson::SizeType size, bool copy) { return String(text, size, copy); }
+
+    bool StartObject() { return Open(ValueType::Object); }
+    bool EndObject(rapidjson::SizeType members) { return Close(members); }
+    bool StartArray() { return Open(ValueType::Array); }
+    bool EndArray(rapidjson::SizeType elements) { return Close(elements); }
+
+private:
+    // A text of at most Document::MaxTextSize bytes holds fewer values than that, so the indices
+    // fit their 32 bits.
+    Node& Push(ValueType type) {
+        Node& node = _nodes.emplace_back();
+        node.type = type;
+        node.end = static_cast<std::uint32_t>(_nodes.size());
+        return node;
+    }
+
+    void SetText(Node& node, const char* text, rapidjson::SizeType size) {
+        node.text = TextSpan{static_cast<std::uint32_t>(text - _text), size};
+    }
+
+    bool Open(ValueType type) {
+        if (_open.size() >= Document::MaxDepth) return false;
+        Push(type);
+        _open.push_back(static_cast<std::uint32_t>(_nodes.size() - 1));
+        return true;
+    }
+
+    bool Close(rapidjson::SizeType count) {
+        Node& node = _nodes[_open.back()];
+        node.count = count;
+        node.end = static_cast<std::uint32_t>(_nodes.size());
+        _open.pop_back();
+        return true;
+    }
+
+    std::vector<Node>& _nodes;
+    const char* _text;
+    bool _escapes;
+    std::vector<std::uint32_t> _open;  // indices of the containers not yet closed
+};
+
+// nlohmann's own value of a Document's value, each container made at its final size; a repeated
+// key keeps its first place and its last value, as nlohmann's own parser has it.
+template <class Tree>
+Tree TreeOf(const Value& value) {
+    switch (value.Type()) {
+        case ValueType::Null:
+            return Tree(nullptr);
+        case ValueType::Bool:
+            return Tree(value.Bool());
+        case ValueType::Integer:
+            return Tree(static_cast<typename Tree::number_integer_t>(value.Integer()));
+        case ValueType::Unsigned:
+            return Tree(static_cast<typename Tree::number_unsigned_t>(value.Unsigned()));
+        case ValueType::Float: {
+            double number = 0;
+            (void)TokenToDouble(value.Text(), number);  // the scan has refused what no double holds
+            return Tree(static_cast<typename Tree::number_float_t>(number));
+        }
+        case ValueType::String:
+            return Tree(typename Tree::string_t(value.Text()));
+        case ValueType::Array: {
+            Tree tree(Tree::value_t::array);
+            auto& array = tree.template get_ref<typename Tree::array_t&>();
+            array.reserve(value.Size());
+            value.ForEachElement([&](const Value& element) { array.push_back(TreeOf<Tree>(element)); });
+            return tree;
+        }
+        case ValueType::Object: {
+            Tree tree(Tree::value_t::object);
+            auto& object = tree.template get_ref<typename Tree::object_t&>();
+            if constexpr (std::is_same_v<Tree, nlohmann::ordered_json>) object.reserve(value.Size());
+            value.ForEachMember([&](std::string_view key, const Value& member) {
+                object[typename Tree::string_t(key)] = TreeOf<Tree>(member);
+            });
+            return tree;
+        }
+    }
+    return Tree();
+}
+
+}  // namespace
+
+namespace {
+
 // Receives the JSON library's parse events and builds its own values from them, with the depth
 // limit of a Document. A container is placed in its parent before its contents arrive, so the
 // containers still open are reached by pointer; only a closed value can move when its parent grows.
@@ -152,6 +284,11 @@ private:
 template <class Tree>
 Tree ParseInto(std::string_view text) {
     if (std::string refusal = RefusalOf(text); !refusal.empty()) throw JsonError(std::move(refusal));
+    {
+        Document document;
+        if (ScanDocument(text, document)) return TreeOf<Tree>(document.Root());
+    }
+    // Refused by the quick reading: the JSON library has the last word.
     Tree root;
     TreeBuilder<Tree> builder(root);
     bool ok = false;
@@ -245,6 +382,7 @@ private:
     bool Open(ValueType type) {
         if (_open.size() >= Document::MaxDepth) return Fail(DepthReason());
         if (!Add(type)) return false;
+        _document._nodes.back().count = 0;
         _open.push_back(static_cast<std::uint32_t>(_document._nodes.size() - 1));
         return true;
     }
@@ -257,8 +395,8 @@ private:
 
     bool SetText(const std::string& text) {
         Node& node = _document._nodes.back();
-        node.textOffset = static_cast<std::uint32_t>(_document._text.size());
-        node.textSize = static_cast<std::uint32_t>(text.size());
+        node.text = TextSpan{static_cast<std::uint32_t>(_document._text.size()),
+                             static_cast<std::uint32_t>(text.size())};
         _document._text.append(text);
         return true;
     }
@@ -270,14 +408,26 @@ private:
 
 }  // namespace detail
 
+bool detail::ScanDocument(std::string_view text, Document& document) {
+    document._nodes.reserve(MostValues(text));
+    document._text.reserve(text.size() + ScanPadding);
+    document._text.assign(text);
+    document._text.append(ScanPadding - 1, '\0');  // and the string's own terminator
+    FlatReader reader(document._nodes, document._text.data(), HoldsBackslash(text));
+    if (ScanText(document._text.data(), text.size(), reader)) return true;
+    document._nodes.clear();
+    document._text.clear();
+    return false;
+}
+
 Document Parse(std::string_view text) {
     if (std::string refusal = detail::RefusalOf(text); !refusal.empty()) {
         throw JsonError("malformed JSON: " + refusal);
     }
     Document document;
-    // Compact texts hold about one value per eight bytes; most of the rest is names and strings.
-    document._nodes.reserve(text.size() / 8 + 1);
-    document._text.reserve(text.size() / 2);
+    if (detail::ScanDocument(text, document)) return document;
+
+    // Refused by the quick reading: the JSON library has the last word, and words the refusal.
     detail::DocumentBuilder builder(document);
     bool ok = false;
     try {

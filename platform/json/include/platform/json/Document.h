@@ -1,9 +1,9 @@
 #pragma once
 
-// A parsed JSON text, as the flavours' readers walk it. Parse() checks the text with the JSON
-// library (strict JSON: no comments, no trailing commas, nothing after the value, valid UTF-8)
-// and keeps it as one flat array of values, so that reading a record costs no tree of
-// allocations and the JSON library stays out of every header.
+// A parsed JSON text, as the flavours' readers walk it. Parse() checks the text (strict JSON: no
+// comments, no trailing commas, nothing after the value, valid UTF-8) and keeps it as one flat
+// array of values, so that reading a record costs no tree of allocations and the JSON libraries
+// stay out of every header.
 
 #include <cstddef>
 #include <cstdint>
@@ -21,19 +21,25 @@ std::string_view DescribeValueType(ValueType type);
 class Document;
 
 namespace detail {
+struct TextSpan {
+    std::uint32_t offset;
+    std::uint32_t size;
+};
+// 16 bytes: a value's payload depends on its type.
 struct Node {
     ValueType type = ValueType::Null;
     bool boolean = false;
-    std::uint32_t count = 0;       // elements of an array, members of an object
-    std::uint32_t end = 0;         // index one past this value and everything inside it
-    std::uint32_t textOffset = 0;  // String (and object keys): the characters; Float: the digits
-    std::uint32_t textSize = 0;
+    std::uint32_t end = 0;  // index one past this value and everything inside it
     union {
         std::int64_t integer = 0;
         std::uint64_t unsignedInteger;
+        TextSpan text;        // String (and object keys): the characters; Float: the digits
+        std::uint32_t count;  // elements of an array, members of an object
     };
 };
 class DocumentBuilder;
+// The quick reading of Parse(): false when it leaves the text to the slower, exact one.
+bool ScanDocument(std::string_view text, Document& document);
 }  // namespace detail
 
 class Value {
@@ -55,7 +61,9 @@ public:
     std::string_view Text() const;
 
     // Elements of an array, members of an object; 0 otherwise.
-    std::size_t Size() const { return Node().count; }
+    std::size_t Size() const {
+        return Type() == ValueType::Array || Type() == ValueType::Object ? Node().count : 0;
+    }
 
     // Calls f(Value) for every element of an array, in order.
     template <class F>
@@ -88,6 +96,7 @@ public:
 private:
     friend class Value;
     friend class detail::DocumentBuilder;
+    friend bool detail::ScanDocument(std::string_view text, Document& document);
     friend Document Parse(std::string_view text);
 
     std::vector<detail::Node> _nodes;
@@ -103,7 +112,8 @@ inline const detail::Node& Value::Node() const {
 
 inline std::string_view Value::Text() const {
     const detail::Node& node = Node();
-    return std::string_view(_document->_text).substr(node.textOffset, node.textSize);
+    if (node.type != ValueType::String && node.type != ValueType::Float) return {};
+    return std::string_view(_document->_text.data() + node.text.offset, node.text.size);
 }
 
 template <class F>
