@@ -72,7 +72,7 @@ class Answers {
 public:
     explicit Answers(std::size_t count) : _answers(count), _in(count, false) {}
     std::function<void(be::WireResponse)> Slot(std::size_t index) {
-        return [this, index](be::WireResponse response) {
+        return [this, index](const be::WireResponse& response) {
             std::lock_guard lock(_mutex);
             _answers[index].status = response.Status;
             _answers[index].body = Json::parse(response.Body, nullptr, false);
@@ -161,7 +161,7 @@ public:
         hold.Arm();
         _service->Submit(
             Request(ops::UpdateStatistic, Json{{"StatisticName", "1"}, {"Value", 1}}, holder.ticket),
-            [](be::WireResponse) {});
+            [](const be::WireResponse&) {});
         return hold.AwaitHeld();
     }
 
