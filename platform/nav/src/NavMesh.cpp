@@ -6,9 +6,12 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "BakeCache.h"
 #include "MeshData.h"
+#include "platform/core/AtomicFile.h"
 #include "platform/engine/World.h"
 #include "platform/nav/NavMeshAgent.h"
+#include "platform/nav/NavMeshBuildError.h"
 
 namespace platform::nav {
 
@@ -58,7 +61,21 @@ NavMesh::~NavMesh() {
 NavMeshId NavMesh::Add(const std::string& name, const NavMeshBuildSettings& settings,
                        const std::vector<glm::vec3>& vertices, const std::vector<int>& indices,
                        const std::vector<int>& triangleAreas) {
-    auto data = detail::BuildMesh(name, settings, vertices, indices, triangleAreas);
+    std::unique_ptr<detail::MeshData> data;
+    if (detail::CheckBuildInput(name, settings, vertices, indices, triangleAreas)) {
+        const bool cached = !_cacheFolder.empty();
+        const std::uint64_t key = cached ? detail::BakeKey(settings, vertices, indices, triangleAreas) : 0;
+        if (cached) data = ReadCached(name, settings, key);
+        if (!data) {
+            detail::TileData tile = detail::BakeTile(name, settings, vertices, indices, triangleAreas);
+            ++_bakes;
+            if (tile.bytes) {
+                // Kept before the mesh takes the tile: the mesh writes its links into it.
+                if (cached) WriteCached(key, tile);
+                data = detail::MakeMesh(name, settings, std::move(tile));
+            }
+        }
+    }
     if (!data) {
         _world->Log().LogWarning("navigation surface '" + name + "' has no walkable area: no mesh was built");
         return 0;
@@ -66,6 +83,44 @@ NavMeshId NavMesh::Add(const std::string& name, const NavMeshBuildSettings& sett
     const NavMeshId id = _nextId++;
     _meshes.push_back(Entry{id, std::move(data)});
     return id;
+}
+
+void NavMesh::SetCacheFolder(std::filesystem::path folder) {
+    _cacheFolder = std::move(folder);
+    _cacheWritable = true;
+}
+
+std::unique_ptr<detail::MeshData> NavMesh::ReadCached(const std::string& name,
+                                                      const NavMeshBuildSettings& settings,
+                                                      std::uint64_t key) {
+    const std::filesystem::path file = detail::BakeCacheFile(_cacheFolder, key);
+    std::error_code missing;
+    if (!std::filesystem::exists(file, missing)) return nullptr;  // not baked yet: no news
+    std::string contents;
+    std::string error;
+    std::string problem;
+    detail::TileData tile;
+    if (!core::ReadWholeFile(file, contents, error)) {
+        problem = "cannot be read (" + error + ")";
+    } else if (detail::DecodeBakeCache(contents, key, tile, problem)) {
+        try {
+            return detail::MakeMesh(name, settings, std::move(tile));
+        } catch (const NavMeshBuildError& e) {
+            problem = std::string("holds a mesh Detour refuses (") + e.what() + ")";
+        }
+    }
+    _world->Log().LogWarning("navigation cache: " + file.string() + " " + problem + "; the mesh of '" + name +
+                             "' is baked anew");
+    return nullptr;
+}
+
+void NavMesh::WriteCached(std::uint64_t key, const detail::TileData& tile) {
+    if (!_cacheWritable) return;
+    const std::filesystem::path file = detail::BakeCacheFile(_cacheFolder, key);
+    std::string error;
+    if (core::WriteFileAtomically(file, detail::EncodeBakeCache(key, tile), error)) return;
+    _cacheWritable = false;
+    _world->Log().LogWarning("navigation cache: " + error + "; meshes are baked at every load from now on");
 }
 
 void NavMesh::Remove(NavMeshId id) {
