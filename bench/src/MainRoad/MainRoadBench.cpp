@@ -224,7 +224,7 @@ void BM_BusiestLevelLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_BusiestLevelLoad)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(5)
+    ->Iterations(10)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
 

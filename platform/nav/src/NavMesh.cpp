@@ -4,10 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <stdexcept>
+#include <unordered_set>
 
 #include "BakeCache.h"
 #include "MeshData.h"
+#include "platform/async/Task.h"
+#include "platform/async/Worker.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/engine/World.h"
 #include "platform/nav/NavMeshAgent.h"
@@ -48,13 +52,43 @@ void ClearHit(NavMeshHit& hit, const glm::vec3& source) {
 
 }  // namespace
 
-NavMesh::NavMesh(engine::World& world) : _world(&world) {
+// What the module and its writes in flight share; touched on the loop's thread only.
+struct detail::CacheWrites {
+    engine::World* world = nullptr;  // null once the module is gone
+    bool writable = true;
+    std::unordered_set<std::uint64_t> inFlight;  // one writer per file
+};
+
+namespace {
+
+async::Task<> WriteInBackground(std::shared_ptr<detail::CacheWrites> writes, std::uint64_t key,
+                                std::filesystem::path file, std::string contents) {
+    std::function<std::string()> job = [file, contents = std::move(contents)] {
+        std::string error;
+        if (core::WriteFileAtomically(file, contents, error)) error.clear();
+        return error;
+    };
+    async::Task<std::string> writing = async::RunOnWorker(std::move(job));
+    const std::string error = co_await writing;
+    writes->inFlight.erase(key);
+    // Said once: writes already in flight when the first failed stay quiet.
+    if (error.empty() || writes->world == nullptr || !writes->writable) co_return;
+    writes->writable = false;
+    writes->world->Log().LogWarning("navigation cache: " + error +
+                                    "; meshes are baked at every load from now on");
+}
+
+}  // namespace
+
+NavMesh::NavMesh(engine::World& world) : _world(&world), _writes(std::make_shared<detail::CacheWrites>()) {
+    _writes->world = &world;
     std::fill(std::begin(_areaCosts), std::end(_areaCosts), 1.0f);
     _updateHandle = world.Loop().Add(
         loop::Phase::Update, [this] { MoveAgents(); }, AgentOrder);
 }
 
 NavMesh::~NavMesh() {
+    _writes->world = nullptr;
     _world->Loop().Remove(_updateHandle);
 }
 
@@ -87,7 +121,7 @@ NavMeshId NavMesh::Add(const std::string& name, const NavMeshBuildSettings& sett
 
 void NavMesh::SetCacheFolder(std::filesystem::path folder) {
     _cacheFolder = std::move(folder);
-    _cacheWritable = true;
+    _writes->writable = true;
 }
 
 std::unique_ptr<detail::MeshData> NavMesh::ReadCached(const std::string& name,
@@ -115,12 +149,10 @@ std::unique_ptr<detail::MeshData> NavMesh::ReadCached(const std::string& name,
 }
 
 void NavMesh::WriteCached(std::uint64_t key, const detail::TileData& tile) {
-    if (!_cacheWritable) return;
-    const std::filesystem::path file = detail::BakeCacheFile(_cacheFolder, key);
-    std::string error;
-    if (core::WriteFileAtomically(file, detail::EncodeBakeCache(key, tile), error)) return;
-    _cacheWritable = false;
-    _world->Log().LogWarning("navigation cache: " + error + "; meshes are baked at every load from now on");
+    if (!_writes->writable || !_writes->inFlight.insert(key).second) return;
+    WriteInBackground(_writes, key, detail::BakeCacheFile(_cacheFolder, key),
+                      detail::EncodeBakeCache(key, tile))
+        .Forget();
 }
 
 void NavMesh::Remove(NavMeshId id) {

@@ -18,6 +18,7 @@
 #include "BakeCache.h"
 #include "NavTestScenes.h"
 #include "common/TempDir.h"
+#include "platform/async/Worker.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshAgent.h"
 
@@ -60,6 +61,11 @@ void WriteBytes(const fs::path& file, const std::string& bytes) {
 struct CachedWorld {
     explicit CachedWorld(const fs::path& cache) { w->Module<NavMesh>().SetCacheFolder(cache); }
     NavMesh& Nav() { return w->Module<NavMesh>(); }
+    // The files are written on a worker; what it says of them comes back in a frame.
+    void Settle() {
+        async::WaitForWorkersIdle();
+        w.Step();
+    }
     TestWorld w;
 };
 
@@ -72,6 +78,7 @@ protected:
     fs::path Warm() {
         CachedWorld first(cache);
         AddSurface(first.w, Level());
+        first.Settle();
         EXPECT_EQ(first.Nav().BakeCount(), 1u);
         const auto files = CacheFiles(cache);
         EXPECT_EQ(files.size(), 1u);
@@ -141,6 +148,7 @@ TEST_F(NavMeshCache, AnyChangeToWhatTheBakeReadsBakesAnew) {
         ASSERT_EQ(world.Nav().BakeCount(), 0u);
         c.change(surface);
         surface.Build();
+        world.Settle();
         EXPECT_EQ(world.Nav().BakeCount(), 1u) << "the changed input found the old mesh";
         EXPECT_EQ(world.w.Log().Count(engine::EngineLog::Level::Warning), 0u);
         // Its own file beside the old one, which stays for the unchanged level.
@@ -194,6 +202,7 @@ TEST_F(NavMeshCache, AFileThatCannotBeTrustedIsReportedAndBakedOver) {
 
         CachedWorld world(cache);
         NavMeshSurface& surface = AddSurface(world.w, Level());
+        world.Settle();
         EXPECT_EQ(world.Nav().BakeCount(), 1u) << "baked anew";
         EXPECT_GT(world.Nav().PolygonCount(surface.MeshId()), 1);
         EXPECT_TRUE(world.w.Log().Contains(file.string(), engine::EngineLog::Level::Warning));
@@ -280,6 +289,7 @@ TEST_F(NavMeshCache, ATileNotLaidOutAsABakeIsRefusedBeforeUse) {
 
         CachedWorld world(cache);
         AddSurface(world.w, Level());
+        world.Settle();
         EXPECT_EQ(world.Nav().BakeCount(), 1u);
         EXPECT_TRUE(world.w.Log().Contains(d.message, engine::EngineLog::Level::Warning))
             << (world.w.Log().Entries().empty() ? std::string("nothing logged")
@@ -295,6 +305,7 @@ TEST_F(NavMeshCache, AFileThatCannotBeReadIsReportedAndTheMeshBaked) {
     fs::create_directory(file);  // a folder where the file should be
     CachedWorld world(cache);
     NavMeshSurface& surface = AddSurface(world.w, Level());
+    world.Settle();
     EXPECT_EQ(world.Nav().BakeCount(), 1u);
     EXPECT_GT(world.Nav().PolygonCount(surface.MeshId()), 1);
     EXPECT_TRUE(world.w.Log().Contains("cannot be read", engine::EngineLog::Level::Warning));
@@ -371,18 +382,35 @@ TEST_F(NavMeshCache, AFolderThatCannotBeWrittenIsReportedOnceAndEveryLoadBakes) 
     const fs::path blocked = dir / "occupied" / "navcache";
     CachedWorld world(blocked);
     NavMeshSurface& surface = AddSurface(world.w, Level());
+    // A second bake before the first write has failed tries too, and stays quiet about it.
+    AddSurface(world.w, {Floor()}, "Annex");
+    world.Settle();
     EXPECT_GT(world.Nav().PolygonCount(surface.MeshId()), 1) << "the level has its mesh all the same";
     surface.Build();
-    AddSurface(world.w, {Floor()}, "Annex");
+    world.Settle();
     EXPECT_EQ(world.Nav().BakeCount(), 3u);
     std::size_t said = 0;
     for (const auto& e : world.w.Log().Entries())
         if (e.text.find("navigation cache") != std::string::npos) ++said;
     EXPECT_EQ(said, 1u) << "reported once";
     EXPECT_TRUE(world.w.Log().Contains("baked at every load", engine::EngineLog::Level::Warning));
+    EXPECT_TRUE(world.w.Log().Contains(blocked.string(), engine::EngineLog::Level::Warning));
     // A folder that can be used again is used at once.
     world.Nav().SetCacheFolder(cache);
     surface.Build();
+    world.Settle();
+    EXPECT_EQ(CacheFiles(cache).size(), 1u);
+}
+
+// The build does not wait for the disk: the file is written by a worker, here one that runs the
+// frame's queued work at the end of its Update phase.
+TEST_F(NavMeshCache, TheFileIsWrittenOffTheBuild) {
+    CachedWorld world(cache);
+    async::SetWorkerMode(world.w.Loop(), async::WorkerMode::Frame);
+    AddSurface(world.w, Level());
+    EXPECT_EQ(world.Nav().BakeCount(), 1u);
+    EXPECT_TRUE(CacheFiles(cache).empty());
+    world.w.Step();
     EXPECT_EQ(CacheFiles(cache).size(), 1u);
 }
 

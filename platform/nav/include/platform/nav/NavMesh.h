@@ -25,6 +25,7 @@ class NavMeshAgent;
 namespace detail {
 struct MeshData;
 struct TileData;
+struct CacheWrites;
 }  // namespace detail
 
 // Names one mesh added to the module; 0 is never a mesh.
@@ -67,6 +68,8 @@ public:
     // foreign, of another version) is reported in the engine log and baked anew, the new file
     // replacing it; a folder that cannot be written is reported once, and meshes are baked at every
     // Add from then on. No cache folder (the default): every Add bakes.
+    // The file is written on a worker (Add does not wait for the disk); the report of a failed
+    // write comes in a later frame's Continuations. A file appears complete or not at all.
     void SetCacheFolder(std::filesystem::path folder);
     const std::filesystem::path& CacheFolder() const { return _cacheFolder; }
     // How many meshes were baked (the Adds that did not read their mesh from the cache).
@@ -133,7 +136,7 @@ private:
     bool _movingAgents = false;
     loop::PhaseHandle _updateHandle;
     std::filesystem::path _cacheFolder;
-    bool _cacheWritable = true;
+    std::shared_ptr<detail::CacheWrites> _writes;  // shared with the writes in flight
     std::size_t _bakes = 0;
 };
 
