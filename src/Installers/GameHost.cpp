@@ -16,6 +16,7 @@
 #include "platform/engine/World.h"
 #include "platform/input/UIInputModule.h"
 #include "platform/loop/CalendarClock.h"
+#include "platform/nav/NavMesh.h"
 #include "platform/sdk/AdMediationSdk.h"
 #include "platform/sdk/AnalyticsSdk.h"
 #include "platform/sdk/GameServices.h"
@@ -64,6 +65,8 @@ GameHost::GameHost(platform::engine::World& world, GameHostOptions options)
     const auto sdkFile = [&](const char* name) { return (options.contentRoot / "sdk" / name).string(); };
     std::filesystem::create_directories(options.dataFolder);
     world.Log().OpenFile(options.dataFolder / "corvel.log");
+    // Levels' navigation meshes are baked once per content and kept with the player's files.
+    world.Module<platform::nav::NavMesh>().SetCacheFolder(options.dataFolder / "navcache");
 
     be::ITransport* transport = nullptr;
     // What the client says of a backend it cannot reach goes to the console.

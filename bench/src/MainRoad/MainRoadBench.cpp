@@ -8,14 +8,20 @@
 // the ratio shows what the crowd costs.
 // BM_BusiestLevelLoad: that level loaded through the scene loader with the loading screen, from the
 // level itself, until the player takes over (the loading screen's own waits are virtual seconds,
-// reported beside the figure; the time is the work of the frames they span).
+// reported beside the figure; the time is the work of the frames they span). The figure is a load
+// on a warm navigation cache (the mesh read from the data folder); beside it, in each iteration, the
+// reference load without a cache (the mesh baked, as every load did before there was one) and the
+// first load of the content (cache folder empty: baked and written), each as the process's CPU time,
+// with their ratios to the reference.
 // BM_MainRoad: the bot's road from a fresh data folder (start-up, daily reward, the weapon store,
 // the first level played to the reward screen, the level selector, quit), as fast as it goes.
 
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -40,6 +46,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/loop/MainLoop.h"
+#include "platform/nav/NavMesh.h"
 
 namespace {
 
@@ -167,17 +174,59 @@ void BM_BusiestLevelFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BusiestLevelFrame)->ArgName("crowd")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
+// The CPU time of the whole process: the loop's thread and the workers it waits on.
+double ProcessCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1.0e-9;
+}
+
 void BM_BusiestLevelLoad(benchmark::State& state) {
     Game game;
     game.ToMenu();
     game.Load(Busiest);
-    const double start = game.loop.RealTime();
-    for (auto _ : state)
+    auto& nav = game.World().Module<platform::nav::NavMesh>();
+    const std::filesystem::path cache = nav.CacheFolder();
+    if (cache.empty()) {
+        state.SkipWithError("the game keeps no navigation cache");
+        return;
+    }
+    double uncached = 0.0;
+    double cold = 0.0;
+    double warm = 0.0;
+    std::size_t warmBakes = 0;
+    const auto load = [&](double& cpu) {
+        const double before = ProcessCpuSeconds();
         game.Load(Busiest);
-    state.counters["virtual_seconds_per_load"] =
-        (game.loop.RealTime() - start) / static_cast<double>(state.iterations());
+        cpu += ProcessCpuSeconds() - before;
+    };
+    const double start = game.loop.RealTime();
+    for (auto _ : state) {
+        state.PauseTiming();
+        nav.SetCacheFolder({});
+        load(uncached);
+        nav.SetCacheFolder(cache);
+        std::filesystem::remove_all(cache);
+        load(cold);
+        const std::size_t bakes = nav.BakeCount();
+        state.ResumeTiming();
+        load(warm);
+        warmBakes += nav.BakeCount() - bakes;
+    }
+    if (warmBakes != 0) state.SkipWithError("a load on the warm cache baked its mesh");
+    const double loads = static_cast<double>(state.iterations());
+    state.counters["virtual_seconds_per_load"] = (game.loop.RealTime() - start) / (3.0 * loads);
+    state.counters["uncached_cpu_ms"] = uncached * 1000.0 / loads;
+    state.counters["cold_cpu_ms"] = cold * 1000.0 / loads;
+    state.counters["warm_cpu_ms"] = warm * 1000.0 / loads;
+    state.counters["cold_ratio"] = cold / uncached;
+    state.counters["warm_ratio"] = warm / uncached;
 }
-BENCHMARK(BM_BusiestLevelLoad)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_BusiestLevelLoad)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 void BM_MainRoad(benchmark::State& state) {
     double gameSeconds = 0.0;

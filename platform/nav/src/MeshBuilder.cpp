@@ -81,14 +81,14 @@ int PolygonMask(const MeshData& data, dtPolyRef ref) {
     return area >= 1 && area <= areas::Count ? 1 << (area - 1) : 0;
 }
 
-std::unique_ptr<MeshData> BuildMesh(const std::string& name, const NavMeshBuildSettings& s,
-                                    const std::vector<glm::vec3>& vertices, const std::vector<int>& indices,
-                                    const std::vector<int>& triangleAreas) {
+bool CheckBuildInput(const std::string& name, const NavMeshBuildSettings& s,
+                     const std::vector<glm::vec3>& vertices, const std::vector<int>& indices,
+                     const std::vector<int>& triangleAreas) {
     CheckSettings(name, s);
     if (indices.size() % 3 != 0) Fail(name, "the triangle indices are not a multiple of three");
     const std::size_t triangles = indices.size() / 3;
     if (triangleAreas.size() != triangles) Fail(name, "there must be one area per triangle");
-    if (triangles == 0 || vertices.empty()) return nullptr;
+    if (triangles == 0 || vertices.empty()) return false;
     if (vertices.size() > 0x7fffffff || indices.size() > 0x7fffffff) Fail(name, "too much geometry");
     for (const glm::vec3& v : vertices) {
         if (!IsFinite(v)) Fail(name, "a vertex is not a finite point");
@@ -101,7 +101,13 @@ std::unique_ptr<MeshData> BuildMesh(const std::string& name, const NavMeshBuildS
                            std::to_string(vertices.size()) + " vertices");
     for (int a : triangleAreas)
         if (a < 0 || a >= areas::Count) Fail(name, "area " + std::to_string(a) + " is not between 0 and 15");
+    return true;
+}
 
+TileData BakeTile(const std::string& name, const NavMeshBuildSettings& s,
+                  const std::vector<glm::vec3>& vertices, const std::vector<int>& indices,
+                  const std::vector<int>& triangleAreas) {
+    const std::size_t triangles = indices.size() / 3;
     const float cs = s.cellSize;
     const float ch = s.cellSize * 0.5f;
     const float* verts = &vertices[0].x;
@@ -162,9 +168,9 @@ std::unique_ptr<MeshData> BuildMesh(const std::string& name, const NavMeshBuildS
             anyWalkable = true;
         }
     }
-    if (!anyWalkable) return nullptr;
+    if (!anyWalkable) return {};
     // Geometry smaller than a cell leaves nothing to stand on at this resolution.
-    if (cfg.width < 1 || cfg.height < 1) return nullptr;
+    if (cfg.width < 1 || cfg.height < 1) return {};
 
     rcContext ctx(false);
     Owned<rcHeightfield> solid(rcAllocHeightfield());
@@ -201,7 +207,7 @@ std::unique_ptr<MeshData> BuildMesh(const std::string& name, const NavMeshBuildS
     if (!dmesh ||
         !rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh))
         Fail(name, "the polygon heights could not be built");
-    if (pmesh->npolys == 0) return nullptr;
+    if (pmesh->npolys == 0) return {};
     if (pmesh->nverts >= 0xffff) Fail(name, "the mesh has too many vertices for one piece; raise cellSize");
 
     // Queries select polygons by flag: without these nothing is ever found.
@@ -237,20 +243,22 @@ std::unique_ptr<MeshData> BuildMesh(const std::string& name, const NavMeshBuildS
     unsigned char* navData = nullptr;
     int navDataSize = 0;
     if (!dtCreateNavMeshData(&params, &navData, &navDataSize)) Fail(name, "the mesh data could not be made");
+    TileData tile;
+    tile.bytes.reset(navData);
+    tile.size = navDataSize;
+    return tile;
+}
 
+std::unique_ptr<MeshData> MakeMesh(const std::string& name, const NavMeshBuildSettings& s, TileData tile) {
     auto data = std::make_unique<MeshData>();
     data->name = name;
     data->settings = s;
-    data->polygonCount = pmesh->npolys;
+    data->polygonCount = reinterpret_cast<const dtMeshHeader*>(tile.bytes.get())->polyCount;
     data->mesh = dtAllocNavMesh();
-    if (data->mesh == nullptr) {
-        dtFree(navData);
-        Fail(name, "out of memory for the mesh");
-    }
-    if (dtStatusFailed(data->mesh->init(navData, navDataSize, DT_TILE_FREE_DATA))) {
-        dtFree(navData);
+    if (data->mesh == nullptr) Fail(name, "out of memory for the mesh");
+    if (dtStatusFailed(data->mesh->init(tile.bytes.get(), tile.size, DT_TILE_FREE_DATA)))
         Fail(name, "the mesh could not be set up");
-    }
+    tile.bytes.release();  // the mesh frees it now
     data->query = dtAllocNavMeshQuery();
     if (data->query == nullptr || dtStatusFailed(data->query->init(data->mesh, QueryNodes)))
         Fail(name, "the mesh's query could not be set up");

@@ -3,6 +3,7 @@
 // The built form of one mesh and the helpers the module's parts share. Private to the module
 // (and its benchmark, which queries the same mesh raw).
 
+#include <DetourAlloc.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 
@@ -37,10 +38,31 @@ struct MeshData {
     std::vector<float> corners = std::vector<float>(static_cast<std::size_t>(MaxCorners) * 3);
 };
 
-// Builds from world-space triangles; nullptr when nothing is walkable. Throws NavMeshBuildError.
-std::unique_ptr<MeshData> BuildMesh(const std::string& name, const NavMeshBuildSettings& settings,
-                                    const std::vector<glm::vec3>& vertices, const std::vector<int>& indices,
-                                    const std::vector<int>& triangleAreas);
+struct DetourFree {
+    void operator()(unsigned char* p) const { dtFree(p); }
+};
+
+// One baked tile as Detour lays it out (what a mesh is made from and what the cache keeps), in a
+// buffer of Detour's allocator. A mesh made from it writes its links into the buffer, so a copy to
+// keep must be taken before MakeMesh.
+struct TileData {
+    std::unique_ptr<unsigned char, DetourFree> bytes;
+    int size = 0;
+};
+
+// Refuses bad settings or geometry with NavMeshBuildError (the surface's name in the message);
+// answers false when there is no triangle at all (nothing to bake).
+bool CheckBuildInput(const std::string& name, const NavMeshBuildSettings& settings,
+                     const std::vector<glm::vec3>& vertices, const std::vector<int>& indices,
+                     const std::vector<int>& triangleAreas);
+// Bakes input that CheckBuildInput accepted; no bytes when nothing is walkable. Throws
+// NavMeshBuildError.
+TileData BakeTile(const std::string& name, const NavMeshBuildSettings& settings,
+                  const std::vector<glm::vec3>& vertices, const std::vector<int>& indices,
+                  const std::vector<int>& triangleAreas);
+// The mesh and its query over a tile, which it takes. Throws NavMeshBuildError.
+std::unique_ptr<MeshData> MakeMesh(const std::string& name, const NavMeshBuildSettings& settings,
+                                   TileData tile);
 
 // Detour keeps area a as area id a + 1 (0 is Recast's "no area") and flag bit a.
 void MakeFilter(dtQueryFilter& filter, int areaMask, const float* areaCosts);

@@ -4,11 +4,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <stdexcept>
+#include <unordered_set>
 
+#include "BakeCache.h"
 #include "MeshData.h"
+#include "platform/async/Task.h"
+#include "platform/async/Worker.h"
+#include "platform/core/AtomicFile.h"
 #include "platform/engine/World.h"
 #include "platform/nav/NavMeshAgent.h"
+#include "platform/nav/NavMeshBuildError.h"
 
 namespace platform::nav {
 
@@ -45,20 +52,64 @@ void ClearHit(NavMeshHit& hit, const glm::vec3& source) {
 
 }  // namespace
 
-NavMesh::NavMesh(engine::World& world) : _world(&world) {
+// What the module and its writes in flight share; touched on the loop's thread only.
+struct detail::CacheWrites {
+    engine::World* world = nullptr;  // null once the module is gone
+    bool writable = true;
+    std::unordered_set<std::uint64_t> inFlight;  // one writer per file
+};
+
+namespace {
+
+async::Task<> WriteInBackground(std::shared_ptr<detail::CacheWrites> writes, std::uint64_t key,
+                                std::filesystem::path file, std::string contents) {
+    std::function<std::string()> job = [file, contents = std::move(contents)] {
+        std::string error;
+        if (core::WriteFileAtomically(file, contents, error)) error.clear();
+        return error;
+    };
+    async::Task<std::string> writing = async::RunOnWorker(std::move(job));
+    const std::string error = co_await writing;
+    writes->inFlight.erase(key);
+    // Said once: writes already in flight when the first failed stay quiet.
+    if (error.empty() || writes->world == nullptr || !writes->writable) co_return;
+    writes->writable = false;
+    writes->world->Log().LogWarning("navigation cache: " + error +
+                                    "; meshes are baked at every load from now on");
+}
+
+}  // namespace
+
+NavMesh::NavMesh(engine::World& world) : _world(&world), _writes(std::make_shared<detail::CacheWrites>()) {
+    _writes->world = &world;
     std::fill(std::begin(_areaCosts), std::end(_areaCosts), 1.0f);
     _updateHandle = world.Loop().Add(
         loop::Phase::Update, [this] { MoveAgents(); }, AgentOrder);
 }
 
 NavMesh::~NavMesh() {
+    _writes->world = nullptr;
     _world->Loop().Remove(_updateHandle);
 }
 
 NavMeshId NavMesh::Add(const std::string& name, const NavMeshBuildSettings& settings,
                        const std::vector<glm::vec3>& vertices, const std::vector<int>& indices,
                        const std::vector<int>& triangleAreas) {
-    auto data = detail::BuildMesh(name, settings, vertices, indices, triangleAreas);
+    std::unique_ptr<detail::MeshData> data;
+    if (detail::CheckBuildInput(name, settings, vertices, indices, triangleAreas)) {
+        const bool cached = !_cacheFolder.empty();
+        const std::uint64_t key = cached ? detail::BakeKey(settings, vertices, indices, triangleAreas) : 0;
+        if (cached) data = ReadCached(name, settings, key);
+        if (!data) {
+            detail::TileData tile = detail::BakeTile(name, settings, vertices, indices, triangleAreas);
+            ++_bakes;
+            if (tile.bytes) {
+                // Kept before the mesh takes the tile: the mesh writes its links into it.
+                if (cached) WriteCached(key, tile);
+                data = detail::MakeMesh(name, settings, std::move(tile));
+            }
+        }
+    }
     if (!data) {
         _world->Log().LogWarning("navigation surface '" + name + "' has no walkable area: no mesh was built");
         return 0;
@@ -66,6 +117,42 @@ NavMeshId NavMesh::Add(const std::string& name, const NavMeshBuildSettings& sett
     const NavMeshId id = _nextId++;
     _meshes.push_back(Entry{id, std::move(data)});
     return id;
+}
+
+void NavMesh::SetCacheFolder(std::filesystem::path folder) {
+    _cacheFolder = std::move(folder);
+    _writes->writable = true;
+}
+
+std::unique_ptr<detail::MeshData> NavMesh::ReadCached(const std::string& name,
+                                                      const NavMeshBuildSettings& settings,
+                                                      std::uint64_t key) {
+    const std::filesystem::path file = detail::BakeCacheFile(_cacheFolder, key);
+    std::error_code missing;
+    if (!std::filesystem::exists(file, missing)) return nullptr;  // not baked yet: no news
+    std::string contents;
+    std::string error;
+    std::string problem;
+    detail::TileData tile;
+    if (!core::ReadWholeFile(file, contents, error)) {
+        problem = "cannot be read (" + error + ")";
+    } else if (detail::DecodeBakeCache(contents, key, tile, problem)) {
+        try {
+            return detail::MakeMesh(name, settings, std::move(tile));
+        } catch (const NavMeshBuildError& e) {
+            problem = std::string("holds a mesh Detour refuses (") + e.what() + ")";
+        }
+    }
+    _world->Log().LogWarning("navigation cache: " + file.string() + " " + problem + "; the mesh of '" + name +
+                             "' is baked anew");
+    return nullptr;
+}
+
+void NavMesh::WriteCached(std::uint64_t key, const detail::TileData& tile) {
+    if (!_writes->writable || !_writes->inFlight.insert(key).second) return;
+    WriteInBackground(_writes, key, detail::BakeCacheFile(_cacheFolder, key),
+                      detail::EncodeBakeCache(key, tile))
+        .Forget();
 }
 
 void NavMesh::Remove(NavMeshId id) {

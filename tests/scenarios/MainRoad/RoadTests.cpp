@@ -6,6 +6,7 @@
 // hash must be the committed one (expected-state-hash.txt) on every run, whichever backend served it.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cctype>
 #include <cstdlib>
@@ -238,6 +239,38 @@ TEST(CorvelReplay, TheLevelRunAtHalfTheFrameRateGivesItsCommittedHash) {
     ASSERT_TRUE(expected.count("1/30")) << "no committed hash for 1/30";
     EXPECT_EQ(s.hash, expected.at("1/30")) << "the level run's state hash at 1/30 moved";
     ExpectTheBoughtWeaponClearsTheLevel(s);
+}
+
+// Each file of a folder by name, with the file's identity: a file written again (the cache writes
+// by replacing) is a new one.
+std::map<std::string, ino_t> FilesOf(const std::filesystem::path& folder) {
+    std::map<std::string, ino_t> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        struct stat info {};
+        if (::stat(entry.path().c_str(), &info) == 0) files[entry.path().filename().string()] = info.st_ino;
+    }
+    return files;
+}
+
+// The level's navigation meshes read from the cache an earlier run left (not baked, nothing
+// rewritten): the run is the same, to its committed hash.
+TEST(CorvelReplay, TheLevelRunOnTheNavigationCacheOfAnEarlierRunGivesItsCommittedHash) {
+    TempDir earlier("corvel-replay-bake");
+    const Story baked = PlayRoad(earlier, {});
+    ASSERT_EQ(baked.status, 0) << baked.out;
+    const auto cache = earlier / "game" / "navcache";
+    ASSERT_TRUE(std::filesystem::is_directory(cache)) << "the first run kept no navigation cache";
+    ASSERT_FALSE(FilesOf(cache).empty());
+
+    TempDir dir("corvel-replay-cached");
+    std::filesystem::create_directories(dir / "game");
+    std::filesystem::copy(cache, dir / "game" / "navcache", std::filesystem::copy_options::recursive);
+    const auto before = FilesOf(dir / "game" / "navcache");
+    const Story s = PlayRoad(dir, {});
+    ExpectTheRoadWasPlayed(s);
+    EXPECT_EQ(FilesOf(dir / "game" / "navcache"), before) << "a mesh was baked again";
+    EXPECT_EQ(ReadFile(dir / "game" / "corvel.log").find("navigation cache"), std::string::npos)
+        << ReadFile(dir / "game" / "corvel.log");
 }
 
 // Without a display the game says so on its first line and runs as on a server, the bot playing.

@@ -4,6 +4,7 @@
 // world.Module<nav::NavMesh>().
 
 #include <cstdint>
+#include <filesystem>
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
@@ -23,7 +24,9 @@ class NavMeshAgent;
 
 namespace detail {
 struct MeshData;
-}
+struct TileData;
+struct CacheWrites;
+}  // namespace detail
 
 // Names one mesh added to the module; 0 is never a mesh.
 using NavMeshId = std::uint32_t;
@@ -57,6 +60,21 @@ public:
     NavMeshId Add(const std::string& name, const NavMeshBuildSettings& settings,
                   const std::vector<glm::vec3>& vertices, const std::vector<int>& indices,
                   const std::vector<int>& triangleAreas);
+    // Baking is most of the cost of a level's load, so with a cache folder each bake is kept there
+    // in a file named by a hash of exactly what the bake reads (the triangles, their areas, the
+    // settings, and the layout version of the file), and a later Add of the same input reads the
+    // file instead: the same mesh, answering every query as the bake would. Changed geometry or
+    // settings miss the file and bake anew. A file that cannot be used (cut short, damaged,
+    // foreign, of another version) is reported in the engine log and baked anew, the new file
+    // replacing it; a folder that cannot be written is reported once, and meshes are baked at every
+    // Add from then on. No cache folder (the default): every Add bakes.
+    // The file is written on a worker (Add does not wait for the disk); the report of a failed
+    // write comes in a later frame's Continuations. A file appears complete or not at all.
+    void SetCacheFolder(std::filesystem::path folder);
+    const std::filesystem::path& CacheFolder() const { return _cacheFolder; }
+    // How many meshes were baked (the Adds that did not read their mesh from the cache).
+    std::size_t BakeCount() const { return _bakes; }
+
     // Removes a mesh (no effect for an unknown id). Agents on it lose their path and are off the
     // mesh until a mesh is found under them again.
     void Remove(NavMeshId id);
@@ -105,6 +123,9 @@ private:
         std::unique_ptr<detail::MeshData> data;
     };
     void MoveAgents();
+    std::unique_ptr<detail::MeshData> ReadCached(const std::string& name,
+                                                 const NavMeshBuildSettings& settings, std::uint64_t key);
+    void WriteCached(std::uint64_t key, const detail::TileData& tile);
 
     engine::World* _world;
     std::vector<Entry> _meshes;
@@ -114,6 +135,9 @@ private:
     std::size_t _removedAgents = 0;
     bool _movingAgents = false;
     loop::PhaseHandle _updateHandle;
+    std::filesystem::path _cacheFolder;
+    std::shared_ptr<detail::CacheWrites> _writes;  // shared with the writes in flight
+    std::size_t _bakes = 0;
 };
 
 }  // namespace platform::nav

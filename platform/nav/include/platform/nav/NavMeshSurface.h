@@ -41,7 +41,9 @@ public:
     // than 100 km from the origin, or a grid too fine for its bounds. Geometry with nothing walkable
     // builds no mesh (MeshId() 0) and says so in the engine log.
     // Cost: a build voxelises the geometry's bounds at cellSize (a 100 m square level at the default
-    // cell is about 360 000 cells, some tens of milliseconds); do it at load, not per frame.
+    // cell is about 360 000 cells, some tens of milliseconds); do it at load, not per frame. Where
+    // the world's NavMesh has a cache folder, a build of geometry and settings baked before reads
+    // that bake instead (see NavMesh::SetCacheFolder).
     void Build();
     // Takes the mesh away (queries stop finding it).
     void RemoveData();
