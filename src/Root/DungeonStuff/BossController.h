@@ -1,20 +1,6 @@
 #pragma once
 
-// BossController: the dungeon's own boss, driven neither by the NPC package nor by a behaviour
-// tree. It keeps its own health, patrols a path while the player is away, chases and punches him
-// when it sees him, guards after a series of hits, goes berserk when hurt, and on death opens the
-// exit portal and reports the kill to the missions (KillEnemy on the level's signal bus; no count
-// at the level hub, no cubes, no defeat record).
-//
-// Timing: while active, a status update every updateStatusTime seconds of game time (the frame
-// time summed); the guard window (tookDamage) closes damageCooldown game seconds after it opened,
-// active or not. The waits inside a hit (200 ms flash, 500 ms block) and the 5000 ms berserk spell
-// run on real time and belong to the component. Sound and patrol draws come from the world's AI
-// random source. Main thread only.
-//
-// A hit (TakeDamage) is ignored while the boss is inactive: before its wake-up animation ends
-// (BossAwake) and after its death. Every fifth counted hit still hurts and then opens the guard
-// window, during which hits are blocked.
+// BossController: the dungeon's own boss, driven neither by the NPC package nor by a behaviour tree.
 
 #include <glm/glm.hpp>
 #include <limits>
@@ -44,6 +30,11 @@ namespace ZQ::Scripts::Root::DungeonStuff {
 class BossPathController;
 class PortalTrigger;
 
+// It keeps its own health, patrols a path while the player is away, chases and punches him when it
+// sees him, guards after a series of hits, goes berserk when hurt, and on death opens the exit portal
+// and reports the kill to the missions (KillEnemy on the level's signal bus; no count at the level
+// hub, no cubes, no defeat record). Sound and patrol draws come from the world's AI random source.
+// Main thread only.
 class BossController final : public platform::engine::Behaviour,
                              public platform::particles::IParticleCollisionHandler,
                              public ZQ::Scripts::Root::Player::IBossController {
@@ -61,7 +52,8 @@ public:
     int bossHealth = 500;
     BossState bossState = BossState::Idle;
     float attackRange = 5.0f;
-    float tacticalRange = 10.0f;    // notice distance and reach of the sight ray
+    float tacticalRange = 10.0f;  // notice distance and reach of the sight ray
+    // While active, a status update every updateStatusTime seconds of game time (the frame time summed).
     float updateStatusTime = 0.2f;  // game seconds between status updates
     float timer = 0.0f;
     platform::engine::ObjectRef<platform::engine::Transform> player;  // the player controller's, at start
@@ -75,6 +67,7 @@ public:
     float distance = std::numeric_limits<float>::infinity();  // at the last status update
     float attackStopDistance = 3.0f;                          // also the punch's reach
     float idleStopDistance = 0.0f;
+    // The guard window closes damageCooldown game seconds after it opened, active or not.
     bool tookDamage = false;      // the guard window is open
     float damageCooldown = 3.0f;  // game seconds
     float damageCooldownTimer = 0.0f;
@@ -103,6 +96,10 @@ public:
     void Update() override;
     void DeclareMessages(platform::engine::MessageBinder& m) override;
 
+    // Ignored while the boss is inactive: before its wake-up animation ends (BossAwake) and after its
+    // death. Every fifth counted hit still hurts and then opens the guard window, during which hits are
+    // blocked. The waits inside a hit (200 ms flash, 500 ms block) and the 5000 ms berserk spell run on
+    // real time and belong to the component.
     void TakeDamage(int bulletDamage) override;
     // The punch clip's animation event: lands when the last measured distance is within reach.
     void DamageTime();

@@ -1,20 +1,6 @@
 #pragma once
 
-// A signal handler: a callable taking the ISignal. Handlers made from a receiver and one of its
-// methods compare equal when they name the same receiver and the same method, even when made
-// separately, so a receiver unsubscribes with a freshly made handler:
-//
-//     bus.Subscribe<KillEnemy>(SignalDelegate(this, &MissionHandler::OnSignal));
-//     bus.Unsubscribe<KillEnemy>(SignalDelegate(this, &MissionHandler::OnSignal));
-//
-// A handler made from a plain function object is equal only to its own copies; the copies share
-// that one function object. A default-made handler is null (false in a boolean test); the bus
-// ignores it. A moved-from handler is null.
-//
-// A receiver handler holds the receiver and the method by value, so making and copying one never
-// allocates: four words, of which a bus keeps thousands in one array.
-//
-// The receiver is borrowed, not owned: it must unsubscribe before it is destroyed.
+// A signal handler: a callable taking the ISignal.
 
 #include <array>
 #include <cstddef>
@@ -31,10 +17,22 @@
 
 namespace Corvel::Domain::Services::EventDispatcher {
 
+// Handlers made from a receiver and one of its methods compare equal when they name the same
+// receiver and the same method, even when made separately, so a receiver unsubscribes with a freshly
+// made handler:
+//
+//     bus.Subscribe<KillEnemy>(SignalDelegate(this, &MissionHandler::OnSignal));
+//     bus.Unsubscribe<KillEnemy>(SignalDelegate(this, &MissionHandler::OnSignal));
+//
+// A receiver handler holds the receiver and the method by value, so making and copying one never
+// allocates: four words, of which a bus keeps thousands in one array. The receiver is borrowed, not
+// owned: it must unsubscribe before it is destroyed.
 class SignalDelegate {
 public:
     using Function = std::function<void(const ISignal&)>;
 
+    // A default-made handler is null (false in a boolean test); the bus ignores it. A moved-from handler
+    // is null.
     SignalDelegate() noexcept : _method{} {}
 
     template <class Object, class Receiver>
@@ -48,7 +46,8 @@ public:
                                                                     const)
         : SignalDelegate(static_cast<const Receiver*>(object), method, 0) {}
 
-    // A handler bound to no receiver method; equal only to copies of itself.
+    // A handler bound to no receiver method, made from a plain function object; equal only to its own
+    // copies, which share that one function object.
     explicit SignalDelegate(Function function) : _method{} {
         if (!function) return;
         auto shared = std::make_shared<const Function>(std::move(function));
