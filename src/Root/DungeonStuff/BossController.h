@@ -51,26 +51,26 @@ public:
     platform::engine::ObjectRef<platform::render::SkinnedMeshRenderer> bossMeshRenderer;  // first in children
     int bossHealth = 500;
     BossState bossState = BossState::Idle;
-    float attackRange = 5.0f;
+    float attackRange = 5.0f;     // metres
     float tacticalRange = 10.0f;  // notice distance and reach of the sight ray
     // While active, a status update every updateStatusTime seconds of game time (the frame time summed).
     float updateStatusTime = 0.2f;  // game seconds between status updates
-    float timer = 0.0f;
+    float timer = 0.0f;             // game seconds since the last status update
     platform::engine::ObjectRef<platform::engine::Transform> player;  // the player controller's, at start
     platform::engine::ObjectRef<Player::IPlayerHealth> playerHealth;  // on the player, at start
     bool isInArea = false;
     bool isInAttackRange = false;
     int punchDamage = 30;
-    float tacticalSpeed = 10.0f;
-    float attackSpeed = 5.0f;
-    float idleSpeed = 3.0f;
+    float tacticalSpeed = 10.0f;                              // metres per second (the agent's speed)
+    float attackSpeed = 5.0f;                                 // metres per second
+    float idleSpeed = 3.0f;                                   // metres per second
     float distance = std::numeric_limits<float>::infinity();  // at the last status update
-    float attackStopDistance = 3.0f;                          // also the punch's reach
-    float idleStopDistance = 0.0f;
+    float attackStopDistance = 3.0f;                          // metres; also the punch's reach
+    float idleStopDistance = 0.0f;                            // metres
     // The guard window closes damageCooldown game seconds after it opened, active or not.
-    bool tookDamage = false;      // the guard window is open
-    float damageCooldown = 3.0f;  // game seconds
-    float damageCooldownTimer = 0.0f;
+    bool tookDamage = false;                      // the guard window is open
+    float damageCooldown = 3.0f;                  // game seconds
+    float damageCooldownTimer = 0.0f;             // game seconds the guard window has been open
     platform::engine::LayerMask playerLayer = 0;  // authored: what the sight ray tests
     float fieldOfViewAngle = 120.0f;              // degrees, full width
     bool isBerzerk = false;

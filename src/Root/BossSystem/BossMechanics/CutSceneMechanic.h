@@ -84,10 +84,10 @@ private:
     void StartWhiteFlash();
     platform::async::Task<> Closing();
 
-    float _animtime = 3.0f;
+    float _animtime = 3.0f;  // seconds (frame time) left of the strike
     Corvel::Domain::Services::Audio::IAudioService* _audioService = nullptr;  // app-wide; none in bare scenes
-    float _currentClicks = 0.0f;
-    float _currentTime = 0.0f;
+    float _currentClicks = 0.0f;  // taps, decaying by two a second
+    float _currentTime = 0.0f;    // seconds (frame time) left to tap
     bool _plaeydSound = false;
     platform::tween::TweenOwner _tweens;
 };

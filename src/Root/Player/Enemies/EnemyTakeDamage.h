@@ -31,8 +31,8 @@ public:
     // The attacker of alert hits: the player at start; the player's hit path overwrites it.
     platform::engine::ObjectRef<platform::engine::Transform> playerTransform;
     platform::engine::ObjectRef<platform::physics::BoxCollider> headShotCollider;  // authored, may be empty
-    float damageAmount = 0.0f;                                                     // the last reported hit
-    EnemyDefeatedData enemyDefeatedData;                                           // handed over at death
+    float damageAmount = 0.0f;            // hit points: the last reported hit
+    EnemyDefeatedData enemyDefeatedData;  // handed over at death
 
     // Adds the listeners (removed when the component goes) and arms the head shot 1000 ms of real time
     // later; the arming runs on its own and does nothing once the collider is gone.

@@ -32,11 +32,11 @@ public:
         virtualCameras;  // animation and door
     platform::engine::ObjectRef<LevelManager> _levelManager;
     platform::engine::ObjectRef<MissionSceneObject> _missionSceneObject;
-    float cameraInBlendTime = 2.0f;
-    float cameraOutBlendTime = 2.0f;
-    float timeToWaitForAction = 1.0f;
-    float timeForCameraEvent = 3.0f;
-    float normalBlendTime = 0.1f;
+    float cameraInBlendTime = 2.0f;    // seconds
+    float cameraOutBlendTime = 2.0f;   // seconds
+    float timeToWaitForAction = 1.0f;  // seconds
+    float timeForCameraEvent = 3.0f;   // seconds
+    float normalBlendTime = 0.1f;      // seconds
     std::shared_ptr<platform::engine::AudioClipAsset> eventAudioFX;
     platform::engine::ObjectRef<platform::audio::AudioSource> _audioSource;
     bool useExtraTrigger = false;

@@ -26,8 +26,8 @@ struct GrenadeBlast {
     platform::engine::Component& grenade;  // destroys the boxes, writes the log, hurts the player
     Kind kind;
     glm::vec3 centre;
-    float radius;
-    float power;
+    float radius;  // metres
+    float power;   // newtons: the blast's push
     int damage;
     const platform::engine::ObjectRef<platform::engine::Transform>& attacker;  // the enemies' attacker
     bool damagesPlayer;

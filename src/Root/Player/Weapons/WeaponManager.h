@@ -80,8 +80,8 @@ public:
     WeaponId iDbyIndex = WeaponId::ColtPeacemaker;
 
     // ---- animation blend values
-    float weaponSizeIndex = 0;
-    float meeleeTypeIndex = 0;
+    float weaponSizeIndex = 0;  // 0..1: the animator's blend value
+    float meeleeTypeIndex = 0;  // 0..1: the animator's blend value
 
     // ---- hit settings (scene data)
     bool hitEnemiesWithRaycast = true;
@@ -91,8 +91,8 @@ public:
     platform::engine::ObjectRef<platform::engine::Transform> FPVCamera;
 
     // ---- flame check
-    float updateTimer = 0.3f;  // seconds
-    float updateTimerCounter = 0;
+    float updateTimer = 0.3f;      // seconds
+    float updateTimerCounter = 0;  // seconds gathered since the last check
 
     // ---- set by the character's rig hand-over
     platform::engine::ObjectRef<Rig> rig;

@@ -33,7 +33,7 @@ public:
     float CurrentHealth() const { return _currentHealth / _health; }
     int Lives() const { return _lives; }
 
-    float _health = 100.0f;  // authored: what CurrentHealth divides by
+    float _health = 100.0f;  // authored: hit points, what CurrentHealth divides by
     int _lives = 1;          // authored: bars that may still be lost before death
     platform::engine::Event<> OnDeath;
     platform::engine::Event<int> OnLiveLost;        // lives left: at start and whenever a bar is lost

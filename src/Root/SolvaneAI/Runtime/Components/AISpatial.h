@@ -64,12 +64,12 @@ public:
     bool IsWatching() const { return IsRoutineRunning(_checkForLineOfSightRoutine); }
 
     platform::engine::ObjectRef<platform::physics::SphereCollider> _collider;  // authored
-    float _fieldOfView = 90.0f;                                                // authored
-    platform::engine::LayerMask _lineOfSightLayers = 0;                        // authored
-    platform::engine::LayerMask _coverLayers = 0;                              // authored
-    platform::engine::ObjectRef<platform::nav::NavMeshAgent> Agent;            // authored
-    float _minPlayerDistance = 5.0f;                                           // authored, 1 to 10
-    float _minObstacleHeight = 1.25f;                                          // authored, 0 to 5
+    float _fieldOfView = 90.0f;  // authored: radians, the sight cone is cos(_fieldOfView) wide
+    platform::engine::LayerMask _lineOfSightLayers = 0;              // authored
+    platform::engine::LayerMask _coverLayers = 0;                    // authored
+    platform::engine::ObjectRef<platform::nav::NavMeshAgent> Agent;  // authored
+    float _minPlayerDistance = 5.0f;                                 // authored, 1 to 10 metres
+    float _minObstacleHeight = 1.25f;                                // authored, 0 to 5 metres
     float _updateFrequency = 0.25f;  // authored, 0.01 to 1: seconds of game time between passes
     float _coverSensitivity = 0.0f;  // authored, -1 to 1: lower is a better hiding spot
 
