@@ -20,6 +20,7 @@
 #include "Shared/Key.h"
 #include "Shared/Mission.h"
 #include "Shared/MissionIDs.h"
+#include "platform/core/Assert.h"
 #include "platform/di/Inject.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/FieldsForward.h"
@@ -120,6 +121,12 @@ private:
 
     Entry AppendEntry(std::shared_ptr<MissionObject> missionObject);
     void RemoveEntry(std::size_t position);
+    // The four lists and the serials hold one element per active entry.
+    bool ListsInStep() const {
+        const std::size_t n = _entries.size();
+        return _activeMissionObjects.size() == n && _activeMissionsIndex.size() == n &&
+               _activeMissionsStep.size() == n && _enemiesKilledList.size() == n;
+    }
     std::optional<std::size_t> Find(Entry entry) const;
     const Corvel::Shared::Mission* CurrentMission(Entry entry) const;
     const Corvel::Shared::ActionOnMissions* CurrentStep(Entry entry) const;

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "Domain/Services/EventDispatcher/ISignal.h"
+#include "platform/core/Assert.h"
 
 namespace Corvel::Domain::Services::EventDispatcher {
 
@@ -88,7 +89,10 @@ public:
 
     // The handler may destroy or move this object while it runs (a bus that grows its storage);
     // the call reads nothing of it afterwards.
-    void operator()(const ISignal& signal) const { _kind->invoke(*this, signal); }
+    void operator()(const ISignal& signal) const {
+        CORVEL_ASSERT(_kind != nullptr, "a null signal handler was called");
+        _kind->invoke(*this, signal);
+    }
     explicit operator bool() const { return _kind != nullptr; }
 
     bool operator==(const SignalDelegate& other) const {
@@ -162,6 +166,7 @@ private:
 
     // Moves other into this handler, which holds no function, and leaves other null.
     void Take(SignalDelegate& other) noexcept {
+        CORVEL_ASSERT(!IsFunction(), "a handler that still holds a function object was moved into");
         _kind = other._kind;
         _target = other._target;
         if (other.IsFunction()) {
