@@ -20,7 +20,6 @@
 #include "Shared/Key.h"
 #include "Shared/Mission.h"
 #include "Shared/MissionIDs.h"
-#include "platform/core/Assert.h"
 #include "platform/di/Inject.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/FieldsForward.h"
