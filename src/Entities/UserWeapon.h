@@ -1,13 +1,7 @@
 #pragma once
 
-// A weapon for play and display: its catalogue weapon, the backend inventory instance id (for an
-// empty-slot placeholder "fakeInstance" followed by the slot number), the persisted state and the
-// multipliers of its bought modifiers.
-//
-// Owned weapons are shared by reference (std::shared_ptr): the weapon repository keeps them in one
-// list and hands out those very objects, so a change made through any holder (the store raising the
-// level) is what the repository's UpdateWeapon stores. The constructor sets the three multipliers
-// to 1; whoever builds the object sets them afterwards (SetModifierHolder).
+// A weapon for play and display: its catalogue weapon, the backend inventory instance id, the
+// persisted state and the multipliers of its bought modifiers.
 
 #include <map>
 #include <string>
@@ -22,10 +16,17 @@
 
 namespace Corvel::Entities {
 
+// Owned weapons are shared by reference (std::shared_ptr): the weapon repository keeps them in one
+// list and hands out those very objects, so a change made through any holder (the store raising the
+// level) is what the repository's UpdateWeapon stores.
 class UserWeapon : public IInventoryItem {
 public:
+    // The backend inventory instance id; for an empty-slot placeholder "fakeInstance" followed by the
+    // slot number.
     std::string InstanceId;
 
+    // Sets the three multipliers to 1; whoever builds the object sets them afterwards
+    // (SetModifierHolder).
     UserWeapon(WeaponItem w, std::string instanceId, Entities::WeaponState weaponState,
                Shared::WeaponModifier modifier)
         : InstanceId(std::move(instanceId)),

@@ -1,16 +1,7 @@
 #pragma once
 
 // The application installer: a component of the first scene that fills the application-wide
-// container once for the whole run (see the engine's ApplicationInstaller). Its authored fields
-// name the configuration assets (addresses in the asset catalogue, loaded at once when it installs)
-// and the audio manager of the application's object; the program's own parts come from the world's
-// HostServices. Binding order: the paid-edition link (id LinkToPaidVersion, made on first request),
-// the services, input, audio, analytics, internet, leaderboards, rate-us, purchases, ads, offerwall,
-// icons, transitions, power-ups, the player, levels, loading, splash and notifications
-// sub-installers, then Initialization (the windows of every scene, the preload, the start-up
-// sequence last). A missing part or asset is a ContentError naming it; nothing is half bound.
-//
-// It also forwards the application's pause and resume to the ad-mediation SDK.
+// container once for the whole run (see the engine's ApplicationInstaller).
 
 #include <memory>
 #include <string>
@@ -24,6 +15,9 @@
 
 namespace Corvel::Root::Installers {
 
+// Its authored fields name the configuration assets (addresses in the asset catalogue, loaded at once
+// when it installs) and the audio manager of the application's object; the program's own parts come
+// from the world's HostServices.
 class AppInstaller final : public platform::engine::ApplicationInstaller {
 public:
     static constexpr const char* DefaultLinkToPaidVersion = "https://corvel.example/full-edition";
@@ -46,7 +40,13 @@ public:
     // Developer setting: binds the cheats (CheatCode). Off in shipped content.
     bool _developerCheats = false;
 
+    // Binding order: the paid-edition link (id LinkToPaidVersion, made on first request), the services,
+    // input, audio, analytics, internet, leaderboards, rate-us, purchases, ads, offerwall, icons,
+    // transitions, power-ups, the player, levels, loading, splash and notifications sub-installers, then
+    // Initialization (the windows of every scene, the preload, the start-up sequence last). A missing
+    // part or asset is a ContentError naming it; nothing is half bound.
     void InstallBindings(platform::di::Container& application) override;
+    // Forwards the application's pause and resume to the ad-mediation SDK.
     void OnApplicationPause(bool paused) override;
 
     static void DescribeFields(platform::engine::ComponentTypeBuilder<AppInstaller>& f);

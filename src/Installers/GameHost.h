@@ -1,14 +1,6 @@
 #pragma once
 
-// The program's own parts, made once per run and handed to the application installer through the
-// world's HostServices: the backend (inside the process on a data folder, or a corvel-backend on a
-// port of 127.0.0.1), its client and the game-services sign-in, the web client and the outside-SDK
-// stand-ins with their settings from <content>/sdk (what they keep goes under the data folder), the
-// calendar, and the process-wide connection probes and purchase manager.
-//
-// Make it after the world and before the first scene; it must outlive the world (destroy the world
-// first). Throws what the backend throws when it cannot start, SdkSettingsError or WebTableError
-// for bad settings files.
+// The program's own parts, made once per run.
 
 #include <filesystem>
 #include <memory>
@@ -35,8 +27,16 @@ struct GameHostOptions {
     platform::loop::ICalendarClock* calendar = nullptr;
 };
 
+// They are handed to the application installer through the world's HostServices: the backend (inside
+// the process on a data folder, or a corvel-backend on a port of 127.0.0.1), its client and the
+// game-services sign-in, the web client and the outside-SDK stand-ins with their settings from
+// <content>/sdk (what they keep goes under the data folder), the calendar, and the process-wide
+// connection probes and purchase manager.
 class GameHost {
 public:
+    // Make it after the world and before the first scene; it must outlive the world (destroy the world
+    // first). Throws what the backend throws when it cannot start, SdkSettingsError or WebTableError for
+    // bad settings files.
     GameHost(platform::engine::World& world, GameHostOptions options);
     ~GameHost();
     GameHost(const GameHost&) = delete;

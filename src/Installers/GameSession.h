@@ -1,18 +1,6 @@
 #pragma once
 
-// One run of the game on a loop: the world on the game's content and data folder, the program's
-// parts (GameHost), every type registered, and the first scene "Start" asked for, whose
-// application installer composes the game and starts the start-up sequence. The caller steps the
-// loop (on the wall clock, or on virtual time in tests and fast runs); the world ends with the
-// session (preferences saved, every object destroyed), then the program's parts.
-//
-// The data folder belongs to one session at a time, across processes: it is locked (see
-// platform/core/FolderLock.h) before anything in it is read, for the session's whole life.
-//
-// Throws GameStartError, one line naming the file and the cause, when the game cannot start on its
-// data folder: another game holds it, it cannot be written, the preferences store or the device
-// identifier exists but cannot be read, or the backend cannot open its files; what the host or the
-// first scene's request throw for other faults (bad settings files).
+// One run of the game on a loop.
 
 #include <filesystem>
 #include <memory>
@@ -35,7 +23,9 @@ class ICalendarClock;
 
 namespace Corvel::Root::Installers {
 
-// The game cannot start on its data folder (see above).
+// The game cannot start on its data folder; the message is one line naming the file and the cause:
+// another game holds the folder, it cannot be written, the preferences store or the device
+// identifier exists but cannot be read, or the backend cannot open its files.
 class GameStartError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -49,10 +39,19 @@ struct GameSessionOptions {
     platform::loop::ICalendarClock* calendar = nullptr;  // see GameHostOptions
 };
 
+// The world on the game's content and data folder, the program's parts (GameHost), every type
+// registered, and the first scene "Start" asked for, whose application installer composes the game
+// and starts the start-up sequence. The caller steps the loop (on the wall clock, or on virtual time
+// in tests and fast runs); the world ends with the session (preferences saved, every object
+// destroyed), then the program's parts.
 class GameSession {
 public:
     static constexpr const char* FirstScene = "Start";
 
+    // Locks the data folder (see platform/core/FolderLock.h) before anything in it is read, for the
+    // session's whole life: it belongs to one session at a time, across processes. Throws GameStartError
+    // when the game cannot start on its data folder; what the host or the first scene's request throw
+    // for other faults (bad settings files).
     GameSession(platform::loop::MainLoop& loop, const GameSessionOptions& options);
     ~GameSession();
     GameSession(const GameSession&) = delete;

@@ -1,13 +1,6 @@
 #pragma once
 
-// Names of the shared enumerations. Several enumerations travel as text (weapon ids, currency
-// and ammunition names in reward lines and analytics), and record text forms write an
-// enumeration by its value name, so every enumeration of the shared layer names its values once,
-// in a platform::json::DescribeEnum specialisation beside its declaration; these helpers read it.
-// Values are numbered from 0 without gaps, in the order of the names.
-//
-// A value outside the table is written as its decimal number, and a decimal text parses as that
-// number whether or not a value carries it (an empty weapon slot's id is its slot number).
+// Names of the shared enumerations.
 
 #include <charconv>
 #include <cstdint>
@@ -21,6 +14,12 @@
 
 namespace Corvel::Shared {
 
+// Several enumerations travel as text (weapon ids, currency and ammunition names in reward lines and
+// analytics), and record text forms write an enumeration by its value name, so every enumeration of
+// the shared layer names its values once, in a platform::json::DescribeEnum specialisation beside its
+// declaration; these helpers read it. Values are numbered from 0 without gaps, in the order of the
+// names. A value outside the table is written as its decimal number, and a decimal text parses as
+// that number whether or not a value carries it (an empty weapon slot's id is its slot number).
 template <class E>
 concept NamedEnum = platform::json::DescribedEnum<E>;
 

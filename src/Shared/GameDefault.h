@@ -1,16 +1,6 @@
 #pragma once
 
 // The game's build constants, default settings, sound keys and three process-wide values.
-//
-// The sound keys are the names of clip assets in the sound and music libraries; renaming a key
-// silences its sound. The weapon sound keys are named Weapon{Reload,Fire,Ready} + the weapon word
-// (the fire key of DesertEagle is WeaponFireLaserDesertEagle); the word BrowningHighPower differs
-// from the weapon id BrowningHiPower, and both spellings stand.
-//
-// Static values: GameStatus (0 at load; 1 once the start-up has loaded the menu scene, never set
-// back) and ShouldOpenWindow (None at load) live for the whole process and survive scene loads.
-// They are read and written on the main thread only. Tests put them back with
-// ResetProcessWideState() (Shared/ProcessWideState.h).
 
 #include <array>
 #include <string>
@@ -40,6 +30,10 @@ struct GameDefault {
     static constexpr bool UseWeaponSlots = true;
     static constexpr int WeaponSlots = 5;
 
+    // The sound keys are the names of clip assets in the sound and music libraries; renaming a key
+    // silences its sound. The weapon sound keys are named Weapon{Reload,Fire,Ready} + the weapon word (the
+    // fire key of DesertEagle is WeaponFireLaserDesertEagle); the word BrowningHighPower differs from the
+    // weapon id BrowningHiPower, and both spellings stand.
     // ---- weapon sound keys
     static constexpr const char* WeaponReloadGunGlock = "M1911_reload";
     static constexpr const char* WeaponFireGunGlock = "M1911_fire";
@@ -121,7 +115,11 @@ struct GameDefault {
     };
 
     // ---- process-wide values (main thread only)
+    // These live for the whole process and survive scene loads. Tests put them back with
+    // ResetProcessWideState() (Shared/ProcessWideState.h).
+    // 0 at load; 1 once the start-up has loaded the menu scene, never set back.
     static inline int GameStatus = 0;
+    // None at load.
     static inline ForceLoad ShouldOpenWindow = ForceLoad::None;
 
     // The weapon ids of the store, in store order (each the name of a WeaponID::ID value).

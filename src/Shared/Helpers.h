@@ -2,13 +2,6 @@
 
 // Rich-text colour wrappers for log lines, and the digit test that tells an empty weapon slot
 // (its id is the slot number as text) from a weapon id.
-//
-// Every wrapper returns "<color=#rrggbb>" + text + "</color>" followed by one line feed, so the
-// line feed is always the last character. The result is part of visible text in one place (the
-// window service's "... is not registered" error), so the colours are fixed values.
-//
-// Threading: the colour table is built on first use (thread-safe static) and only read afterwards;
-// every function may be called from any thread.
 
 #include <cstdint>
 #include <map>
@@ -19,6 +12,8 @@
 
 namespace Corvel::Shared {
 
+// Threading: the colour table is built on first use (thread-safe static) and only read afterwards;
+// every function may be called from any thread.
 struct Helpers {
     Helpers() = delete;
 
@@ -39,6 +34,9 @@ struct Helpers {
     // Colour name -> "#" and six lower-case hexadecimal digits.
     static const std::map<std::string, std::string, std::less<>>& DebugColorDark();
 
+    // Every wrapper returns "<color=#rrggbb>" + text + "</color>" followed by one line feed, so the line
+    // feed is always the last character. The result is part of visible text in one place (the window
+    // service's "... is not registered" error), so the colours are fixed values.
     static std::string Color(std::string_view value, DebugColors color);
     static std::string Return(std::string_view value);
     static std::string ColorLog(std::string_view value, DebugColors color);

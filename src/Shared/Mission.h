@@ -1,14 +1,6 @@
 #pragma once
 
 // Missions as authored in the mission assets of the content, run by the mission runner.
-//
-// Mission: one mission of a quest line: its steps (Actions, run in list order) and the actions run
-// once when the last step is done (OnCompleteActions). Name, Description and CustomText are
-// localisation keys. ActionOnMissions: one step or completion action; every member is zero or
-// empty by default, so a new action is a Kill of Any enemy with amount 0 and id 0.
-//
-// Both are plain classes with public fields, read from the content in the public-fields JSON form;
-// a list the text omits or gives as null reads as empty.
 
 #include <string>
 #include <vector>
@@ -22,6 +14,9 @@
 
 namespace Corvel::Shared {
 
+// One step or completion action; every member is zero or empty by default, so a new action is a Kill
+// of Any enemy with amount 0 and id 0. Like Mission, a plain class with public fields, read from the
+// content in the public-fields JSON form.
 class ActionOnMissions {
 public:
     MissionIDs MissionID{};        // the kind of action
@@ -35,11 +30,16 @@ public:
     bool SendAsID = false;         // Kill: spawn the step's enemies by object id ID, not by kind
 };
 
+// One mission of a quest line. A plain class with public fields, read from the content in the
+// public-fields JSON form; a list the text omits or gives as null reads as empty.
 class Mission {
 public:
+    // Name, Description and CustomText (of the actions) are localisation keys.
     std::string Name;
     std::string Description;
+    // The steps, run in list order.
     std::vector<ActionOnMissions> Actions;
+    // Run once when the last step is done.
     std::vector<ActionOnMissions> OnCompleteActions;
     std::string Reward;  // a plain label shown after "Mission Completed: you get "
 };

@@ -1,12 +1,7 @@
 #pragma once
 
 // The hash code of a described record, consistent with its member-wise equality
-// (platform::json::MembersEqual): it combines the record's type with every described member, so
-// records that compare equal hash equal. Lists and icons held through std::shared_ptr hash by
-// identity, as they compare; floats hash 0 and -0 alike.
-//
-// Light: no JSON library. Safe from any thread. Values differ between builds (std::hash), so a
-// hash code is never stored.
+// (platform::json::MembersEqual).
 
 #include <cstddef>
 #include <functional>
@@ -22,6 +17,10 @@
 
 namespace Corvel::Shared {
 
+// It combines the record's type with every described member, so records that compare equal hash
+// equal. Lists and icons held through std::shared_ptr hash by identity, as they compare; floats hash
+// 0 and -0 alike. Light: no JSON library. Safe from any thread. Values differ between builds
+// (std::hash), so a hash code is never stored.
 template <platform::json::DescribedRecord R>
 std::size_t RecordHash(const R& record);
 

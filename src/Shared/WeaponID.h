@@ -1,13 +1,6 @@
 #pragma once
 
-// Weapon identifiers. A weapon id crosses every boundary of the system as text equal to the value
-// name (backend catalogue item id, owned weapon id, equipped slot, store list, weapon-table key);
-// the numbers are stored in scene-authored data (weapon-table rows, pickups, level rewards), so
-// neither a name nor a number may ever change. `Unarmed` is the empty hand and `Throwable` the
-// temporary slot of a thrown object: neither is a catalogue weapon.
-//
-// Text and number: EnumToText(id) gives the name; EnumTryParse / EnumParse read a name, and a decimal
-// text parses as that number (slot placeholders are digits).
+// Weapon identifiers.
 
 #include <cstdint>
 
@@ -19,6 +12,14 @@ namespace Corvel::Shared {
 struct WeaponID {
     WeaponID() = delete;
 
+    // A weapon id crosses every boundary of the system as text equal to the value name (backend
+    // catalogue item id, owned weapon id, equipped slot, store list, weapon-table key); the numbers are
+    // stored in scene-authored data (weapon-table rows, pickups, level rewards), so neither a name nor a
+    // number may ever change. `Unarmed` is the empty hand and `Throwable` the temporary slot of a thrown
+    // object: neither is a catalogue weapon.
+    //
+    // Text and number: EnumToText(id) gives the name; EnumTryParse / EnumParse read a name, and a decimal
+    // text parses as that number (slot placeholders are digits).
     enum class ID : std::int32_t {
         ColtPeacemaker = 0,
         GunGlock = 1,

@@ -1,17 +1,6 @@
 #pragma once
 
-// Lets an installer bind a class under every interface it implements. C++ has no run-time list of
-// a class's interfaces, so the class states them once, beside its bases:
-//
-//     class IconRepository final : public IIconDataAccess, public IPreLoaderService {
-//     public:
-//         using Interfaces = SystemUtilities::InterfaceList<IIconDataAccess, IPreLoaderService>;
-//     };
-//     InjectionHelper::BindInterfaces<IconRepository>(container).WithId(InjectionReferences::Icon)
-//         .To<IconRepository>();
-//
-// Every listed type must be a base of the class (checked at compile time). The container is a
-// template parameter: the shared centre names no container of its own.
+// Lets an installer bind a class under every interface it implements.
 
 #include <type_traits>
 #include <typeindex>
@@ -22,6 +11,16 @@ namespace Corvel::SystemUtilities {
 template <class... Interfaces>
 struct InterfaceList {};
 
+// C++ has no run-time list of a class's interfaces, so the class states them once, beside its bases:
+//
+//     class IconRepository final : public IIconDataAccess, public IPreLoaderService {
+//     public:
+//         using Interfaces = SystemUtilities::InterfaceList<IIconDataAccess, IPreLoaderService>;
+//     };
+//     InjectionHelper::BindInterfaces<IconRepository>(container).WithId(InjectionReferences::Icon)
+//         .To<IconRepository>();
+//
+// Every listed type must be a base of the class (checked at compile time).
 struct InjectionHelper {
     InjectionHelper() = delete;
 
@@ -32,6 +31,7 @@ struct InjectionHelper {
     }
 
     // container.Bind<I...>() for the interfaces T lists.
+    // The container is a template parameter: the shared centre names no container of its own.
     template <class T, class Container>
     static auto BindInterfaces(Container& container) {
         return BindAll<T, Container>(container, typename T::Interfaces{});

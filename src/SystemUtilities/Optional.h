@@ -1,18 +1,6 @@
 #pragma once
 
-// A result that may be absent. The backend read services complete with Optional<T>(result) on
-// success and an empty Optional<T>() on failure; consumers chain
-//     result.IfPresent(store).OrElseThrow(std::runtime_error("Error initializing gateway data"));
-// or  result.IfPresent(a).Else(b);   // runs exactly one of a (present) and b (absent)
-//
-// A null value counts as absent: a null pointer or smart pointer, or an empty std::optional.
-// A plain value is always present once given.
-//
-// NullOptional<T> marks an optional whose "if present" action has already run: its Else does
-// nothing. The mark travels with copies, so IfPresent may hand one back by value as an
-// Optional<T>.
-//
-// Not synchronised: an optional is built and read by one thread at a time.
+// A result that may be absent.
 
 #include <memory>
 #include <optional>
@@ -43,6 +31,14 @@ bool IsNullValue(const T& value) {
 
 }  // namespace detail
 
+// The backend read services complete with Optional<T>(result) on success and an empty Optional<T>()
+// on failure; consumers chain
+//     result.IfPresent(store).OrElseThrow(std::runtime_error("Error initializing gateway data"));
+// or  result.IfPresent(a).Else(b);   // runs exactly one of a (present) and b (absent)
+//
+// A null value counts as absent: a null pointer or smart pointer, or an empty std::optional. A plain
+// value is always present once given. Not synchronised: an optional is built and read by one thread
+// at a time.
 template <class T>
 class Optional {
 public:
@@ -96,7 +92,8 @@ private:
     std::optional<T> _value;
 };
 
-// An optional whose "if present" action has run: Else does nothing.
+// An optional whose "if present" action has run: Else does nothing. The mark travels with copies, so
+// IfPresent may hand one back by value as an Optional<T>.
 template <class T>
 class NullOptional : public Optional<T> {
 public:

@@ -1,16 +1,7 @@
 #pragma once
 
 // Turns a record's fields into a text dictionary: key = the field's name, value = the field
-// value's own text form. A weapon's inventory custom data is built with it: a weapon state at
-// level 3 with the modifiers a and b gives {"level": "3", "modifierID": "{\"Modifiers\":[\"a\",\"b\"]}"}.
-//
-// The fields are the members that T's description marks as fields (platform::json::Field), in
-// declared order; properties are not listed. Text forms: a type's own ToString() when it has one;
-// strings as they are; integers in decimal; floats in their shortest form; booleans as True and
-// False; enumerations by value name.
-//
-// A field that holds no value (a null pointer or an empty optional) cannot be turned into text:
-// it raises std::invalid_argument and no dictionary is returned. Thread-safe.
+// value's own text form.
 
 #include <map>
 #include <stdexcept>
@@ -25,9 +16,19 @@
 
 namespace Corvel::SystemUtilities {
 
+// Thread-safe.
 struct ParserHelper {
     ParserHelper() = delete;
 
+    // A weapon's inventory custom data is built with it: a weapon state at level 3 with the modifiers a
+    // and b gives {"level": "3", "modifierID": "{\"Modifiers\":[\"a\",\"b\"]}"}.
+    //
+    // The fields are the members that T's description marks as fields (platform::json::Field), in
+    // declared order; properties are not listed. Text forms: a type's own ToString() when it has one;
+    // strings as they are; integers in decimal; floats in their shortest form; booleans as True and
+    // False; enumerations by value name. A field that holds no value (a null pointer or an empty
+    // optional) cannot be turned into text: it raises std::invalid_argument and no dictionary is
+    // returned.
     template <platform::json::DescribedRecord T>
     static std::map<std::string, std::string> ParseFieldsToDictionary(const T& unitState) {
         static constexpr auto description = platform::json::Describe<T>();

@@ -1,17 +1,6 @@
 #pragma once
 
-// The base of every screen's view component. A view binds its widgets to its view model when it is
-// configured, keeping each subscription here, and may start waits that must end with it, passing
-// them the token of its cancellation source. When its object is destroyed (OnDestroy, at the end
-// of the frame in which the destruction was asked):
-//   1. the cancellation source, if one was made, is cancelled, so every wait on its token ends;
-//   2. the subscriptions are disposed in the order they were added;
-//   3. the list is emptied;
-//   4. the dispose behaviour, if one was set, is disposed.
-// If disposing a subscription raises, the walk stops there and the error leaves OnDestroy (the
-// engine reports it); steps 3 and 4 are then skipped.
-//
-// A derived view that overrides OnDestroy calls View::OnDestroy(). Loop thread only.
+// The base of every screen's view component.
 
 #include <memory>
 #include <optional>
@@ -25,6 +14,9 @@
 
 namespace Corvel::View {
 
+// A view binds its widgets to its view model when it is configured, keeping each subscription here,
+// and may start waits that must end with it, passing them the token of its cancellation source.
+// Loop thread only.
 class View : public platform::engine::Behaviour {
 public:
     // Replaces an earlier dispose behaviour.
@@ -32,6 +24,14 @@ public:
         _disposeBehavior = std::move(disposable);
     }
 
+    // At the end of the frame in which the destruction was asked:
+    //   1. the cancellation source, if one was made, is cancelled, so every wait on its token ends;
+    //   2. the subscriptions are disposed in the order they were added;
+    //   3. the list is emptied;
+    //   4. the dispose behaviour, if one was set, is disposed.
+    // If disposing a subscription raises, the walk stops there and the error leaves OnDestroy (the engine
+    // reports it); steps 3 and 4 are then skipped. A derived view that overrides OnDestroy calls
+    // View::OnDestroy().
     void OnDestroy() override;
 
     std::size_t SubscriptionCount() const { return _disposables.size(); }

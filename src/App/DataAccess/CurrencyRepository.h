@@ -1,14 +1,7 @@
 #pragma once
 
 // The wallet (ICurrencyDataAccess and IPreLoaderService under Currency 21): every balance of the
-// player, read from the backend at start-up and cached for the running application. Every change
-// goes to the backend; the cached balance becomes the balance the backend answers (never a local
-// sum), and UpdateCurrency is dispatched: after every successful addition, and after every
-// subtraction attempt, refused or not. The repository does not compare balances with amounts
-// itself: the backend refuses an overdraft, and the callers check the cached balance first.
-// Overlapping changes are not ordered: each applies its own answer when it arrives. The changes with
-// a request id fault with BackendNoAnswer when no answer came; without one, a subtraction that got
-// no answer answers false and an addition faults. Main thread only.
+// player, read from the backend at start-up and cached for the running application.
 
 #include <vector>
 
@@ -24,6 +17,12 @@
 
 namespace Corvel::App::DataAccess {
 
+// Every change goes to the backend; the cached balance becomes the balance the backend answers
+// (never a local sum), and UpdateCurrency is dispatched: after every successful addition, and after
+// every subtraction attempt, refused or not. The repository does not compare balances with amounts
+// itself: the backend refuses an overdraft, and the callers check the cached balance first.
+// Overlapping changes are not ordered: each applies its own answer when it arrives. Main thread
+// only.
 class CurrencyRepository final : public Domain::DataAccess::ICurrencyDataAccess,
                                  public Domain::Services::PreLoader::IPreLoaderService {
 public:
@@ -43,8 +42,10 @@ public:
     void SetDefaultCurrency(const std::string& code) override;
     std::string GetDefaultCurrency() const override;
     std::optional<Entities::Currency> GetCurrency(Shared::CurrencyName currencyName) const override;
+    // Without a request id, a subtraction that got no answer answers false and an addition faults.
     platform::async::Task<> AddCurrency(Shared::CurrencyName currencyName, int amount) override;
     platform::async::Task<bool> RemoveCurrency(Entities::Currency currency, int amount) override;
+    // The changes with a request id fault with BackendNoAnswer when no answer came.
     platform::async::Task<> AddCurrencyOnce(Shared::CurrencyName currencyName, int amount,
                                             std::string requestId) override;
     platform::async::Task<bool> RemoveCurrencyOnce(Entities::Currency currency, int amount,

@@ -1,14 +1,7 @@
 #pragma once
 
 // ILevelDataAccess: the campaign's shape from the level catalogue asset and the player's progress
-// from the per-player record "LevelProgressHolder" (user gateway, UserService 4). Also the level and
-// difficulty being played, in memory only.
-//
-// Preload: the stored progress becomes the working list; a player without one gets a first record
-// for level 0 (unlocked), which is stored and uploaded at once, so that a later SaveCurrentLevel of
-// the same record starts a new upload batch instead of finding the key still waiting. Results are
-// uploaded in the background (not awaited); a failed upload keeps the list in memory and the next
-// successful save uploads it whole. Main thread only.
+// from the per-player record "LevelProgressHolder" (user gateway, UserService 4).
 
 #include <utility>
 #include <vector>
@@ -25,6 +18,7 @@
 
 namespace Corvel::App::DataAccess {
 
+// Also the level and difficulty being played, in memory only. Main thread only.
 class LevelRepository final : public Domain::DataAccess::ILevelDataAccess,
                               public Domain::Services::PreLoader::IPreLoaderService {
 public:
@@ -52,6 +46,8 @@ public:
     int GetHighestLevel() const override;
     int GetHighestUnlockedLevelHard() const override;
     bool IsLevelUnlocked(int level) const override;
+    // Results are uploaded in the background (not awaited); a failed upload keeps the list in memory and
+    // the next successful save uploads it whole.
     void SaveCurrentLevel(const Entities::LevelDataEntity& levelDataEntity) override;
     int GetWorldsCount() const override {
         return static_cast<int>(_levelSelectorData.LevelSelectorData.size());
@@ -70,6 +66,9 @@ public:
     Shared::WeatherType GetWeatherType() const override;
     std::optional<std::vector<Shared::Mission>> GetCurrentLevelMission() const override;
 
+    // The stored progress becomes the working list; a player without one gets a first record for level 0
+    // (unlocked), which is stored and uploaded at once, so that a later SaveCurrentLevel of the same
+    // record starts a new upload batch instead of finding the key still waiting.
     platform::async::Task<> PreLoadData() override;
 
 private:

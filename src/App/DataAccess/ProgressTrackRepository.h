@@ -1,14 +1,7 @@
 #pragma once
 
 // The progress repository of a progress list (achievements, daily missions) over the user gateway
-// (UserService 4): the player's progress counters, kept in memory as a table in id order and stored
-// as the family's per-player holder record. Create or Load makes the table; every other operation
-// needs it. The family's own class names the operations (its port's names) and answers them with
-// the protected ones here. Main thread only.
-//
-// Records describes the family: Port (its progress access), Progress, Holder (the stored record,
-// with DataList), Stored(holder) (the holder's list), FromStored / ToStored (its mapper), TableName
-// (the table's name in the error of a too early use) and Noun (in the log line of an unknown id).
+// (UserService 4).
 
 #include <string>
 #include <utility>
@@ -27,6 +20,14 @@
 
 namespace Corvel::App::DataAccess {
 
+// The player's progress counters, kept in memory as a table in id order and stored as the family's
+// per-player holder record. Create or Load makes the table; every other operation needs it. The
+// family's own class names the operations (its port's names) and answers them with the protected
+// ones here. Main thread only.
+//
+// Records describes the family: Port (its progress access), Progress, Holder (the stored record, with
+// DataList), Stored(holder) (the holder's list), FromStored / ToStored (its mapper), TableName (the
+// table's name in the error of a too early use) and Noun (in the log line of an unknown id).
 template <class Records>
 class ProgressTrackRepository : public Records::Port {
     using Progress = typename Records::Progress;

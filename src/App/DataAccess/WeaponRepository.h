@@ -3,20 +3,6 @@
 // The system's single source of weapons (IWeaponDataAccess and IPreLoaderService under Weapon 22):
 // the weapon catalogue, kept in a cache file, and the player's owned weapons from the backend
 // inventory.
-//
-// Preload, in order: load the weapon-modifier assets and map them; load the catalogue; load the
-// owned weapons. The catalogue comes from the backend catalogue "GUNS" (preloaded by the catalogue
-// gateway), and the cache file is rewritten, when (the title's data version is above the device's,
-// or the cache is empty) and the title lets this build take its data (minBVC at most 40); otherwise
-// from the cache file <persistent data folder>/Data/weaponsFile.SolAsset, line "weaponData: <json>"
-// (the runtime JSON of the weapon list). The device's data version is advanced to the title's only
-// when the cache was rebuilt from it. A cache that does not parse is reported and rebuilt from the
-// catalogue; a cache file that cannot be written is reported, the catalogue is used from memory and
-// the version stays, so the next start rebuilds it.
-//
-// Owned weapons are shared objects (see IWeaponDataAccess). Backend failures of the inventory read,
-// a grant or a revoke fault the task and leave the lists unchanged. A grant answered again for its
-// request id adds only the instances the list does not hold yet. Main thread only.
 
 #include <memory>
 #include <string>
@@ -39,6 +25,8 @@
 
 namespace Corvel::App::DataAccess {
 
+// Owned weapons are shared objects (see IWeaponDataAccess). Backend failures of the inventory read, a
+// grant or a revoke fault the task and leave the lists unchanged. Main thread only.
 class WeaponRepository final : public Domain::DataAccess::IWeaponDataAccess,
                                public Domain::Services::PreLoader::IPreLoaderService {
 public:
@@ -83,6 +71,7 @@ public:
     std::shared_ptr<Entities::UserWeapon> GetUserWeapon(std::string_view id) override;
     std::shared_ptr<Entities::UserWeapon> GetWeapon(std::string_view id) override;
     platform::async::Task<bool> UpdateWeapon(const Entities::UserWeapon& userWeapon) override;
+    // A grant answered again for its request id adds only the instances the list does not hold yet.
     platform::async::Task<UserWeaponList> AddWeaponsToUserOnce(
         std::vector<Domain::DataAccess::WeaponToAdd> weapons, std::string requestId) override;
     platform::async::Task<bool> UpdateWeaponOnce(const Entities::UserWeapon& userWeapon,
@@ -90,10 +79,20 @@ public:
     std::vector<std::string> GetModifiersId() const override { return _modifierIds; }
     Entities::WeaponProcessor::WeaponModifierHolder GetWeaponModifier(std::string_view id) const override;
 
+    // In order: load the weapon-modifier assets and map them; load the catalogue; load the owned
+    // weapons.
     platform::async::Task<> PreLoadData() override;
 
 private:
     platform::async::Task<> LoadModifiers();
+    // The catalogue comes from the backend catalogue "GUNS" (preloaded by the catalogue gateway), and the
+    // cache file is rewritten, when (the title's data version is above the device's, or the cache is
+    // empty) and the title lets this build take its data (minBVC at most 40); otherwise from the cache
+    // file <persistent data folder>/Data/weaponsFile.SolAsset, line "weaponData: <json>" (the runtime
+    // JSON of the weapon list). The device's data version is advanced to the title's only when the cache
+    // was rebuilt from it. A cache that does not parse is reported and rebuilt from the catalogue; a cache
+    // file that cannot be written is reported, the catalogue is used from memory and the version stays,
+    // so the next start rebuilds it.
     // Answers whether the title's data version may now be stored as the device's: not when a newer
     // catalogue was refused to this build, nor when a rebuilt cache could not be written.
     bool LoadCatalogue();

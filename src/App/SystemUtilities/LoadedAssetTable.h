@@ -1,13 +1,6 @@
 #pragma once
 
-// The loaded assets of a content library and their id table. A library keeps its ordered array of
-// asset addresses as authored; Load starts the loads of all of them at once and waits for all,
-// CreateMapper then keys each loaded asset by the string hash of its name (HashedAssetTable), and
-// lookups by text id or by hash value answer the loaded asset:
-//  - an id with no entry raises KeyNotFoundException;
-//  - an asset that was released (no longer alive) answers null; callers test its type.
-// CreateMapper before every asset is loaded fails: an asset that is not loaded has no name.
-// The assets stay loaded for the application's lifetime. Loop thread only.
+// The loaded assets of a content library and their id table.
 
 #include <cstddef>
 #include <cstdint>
@@ -23,11 +16,19 @@
 
 namespace Corvel::SystemUtilities {
 
+// A library keeps its ordered array of asset addresses as authored. The assets stay loaded for the
+// application's lifetime. Loop thread only.
 class LoadedAssetTable {
 public:
+    // Starts the loads of all of them at once and waits for all.
     platform::async::Task<> Load(platform::engine::AssetSystem& assets, std::vector<std::string> addresses);
+    // Keys each loaded asset by the string hash of its name (HashedAssetTable). Before every asset is
+    // loaded it fails: an asset that is not loaded has no name.
     void CreateMapper(const std::vector<std::string>& addresses);
 
+    // Lookups by text id or by hash value answer the loaded asset: an id with no entry raises
+    // KeyNotFoundException; an asset that was released (no longer alive) answers null; callers test its
+    // type.
     std::shared_ptr<platform::engine::Asset> Get(std::string_view id) const { return At(_table.Find(id)); }
     std::shared_ptr<platform::engine::Asset> GetById(std::int32_t id) const { return At(_table.FindId(id)); }
     // The ids in the order of the address array (empty before CreateMapper).

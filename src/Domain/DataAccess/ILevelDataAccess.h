@@ -1,12 +1,7 @@
 #pragma once
 
 // The campaign's shape (worlds and levels of the level catalogue asset) and the player's progress
-// through it (one progress record per reached level, in the backend's per-player data). Level
-// numbers count the levels of all worlds in campaign order from 0. The difficulties Easy, Normal and
-// Hard read the columns Normal, Hard and Insane of the records and assets. Also the level and
-// difficulty being played (memory only, level 0 and Easy at start) and, for them, the mission text,
-// missions, multipliers and weather. Bound under InjectionReferences::LevelDataService (24).
-// Main thread only.
+// through it (one progress record per reached level, in the backend's per-player data).
 
 #include <optional>
 #include <string>
@@ -19,6 +14,11 @@
 
 namespace Corvel::Domain::DataAccess {
 
+// Level numbers count the levels of all worlds in campaign order from 0. The difficulties Easy,
+// Normal and Hard read the columns Normal, Hard and Insane of the records and assets. Also the level
+// and difficulty being played (memory only, level 0 and Easy at start) and, for them, the mission
+// text, missions, multipliers and weather. Bound under InjectionReferences::LevelDataService (24).
+// Main thread only.
 class ILevelDataAccess {
 public:
     virtual ~ILevelDataAccess() = default;

@@ -3,13 +3,6 @@
 // Every setting and piece of state that lives only on the device (the preferences store): sound,
 // music, sensitivities, field of view, visual effects, performance mode, ammunition, equipped slots,
 // the weapon cache's data version, lives and the daily-reward track.
-//
-// Writes replace a whole record. What follows depends on the operation: SetAmmo, SetFov,
-// SetSoundSetting, SetMusicSetting, SetAimSensitivity and SetMovementSensitivity only change the
-// record (written by the next save or Flush); SetDefaultConfig, Reset, RestoreDataWeapon,
-// SetVisualEffectSetting and SetPerformanceMode save at once; SaveWeapon, SetDataBaseVersion,
-// SetRemainingLives, SetRemainingLivesToDefault and SetDailyRewardDay start a flush. Getters expect
-// their record to be stored (the start-up writes the defaults first). Main thread only.
 
 #include <cstdint>
 #include <map>
@@ -21,10 +14,15 @@
 
 namespace Corvel::Domain::DataAccess {
 
+// Writes replace a whole record; what follows depends on the operation (said at each: a change only,
+// written by the next save or Flush; saved at once; or a flush started). Getters expect their record
+// to be stored (the start-up writes the defaults first). Main thread only.
 class ILocalDataAccess {
 public:
     virtual ~ILocalDataAccess() = default;
 
+    // Saves at once (as do SetDefaultConfig, RestoreDataWeapon, SetVisualEffectSetting and
+    // SetPerformanceMode).
     virtual void Reset() = 0;
     // No stored field of view.
     virtual bool CheckIfNewDevice() = 0;
@@ -34,6 +32,8 @@ public:
     // The stored count; 10 for a type without one (Melee).
     virtual int GetAmmo(Shared::AmmoType ammoType) = 0;
     // The map holds Gun, Rifle, Sniper and Special.
+    // Changes the record only (as do SetFov, SetSoundSetting, SetMusicSetting, SetAimSensitivity and
+    // SetMovementSensitivity): written by the next save or Flush.
     virtual void SetAmmo(const std::map<Shared::AmmoType, int>& ammo) = 0;
     virtual void SetFov(float value) = 0;
     virtual void GetSoundSetting(bool& on) = 0;
@@ -41,6 +41,8 @@ public:
     // There is no vibration setting: answers false.
     virtual void GetVibrationSetting(bool& on) = 0;
     virtual void GetMusicSetting(bool& on) = 0;
+    // Starts a flush (as do SetDataBaseVersion, SetRemainingLives, SetRemainingLivesToDefault and
+    // SetDailyRewardDay).
     virtual void SaveWeapon(const std::vector<std::string>& slots) = 0;
     virtual void SetSoundSetting(bool on) = 0;
     // There is no vibration setting: does nothing.

@@ -1,12 +1,6 @@
 #pragma once
 
-// The weapon catalogue (cached on the device in a data file) and the player's owned weapons. Bound
-// under InjectionReferences::Weapon (22); usable once its preload has run.
-//
-// Owned weapons are shared objects: GetAllUserWeapons, GetUserWeapon and AddWeaponsToUser hand out
-// the repository's own UserWeapon objects, so a change made through one holder is seen by all, and
-// UpdateWeapon stores the state of the owned object with the same weapon id. Ids are compared
-// exactly (case-sensitive). Main thread only.
+// The weapon catalogue (cached on the device in a data file) and the player's owned weapons.
 
 #include <memory>
 #include <string>
@@ -22,6 +16,10 @@
 
 namespace Corvel::Domain::DataAccess {
 
+// Bound under InjectionReferences::Weapon (22); usable once its preload has run. Owned weapons are
+// shared objects: GetAllUserWeapons, GetUserWeapon and AddWeaponsToUser hand out the repository's
+// own UserWeapon objects, so a change made through one holder is seen by all. Ids are compared
+// exactly (case-sensitive). Main thread only.
 class IWeaponDataAccess {
 public:
     using UserWeaponList = std::vector<std::shared_ptr<Entities::UserWeapon>>;
@@ -44,7 +42,8 @@ public:
     // A new, unowned level-1 weapon for display: the catalogue weapon, or a placeholder named by the
     // id when the catalogue has none. Never fails.
     virtual std::shared_ptr<Entities::UserWeapon> GetWeapon(std::string_view id) = 0;
-    // Stores the owned weapon's state on the backend; true when the backend stored it.
+    // Stores the state of the owned object with the same weapon id on the backend; true when the
+    // backend stored it.
     virtual platform::async::Task<bool> UpdateWeapon(const Entities::UserWeapon& userWeapon) = 0;
     // The modifier ids (the names of the modifier assets), in library order.
     virtual std::vector<std::string> GetModifiersId() const = 0;

@@ -1,14 +1,7 @@
 #pragma once
 
 // What an achievement and a daily mission have in common: the configured goal (TrackData) and the
-// player's progress on it (TrackProgress). Each family names its own types on top of these (see
-// AchievementsData and DailyMissionsData) and describes them under those names with
-// DescribeTrackData and DescribeTrackProgress.
-//
-// TrackData: the definition mappers fill it from the editor-made assets, the family's use case
-// counts its progress. Created with an empty reward list; setReward appends
-// RewardData(id, type, subType, amount, false).
-// TrackProgress: updateValues overwrites the three counters, the id stays.
+// player's progress on it (TrackProgress).
 
 #include <memory>
 #include <string>
@@ -22,6 +15,10 @@
 
 namespace Corvel::Entities::ProgressTrack {
 
+// Each family names its own types on top of these (see AchievementsData and DailyMissionsData) and
+// describes them under those names with DescribeTrackData and DescribeTrackProgress. The definition
+// mappers fill it from the editor-made assets, the family's use case counts its progress. Created
+// with an empty reward list.
 class TrackData {
 public:
     int _id = 0;
@@ -37,6 +34,7 @@ public:
     TrackData() = default;
     explicit TrackData(int id) : _id(id) {}
 
+    // Appends RewardData(id, type, subType, amount, false).
     void setReward(std::string id, std::string type, std::string subType, int amount) {
         _rewards.emplace_back(std::move(id), std::move(type), std::move(subType), amount, false);
     }
@@ -56,6 +54,7 @@ public:
           _currentCompleted(currentCompleted),
           _isCompleted(isCompleted) {}
 
+    // Overwrites the three counters; the id stays.
     void updateValues(int currentRepetitions, int currentCompleted, bool isCompleted) {
         _currentRepetitions = currentRepetitions;
         _currentCompleted = currentCompleted;

@@ -1,12 +1,7 @@
 #pragma once
 
 // The rules of one weapon rarity: the cube and shard cost of each upgrade (13 entries) and the
-// factor by which each stat grows per level. The base sets the Common cube table, a shard table
-// that every rule replaces, and the factors 1.1 (damage, range) and 0.9 (accuracy, fire rate,
-// reload); each rule's constructor then overwrites what its rarity changes.
-//
-// Stats are grown in single precision, one multiplication per level and stat, so a weapon's
-// stats at a level are the product of rounded steps, the same on every machine.
+// factor by which each stat grows per level.
 
 #include <array>
 #include <utility>
@@ -16,6 +11,9 @@
 
 namespace Corvel::Entities::WeaponProcessor {
 
+// The base sets the Common cube table, a shard table that every rule replaces, and the factors 1.1
+// (damage, range) and 0.9 (accuracy, fire rate, reload); each rule's constructor then overwrites what
+// its rarity changes.
 class RarityProcess {
 public:
     static constexpr int CostEntries = 13;
@@ -30,6 +28,8 @@ public:
     virtual std::pair<int, int> GetUpgradeCost(int level) const;
     // The catalogue stats grown to `level` (nothing grows at level 1 or below); accuracy comes back
     // as 1 minus the grown catalogue value and rarity as 3. The input is not changed.
+    // Stats are grown in single precision, one multiplication per level and stat, so a weapon's stats
+    // at a level are the product of rounded steps, the same on every machine.
     virtual Shared::ItemAttributes GetStatsAtLevel(int level, const Shared::ItemAttributes& stats) const;
 
     CostTable m_cost{1, 50, 200, 500, 1500, 4000, 10000, 20000, 40000, 80000, 200000, 500000, 1000000};

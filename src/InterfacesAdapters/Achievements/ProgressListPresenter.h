@@ -1,22 +1,7 @@
 #pragma once
 
 // The window classes of a progress list (achievements, daily missions), for a family's List
-// description (see AchievementsPresenter.h and DailyMissionsPresenter.h): its view models, use-case
-// ports, line type, the view-model members it drives and its log lines. Each family names its own
-// classes on top of these; Self is that class, under whose type a window registers.
-//
-// ProgressListPresenter: the list window's presenter, registered with the window service under its
-// own type (withdrawn when disposed). The first Show builds the slots from the use case's list
-// (later ones only show the window); changeRewards selects an entry; addToContainer routes a
-// finished reward box to its holder by the reward id: "Gem" to the cubes holder and "Cube" to the
-// gems holder (the two are crossed), "EpicShard" and "RareShard" to their own; any other box stays
-// unplaced.
-// ProgressListController: replaces the shown reward boxes with those of the selected entry (a
-// selection of -1 or of an id without rewards shows none); the reward use case is started, not
-// awaited.
-// ProgressSlotController: a tapped slot selects its entry in the list window.
-// ProgressSlotPresenter: the slot presenter's window operations do nothing (nothing opens a slot
-// as a window); it stays registered for the life of the window service's entry.
+// description (see AchievementsPresenter.h and DailyMissionsPresenter.h).
 
 #include <string>
 #include <typeinfo>
@@ -33,6 +18,11 @@
 
 namespace Corvel::InterfacesAdapters::Achievements {
 
+// The list window's presenter. List gives its view models, use-case ports, line type, the view-model
+// members it drives and its log lines. Each family names its own classes on top of these; Self is
+// that class, under whose type the window registers with the window service (withdrawn when
+// disposed). The first Show builds the slots from the use case's list (later ones only show the
+// window).
 template <class Self, class List>
 class ProgressListPresenter : public Domain::Services::WindowService::IShowView,
                               public Domain::Services::WindowService::IHideView,
@@ -70,10 +60,14 @@ public:
         _hasBeenGenerated = true;
     }
     void Hide() override { _viewModel.Visible->SetValue(false); }
+    // Selects an entry.
     void changeRewards(int id) {
         if (id == (_viewModel.*List::Current)->Value()) return;
         (_viewModel.*List::Current)->SetValue(id);
     }
+    // Routes a finished reward box to its holder by the reward id: "Gem" to the cubes holder and "Cube"
+    // to the gems holder (the two are crossed), "EpicShard" and "RareShard" to their own; any other box
+    // stays unplaced.
     void addToContainer(platform::engine::GameObject* gameObject, const std::string& id) {
         _debug.Log(id);
         if (id == "Gem")
@@ -101,6 +95,8 @@ private:
     bool _registered = true;
 };
 
+// Replaces the shown reward boxes with those of the selected entry (a selection of -1 or of an id
+// without rewards shows none); the reward use case is started, not awaited.
 template <class List>
 class ProgressListController : public platform::di::IDisposable {
     using ViewModel = typename List::ViewModel;
@@ -140,6 +136,7 @@ private:
     std::vector<platform::reactive::Disposable> _disposables;
 };
 
+// A tapped slot selects its entry in the list window.
 template <class List, class Presenter>
 class ProgressSlotController : public platform::di::IDisposable {
     using SlotViewModel = typename List::SlotViewModel;
@@ -171,6 +168,8 @@ private:
     std::vector<platform::reactive::Disposable> _disposables;
 };
 
+// The slot presenter's window operations do nothing (nothing opens a slot as a window); it stays
+// registered for the life of the window service's entry.
 template <class Self, class List>
 class ProgressSlotPresenter : public Domain::Services::WindowService::IShowView,
                               public Domain::Services::WindowService::IHideView {

@@ -1,17 +1,6 @@
 #pragma once
 
-// Claims the daily login reward (the window's claim button). One claim runs at a time: a press
-// while a claim is still running is ignored. A claim on a date whose key is already stored in the
-// preference "Day" pays nothing: that date's reward is claimed. Otherwise the claim first stores the
-// advanced day index and today's date key and waits for the store to be written, and only then pays
-// the day's currency and grants its weapon, so a failed or interrupted grant can never pay the same
-// day twice. After the last configured day the strip starts again at its first day. The second claim
-// schedules the reminder notification; the seventh and later send "DailyReward Day7". The claim
-// ends by closing the window. A failure ends the claim at that step and reaches the log.
-//
-// A claim that failed stays open for this run: the next press finishes that same day's reward from
-// the step that failed (the store, or the weapon grant; a currency already paid is not paid again)
-// and never moves on to the next day's. Main thread only.
+// Claims the daily login reward (the window's claim button).
 
 #include <optional>
 #include <string>
@@ -33,6 +22,7 @@
 
 namespace Corvel::InterfacesAdapters::DailyReward {
 
+// Main thread only.
 class LogRewardController final : public platform::di::IDisposable {
 public:
     LogRewardController(Domain::DataAccess::ILocalDataAccess& localDataAccess, LogRewardViewModel& viewModel,
@@ -58,6 +48,14 @@ private:
         bool currencyPaid = false;  // the day's currency was handed to the reward service
     };
 
+    // One claim runs at a time: a press while a claim is still running is ignored. A claim on a date
+    // whose key is already stored in the preference "Day" pays nothing: that date's reward is claimed.
+    // Otherwise the claim first stores the advanced day index and today's date key and waits for the
+    // store to be written, and only then pays the day's currency and grants its weapon, so a failed or
+    // interrupted grant can never pay the same day twice. After the last configured day the strip starts
+    // again at its first day. The second claim schedules the reminder notification; the seventh and later
+    // send "DailyReward Day7". The claim ends by closing the window. A failure ends the claim at that
+    // step and reaches the log.
     void OnClaim();
     platform::async::Task<> GiveTodayReward();
 
@@ -72,6 +70,9 @@ private:
     Domain::Services::Debug::IDebugService& _debugService;
     std::vector<platform::reactive::Disposable> _disposables;
     bool _claiming = false;
+    // A claim that failed stays open for this run: the next press finishes that same day's reward from
+    // the step that failed (the store, or the weapon grant; a currency already paid is not paid again)
+    // and never moves on to the next day's.
     std::optional<OpenClaim> _openClaim;  // a claim that failed, finished by the next press
     platform::async::Task<> _claim;       // the running claim; stops with this controller
 };

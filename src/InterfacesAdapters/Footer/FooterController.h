@@ -1,13 +1,6 @@
 #pragma once
 
-// The main menu's footer: every button's action, a repeat guard (a press of the button handled
-// last is ignored until 500 ms after a handled press, when Home becomes current again), the lives
-// gate before play, the level selector's load (the first level for a brand-new player), and the
-// weapon store opened by itself after a scene load that asked for it.
-//
-// Waits already started when the menu scene goes (the guard's timers, the forced window, the
-// level-selector load) outlive the controller: each checks that the controller is still there,
-// and the load holds only application-wide services.
+// The main menu's footer: every button's action.
 
 #include <cstdint>
 #include <memory>
@@ -37,6 +30,12 @@ class ICalendarClock;
 
 namespace Corvel::InterfacesAdapters::Footer {
 
+// A repeat guard (a press of the button handled last is ignored until 500 ms after a handled press,
+// when Home becomes current again), the lives gate before play, the level selector's load (the first
+// level for a brand-new player), and the weapon store opened by itself after a scene load that asked
+// for it. Waits already started when the menu scene goes (the guard's timers, the forced window, the
+// level-selector load) outlive the controller: each checks that the controller is still there, and
+// the load holds only application-wide services.
 class FooterController final : public platform::di::IDisposable {
 public:
     using Button = FooterButton;

@@ -1,16 +1,7 @@
 #pragma once
 
 // Registry of UI items (box presenters, box controllers) keyed by the engine instance id of their
-// view object, owned by the factory that builds the items. Disposing it disposes every item that
-// offers Dispose and empties it:
-//  - an item whose type has a public Dispose() (called through `.` or, for pointer-like items,
-//    `->`) is disposed through it;
-//  - otherwise a pointer-like item to a polymorphic class is asked at run time whether its object
-//    is a platform::di::IDisposable or a platform::reactive::IDisposable, and disposed if so;
-//  - any other item is only dropped.
-// An error raised by an item's Dispose propagates and leaves the container as it was.
-//
-// Items are kept in key order. Main thread only.
+// view object, owned by the factory that builds the items.
 
 #include <map>
 #include <memory>
@@ -58,6 +49,7 @@ void DisposeItem(T& item) {
 
 }  // namespace detail
 
+// Items are kept in key order. Main thread only.
 template <class T>
 class Container {
 public:
@@ -85,6 +77,13 @@ public:
     bool Contains(int instanceID) const { return _items.contains(instanceID); }
     std::size_t Count() const { return _items.size(); }
 
+    // Disposes every item that offers Dispose and empties the container:
+    //  - an item whose type has a public Dispose() (called through `.` or, for pointer-like items, `->`)
+    //    is disposed through it;
+    //  - otherwise a pointer-like item to a polymorphic class is asked at run time whether its object is
+    //    a platform::di::IDisposable or a platform::reactive::IDisposable, and disposed if so;
+    //  - any other item is only dropped.
+    // An error raised by an item's Dispose propagates and leaves the container as it was.
     virtual void Dispose() {
         for (auto& [key, item] : _items)
             detail::DisposeItem(item);

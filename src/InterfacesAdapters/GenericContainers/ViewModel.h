@@ -1,17 +1,6 @@
 #pragma once
 
-// The base record of every view model: `Visible` (an observable flag, false at creation) and
-// `Destroy` (a command without a value). A derived view model adds its own observable properties
-// (screen state) and commands (user actions), and may set Visible in its own constructor.
-//
-// The observables are held through std::shared_ptr, so a copy of a view model shares them with
-// the one it was copied from: a change made through one is seen through the other. Equality is
-// the record's: the same dynamic type and the same member objects; a derived view model that adds
-// members compares them too (see MembersEqual).
-//
-// Observables: a new subscriber is told the current value at once, then every change; writing the
-// value a property holds notifies nobody; a command notifies on every execution.
-// Main thread only.
+// The base record of every view model.
 
 #include <memory>
 #include <string>
@@ -22,6 +11,13 @@
 
 namespace Corvel::InterfacesAdapters::GenericContainers {
 
+// A derived view model adds its own observable properties (screen state) and commands (user
+// actions), and may set Visible in its own constructor. The observables are held through
+// std::shared_ptr, so a copy of a view model shares them with the one it was copied from: a change
+// made through one is seen through the other.
+//
+// Observables: a new subscriber is told the current value at once, then every change; writing the
+// value a property holds notifies nobody; a command notifies on every execution. Main thread only.
 class ViewModel {
 public:
     ViewModel()
@@ -31,9 +27,13 @@ public:
     ViewModel(const ViewModel&) = default;
     ViewModel& operator=(const ViewModel&) = default;
 
+    // An observable flag, false at creation.
     std::shared_ptr<platform::reactive::ReactiveProperty<bool>> Visible;
+    // A command without a value.
     std::shared_ptr<platform::reactive::ReactiveCommand<>> Destroy;
 
+    // The record's equality: the same dynamic type and the same member objects; a derived view model
+    // that adds members compares them too (see MembersEqual).
     bool operator==(const ViewModel& other) const {
         return typeid(*this) == typeid(other) && Visible == other.Visible && Destroy == other.Destroy &&
                MembersEqual(other);

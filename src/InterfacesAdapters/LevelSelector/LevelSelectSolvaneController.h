@@ -1,13 +1,6 @@
 #pragma once
 
-// The level selector's controller. A selected level becomes the current one and its band sets
-// the difficulty: with d = the level division and n = index + 1, n <= d is Easy, d < n < 2d is
-// Normal and n > 2d is Hard (n = 2d keeps the difficulty it had). A chosen difficulty is stored as
-// the current one. Play loads the current level's scene (the loading screen left for the level to
-// hide), home loads "Main", and the advertisement button runs the unlock-all routine (analytics
-// event, rewarded advertisement UnlockLevel; on Ok every level is unlocked and the scene reloaded
-// without a loading screen). Subscriptions are made in the constructor in that order and ended by
-// Dispose. Main thread only.
+// The level selector's controller.
 
 #include <vector>
 
@@ -25,6 +18,8 @@
 
 namespace Corvel::InterfacesAdapters::LevelSelector {
 
+// Subscriptions are made in the constructor in this order (select, difficulty, play, home,
+// advertisement) and ended by Dispose. Main thread only.
 class LevelSelectSolvaneController final : public platform::di::IDisposable {
 public:
     static constexpr const char* MenuScene = "Main";
@@ -37,9 +32,17 @@ public:
                                  Domain::UseCases::Analytics::IAnalyticsService& analyticsService);
     ~LevelSelectSolvaneController() override { Dispose(); }
 
+    // The level becomes the current one and its band sets the difficulty: with d = the level division
+    // and n = index + 1, n <= d is Easy, d < n < 2d is Normal and n > 2d is Hard (n = 2d keeps the
+    // difficulty it had).
     void SelectLevel(int level);
+    // Stores the chosen difficulty as the current one.
     void SelectDifficulty(Shared::SolvaneLevelDifficulty difficulty);
+    // Play loads the current level's scene (the loading screen left for the level to hide); home loads
+    // "Main".
     void LoadScene();
+    // The unlock-all routine: analytics event, rewarded advertisement UnlockLevel; on Ok every level is
+    // unlocked and the scene reloaded without a loading screen.
     void ShowAdToUnlockLevel();
     void Dispose() override;
 

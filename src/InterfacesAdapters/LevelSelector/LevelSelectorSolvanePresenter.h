@@ -1,12 +1,6 @@
 #pragma once
 
-// The level selector's presenter. Initialize builds the list (one CreateWorld per world, then one
-// CreateLevel per level with its lock state), shows the advertisement button while the level count
-// exceeds the highest unlocked index, and preselects the highest unlocked level; only when the
-// catalogue forbids the magic unlock and that level is the highest reached with Normal points does
-// it preselect the highest unlocked level with Hard points and switch to Hard. A level selection or
-// a difficulty change shows the points and mission text of the current level at the current
-// difficulty. Not a window: the level selector is the whole scene. Main thread only.
+// The level selector's presenter.
 
 #include <vector>
 
@@ -20,6 +14,7 @@
 
 namespace Corvel::InterfacesAdapters::LevelSelector {
 
+// Not a window: the level selector is the whole scene. Main thread only.
 class LevelSelectorSolvanePresenter final : public platform::di::IDisposable {
 public:
     LevelSelectorSolvanePresenter(LevelSelectSolvaneModel& viewModel,
@@ -27,7 +22,14 @@ public:
                                   Domain::Services::Debug::IDebugService& debugService);
     ~LevelSelectorSolvanePresenter() override { Dispose(); }
 
+    // Builds the list (one CreateWorld per world, then one CreateLevel per level with its lock state),
+    // shows the advertisement button while the level count exceeds the highest unlocked index, and
+    // preselects the highest unlocked level; only when the catalogue forbids the magic unlock and that
+    // level is the highest reached with Normal points does it preselect the highest unlocked level with
+    // Hard points and switch to Hard.
     void CreateLevelSelect();
+    // A level selection or a difficulty change shows the points and mission text of the current level at
+    // the current difficulty.
     void SelectLevel(int level);
     void SelectDifficulty(Shared::SolvaneLevelDifficulty difficulty);
     void Dispose() override;

@@ -1,12 +1,6 @@
 #pragma once
 
-// The reward screen's two buttons. Continue closes every window, shows one interstitial and loads
-// "LevelSelector_TESSIK" (loading screen, hidden automatically); play again closes every window and
-// loads the running level's scene again. Both first let the screen's runs finish their payout, save
-// and post, so the next scene reads the saved result; play again then makes the replayed level the
-// current one again (the save moved on to the next level, and the level scene records its result
-// under the current level). A press while a leave still waits for the runs is ignored. Main thread
-// only.
+// The reward screen's two buttons.
 
 #include <vector>
 
@@ -24,6 +18,8 @@
 
 namespace Corvel::InterfacesAdapters::RewardScreen {
 
+// Both first let the screen's runs finish their payout, save and post, so the next scene reads the
+// saved result. A press while a leave still waits for the runs is ignored. Main thread only.
 class RewardScreenController final {
 public:
     static constexpr const char* LevelSelectorScene = "LevelSelector_TESSIK";
@@ -38,7 +34,12 @@ public:
     ~RewardScreenController();
 
 private:
+    // Closes every window, shows one interstitial and loads "LevelSelector_TESSIK" (loading screen,
+    // hidden automatically).
     platform::async::Task<> Continue();
+    // Closes every window and loads the running level's scene again; it then makes the replayed level the
+    // current one again (the save moved on to the next level, and the level scene records its result
+    // under the current level).
     platform::async::Task<> PlayAgain();
 
     RewardScreenViewModel& _viewModel;

@@ -1,16 +1,7 @@
 #pragma once
 
 // The reward screen's presenter, registered with the window service under its own type when made
-// (withdrawn when destroyed). SetRewardsData starts one run per finished level and returns at once:
-// the score lines appear 300 ms apart on real time (so they count while the time scale is 0), then
-// the level-completed event is sent, the first reward paid, the level result saved and the final
-// score posted to the leaderboard "5".
-//
-// A run belongs to nobody in the scene: it holds only the view model's values (shared) and
-// app-wide services, so it finishes its payout, save and post even when the level scene is gone.
-// FinishRuns hurries every unfinished run through its remaining waits and completes when all are
-// done; the screen's buttons await it before they leave, so the next scene reads the saved result.
-// A failed analytics send is logged and the payout, save and post still happen. Main thread only.
+// (withdrawn when destroyed).
 
 #include <memory>
 #include <optional>
@@ -33,6 +24,7 @@
 
 namespace Corvel::InterfacesAdapters::RewardScreen {
 
+// Main thread only.
 class RewardScreenPresenter final : public IRewardScreenPresenter,
                                     public Domain::Services::WindowService::IShowView,
                                     public Domain::Services::WindowService::IHideView,
@@ -52,10 +44,18 @@ public:
 
     void Show() override { _viewModel.Visible->SetValue(true); }
     void Hide() override { _viewModel.Visible->SetValue(false); }
+    // Starts one run per finished level and returns at once: the score lines appear 300 ms apart on real
+    // time (so they count while the time scale is 0), then the level-completed event is sent, the first
+    // reward paid, the level result saved and the final score posted to the leaderboard "5". A run
+    // belongs to nobody in the scene: it holds only the view model's values (shared) and app-wide
+    // services, so it finishes its payout, save and post even when the level scene is gone. A failed
+    // analytics send is logged and the payout, save and post still happen.
     void SetRewardsData(const Shared::LevelCompletedData& levelData) override;
     void Dispose() override;
 
-    // Completes when every run started so far has paid, saved and posted (or failed).
+    // Hurries every unfinished run through its remaining waits and completes when every run started so
+    // far has paid, saved and posted (or failed); the screen's buttons await it before they leave, so
+    // the next scene reads the saved result.
     platform::async::Task<> FinishRuns();
     // The level (index) that was played when the last run started; none before any.
     std::optional<int> FinishedLevel() const { return _finishedLevel; }

@@ -1,12 +1,7 @@
 #pragma once
 
 // Carries out the settings window's commands (subscribed when made, for the life of the
-// application). Values the player sends are stored as they come; visual effects and performance
-// mode exclude each other one way (switching one on switches the other off; switching one off
-// never switches the other on). The normal reset rewrites the stored defaults and applies the audio
-// switches through the audio service, so what the window shows is what plays; the advanced reset
-// switches both visual settings on. The review prompt runs on its own, polled once a frame; its
-// failures only reach the log. Main thread only.
+// application).
 
 #include <vector>
 
@@ -29,6 +24,7 @@ class ReviewClient;
 
 namespace Corvel::InterfacesAdapters::Settings {
 
+// Values the player sends are stored as they come. Main thread only.
 class SettingsController final {
 public:
     SettingsController(SettingsViewModel& viewModel,
@@ -48,12 +44,18 @@ private:
     void SetAimSensitivity(float value);
     void SetMovementSensitivity(float value);
     void SetFov(float value);
+    // Visual effects and performance mode exclude each other one way (switching one on switches the other
+    // off; switching one off never switches the other on).
     void VisualEffects(bool on);
     void PerformanceMode(bool on);
+    // Rewrites the stored defaults and applies the audio switches through the audio service, so what the
+    // window shows is what plays.
     void ResetSettings();
+    // Switches both visual settings on.
     void ResetSettingsAdvance();
     void PrivacyPolicy();
     void OpenGDPR();
+    // The review prompt runs on its own, polled once a frame; its failures only reach the log.
     platform::async::Task<> RateUs();
     void LogReviewError(platform::sdk::ReviewErrorCode code);
 

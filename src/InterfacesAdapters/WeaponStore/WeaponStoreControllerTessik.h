@@ -1,12 +1,6 @@
 #pragma once
 
-// The carousel store's controller: pages through the store weapons (by cube price, dearest first,
-// without the ones shown only as offers), evaluates the centred weapon (buy button when the player
-// has 200 cubes and lacks it, modifier buttons when it is owned and 600 cubes are there), buys it,
-// buys its modifiers and shows the free-cubes advertisement. Swipes page the carousel.
-//
-// The centred index starts at 2; fewer weapons than that leave nothing centred (logged), and every
-// button then does nothing.
+// The carousel store's controller.
 
 #include <memory>
 #include <string>
@@ -34,6 +28,10 @@
 
 namespace Corvel::InterfacesAdapters::WeaponStore {
 
+// It pages through the store weapons (by cube price, dearest first, without the ones shown only as
+// offers), evaluates the centred weapon (buy button when the player has 200 cubes and lacks it,
+// modifier buttons when it is owned and 600 cubes are there), buys it, buys its modifiers and shows
+// the free-cubes advertisement.
 class WeaponStoreControllerTessik final : public platform::di::IDisposable {
 public:
     using Interfaces = SystemUtilities::InterfaceList<platform::di::IDisposable>;
@@ -52,6 +50,7 @@ public:
         Domain::Services::WindowService::IWindowService& windowService);
     ~WeaponStoreControllerTessik() override;
 
+    // Swipes page the carousel.
     void OnSwipe(const Domain::Services::EventDispatcher::ISignal& signal);
     void OnWeaponSelected();
     void OnAdCompleted(Shared::RewardedAdStatus result);
@@ -83,6 +82,8 @@ private:
     [[maybe_unused]] Domain::Services::Serializer::ISerializer& _serializer;
     [[maybe_unused]] Domain::Services::Input::IInputHandler& _inputHandler;
     Domain::Services::WindowService::IWindowService& _windowService;
+    // The centred index starts at 2; fewer weapons than that leave nothing centred (logged), and every
+    // button then does nothing.
     int _currentWeaponIndex = 2;
     std::vector<platform::async::Task<>> _running;
     bool _subscribed = false;

@@ -1,17 +1,6 @@
 #pragma once
 
-// Boss: the root component of a scripted boss. Two clocks drive it:
-// - a state machine ticked once per frame (Update) whose states (Bosses/States) move the boss,
-//   attack and run mechanics; each concrete boss registers its own transitions in Awake;
-// - a timeline of mechanics per phase, ticked once per second of game time (the tick comes in the
-//   frame's continuations, after every Update) once the boss is activated: the clock counts 1, 2,
-//   3, ... and starts the mechanic authored at exactly that second; while a mechanic runs
-//   (IsInMechanic) the clock stands still. The timer stops when the boss is destroyed.
-//
-// The boss takes no damage itself: its AIAwakeStatus (on the same object) is what AIHealth asks,
-// and mechanics clear it while the boss is shielded.
-//
-// The scene must set m_player, m_agent and m_animator. Main thread only.
+// Boss: the root component of a scripted boss.
 
 #include <glm/glm.hpp>
 #include <map>
@@ -33,6 +22,11 @@
 
 namespace BossFight::BossSystem {
 
+// Two clocks drive it: a state machine ticked once per frame (Update) whose states (Bosses/States)
+// move the boss, attack and run mechanics; and a timeline of mechanics per phase (TimelineTick). The
+// boss takes no damage itself: its AIAwakeStatus (on the same object) is what AIHealth asks, and
+// mechanics clear it while the boss is shielded. The scene must set m_player, m_agent and m_animator.
+// Main thread only.
 class Boss : public platform::engine::Behaviour {
 public:
     Boss();
@@ -40,6 +34,7 @@ public:
 
     // The creation step: finds the awake flag. Concrete bosses run it first, then build their
     // states and transitions.
+    // Each concrete boss registers its own transitions here.
     void Awake() override;
     // Automatic activation: with _autoActivate, waits (checked once a frame) for a finished
     // start-up (GameDefault::GameStatus != 0), then activates.
@@ -139,6 +134,10 @@ protected:
     bool m_isActivated = false;
 
 private:
+    // Ticked once per second of game time (the tick comes in the frame's continuations, after every
+    // Update) once the boss is activated: the clock counts 1, 2, 3, ... and starts the mechanic authored
+    // at exactly that second; while a mechanic runs (IsInMechanic) the clock stands still. The timer
+    // stops when the boss is destroyed.
     void TimelineTick();
     // Planar distance to the player and whether the player stands in front.
     float PlanarDistance() const;

@@ -22,12 +22,12 @@ class CubePickupManager;
 class CubePickup final : public platform::engine::Behaviour {
 public:
     platform::engine::ObjectRef<CubePickupManager> manager;
-    float lifetime = 5.0f;
-    float curTimer = 0.0f;  // game time at which the cube expires
-    float grabDistance = 2.5f;
-    float pickUpDistance = 1.0f;
-    float flySpeed = 40.0f;
-    float forwardSpeed = 4.0f;
+    float lifetime = 5.0f;        // seconds of game time
+    float curTimer = 0.0f;        // game time, in seconds, at which the cube expires
+    float grabDistance = 2.5f;    // metres
+    float pickUpDistance = 1.0f;  // metres
+    float flySpeed = 40.0f;       // metres per second, toward the player
+    float forwardSpeed = 4.0f;    // metres per second added along the player's facing
     int m_UpForce = 100;
     int m_OutwardForce = 1000;
     std::shared_ptr<platform::render::Material> material;

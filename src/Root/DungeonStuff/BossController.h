@@ -1,20 +1,6 @@
 #pragma once
 
-// BossController: the dungeon's own boss, driven neither by the NPC package nor by a behaviour
-// tree. It keeps its own health, patrols a path while the player is away, chases and punches him
-// when it sees him, guards after a series of hits, goes berserk when hurt, and on death opens the
-// exit portal and reports the kill to the missions (KillEnemy on the level's signal bus; no count
-// at the level hub, no cubes, no defeat record).
-//
-// Timing: while active, a status update every updateStatusTime seconds of game time (the frame
-// time summed); the guard window (tookDamage) closes damageCooldown game seconds after it opened,
-// active or not. The waits inside a hit (200 ms flash, 500 ms block) and the 5000 ms berserk spell
-// run on real time and belong to the component. Sound and patrol draws come from the world's AI
-// random source. Main thread only.
-//
-// A hit (TakeDamage) is ignored while the boss is inactive: before its wake-up animation ends
-// (BossAwake) and after its death. Every fifth counted hit still hurts and then opens the guard
-// window, during which hits are blocked.
+// BossController: the dungeon's own boss, driven neither by the NPC package nor by a behaviour tree.
 
 #include <glm/glm.hpp>
 #include <limits>
@@ -44,6 +30,11 @@ namespace ZQ::Scripts::Root::DungeonStuff {
 class BossPathController;
 class PortalTrigger;
 
+// It keeps its own health, patrols a path while the player is away, chases and punches him when it
+// sees him, guards after a series of hits, goes berserk when hurt, and on death opens the exit portal
+// and reports the kill to the missions (KillEnemy on the level's signal bus; no count at the level
+// hub, no cubes, no defeat record). Sound and patrol draws come from the world's AI random source.
+// Main thread only.
 class BossController final : public platform::engine::Behaviour,
                              public platform::particles::IParticleCollisionHandler,
                              public ZQ::Scripts::Root::Player::IBossController {
@@ -60,24 +51,26 @@ public:
     platform::engine::ObjectRef<platform::render::SkinnedMeshRenderer> bossMeshRenderer;  // first in children
     int bossHealth = 500;
     BossState bossState = BossState::Idle;
-    float attackRange = 5.0f;
-    float tacticalRange = 10.0f;    // notice distance and reach of the sight ray
+    float attackRange = 5.0f;     // metres
+    float tacticalRange = 10.0f;  // notice distance and reach of the sight ray
+    // While active, a status update every updateStatusTime seconds of game time (the frame time summed).
     float updateStatusTime = 0.2f;  // game seconds between status updates
-    float timer = 0.0f;
+    float timer = 0.0f;             // game seconds since the last status update
     platform::engine::ObjectRef<platform::engine::Transform> player;  // the player controller's, at start
     platform::engine::ObjectRef<Player::IPlayerHealth> playerHealth;  // on the player, at start
     bool isInArea = false;
     bool isInAttackRange = false;
     int punchDamage = 30;
-    float tacticalSpeed = 10.0f;
-    float attackSpeed = 5.0f;
-    float idleSpeed = 3.0f;
+    float tacticalSpeed = 10.0f;                              // metres per second (the agent's speed)
+    float attackSpeed = 5.0f;                                 // metres per second
+    float idleSpeed = 3.0f;                                   // metres per second
     float distance = std::numeric_limits<float>::infinity();  // at the last status update
-    float attackStopDistance = 3.0f;                          // also the punch's reach
-    float idleStopDistance = 0.0f;
-    bool tookDamage = false;      // the guard window is open
-    float damageCooldown = 3.0f;  // game seconds
-    float damageCooldownTimer = 0.0f;
+    float attackStopDistance = 3.0f;                          // metres; also the punch's reach
+    float idleStopDistance = 0.0f;                            // metres
+    // The guard window closes damageCooldown game seconds after it opened, active or not.
+    bool tookDamage = false;                      // the guard window is open
+    float damageCooldown = 3.0f;                  // game seconds
+    float damageCooldownTimer = 0.0f;             // game seconds the guard window has been open
     platform::engine::LayerMask playerLayer = 0;  // authored: what the sight ray tests
     float fieldOfViewAngle = 120.0f;              // degrees, full width
     bool isBerzerk = false;
@@ -103,6 +96,10 @@ public:
     void Update() override;
     void DeclareMessages(platform::engine::MessageBinder& m) override;
 
+    // Ignored while the boss is inactive: before its wake-up animation ends (BossAwake) and after its
+    // death. Every fifth counted hit still hurts and then opens the guard window, during which hits are
+    // blocked. The waits inside a hit (200 ms flash, 500 ms block) and the 5000 ms berserk spell run on
+    // real time and belong to the component.
     void TakeDamage(int bulletDamage) override;
     // The punch clip's animation event: lands when the last measured distance is within reach.
     void DamageTime();

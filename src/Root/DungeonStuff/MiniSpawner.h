@@ -20,7 +20,7 @@ public:
     platform::engine::ObjectTemplate objectToSpawm;                                     // authored
     std::vector<platform::engine::ObjectRef<platform::engine::Transform>> spawnPoints;  // at start
     float timeToSpawn = 1.0f;                                                           // game seconds
-    float timer = 0.0f;
+    float timer = 0.0f;  // game seconds since the last spawn
 
     void Start() override;
     void Update() override;

@@ -1,12 +1,6 @@
 #pragma once
 
-// PortalTrigger: the dungeon's exit portal. ActivateFirstPortal(delay) waits delay seconds, turned
-// into whole milliseconds of real time, then moves portalRoot to portalRootActive's position over
-// timeToMove game seconds (ease-in-cubic) and plays the portal sound; the boss calls it with 10 at
-// its start and 5 at its death. The first time the player enters the trigger the root moves to
-// portalRootDisabled's position the same way, and when it gets there the two portals stand at
-// their new positions; the sound plays at once and the trigger's box collider goes off, so the
-// portal answers one entry only. Moves end with the component. Main thread only.
+// PortalTrigger: the dungeon's exit portal.
 
 #include <vector>
 
@@ -21,6 +15,7 @@
 
 namespace ZQ::Scripts::Root::DungeonStuff {
 
+// Moves end with the component. Main thread only.
 class PortalTrigger final : public platform::engine::Behaviour, public platform::physics::ITriggerReceiver {
 public:
     using TransformRef = platform::engine::ObjectRef<platform::engine::Transform>;
@@ -32,8 +27,14 @@ public:
     platform::engine::ObjectRef<platform::audio::AudioSource> _audioSource;    // its own, at start
 
     void Awake() override;
+    // The first time the player enters the trigger the root moves to portalRootDisabled's position the
+    // same way, and when it gets there the two portals stand at their new positions; the sound plays at
+    // once and the trigger's box collider goes off, so the portal answers one entry only.
     void OnTriggerEnter(platform::physics::Collider& other) override;
 
+    // Waits delay seconds, turned into whole milliseconds of real time, then moves portalRoot to
+    // portalRootActive's position over timeToMove game seconds (ease-in-cubic) and plays the portal
+    // sound; the boss calls it with 10 at its start and 5 at its death.
     void ActivateFirstPortal(float delay);
     // The move to the active pose and the sound, without the wait.
     void ActivateFirstPortalNow();

@@ -24,13 +24,13 @@ class SentryGunController final : public platform::engine::Behaviour {
 public:
     platform::engine::ObjectRef<platform::engine::Transform> target;  // the player, at start
     platform::engine::ObjectRef<Player::IPlayerHealth> playerHealth;  // on the player, at start
-    float sightRange = 10.0f;
-    float fireRate = 1.0f;  // game seconds between measurements
-    float fireTimer = 0.0f;
-    float castOffset = 0.0f;
+    float sightRange = 10.0f;                                         // metres
+    float fireRate = 1.0f;                                            // game seconds between measurements
+    float fireTimer = 0.0f;   // game seconds since the last measurement
+    float castOffset = 0.0f;  // metres above the gun: the sight test's centre
     glm::vec3 boxSize{1.0f, 1.0f, 1.0f};
     glm::vec3 distanceVector{0.0f};  // player minus sentry, at the last measurement
-    float distance = 0.0f;
+    float distance = 0.0f;           // metres to the target at the last measurement
     std::vector<platform::engine::ObjectRef<platform::engine::GameObject>> MuzzleFlashes;  // authored
     platform::engine::ObjectRef<platform::audio::AudioSource> audioSource;  // its own, at start
     std::shared_ptr<platform::engine::AudioClipAsset> _audioClip;

@@ -27,6 +27,7 @@
 #include "Shared/GameDefault.h"
 #include "Shared/MissionProgressData/MissionProgressData.h"
 #include "platform/async/Waits.h"
+#include "platform/core/Assert.h"
 #include "platform/engine/ComponentFields.h"
 #include "platform/engine/World.h"
 #include "platform/localization/LocalizationSystem.h"
@@ -194,10 +195,12 @@ MissionHandler::Entry MissionHandler::AppendEntry(std::shared_ptr<MissionObject>
     _activeMissionsStep.push_back(0);
     _enemiesKilledList.push_back(0);
     _entries.push_back(entry);
+    CORVEL_ASSERT(ListsInStep(), "the active-entry lists hold different numbers of entries");
     return entry;
 }
 
 void MissionHandler::RemoveEntry(std::size_t position) {
+    CORVEL_ASSERT(ListsInStep() && position < _entries.size(), "an active entry removed that does not stand");
     const auto at = static_cast<std::ptrdiff_t>(position);
     _activeMissionObjects.erase(_activeMissionObjects.begin() + at);
     _activeMissionsIndex.erase(_activeMissionsIndex.begin() + at);

@@ -1,27 +1,6 @@
 #pragma once
 
-// The in-level mission runner. It runs the quest line of a mission level, step by step: it
-// activates each step by sending its command signal (spawn enemies, show collectibles, close a
-// door, switch an object, change the weather), counts the progress signals that enemies, pickups,
-// doors and NPCs send, holds the player's mission keys and collected counts, grants step rewards,
-// sends the texts of the mission panel and announces the end with QuestLineComplete.
-//
-// Two modes, chosen with the scene by `_useInLevelData`:
-//  - parallel (true): the quest line is `_missionObjects`; several mission objects run side by
-//    side, each as one active entry with its own mission index, step index and kill count. The
-//    four lists `_activeMissionObjects`, `_activeMissionsIndex`, `_activeMissionsStep` and
-//    `_enemiesKilledList` always hold one element per active entry, whatever restores and resets
-//    happen; entries are appended at the end and removed where they stand.
-//  - single-line (false): the level's mission list, one mission and one step at a time.
-//
-// Re-entrancy: signals are handled synchronously inside the sender's dispatch, so a kill can
-// complete a step, activate the next and send its spawn command before the sender's dispatch
-// returns. A walk over the active entries works on a copy taken before it and finds each entry
-// again where it then stands, so entries removed or added meanwhile are skipped or left alone.
-//
-// The start-up (waiting for the application's start-up, loading the string table, starting the
-// quest line, then the weather 500 ms later), the save and the reset are tasks resumed on the
-// main loop; their waits run on real time. Threading: main thread only.
+// The in-level mission runner: it runs the quest line of a mission level, step by step.
 
 #include <cstdint>
 #include <map>
@@ -48,6 +27,16 @@
 
 namespace ZQ::Scripts::Root::Missions {
 
+// It activates each step by sending its command signal (spawn enemies, show collectibles, close a
+// door, switch an object, change the weather), counts the progress signals that enemies, pickups,
+// doors and NPCs send, holds the player's mission keys and collected counts, grants step rewards,
+// sends the texts of the mission panel and announces the end with QuestLineComplete.
+//
+// Re-entrancy: signals are handled synchronously inside the sender's dispatch, so a kill can
+// complete a step, activate the next and send its spawn command before the sender's dispatch
+// returns. A walk over the active entries works on a copy taken before it and finds each entry
+// again where it then stands, so entries removed or added meanwhile are skipped or left alone.
+// Threading: main thread only.
 class MissionHandler final : public platform::engine::Behaviour {
 public:
     using MissionObject = Corvel::App::Services::MissionSystem::MissionObject;
@@ -60,7 +49,11 @@ public:
 
     // Single-line: the level's missions. Parallel: the missions of the entry being completed.
     std::vector<Corvel::Shared::Mission> _missions;
-    int _missionID = 0;                          // authored: this quest line's id in the saves
+    int _missionID = 0;  // authored: this quest line's id in the saves
+    // Two modes, chosen with the scene:
+    //  - parallel (true): the quest line is `_missionObjects`; several mission objects run side by
+    //    side, each as one active entry with its own mission index, step index and kill count.
+    //  - single-line (false): the level's mission list, one mission and one step at a time.
     bool _useInLevelData = false;                // authored: parallel mode
     bool _allowKillSpawnOnMultiMission = false;  // authored: parallel kill/collect steps send their spawn
     std::string _tableLocalizeName = "MissionOne";
@@ -72,6 +65,8 @@ public:
     std::vector<Corvel::Shared::Key> _keys;
     std::map<int, int> _collectibles;                             // collected count per object id
     std::vector<std::shared_ptr<MissionObject>> _missionObjects;  // authored: the parallel quest line
+    // These four lists always hold one element per active entry, whatever restores and resets happen;
+    // entries are appended at the end and removed where they stand.
     std::vector<std::shared_ptr<MissionObject>> _activeMissionObjects;
     std::vector<int> _activeMissionsIndex;
     std::vector<int> _activeMissionsStep;
@@ -87,6 +82,9 @@ public:
                    Corvel::Domain::DataAccess::IUserDataAccess& userDataAccess,
                    Corvel::Domain::Services::Debug::IDebugService& debugService);
 
+    // The start-up (waiting for the application's start-up, loading the string table, starting the
+    // quest line, then the weather 500 ms later), the save and the reset are tasks resumed on the main
+    // loop; their waits run on real time.
     void Start() override;
     void OnDestroy() override;
     void OnApplicationQuit() override;
@@ -122,6 +120,12 @@ private:
 
     Entry AppendEntry(std::shared_ptr<MissionObject> missionObject);
     void RemoveEntry(std::size_t position);
+    // The four lists and the serials hold one element per active entry.
+    bool ListsInStep() const {
+        const std::size_t n = _entries.size();
+        return _activeMissionObjects.size() == n && _activeMissionsIndex.size() == n &&
+               _activeMissionsStep.size() == n && _enemiesKilledList.size() == n;
+    }
     std::optional<std::size_t> Find(Entry entry) const;
     const Corvel::Shared::Mission* CurrentMission(Entry entry) const;
     const Corvel::Shared::ActionOnMissions* CurrentStep(Entry entry) const;

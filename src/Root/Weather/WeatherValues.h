@@ -13,9 +13,9 @@
 namespace ZQ::Scripts::Root::Weather {
 
 struct WeatherValues {
-    float _skydomeOffsetAnimationTime = 2.0f;  // sky dome, ambient light and ambient sound
-    float _fogAnimationTime = 2.0f;            // fog, and the old effect's fade-out
-    float _snowAnimationTime = 2.0f;
+    float _skydomeOffsetAnimationTime = 2.0f;  // seconds: sky dome, ambient light and ambient sound
+    float _fogAnimationTime = 2.0f;            // seconds: fog, and the old effect's fade-out
+    float _snowAnimationTime = 2.0f;           // seconds
     glm::vec4 _ambientColor{255.0f, 255.0f, 255.0f, 255.0f};
     glm::vec2 _skyboxOffset{1.0f, 1.0f};
     bool _enableMoon = false;
@@ -28,7 +28,7 @@ struct WeatherValues {
     glm::vec3 _vfxOffset{0.0f};
     bool _spawnInsidePlayer = false;
     std::shared_ptr<platform::engine::AudioClipAsset> _ambientSFX;  // none: no sound of its own
-    float _ambientSFXVolume = 1.0f;
+    float _ambientSFXVolume = 1.0f;                                 // 0..1
 
     float SkydomeOffsetAnimationTime() const { return _skydomeOffsetAnimationTime; }
     float FogAnimationTime() const { return _fogAnimationTime; }

@@ -1,13 +1,6 @@
 #pragma once
 
 // An alternative advertisement strategy (bound nowhere: the application binds IronSourceStrategy).
-// Init keeps the configured unit id and starts the SDK with it; a rewarded request shows a video
-// on the unit id as its placement and answers as RewardedVideoOnSdk says (never left unanswered).
-// LoadRewardedAd logs the load notice of its ad slot (the SDK loads by itself); ShowConsent opens
-// the SDK's consent dialog. The SDK's load and consent notifications are logged: a loaded video
-// "Huawei Rewarded ad loaded", a failed load "Huawei Rewarded ad Failed to load {code}", a failed
-// consent dialog the error "Huawei OnConsentFail:" and its description. Interstitials do nothing.
-// Main thread only.
 
 #include <cstdint>
 #include <string>
@@ -21,6 +14,7 @@
 
 namespace Corvel::App::Services::Ads {
 
+// Interstitials do nothing. Main thread only.
 class HuaweiPetalStrategy final : public InterfacesAdapters::Ads::IAdStrategy {
 public:
     static constexpr const char* AdNetwork =
@@ -32,13 +26,21 @@ public:
                         platform::sdk::AdMediationSdk& sdk);
     ~HuaweiPetalStrategy() override;
 
+    // Shows a video on the unit id as its placement and answers as RewardedVideoOnSdk says (never left
+    // unanswered).
     void ShowRewardedAd(Callback callback, Shared::AdRewardType type) override;
     void ShowInterstitialAd() override {}
+    // Logs the load notice of its ad slot (the SDK loads by itself).
     void LoadRewardedAd() override;
+    // Keeps the configured unit id and starts the SDK with it.
     void Init(Entities::Ads::AdConfiguration config) override;
+    // Opens the SDK's consent dialog.
     void ShowConsent() override;
 
 private:
+    // The SDK's load and consent notifications are logged: a loaded video "Huawei Rewarded ad loaded", a
+    // failed load "Huawei Rewarded ad Failed to load {code}", a failed consent dialog the error
+    // "Huawei OnConsentFail:" and its description.
     void OnRewardedAdFailedToLoad(int code);
     void OnRewardedAdLoaded();
     void OnConsentFail(const std::string& description);

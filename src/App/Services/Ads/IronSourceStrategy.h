@@ -1,17 +1,6 @@
 #pragma once
 
 // The advertisement strategy the application binds, on the ad-mediation SDK.
-//
-//   Init: the SDK starts with the application key, follows the device's network state, and its
-//     notifications are subscribed; the first interstitial loads.
-//   ShowRewardedAd: one frame later, when a rewarded video is available, the callback becomes the
-//     pending one (replacing an earlier one), the rewarded-video analytics event is sent and the
-//     video shows; the reward answers Ok, a failure to show Error, and a video closed before its
-//     reward Cancel, so that no caller waits for ever. With none available it answers Error at once.
-//   ShowInterstitialAd: waits (once a frame, no time-out) until an interstitial is ready, then
-//     shows it; each closed interstitial loads the next.
-//   LoadRewardedAd and ShowConsent do nothing (the SDK loads rewarded videos by itself).
-// At most one pending rewarded callback. Main thread only.
 
 #include <string>
 #include <vector>
@@ -29,6 +18,7 @@ class NativeBridge;
 
 namespace Corvel::App::Services::Ads {
 
+// At most one pending rewarded callback. Main thread only.
 class IronSourceStrategy final : public InterfacesAdapters::Ads::IAdStrategy {
 public:
     static constexpr const char* AdNetwork =
@@ -39,9 +29,18 @@ public:
                        platform::sdk::AdMediationSdk& sdk, platform::sdk::NativeBridge& bridge);
     ~IronSourceStrategy() override;
 
+    // One frame later, when a rewarded video is available, the callback becomes the pending one
+    // (replacing an earlier one), the rewarded-video analytics event is sent and the video shows; the
+    // reward answers Ok, a failure to show Error, and a video closed before its reward Cancel, so that no
+    // caller waits for ever. With none available it answers Error at once.
     void ShowRewardedAd(Callback callback, Shared::AdRewardType type) override;
+    // Waits (once a frame, no time-out) until an interstitial is ready, then shows it; each closed
+    // interstitial loads the next.
     void ShowInterstitialAd() override;
+    // LoadRewardedAd and ShowConsent do nothing (the SDK loads rewarded videos by itself).
     void LoadRewardedAd() override {}
+    // The SDK starts with the application key, follows the device's network state, and its
+    // notifications are subscribed; the first interstitial loads.
     void Init(Entities::Ads::AdConfiguration config) override;
     void ShowConsent() override {}
 

@@ -1,6 +1,7 @@
 #include "App/Services/Audio/AudioManager.h"
 
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Assert.h"
 #include "platform/engine/ComponentFields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
@@ -16,12 +17,14 @@ AudioManager::IndexedAudioSourceList::IndexedAudioSourceList(platform::engine::G
 }
 
 AudioSource& AudioManager::IndexedAudioSourceList::Next() {
+    CORVEL_ASSERT(index < audioSourceList.size(), "a source taken from an empty or destroyed pool");
     AudioSource& source = *audioSourceList[index];
     index = (index + 1) % audioSourceList.size();
     return source;
 }
 
 AudioSource& AudioManager::IndexedAudioSourceList::Current() {
+    CORVEL_ASSERT(index < audioSourceList.size(), "a source taken from an empty or destroyed pool");
     return *audioSourceList[index];
 }
 

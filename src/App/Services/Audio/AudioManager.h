@@ -1,18 +1,6 @@
 #pragma once
 
-// Owns the audio sources that play: one music source and, per sound-effect clip, a small pool
-// of sources handed out in turn, so an effect can overlap itself (a fourth overlapping play of a
-// three-source pool takes over the oldest). A scene component that lives with the application
-// (put it on an object that survives scene loads).
-//
-// One live manager: the first to start becomes Instance; a later one hands its first track to
-// the instance (when it differs, an empty one included, the instance switches to it or stops the
-// music) and destroys its own object. The mute flags are process-wide (shared by every manager);
-// ResetForTests clears them and the instance. Instance is cleared when its manager is destroyed.
-//
-// Volumes: music plays at musicVolume x the volume asked; effects at fxVolume. Sources are made
-// once per clip and reused; playing an effect allocates nothing once its pool exists.
-// Loop thread only.
+// Owns the audio sources that play: one music source and a small pool of sources per effect clip.
 
 #include <memory>
 #include <unordered_map>
@@ -32,6 +20,11 @@ class GameObject;
 
 namespace Corvel::App::Services::Audio {
 
+// Per sound-effect clip, a small pool of sources is handed out in turn, so an effect can overlap
+// itself (a fourth overlapping play of a three-source pool takes over the oldest). Sources are made
+// once per clip and reused; playing an effect allocates nothing once its pool exists. A scene
+// component that lives with the application (put it on an object that survives scene loads).
+// Loop thread only.
 class AudioManager final : public platform::engine::Behaviour {
 public:
     using Clip = std::shared_ptr<platform::engine::AudioClipAsset>;
@@ -54,11 +47,16 @@ public:
     };
 
     // Authored in the scene.
+    // Music plays at musicVolume x the volume asked; effects at fxVolume.
     float _musicVolume = 1.0f;
     float _fxVolume = 1.0f;
     Clip _musicClip;  // the track to start with; then the track last asked for
 
+    // One live manager: the first to start becomes Instance; a later one hands its first track to the
+    // instance (when it differs, an empty one included, the instance switches to it or stops the music)
+    // and destroys its own object. Instance is cleared when its manager is destroyed.
     static AudioManager* Instance() { return _audioManager; }
+    // The mute flags are process-wide (shared by every manager); this clears them and the instance.
     static void ResetForTests();
     static bool IsMusicMuted() { return _isMusicMuted; }
     static bool IsFXMuted() { return _isFXmuted; }

@@ -1,16 +1,7 @@
 #pragma once
 
 // How the game makes sound (see IAudioService), over the audio manager and the two clip
-// libraries, and the player's two audio switches, stored through the local data access. Bound
-// under InjectionReferences::AudioService as IAudioService and IPreLoaderService.
-//
-// Preload: every sound-effect clip is loaded (all at once), then every track, then the two tables
-// are built; a clip that fails to load, or two clips with one name, fail the preload. A key that
-// names no clip of its library (or any key before the preload has completed) plays nothing and is
-// reported once per key through the log service's LogError; the caller goes on, whatever asked
-// for the sound. An empty effect key is "no sound" and is not reported.
-// Effects get a pool of 3 sources on first play; StopSFXLoop stops every effect source whatever
-// the key. Main thread only.
+// libraries, and the player's two audio switches, stored through the local data access.
 
 #include <set>
 #include <string>
@@ -26,6 +17,10 @@
 
 namespace Corvel::App::Services::Audio {
 
+// Bound under InjectionReferences::AudioService as IAudioService and IPreLoaderService. A key that
+// names no clip of its library (or any key before the preload has completed) plays nothing and is
+// reported once per key through the log service's LogError; the caller goes on, whatever asked for
+// the sound. Main thread only.
 class AudioService final : public Domain::Services::Audio::IAudioService,
                            public Domain::Services::PreLoader::IPreLoaderService {
 public:
@@ -39,10 +34,15 @@ public:
           _debugService(debugService),
           _assets(assets) {}
 
+    // Every sound-effect clip is loaded (all at once), then every track, then the two tables are built;
+    // a clip that fails to load, or two clips with one name, fail the preload.
     platform::async::Task<> PreLoadData() override;
 
+    // Effects get a pool of 3 sources on first play. An empty effect key is "no sound" and is not
+    // reported.
     void PlaySFX(const std::string& id) override;
     void PlaySFXLoop(const std::string& id) override;
+    // Stops every effect source whatever the key.
     void StopSFXLoop(const std::string& id) override;
     void PlayMusic(const std::string& id) override;
     void MuteSFX(bool status) override;

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "platform/core/Assert.h"
+
 namespace Corvel::App::Services::EventDispatcher {
 
 void EventDispatcher::SubscribeType(std::type_index signalType, SignalDelegate callback) {
@@ -46,6 +48,8 @@ HandlerList* EventDispatcher::FindByType(std::type_index signalType) {
 
 std::size_t EventDispatcher::NameSlotOf(const char* name) const {
     const std::size_t mask = _byName.size() - 1;
+    CORVEL_ASSERT(!_byName.empty() && (_byName.size() & mask) == 0 && _names * 2 <= _byName.size(),
+                  "the name table is a power of two in size and at most half full");
     // Fibonacci hashing spreads the aligned addresses over the table.
     const auto address = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(name));
     std::size_t i = static_cast<std::size_t>((address * 0x9e3779b97f4a7c15ULL) >> 32) & mask;

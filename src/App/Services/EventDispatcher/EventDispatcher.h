@@ -1,19 +1,6 @@
 #pragma once
 
 // The application's signal bus (rules in IEventDispatcherService.h).
-//
-// Each signal type owns a HandlerList, which gives every dispatch the list that was current when
-// it started without copying anything: subscribing and withdrawing cost constant time on average,
-// whatever the number of receivers and whichever order they leave in, and a dispatch walks one
-// array. Lists are never removed, and stay where they are while the map grows, so a handler may
-// subscribe to a new type while its own list is being walked.
-//
-// Finding a type's list by its type_index hashes the whole type name, which would cost more than
-// a dispatch to a few handlers. So the lists are also found by the address of the type's name: an
-// address names one type, and a type whose name lives at a second address (a type_info object of
-// another shared library) is found once through the type_index and then known by both.
-//
-// Threading: main thread only; no lock.
 
 #include <cstddef>
 #include <typeindex>
@@ -25,6 +12,10 @@
 
 namespace Corvel::App::Services::EventDispatcher {
 
+// Each signal type owns a HandlerList, which gives every dispatch the list that was current when it
+// started without copying anything: subscribing and withdrawing cost constant time on average,
+// whatever the number of receivers and whichever order they leave in, and a dispatch walks one array.
+// Threading: main thread only; no lock.
 class EventDispatcher final : public Domain::Services::EventDispatcher::IEventDispatcherService {
 public:
     using ISignal = Domain::Services::EventDispatcher::ISignal;
@@ -50,7 +41,13 @@ private:
     std::size_t NameSlotOf(const char* name) const;
     void Remember(const char* name, HandlerList& list);
 
+    // Lists are never removed, and stay where they are while the map grows, so a handler may subscribe
+    // to a new type while its own list is being walked.
     std::unordered_map<std::type_index, HandlerList> _signals;
+    // Finding a type's list by its type_index hashes the whole type name, which would cost more than a
+    // dispatch to a few handlers. So the lists are also found by the address of the type's name: an
+    // address names one type, and a type whose name lives at a second address (a type_info object of
+    // another shared library) is found once through the type_index and then known by both.
     std::vector<NameSlot> _byName;  // a power of two in size, at most half full; never shrinks
     std::size_t _names = 0;
 };

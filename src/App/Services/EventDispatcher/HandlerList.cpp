@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/core/Assert.h"
+
 namespace Corvel::App::Services::EventDispatcher {
 
 // Ends the dispatch whether the handlers return or throw.
@@ -52,6 +54,7 @@ bool HandlerList::Remove(const SignalDelegate& handler) {
     if (number == None) return false;
 
     auto& registration = _registrations[_lastOf[number]];
+    CORVEL_ASSERT(registration.withdrawnAt == Live, "a handler's last registration was already withdrawn");
     registration.withdrawnAt = ++_withdrawals;
     --_live;
     if (registration.previous == None) {
@@ -85,6 +88,7 @@ void HandlerList::Dispatch(const ISignal& signal) {
 }
 
 void HandlerList::EndDispatch() {
+    CORVEL_ASSERT(_dispatching > 0, "a dispatch ended that had not begun");
     if (_dispatching > 1 || _unreleased == 0) {
         if (--_dispatching == 0) CompactIfSparse();
         return;
@@ -112,6 +116,7 @@ void HandlerList::CompactIfSparse() {
 // Every withdrawn registration holds a null handler here, so nothing that moves or dies runs a
 // handler's destructor.
 void HandlerList::Compact() {
+    CORVEL_ASSERT(_dispatching == 0, "registrations squeezed out while a dispatch walks them");
     std::uint32_t next = 0;
     for (auto& registration : _registrations) {
         if (registration.withdrawnAt != Live) continue;
@@ -123,6 +128,7 @@ void HandlerList::Compact() {
         ++next;
     }
     _registrations.erase(_registrations.begin() + next, _registrations.end());
+    CORVEL_ASSERT(_registrations.size() == _live, "the live count and the live registrations differ");
 }
 
 std::uint32_t HandlerList::SlotHash(const SignalDelegate& handler) {
@@ -132,6 +138,8 @@ std::uint32_t HandlerList::SlotHash(const SignalDelegate& handler) {
 
 std::size_t HandlerList::FindSlot(const SignalDelegate& handler, std::uint32_t hash) const {
     const std::size_t mask = _slots.size() - 1;
+    CORVEL_ASSERT(!_slots.empty() && (_slots.size() & mask) == 0 && _handlers * 2 <= _slots.size(),
+                  "the handler table is a power of two in size and at most half full");
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
         const Slot& slot = _slots[i];
         if (slot.number == None) return i;

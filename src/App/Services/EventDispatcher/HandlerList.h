@@ -1,26 +1,6 @@
 #pragma once
 
 // The handlers of one signal type, in subscription order (rules in IEventDispatcherService.h).
-//
-// Registrations live in one array, in subscription order. A withdrawal does not move the others:
-// it stamps the registration with its sequence number. A dispatch notes the sequence number and
-// the array length when it starts and calls exactly the registrations that were live then, so its
-// handlers may subscribe, withdraw and dispatch again (on this type or any other) while it walks.
-// The stamped registrations are squeezed out once no dispatch of this type is running and they
-// make up half of the array, so a withdrawal costs constant time on average, in any order.
-//
-// Each distinct handler has a number while it is registered: an open-addressing table finds the
-// number by the handler, and the number gives the position of the handler's last live
-// registration. Each registration links to the previous live one of an equal handler. A withdrawal
-// always takes the last one, so the links never point at a withdrawn registration, and a
-// withdrawal finds its registration without a scan. Squeezing the array out is one pass in order:
-// the table holds numbers, not positions, so it is left alone.
-//
-// A withdrawn handler is released at once, or, when a dispatch of this type is running (it may
-// still be called), when the outermost such dispatch ends. Releasing it may run a function
-// object's destructor, which may itself use the bus.
-//
-// Threading: main thread only; no lock.
 
 #include <cstddef>
 #include <cstdint>
@@ -32,6 +12,11 @@
 
 namespace Corvel::App::Services::EventDispatcher {
 
+// Registrations live in one array, in subscription order. Each distinct handler has a number while
+// it is registered: an open-addressing table finds the number by the handler, and the number gives
+// the position of the handler's last live registration. Each registration links to the previous
+// live one of an equal handler.
+// Threading: main thread only; no lock.
 class HandlerList {
 public:
     using ISignal = Domain::Services::EventDispatcher::ISignal;
@@ -44,7 +29,15 @@ public:
     // Appends a registration; a null handler is ignored.
     void Add(SignalDelegate handler);
     // Withdraws the last live registration equal to the handler; false when there is none.
+    // A withdrawal does not move the others: it stamps the registration with its sequence number. It
+    // always takes the last one, so the links never point at a withdrawn registration, and it finds its
+    // registration without a scan. A withdrawn handler is released at once, or, when a dispatch of this
+    // type is running (it may still be called), when the outermost such dispatch ends. Releasing it may
+    // run a function object's destructor, which may itself use the bus.
     bool Remove(const SignalDelegate& handler);
+    // Notes the sequence number and the array length when it starts and calls exactly the
+    // registrations that were live then, so its handlers may subscribe, withdraw and dispatch again (on
+    // this type or any other) while it walks.
     void Dispatch(const ISignal& signal);
 
     // Live registrations.
@@ -76,6 +69,9 @@ private:
     void GrowSlots();
     void EraseSlot(std::size_t hole);
     void EndDispatch();
+    // The stamped registrations are squeezed out once no dispatch of this type is running and they make
+    // up half of the array, so a withdrawal costs constant time on average, in any order. Squeezing is
+    // one pass in order: the table holds numbers, not positions, so it is left alone.
     void CompactIfSparse();
     void Compact();
 

@@ -1,22 +1,6 @@
 #pragma once
 
-// The one bridge of the process to the in-app purchasing service, and its listener. The
-// composition root attaches the store (UseStore) before anything initialises purchases.
-//
-//   Initialize: only from PendingInitialize; with the store's whole catalogue (or given products).
-//     Success: SuccessfullyInitialized and every OnInitialized handler with true (they stay);
-//     failure: FailedToInitialize and the handlers with false. A handler added after the end is
-//     called at once with the outcome and not kept.
-//   Purchase: starts the store's purchase and keeps `onIAPWindowClosed`, which runs once when the
-//     purchase ends (bought, failed or deferred); before initialisation it runs at once.
-//   A processed purchase reaches every OnPurchaseCompleted handler (none while the primary store
-//     reports its payment deferred) and stays pending with the store until ConfirmPurchase: the
-//     handler that grants its goods confirms it then. A handler's exception goes back to the
-//     store after the close step.
-//   RestorePurchases: the store extensions' restore; `onRestoreWindowClosed` answers its outcome,
-//     false at once before initialisation or on a store that offers no restore.
-// Handlers and callbacks run on the loop thread, from the store's callbacks. Reset forgets
-// the store and every handler (the program's end, when the store goes; tests).
+// The one bridge of the process to the in-app purchasing service, and its listener.
 
 #include <cstdint>
 #include <functional>
@@ -35,6 +19,8 @@ class PurchasingStore;
 
 namespace Corvel::App::Services::IAP {
 
+// The composition root attaches the store (UseStore) before anything initialises purchases.
+// Handlers and callbacks run on the loop thread, from the store's callbacks.
 class StoreIAPManager final : public platform::sdk::IStoreListener {
 public:
     enum class State : std::int32_t {
@@ -51,6 +37,7 @@ public:
     using NativeRestoreWindowClosedCallback = std::function<void(bool success)>;
 
     static StoreIAPManager& Instance();
+    // Forgets the store and every handler (the program's end, when the store goes; tests).
     static void Reset();
 
     void UseStore(platform::sdk::PurchasingStore& store, platform::engine::EngineLog& log,
@@ -60,9 +47,14 @@ public:
     void SetInitializationState(State state) { _state = state; }
     bool IsInitialized() const { return _state == State::SuccessfullyInitialized; }
 
+    // A handler added after the end of initialisation is called at once with the outcome and not kept.
     // Answers a token for RemoveOnInitialized (0 when the handler was called at once).
     std::uint64_t AddOnInitialized(InitializationCallback handler);
     void RemoveOnInitialized(std::uint64_t token);
+    // A processed purchase reaches every OnPurchaseCompleted handler (none while the primary store
+    // reports its payment deferred) and stays pending with the store until ConfirmPurchase: the handler
+    // that grants its goods confirms it then. A handler's exception goes back to the store after the
+    // close step.
     // Multicast, in the order added; kept for the life of the process.
     void AddOnPurchaseCompleted(CompletedPurchaseCallback handler) {
         _onPurchaseCompleted.push_back(std::move(handler));
@@ -71,10 +63,17 @@ public:
         _onPurchaseFailed.push_back(std::move(handler));
     }
 
+    // Only from PendingInitialize; with the store's whole catalogue (or given products). Success:
+    // SuccessfullyInitialized and every OnInitialized handler with true (they stay); failure:
+    // FailedToInitialize and the handlers with false.
     void Initialize();
     void Initialize(const std::vector<platform::sdk::ProductDefinition>& products,
                     bool initializeWithIAPCatalog);
+    // Starts the store's purchase and keeps `onIAPWindowClosed`, which runs once when the purchase ends
+    // (bought, failed or deferred); before initialisation it runs at once.
     void Purchase(const std::string& productId, NativeIAPWindowClosedCallback onIAPWindowClosed);
+    // The store extensions' restore; `onRestoreWindowClosed` answers its outcome, false at once before
+    // initialisation or on a store that offers no restore.
     void RestorePurchases(NativeRestoreWindowClosedCallback onRestoreWindowClosed);
     // Ends a processed purchase with the store once its goods are granted.
     void ConfirmPurchase(const platform::sdk::Product& product);

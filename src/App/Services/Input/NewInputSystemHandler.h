@@ -3,17 +3,6 @@
 // Turns the pointer (touch, mouse), the escape key and the gamepad into the application's input
 // signals on the signal bus, through the "TouchControls" actions, and answers position and gesture
 // queries (see IInputHandler).
-//
-//   press start: ClickDown; the press point (world x, y on the camera's near plane) and time kept.
-//   release: the release point and time kept; a Swipe when the points lie at least SwipeThreshold
-//     apart and the press lasted at most SwipeTimeThreshold seconds (classified by
-//     SwipeDirectionThreshold: the four axes first, then the four diagonals); then ClickUp, with
-//     IsButton when the pointer is over a UI object that carries a button.
-//   hold: DragBegin and DragEnded; taps: SingleTap and DoubleTap with the screen position; escape:
-//     BackButtonDown; the gamepad's south and east buttons: ActionButton and EastButton.
-// Without a camera every world point is the origin, so no swipe is recognised. Times are the input
-// callbacks' real times. Bound once for the application; ticked every frame (Tick refreshes the
-// UI object under the pointer). Main thread only.
 
 #include "App/Services/Input/TouchControls.h"
 #include "Domain/Services/Debug/IDebugService.h"
@@ -36,6 +25,10 @@ class Camera;
 
 namespace Corvel::App::Services::Input {
 
+// Hold: DragBegin and DragEnded; taps: SingleTap and DoubleTap with the screen position; escape:
+// BackButtonDown; the gamepad's south and east buttons: ActionButton and EastButton. Without a camera
+// every world point is the origin, so no swipe is recognised. Times are the input callbacks' real
+// times. Bound once for the application. Main thread only.
 class NewInputSystemHandler final : public Domain::Services::Input::IInputHandler,
                                     public platform::di::ITickable {
 public:
@@ -63,12 +56,18 @@ public:
 
     void EnabledTouchSimulation();
     void DisabledTouchSimulation();
+    // Every frame: refreshes the UI object under the pointer.
     void Tick() override;
 
+    // Press start: ClickDown; the press point (world x, y on the camera's near plane) and time kept.
     void SwipeStart(glm::vec2 position, float time);
+    // Release: the release point and time kept; a Swipe when the points lie at least SwipeThreshold
+    // apart and the press lasted at most SwipeTimeThreshold seconds; then ClickUp, with IsButton when the
+    // pointer is over a UI object that carries a button.
     void SwipeEnd(glm::vec2 position, float time);
 
-    // The direction class of a unit vector (None for the zero vector).
+    // The direction class of a unit vector (None for the zero vector), by SwipeDirectionThreshold: the
+    // four axes first, then the four diagonals.
     static Shared::TouchDirection Classify(glm::vec2 direction);
 
 private:

@@ -1,12 +1,7 @@
 #pragma once
 
 // The level catalogue, and an installer asset at once: the worlds in play order with their levels,
-// and the level selector's switches. Installed into a container, it binds its world array as one
-// instance (the asset's own, borrowed: the asset outlives the container). The level repository
-// receives the whole asset and numbers the levels across the worlds from 0.
-//
-// Loaded as the asset type "LevelSelectorScriptable" (RegisterAssetTypes). In the global
-// namespace, as the asset type has always been.
+// and the level selector's switches.
 
 #include <vector>
 
@@ -15,6 +10,9 @@
 #include "platform/engine/AssetSystem.h"
 #include "platform/json/Describe.h"
 
+// The level repository receives the whole asset and numbers the levels across the worlds from 0.
+// Loaded as the asset type "LevelSelectorScriptable" (RegisterAssetTypes). In the global namespace,
+// as the asset type has always been.
 class LevelSelectorScriptable {
 public:
     using WorldProperties = Corvel::App::Services::Levels::WorldProperties;
@@ -29,6 +27,8 @@ public:
     int LevelDivision = 12;        // the band size by which the selector picks a difficulty
 
     // Binds the world array (std::vector<WorldProperties>) in `container`.
+    // Installed into a container, it binds its world array as one instance (the asset's own, borrowed:
+    // the asset outlives the container).
     void InstallBindings(platform::di::Container& container);
 };
 

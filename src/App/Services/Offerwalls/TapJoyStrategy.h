@@ -2,18 +2,6 @@
 
 // The offerwall strategy on the offerwall SDK (bound nowhere: the application binds the strategy
 // that shows nothing).
-//
-//   Init: connects with the application key and subscribes the placement notifications; once the
-//     SDK reports it connected, the configured placement is created and its content requested.
-//   ShowOfferWall: waits (once a frame) while no content has loaded, then, when the placement's
-//     content is ready, keeps the callback as the pending one (replacing an earlier one), sends the
-//     offerwall's analytics event and shows the content; the pending request is answered by the
-//     next request outcome (succeeded: Ok, failed: Error). Content not ready answers Error at once.
-//   After every dismissal the content is requested again at once; after every request outcome it
-//     is requested again RequestPaceMilliseconds (real time) later, so that a failing network is
-//     not asked without pause (requests due together are made once).
-// Each request is answered once: the pending callback is cleared whenever it is answered.
-// Main thread only; routines stop with this object.
 
 #include <cstdint>
 #include <string>
@@ -32,6 +20,10 @@ class OfferwallSdk;
 
 namespace Corvel::App::Services::Offerwalls {
 
+// Each request is answered once: the pending callback is cleared whenever it is answered. After every
+// dismissal the content is requested again at once; after every request outcome it is requested again
+// RequestPaceMilliseconds (real time) later, so that a failing network is not asked without pause
+// (requests due together are made once). Main thread only; routines stop with this object.
 class TapJoyStrategy final : public InterfacesAdapters::OfferWalls::IOfferWallStrategy {
 public:
     static constexpr const char* AdNetwork = "TapJoy OfferWall";
@@ -42,8 +34,14 @@ public:
                    platform::sdk::OfferwallSdk& sdk);
     ~TapJoyStrategy() override;
 
+    // Waits (once a frame) while no content has loaded, then, when the placement's content is ready,
+    // keeps the callback as the pending one (replacing an earlier one), sends the offerwall's analytics
+    // event and shows the content; the pending request is answered by the next request outcome
+    // (succeeded: Ok, failed: Error). Content not ready answers Error at once.
     void ShowOfferWall(Callback callback, Shared::AdRewardType type) override;
     void LoadOfferWall() override;
+    // Connects with the application key and subscribes the placement notifications; once the SDK
+    // reports it connected, the configured placement is created and its content requested.
     void Init(Entities::OfferWalls::OfferwallConfiguration config) override;
     void ShowConsent() override {}
 

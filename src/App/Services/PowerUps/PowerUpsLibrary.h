@@ -2,11 +2,6 @@
 
 // The power-up library: the ordered references of every power-up asset, keyed after loading by the
 // string hash of each asset's name (the power-up's id).
-//
-// Use: the power-up repository's preload runs co_await LoadAssetsAsync(assets) then CreateMapper(),
-// then builds one PowerUpEntity per id of GetAllPowerUpsIds() from GetPowerUps(id). Lookups answer
-// null when the asset is not a power-up or was released, and raise KeyNotFoundException for an id
-// that no asset carries. Loop thread only.
 
 #include <cstdint>
 #include <memory>
@@ -23,6 +18,8 @@
 
 namespace Corvel::App::Services::PowerUps {
 
+// The power-up repository's preload runs co_await LoadAssetsAsync(assets) then CreateMapper(), then
+// builds one PowerUpEntity per id of GetAllPowerUpsIds() from GetPowerUps(id). Loop thread only.
 class PowerUpsLibrary {
 public:
     static constexpr const char* AssetTypeName = "PowerUpsLibrary";
@@ -34,6 +31,8 @@ public:
 
     platform::async::Task<> LoadAssetsAsync(platform::engine::AssetSystem& assets);
     void CreateMapper();
+    // Null when the asset is not a power-up or was released; raises KeyNotFoundException for an id that
+    // no asset carries.
     std::shared_ptr<const PowerUp> GetPowerUps(std::string_view id) const;
     std::shared_ptr<const PowerUp> GetPowerUps(std::int32_t id) const;
     // A new list of every id, in the order of the reference array.

@@ -1,18 +1,6 @@
 #pragma once
 
-// The start-up preload, every step awaited before the next and logged in yellow:
-//   1. local-save version: when the preferences have no "versionName", or another value than
-//      GameDefault::LocalSaveVersion, every preference is erased and the key written (before any
-//      gateway reads the preferences); 2. a 250 ms wait (real time); 3. the asset system starts;
-//   4-14. audio, local configuration (then the default configuration is built when the device has
-//      none), title data, icons, the "GUNS" catalogue, weapons, power-ups, per-player data,
-//      currencies, levels; 15. the online services (nothing to start here: the backend session is
-//      the login's).
-// The order is binding: the defaults need the local configuration, weapons read the catalogue,
-// levels read the per-player data and the title data. A failing step faults the task and stops it.
-//
-// Besides the stores, it takes the engine's preferences and asset system, which the game reaches
-// through the engine rather than the container elsewhere. Main thread only.
+// The start-up preload, every step awaited before the next and logged in yellow.
 
 #include "Domain/Services/Debug/IDebugService.h"
 #include "Domain/Services/PreLoader/ICatalogPreloadService.h"
@@ -29,6 +17,8 @@ class Preferences;
 
 namespace Corvel::App::Services::Preloader {
 
+// Besides the stores, it takes the engine's preferences and asset system, which the game reaches
+// through the engine rather than the container elsewhere. Main thread only.
 class PreLoaderUseCase final : public Domain::UseCases::PreLoader::IPreLoader {
 public:
     using IPreLoaderService = Domain::Services::PreLoader::IPreLoaderService;
@@ -55,9 +45,18 @@ public:
           _preferences(preferences),
           _assets(assets) {}
 
+    // 1. local-save version (CheckLocalSaveVersion); 2. a 250 ms wait (real time); 3. the asset system
+    // starts; 4-14. audio, local configuration (then the default configuration is built when the device
+    // has none), title data, icons, the "GUNS" catalogue, weapons, power-ups, per-player data,
+    // currencies, levels; 15. the online services (nothing to start here: the backend session is the
+    // login's). The order is binding: the defaults need the local configuration, weapons read the
+    // catalogue, levels read the per-player data and the title data. A failing step faults the task and
+    // stops it.
     platform::async::Task<> PreLoad() override;
 
 private:
+    // When the preferences have no "versionName", or another value than GameDefault::LocalSaveVersion,
+    // every preference is erased and the key written (before any gateway reads the preferences).
     void CheckLocalSaveVersion();
     void Log(const char* text);
 

@@ -1,17 +1,6 @@
 #pragma once
 
 // The notification strategy the application binds, on the device's local-notification service.
-//
-//   Init: registers the channel group "Main" and the channel "0" ("Default Channel", the default
-//     importance 3, "Daily Reward Notifications") and prepares the reminder: the configured title,
-//     text and icons, due the configured number of days (FireTime.day; the other fields of FireTime
-//     are not read) after the moment of Init. The fire time is fixed then, not recomputed later.
-//     A day count that leaves the calendar throws std::out_of_range and changes nothing.
-//   CreateNotification: asks the player's permission (a new request each time) and returns at once;
-//     the request is looked at once a frame while it is pending; allowed schedules one more copy of
-//     the prepared reminder on channel "0", any refusal writes "Permission denied" to the engine log.
-// A reminder asked for before Init is scheduled with the empty preparation. Main thread only;
-// permission waits stop with this object.
 
 #include "Domain/Services/Debug/IDebugService.h"
 #include "InterfacesAdapters/PushNotifications/INotificationStrategy.h"
@@ -29,6 +18,7 @@ class ICalendarClock;
 
 namespace Corvel::App::Services::PushNotifications {
 
+// Main thread only; permission waits stop with this object.
 class AndroidNotificationsStrategy final
     : public InterfacesAdapters::PushNotifications::INotificationStrategy {
 public:
@@ -45,7 +35,16 @@ public:
                                  platform::engine::EngineLog& engineLog)
         : _debugService(debugService), _notifications(notifications), _clock(clock), _engineLog(engineLog) {}
 
+    // Registers the channel group "Main" and the channel "0" ("Default Channel", the default importance
+    // 3, "Daily Reward Notifications") and prepares the reminder: the configured title, text and icons,
+    // due the configured number of days (FireTime.day; the other fields of FireTime are not read) after
+    // the moment of Init. The fire time is fixed then, not recomputed later. A day count that leaves the
+    // calendar throws std::out_of_range and changes nothing.
     void Init(Entities::PushNotifications::NotificationConfiguration configuration) override;
+    // Asks the player's permission (a new request each time) and returns at once; the request is looked
+    // at once a frame while it is pending; allowed schedules one more copy of the prepared reminder on
+    // channel "0", any refusal writes "Permission denied" to the engine log. A reminder asked for before
+    // Init is scheduled with the empty preparation.
     void CreateNotification() override;
     void RequestNotificationPermission();
     void SendNotification();

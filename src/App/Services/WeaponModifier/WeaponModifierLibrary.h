@@ -2,12 +2,6 @@
 
 // The weapon-modifier library: the ordered references of every weapon-modifier asset, keyed after
 // loading by the string hash of each asset's name (its modifier id).
-//
-// Use: the weapon repository's preload runs co_await LoadAssetsAsync(assets) then CreateMapper();
-// from then on GetModifier(id) answers the modifier asset of a bought-modifier id, null when the
-// asset under the id is not a weapon modifier or was released, and raises KeyNotFoundException
-// for an id that no asset carries. Two assets whose names hash alike fail CreateMapper with an
-// ArgumentException. Loop thread only.
 
 #include <memory>
 #include <string>
@@ -23,6 +17,8 @@
 
 namespace Corvel::App::Services::WeaponModifier {
 
+// The weapon repository's preload runs co_await LoadAssetsAsync(assets) then CreateMapper(). Loop
+// thread only.
 class WeaponModifierLibrary {
 public:
     static constexpr const char* AssetTypeName = "WeaponModifierLibrary";
@@ -33,7 +29,10 @@ public:
     std::vector<platform::engine::AssetReference> ModifierAddresses() const;
 
     platform::async::Task<> LoadAssetsAsync(platform::engine::AssetSystem& assets);
+    // Two assets whose names hash alike fail it with an ArgumentException.
     void CreateMapper();
+    // The modifier asset of a bought-modifier id, null when the asset under the id is not a weapon
+    // modifier or was released; raises KeyNotFoundException for an id that no asset carries.
     std::shared_ptr<const WeaponModifier> GetModifier(std::string_view id) const;
 
     std::vector<std::string> _modifierAddresses;  // authored, in order

@@ -1,19 +1,18 @@
 #pragma once
 
-// How every part of the system makes sound: one-shot and looping sound effects and the music
-// track are asked for by a text key (the name of a clip asset of the sound-effect or music
-// library; GameDefault holds the system's keys), and the player's two audio switches are stored
-// and applied here. Status true means on.
-//
-// An empty key means "no sound": asking for "" plays nothing and is not an error (weapons without
-// a sound ask for ""). Any other key the library does not hold raises a key-not-found error.
-//
-// Usable once its preload has completed. Main thread only.
+// How every part of the system makes sound.
 
 #include <string>
 
 namespace Corvel::Domain::Services::Audio {
 
+// One-shot and looping sound effects and the music track are asked for by a text key (the name of a
+// clip asset of the sound-effect or music library; GameDefault holds the system's keys), and the
+// player's two audio switches are stored and applied here. Status true means on.
+//
+// An empty key means "no sound": asking for "" plays nothing and is not an error (weapons without a
+// sound ask for ""). Any other key the library does not hold raises a key-not-found error.
+// Usable once its preload has completed. Main thread only.
 class IAudioService {
 public:
     virtual ~IAudioService() = default;

@@ -1,20 +1,6 @@
 #pragma once
 
-// A signal handler: a callable taking the ISignal. Handlers made from a receiver and one of its
-// methods compare equal when they name the same receiver and the same method, even when made
-// separately, so a receiver unsubscribes with a freshly made handler:
-//
-//     bus.Subscribe<KillEnemy>(SignalDelegate(this, &MissionHandler::OnSignal));
-//     bus.Unsubscribe<KillEnemy>(SignalDelegate(this, &MissionHandler::OnSignal));
-//
-// A handler made from a plain function object is equal only to its own copies; the copies share
-// that one function object. A default-made handler is null (false in a boolean test); the bus
-// ignores it. A moved-from handler is null.
-//
-// A receiver handler holds the receiver and the method by value, so making and copying one never
-// allocates: four words, of which a bus keeps thousands in one array.
-//
-// The receiver is borrowed, not owned: it must unsubscribe before it is destroyed.
+// A signal handler: a callable taking the ISignal.
 
 #include <array>
 #include <cstddef>
@@ -28,13 +14,26 @@
 #include <utility>
 
 #include "Domain/Services/EventDispatcher/ISignal.h"
+#include "platform/core/Assert.h"
 
 namespace Corvel::Domain::Services::EventDispatcher {
 
+// Handlers made from a receiver and one of its methods compare equal when they name the same
+// receiver and the same method, even when made separately, so a receiver unsubscribes with a freshly
+// made handler:
+//
+//     bus.Subscribe<KillEnemy>(SignalDelegate(this, &MissionHandler::OnSignal));
+//     bus.Unsubscribe<KillEnemy>(SignalDelegate(this, &MissionHandler::OnSignal));
+//
+// A receiver handler holds the receiver and the method by value, so making and copying one never
+// allocates: four words, of which a bus keeps thousands in one array. The receiver is borrowed, not
+// owned: it must unsubscribe before it is destroyed.
 class SignalDelegate {
 public:
     using Function = std::function<void(const ISignal&)>;
 
+    // A default-made handler is null (false in a boolean test); the bus ignores it. A moved-from handler
+    // is null.
     SignalDelegate() noexcept : _method{} {}
 
     template <class Object, class Receiver>
@@ -48,7 +47,8 @@ public:
                                                                     const)
         : SignalDelegate(static_cast<const Receiver*>(object), method, 0) {}
 
-    // A handler bound to no receiver method; equal only to copies of itself.
+    // A handler bound to no receiver method, made from a plain function object; equal only to its own
+    // copies, which share that one function object.
     explicit SignalDelegate(Function function) : _method{} {
         if (!function) return;
         auto shared = std::make_shared<const Function>(std::move(function));
@@ -89,7 +89,10 @@ public:
 
     // The handler may destroy or move this object while it runs (a bus that grows its storage);
     // the call reads nothing of it afterwards.
-    void operator()(const ISignal& signal) const { _kind->invoke(*this, signal); }
+    void operator()(const ISignal& signal) const {
+        CORVEL_ASSERT(_kind != nullptr, "a null signal handler was called");
+        _kind->invoke(*this, signal);
+    }
     explicit operator bool() const { return _kind != nullptr; }
 
     bool operator==(const SignalDelegate& other) const {
@@ -163,6 +166,7 @@ private:
 
     // Moves other into this handler, which holds no function, and leaves other null.
     void Take(SignalDelegate& other) noexcept {
+        CORVEL_ASSERT(!IsFunction(), "a handler that still holds a function object was moved into");
         _kind = other._kind;
         _target = other._target;
         if (other.IsFunction()) {

@@ -2,15 +2,6 @@
 
 // Keeps the economy changes that take more than one backend request recoverable: a purchase (the
 // price, then the weapon), an upgrade (cubes, shards, then the raised level), and currency rewards.
-// Each is recorded on the device before its first request and cleared when all are answered; every
-// request carries its own request id, which the backend applies at most once, so sending one again
-// after a crash or a lost answer never takes or grants twice.
-//
-// The caller runs the steps in its own order: Charge each amount, then its grant or update itself
-// with FinishRequestId, then Close. A step the backend refuses (an answer) is given back with
-// Refund, so the player never pays for nothing; a step that got no answer leaves the entry recorded
-// (Keep) for Recover. Recover, at every start before the store opens, finishes what was paid and
-// gives back what cannot be finished. Main thread only.
 
 #include <cstddef>
 #include <exception>
@@ -39,6 +30,14 @@ inline StepOutcome OutcomeOf(const std::exception_ptr& failure) {
     }
 }
 
+// Each change is recorded on the device before its first request and cleared when all are answered;
+// every request carries its own request id, which the backend applies at most once, so sending one
+// again after a crash or a lost answer never takes or grants twice.
+//
+// The caller runs the steps in its own order: Charge each amount, then its grant or update itself
+// with FinishRequestId, then Close. A step the backend refuses (an answer) is given back with Refund,
+// so the player never pays for nothing; a step that got no answer leaves the entry recorded (Keep)
+// for Recover. Main thread only.
 class IEconomyJournal {
 public:
     virtual ~IEconomyJournal() = default;
@@ -65,7 +64,8 @@ public:
     // and is sent again (same id) at the next start or after the next answered request. A refusal
     // is reported and not sent again.
     virtual platform::async::Task<StepOutcome> Credit(Shared::CurrencyName currency, int amount) = 0;
-    // Finishes or gives back every recorded entry of the logged-in player.
+    // Finishes what was paid and gives back what cannot be finished, for every recorded entry of the
+    // logged-in player; runs at every start before the store opens.
     virtual platform::async::Task<> Recover() = 0;
 };
 

@@ -1,14 +1,7 @@
 #pragma once
 
 // Turns weapon ids into one grant (note "Purchase cube Weapons", level 1, no modifiers) and currency
-// amounts into additions on the wallet, awaited one at a time. An empty id list grants nothing and
-// makes no backend call.
-//
-// With the economy journal, every currency reward carries a request id of its own and is recorded
-// before it is sent: one that gets no answer is kept and sent again (same id) at the next start or
-// after the next answered request, so it is added exactly once; one the backend refuses is reported
-// and not sent again. Without the journal the additions are sent without ids, and a failed one is
-// reported to the error sink.
+// amounts into additions on the wallet, awaited one at a time.
 
 #include <string>
 #include <vector>
@@ -26,15 +19,22 @@ namespace Corvel::Domain::Services::Reward {
 
 class RewardService final : public IRewardService {
 public:
+    // Without the economy journal the additions are sent without ids, and a failed one is reported to
+    // the error sink.
     RewardService(DataAccess::ICurrencyDataAccess& currencyDataAccess,
                   DataAccess::IWeaponDataAccess& weaponDataAccess, Host::IUnhandledErrorSink& errorSink)
         : _currencyDataAccess(currencyDataAccess),
           _weaponDataAccess(weaponDataAccess),
           _errorSink(&errorSink) {}
+    // With the economy journal, every currency reward carries a request id of its own and is recorded
+    // before it is sent: one that gets no answer is kept and sent again (same id) at the next start or
+    // after the next answered request, so it is added exactly once; one the backend refuses is reported
+    // and not sent again.
     RewardService(DataAccess::ICurrencyDataAccess& currencyDataAccess,
                   DataAccess::IWeaponDataAccess& weaponDataAccess, IEconomyJournal& journal)
         : _currencyDataAccess(currencyDataAccess), _weaponDataAccess(weaponDataAccess), _journal(&journal) {}
 
+    // An empty id list grants nothing and makes no backend call.
     platform::async::Task<> RewardWeapon(std::vector<std::string> weaponId) override;
     platform::async::Task<> RewardCurrency(
         std::vector<std::pair<Shared::CurrencyName, int>> currencyId) override;

@@ -1,25 +1,6 @@
 #pragma once
 
-// Turns a record into JSON text and back. Three implementations stand behind it, one per JSON
-// flavour, and a consumer names the one it wants by binding id, so the JSON form of each stored
-// record follows from the serializer its gateway or repository takes:
-//   RuntimeJsonSerializer   the default binding: properties only, exact names, writes every text
-//                           it reads to the engine log first
-//   ExtendedJsonSerializer  id ExtendedJson (5): fields then properties, names matched without
-//                           regard to case
-//   EngineJsonSerializer    id EngineJson (23): fields only, exact names; no maps
-// The rules of each flavour are those of platform::json::{RuntimeJson, ExtendedJson, EngineJson}.
-//
-//     const auto text = serializer.Serialize(gunAmmo);
-//     const auto ammo = serializer.Deserialize<GunAmmo>(text);
-//
-// T is a described record (platform::json::Describe) or a member type such as a list of records
-// or a map. Errors are not caught: malformed text, or a value that does not fit T, raises
-// platform::json::JsonError to the consumer.
-//
-// Type erasure: the templates hand the implementation one codec per flavour for T, and the
-// implementation picks its own; a test double may record the calls instead. Stateless
-// implementations; safe from any thread.
+// Turns a record into JSON text and back, in the JSON flavour the consumer binds.
 
 #include <optional>
 #include <string>
@@ -50,6 +31,22 @@ struct DeserializeRequest {
     void (*readEngine)(std::string_view text, void* target);
 };
 
+// Three implementations stand behind it, one per JSON flavour, and a consumer names the one it
+// wants by binding id, so the JSON form of each stored record follows from the serializer its
+// gateway or repository takes:
+//   RuntimeJsonSerializer   the default binding: properties only, exact names, writes every text
+//                           it reads to the engine log first
+//   ExtendedJsonSerializer  id ExtendedJson (5): fields then properties, names matched without
+//                           regard to case
+//   EngineJsonSerializer    id EngineJson (23): fields only, exact names; no maps
+// The rules of each flavour are those of platform::json::{RuntimeJson, ExtendedJson, EngineJson}.
+//
+//     const auto text = serializer.Serialize(gunAmmo);
+//     const auto ammo = serializer.Deserialize<GunAmmo>(text);
+//
+// T is a described record (platform::json::Describe) or a member type such as a list of records or a
+// map. Errors are not caught: malformed text, or a value that does not fit T, raises
+// platform::json::JsonError to the consumer. Stateless implementations; safe from any thread.
 class ISerializer {
 public:
     virtual ~ISerializer() = default;
@@ -72,6 +69,8 @@ public:
     }
 
     // The type-erased forms behind the templates.
+    // The templates hand the implementation one codec per flavour for T, and the implementation picks
+    // its own; a test double may record the calls instead.
     virtual std::string Write(const SerializeRequest& request) = 0;
     virtual void Read(std::string_view json, const DeserializeRequest& request) = 0;
 

@@ -1,27 +1,6 @@
 #pragma once
 
-// The application-wide window service. Window presenters offer themselves as a show view and a
-// hide view under their own class (the type key); controllers open windows by type without
-// holding the presenter, and close the most recent one; the back stack of open windows is closed
-// from the top by the device back button.
-//
-//     windows.AddShow(*this); windows.AddHide(*this);      // a presenter's constructor
-//     windows.ShowWindow<SettingsPresenter>();             // a controller
-//     windows.RemoveShow<SettingsPresenter>(); windows.RemoveHide<SettingsPresenter>();  // dispose
-//
-// Rules:
-//  - The first registration of a type key stays; later ones are ignored.
-//  - ShowWindow of a type without a show view raises WindowNotRegisteredException (message: the red
-//    wrapper of the bare class name followed by " is not registered"); otherwise it calls Show,
-//    pushes the hide view of the same key (if any; a window shown twice stands on the stack twice)
-//    and dispatches WindowOpen.
-//  - CloseWindow pops the top view and hides it, then dispatches BackOnMap if the stack is empty.
-//    CloseWindow(type) does so only when the top view's concrete class is `type`.
-//  - Removing a registration never touches the back stack.
-//  - The service borrows the views: a presenter unregisters before it is destroyed. A view that is
-//    destroyed while still on the stack is dropped by the next close without being called.
-//
-// Threading: main thread only; no lock.
+// The application-wide window service: opens windows by type and closes them from a back stack.
 
 #include <typeindex>
 
@@ -30,6 +9,17 @@
 
 namespace Corvel::Domain::Services::WindowService {
 
+// Window presenters offer themselves as a show view and a hide view under their own class (the type
+// key); controllers open windows by type without holding the presenter, and close the most recent
+// one; the back stack of open windows is closed from the top by the device back button.
+//
+//     windows.AddShow(*this); windows.AddHide(*this);      // a presenter's constructor
+//     windows.ShowWindow<SettingsPresenter>();             // a controller
+//     windows.RemoveShow<SettingsPresenter>(); windows.RemoveHide<SettingsPresenter>();  // dispose
+//
+// The service borrows the views: a presenter unregisters before it is destroyed. A view that is
+// destroyed while still on the stack is dropped by the next close without being called.
+// Threading: main thread only; no lock.
 class IWindowService {
 public:
     virtual ~IWindowService() = default;
@@ -40,6 +30,9 @@ public:
     void SetDefaultWindow(T& window) {
         SetDefaultWindowType(typeid(T), window);
     }
+    // Raises WindowNotRegisteredException (message: the red wrapper of the bare class name followed by
+    // " is not registered") for a type without a show view; otherwise calls Show, pushes the hide view
+    // of the same key (if any; a window shown twice stands on the stack twice) and dispatches WindowOpen.
     virtual void ShowWindow(std::type_index windowType) = 0;
     template <class T>
     void ShowWindow() {
@@ -48,17 +41,21 @@ public:
     // What the device back button does: plays "ClickButton", closes the top window, and opens the
     // default window when the stack is then empty and one is set.
     virtual void BackButton() = 0;
+    // Pops the top view and hides it, then dispatches BackOnMap if the stack is empty.
     virtual void CloseWindow() = 0;
     virtual void CloseAllWindow() = 0;
+    // Closes as above only when the top view's concrete class is `windowType`.
     virtual void CloseWindow(std::type_index windowType) = 0;
     template <class T>
     void CloseWindow() {
         CloseWindow(typeid(T));
     }
+    // The first registration of a type key stays; later ones are ignored (for AddHide too).
     template <class T>
     void AddShow(T& window) {
         AddShowType(typeid(T), window);
     }
+    // Removing a registration (show or hide) never touches the back stack.
     template <class T>
     void RemoveShow() {
         RemoveShowType(typeid(T));

@@ -3,16 +3,6 @@
 // Finds out once, when it is made, whether the device's public address lies in one of the
 // countries whose players are asked for advertising consent (EU_ISO), so that the settings window
 // shows its consent button there.
-//
-// The lookup: the public address from the address-echo service, accepted only when it reads as an
-// IPv4 or IPv6 literal (so an answer can never change the second request's path), then the
-// geo-lookup service at "/" + the percent-encoded address + "/json/", whose answer is read only on
-// a success status. Both requests are asynchronous with a time-out (the start-up never waits on
-// them). Any failure leaves the region unknown, reported to the engine log.
-//
-// IsEuropeanUnion answers false only when the lookup answered a country outside the list: while it
-// runs, and after a failure, the region is unknown and the consent button shows, so that a player
-// who must be asked is never left without the dialog. Main thread only.
 
 #include <array>
 #include <string>
@@ -27,6 +17,7 @@
 
 namespace Corvel::Domain::UseCases::Ads {
 
+// Main thread only.
 class RegionDetectUseCase final : public IRegionDetect {
 public:
     // The two services (configuration; the headless web table answers them).
@@ -44,8 +35,16 @@ public:
         std::string country_code_iso3;
     };
 
+    // Starts the lookup: the public address from the address-echo service, accepted only when it reads
+    // as an IPv4 or IPv6 literal (so an answer can never change the second request's path), then the
+    // geo-lookup service at "/" + the percent-encoded address + "/json/", whose answer is read only on a
+    // success status. Both requests are asynchronous with a time-out (the start-up never waits on them).
+    // Any failure leaves the region unknown, reported to the engine log.
     RegionDetectUseCase(Services::Host::IWebRequests& web, Services::Host::IWarningLog& log);
 
+    // False only when the lookup answered a country outside the list: while it runs, and after a
+    // failure, the region is unknown and the consent button shows, so that a player who must be asked is
+    // never left without the dialog.
     bool IsEuropeanUnion() override { return _region != Region::Elsewhere; }
     bool LookupAnswered() const { return _region != Region::Unknown; }
 

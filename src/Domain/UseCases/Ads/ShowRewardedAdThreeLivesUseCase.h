@@ -3,16 +3,6 @@
 // A variant of the rewarded use case that allows three save-me revives a day (bound nowhere: the
 // application binds ShowRewardedAdUseCase; binding this one in its place needs the save-me window
 // that shows the lives left).
-//
-//   ShowSaveMe: reads the stored lives and the time of their last reset; when 24 hours or more have
-//     passed, or today's day of the month is later than the reset's, the lives reset to 3 (stored
-//     with the current time); then the save-me window opens with the lives left and game time stops.
-//   Show: for SaveMe, with no life left the callback hears Error at once and nothing is shown;
-//     otherwise one life is spent and stored before the advertisement starts. Then (no connection
-//     check, no wait) it marks that an advertisement is being shown, awaits it and hands the status
-//     to the callback.
-//   ShowAmmoAd: as ShowRewardedAdUseCase's, through this Show.
-// "Now" is the injected calendar clock's local time. Main thread only.
 
 #include <cstdint>
 
@@ -37,6 +27,7 @@ class ICalendarClock;
 
 namespace Corvel::Domain::UseCases::Ads {
 
+// "Now" is the injected calendar clock's local time. Main thread only.
 class ShowRewardedAdThreeLivesUseCase final : public IShowRewardedAd, public IShowSaveMe, public IShowAmmoAd {
 public:
     static constexpr int DailyLives = 3;
@@ -49,8 +40,15 @@ public:
                                     platform::loop::ICalendarClock& clock,
                                     Services::Host::ITimeScale& timeScale, Services::Host::ICursor& cursor);
 
+    // For SaveMe, with no life left the callback hears Error at once and nothing is shown; otherwise one
+    // life is spent and stored before the advertisement starts. Then (no connection check, no wait) it
+    // marks that an advertisement is being shown, awaits it and hands the status to the callback.
     void Show(IShowRewardedAd::Callback callback, Shared::AdRewardType type) override;
+    // Reads the stored lives and the time of their last reset; when 24 hours or more have passed, or
+    // today's day of the month is later than the reset's, the lives reset to 3 (stored with the current
+    // time); then the save-me window opens with the lives left and game time stops.
     void ShowSaveMe() override;
+    // As ShowRewardedAdUseCase's, through this Show.
     void ShowAmmoAd(Shared::AmmoType ammoType, IShowAmmoAd::Callback callback) override;
 
     int RemainingLives() const { return _remainingLives; }

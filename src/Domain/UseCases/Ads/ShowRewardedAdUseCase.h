@@ -1,17 +1,6 @@
 #pragma once
 
 // The rewarded advertisements of the game, the save-me offer and the ammunition offer.
-//
-//   Show: online only (the connection check shows the no-internet window otherwise, and then
-//     nothing else happens: no advertisement, no callback). Marks that an advertisement is being
-//     shown (GlobalState::IsShowingAd, cleared by the level HUD), waits 250 ms of real time (the
-//     time scale may be 0), awaits the advertisement and hands its status to the callback.
-//   ShowSaveMe: the save-me window opens showing one life; game time stops.
-//   ShowAmmoAd: game time stops, then the Ammo advertisement: Ok adds 40 rounds of the type, the
-//     caller hears Ok and game time runs again; any other status runs game time again, then the
-//     caller hears Error; either way the cursor is then hidden and locked. Offline, the caller
-//     hears Error a frame later with the same restoring, so that the level is not left frozen.
-// Main thread only; advertisements still running stop with this object.
 
 #include "Domain/DataAccess/IInventoryDataAccess.h"
 #include "Domain/Services/Debug/IDebugService.h"
@@ -30,6 +19,7 @@
 
 namespace Corvel::Domain::UseCases::Ads {
 
+// Main thread only; advertisements still running stop with this object.
 class ShowRewardedAdUseCase final : public IShowRewardedAd, public IShowSaveMe, public IShowAmmoAd {
 public:
     static constexpr int WaitBeforeAdMilliseconds = 250;  // real time
@@ -40,8 +30,17 @@ public:
                           Services::InternetChecker::ICheckInternet& checkInternet,
                           Services::Host::ITimeScale& timeScale, Services::Host::ICursor& cursor);
 
+    // Online only (the connection check shows the no-internet window otherwise, and then nothing else
+    // happens: no advertisement, no callback). Marks that an advertisement is being shown
+    // (GlobalState::IsShowingAd, cleared by the level HUD), waits 250 ms of real time (the time scale may
+    // be 0), awaits the advertisement and hands its status to the callback.
     void Show(IShowRewardedAd::Callback callback, Shared::AdRewardType type) override;
+    // The save-me window opens showing one life; game time stops.
     void ShowSaveMe() override;
+    // Game time stops, then the Ammo advertisement: Ok adds 40 rounds of the type, the caller hears Ok
+    // and game time runs again; any other status runs game time again, then the caller hears Error;
+    // either way the cursor is then hidden and locked. Offline, the caller hears Error a frame later with
+    // the same restoring, so that the level is not left frozen.
     void ShowAmmoAd(Shared::AmmoType ammoType, IShowAmmoAd::Callback callback) override;
 
 private:

@@ -1,24 +1,6 @@
 #pragma once
 
-// The start-up sequence, the entry point of the whole game: the last eager instance of the
-// application container; its start step (Initialize) starts the sequence as a fire-and-forget
-// routine on the main loop and returns at once.
-//
-//   target frame rate 120; internet check (no connection: logged); analytics "AppInitialization"
-//   and "UserLogin" started; login, else the fallback login (both failing: logged). Without a
-//   connection or a login the no-internet window is shown and the sequence waits for its Retry,
-//   then runs again from the frame rate on; a login's answer does not say why it failed, so every
-//   failed login is taken for a backend out of reach. Then the splash's timed hide and the
-//   preload start together (the preload is kept, not awaited); after the splash: the loading
-//   screen, the purchase service, 150 ms, the preload's end, the user set-up, ammunition then
-//   weapons, 500 ms; "AppInitialization" completed; the menu scene "Main" loaded; then the flags
-//   and GameDefault::GameStatus = 1.
-//
-// Analytics use the area "Menus", difficulty Easy and score 0. Waits run on real time, so the
-// sequence goes on while a pop-up holds the time scale at 0. An exception from any step ends the
-// routine and reaches the loop's unhandled-error report; the flags stay false and GameStatus 0.
-// Nothing but the connection and the login is retried, and those only when the player asks.
-// Main thread only.
+// The start-up sequence, the entry point of the whole game.
 
 #include <memory>
 
@@ -46,6 +28,9 @@
 
 namespace Corvel::Domain::UseCases::AppInitialization {
 
+// The last eager instance of the application container. Analytics use the area "Menus", difficulty
+// Easy and score 0. Nothing but the connection and the login is retried, and those only when the
+// player asks. Main thread only.
 class AppInitializer final : public IAppInitializer, public platform::di::IInitializable {
 public:
     AppInitializer(SceneLoader::ISceneLoader& sceneLoader,
@@ -62,12 +47,24 @@ public:
     ~AppInitializer() override;
 
     bool IsInitialized() override { return _isInitialized && _isPreloaded; }
+    // Starts the sequence as a fire-and-forget routine on the main loop and returns at once. An exception
+    // from any step ends the routine and reaches the loop's unhandled-error report; the flags stay false
+    // and GameStatus 0.
     void Initialize() override;
     // The handler of AppInitializationSequenceOver.
     void InitializationSequenceOver(const Services::EventDispatcher::ISignal& signal);
 
 private:
     platform::async::Task<> Run();
+    // Target frame rate 120; internet check (no connection: logged); analytics "AppInitialization" and
+    // "UserLogin" started; login, else the fallback login (both failing: logged). Without a connection
+    // or a login the no-internet window is shown and the sequence waits for its Retry, then runs again
+    // from the frame rate on; a login's answer does not say why it failed, so every failed login is
+    // taken for a backend out of reach. Then the splash's timed hide and the preload start together (the
+    // preload is kept, not awaited); after the splash: the loading screen, the purchase service, 150 ms,
+    // the preload's end, the user set-up, ammunition then weapons, 500 ms; "AppInitialization"
+    // completed; the menu scene "Main" loaded; then the flags and GameDefault::GameStatus = 1. Waits run
+    // on real time, so the sequence goes on while a pop-up holds the time scale at 0.
     platform::async::Task<> Sequence();
     // The connection check and the logins; false: the start-up cannot go on for now.
     platform::async::Task<bool> ConnectAndLogIn();

@@ -8,6 +8,7 @@
 #include "Shared/GameDefault.h"
 #include "Shared/Helpers.h"
 #include "SystemUtilities/StringHash.h"
+#include "platform/core/Assert.h"
 
 namespace Corvel::Domain::UseCases::PowerUp {
 
@@ -110,6 +111,7 @@ float PowerUpUseCase::GetCurrentPowerUpModifier(std::string_view modifierName) {
     bool stackable = false;
     float total = 0;
     for (const auto& [key, count] : _powerUps) {
+        CORVEL_ASSERT(count >= 1, "an active power-up without a stack");
         const auto& entity = _powerUpDataAccess.GetPowerUpById(key);
         const float value = entity.GetPowerUpModifier<float>(modifierName);
         if (value == 0.0f) continue;  // a missing modifier never replaces nor adds

@@ -1,18 +1,6 @@
 #pragma once
 
 // The set of power-ups active in the running level and the two combat factors it gives.
-//
-// Each active power-up has a stack count (at least 1) and, unless permanent, one countdown in
-// seconds shared by all its stacks. The combined value of a modifier name visits the active
-// power-ups in the order they entered the set (not key order): a power-up of priority at least the
-// best so far replaces the total with its value raised to its stack count, or adds that when both it
-// and the previous best stack; a lower-priority stackable one after a stackable best adds value x
-// count. Combined values are cached per modifier name until the active set changes, because combat
-// reads them on every hit. "OneHitKO" and "Shield" are presence tests over the whole set.
-//
-// Power-ups and modifier names are keyed by the string hash of their names, as the power-up data
-// access keys its entities. Bound app-wide, one instance under IActivatePowerUp, IPowerUp and
-// IPowerUpSystem. Main thread only.
 
 #include <string>
 #include <string_view>
@@ -30,6 +18,10 @@
 
 namespace Corvel::Domain::UseCases::PowerUp {
 
+// Each active power-up has a stack count (at least 1) and, unless permanent, one countdown in seconds
+// shared by all its stacks. Power-ups and modifier names are keyed by the string hash of their names,
+// as the power-up data access keys its entities. Bound app-wide, one instance under IActivatePowerUp,
+// IPowerUp and IPowerUpSystem. Main thread only.
 class PowerUpUseCase final : public IActivatePowerUp, public IPowerUp, public IPowerUpSystem {
 public:
     PowerUpUseCase(DataAccess::IPowerUpDataAccess& powerUpDataAccess,
@@ -37,6 +29,11 @@ public:
         : _powerUpDataAccess(powerUpDataAccess), _debugService(debugService) {}
 
     void ActivatePowerUp(const std::string& powerUpId) override;
+    // The combined value of a modifier name visits the active power-ups in the order they entered the
+    // set (not key order): a power-up of priority at least the best so far replaces the total with its
+    // value raised to its stack count, or adds that when both it and the previous best stack; a
+    // lower-priority stackable one after a stackable best adds value x count. "OneHitKO" and "Shield" are
+    // presence tests over the whole set.
     float GetBulletDamageModifier() override;
     float GetDamageReductionModifier() override;
     void TickTimers(float deltaTime) override;
@@ -69,6 +66,7 @@ private:
     // Seconds left; only active power-ups that are not permanent.
     std::unordered_map<int, float> _powerUpDuration;
     // Last combined value per modifier-name key.
+    // Cached until the active set changes, because combat reads the values on every hit.
     std::unordered_map<int, float> _cacheModifierMultipliers;
     bool _needToRecalculateModifiers = false;
 };

@@ -1,23 +1,6 @@
 #pragma once
 
-// Every scene change of the game (see ISceneLoader). The start-up load reports to the start-up
-// loading screen (id LoadingScreen) and leaves activation to it; every later change uses the level
-// loading screen (id InteractiveLoading):
-//   LoadLevelWithLoadingScreen: cursor unlocked and shown; screen shown; load; time scale 1;
-//     in-level ammunition reset; activate; with autoHide, hidden 200 ms (real time) later.
-//   ReloadCurrentScene: cursor unlocked and shown; screen shown if asked; ammunition reset (before
-//     the load here); load of the active scene (progress reported to the level screen even when
-//     it is not shown); time scale 1; activate; hidden 200 ms later only with both flags.
-// A start-up load (Load) that fails ends its task with the error. A later change that fails goes
-// back to the menu scene (MenuScene, as LoadLevelWithLoadingScreen(MenuScene, true) would) instead
-// of leaving the player on the loading screen: a load that fails (a scene the registry lacks, a
-// broken scene file) ends the change there, the steps after it do not run and the task completes;
-// a switch that fails (found at the end of the frame that activates: a field value of the wrong
-// type, a constructor that throws) is watched after the change's task has gone on. The engine log
-// has the error, once. When the menu scene itself fails, the level loading screen is hidden and
-// the game stays where the failed load left it.
-//
-// Besides the screens, it takes the cursor, the time scale and the scenes' names. Main thread only.
+// Every scene change of the game (see ISceneLoader).
 
 #include <string>
 #include <vector>
@@ -36,6 +19,18 @@
 
 namespace Corvel::Domain::UseCases::SceneLoader {
 
+// The start-up load reports to the start-up loading screen (id LoadingScreen) and leaves activation
+// to it; every later change uses the level loading screen (id InteractiveLoading). Besides the
+// screens, it takes the cursor, the time scale and the scenes' names.
+//
+// A later change that fails goes back to the menu scene (MenuScene, as
+// LoadLevelWithLoadingScreen(MenuScene, true) would) instead of leaving the player on the loading
+// screen: a load that fails (a scene the registry lacks, a broken scene file) ends the change there,
+// the steps after it do not run and the task completes; a switch that fails (found at the end of the
+// frame that activates: a field value of the wrong type, a constructor that throws) is watched after
+// the change's task has gone on. The engine log has the error, once. When the menu scene itself
+// fails, the level loading screen is hidden and the game stays where the failed load left it.
+// Main thread only.
 class SceneLoaderUseCase final : public ISceneLoader {
 public:
     static constexpr const char* MenuScene = "Main";
@@ -57,8 +52,14 @@ public:
           _timeScale(timeScale),
           _sceneNames(sceneNames) {}
 
+    // The start-up load; one that fails ends its task with the error.
     platform::async::Task<> Load(std::string sceneName) override;
+    // Cursor unlocked and shown; screen shown; load; time scale 1; in-level ammunition reset; activate;
+    // with autoHide, hidden 200 ms (real time) later.
     platform::async::Task<> LoadLevelWithLoadingScreen(std::string sceneName, bool autoHide) override;
+    // Cursor unlocked and shown; screen shown if asked; ammunition reset (before the load here); load of
+    // the active scene (progress reported to the level screen even when it is not shown); time scale 1;
+    // activate; hidden 200 ms later only with both flags.
     platform::async::Task<> ReloadCurrentScene(bool useLoadingScreen, bool autoHide) override;
     void ActivateScene() override { _sceneLoadService.ActivateScene(); }
 

@@ -1,16 +1,6 @@
 #pragma once
 
 // The user set-up run once per start-up, after the preload.
-//
-// A new player (no "IsAlreadyUser" record, or false): IsNewGame is set; the title's initial
-// weapons the player does not own are granted (level 1, no modifiers, note "Initial Weapons"), the
-// default local configuration is written, the equipped slots become the whole initial list, and the
-// player record is created. A returning player on a new device (no stored field of view, or no
-// equipped-slot record) gets the same loadout repair without the record; a returning player's data
-// is then loaded. Both continue with the quest list (loaded, or created when absent) and apply the
-// stored audio switches. Last, the purchases, upgrades and rewards that a previous run left
-// unfinished are finished or given back (the economy journal), before the store can open. A
-// failing step faults the task; nothing already written is undone.
 
 #include <string>
 #include <vector>
@@ -45,6 +35,15 @@ public:
           _titleDataAccess(titleDataAccess),
           _economyJournal(economyJournal) {}
 
+    // A new player (no "IsAlreadyUser" record, or false): IsNewGame is set; the title's initial weapons
+    // the player does not own are granted (level 1, no modifiers, note "Initial Weapons"), the default
+    // local configuration is written, the equipped slots become the whole initial list, and the player
+    // record is created. A returning player on a new device (no stored field of view, or no equipped-slot
+    // record) gets the same loadout repair without the record; a returning player's data is then loaded.
+    // Both continue with the quest list (loaded, or created when absent) and apply the stored audio
+    // switches. Last, the purchases, upgrades and rewards that a previous run left unfinished are
+    // finished or given back (the economy journal), before the store can open. A failing step faults the
+    // task; nothing already written is undone.
     platform::async::Task<> Initialize() override;
 
 private:

@@ -2,13 +2,7 @@
 
 // Decides whether the weapon catalogue cached on the device must be rebuilt from the backend and
 // whether this build may use the server's weapon data at all, and writes the device's default
-// settings on a new device. Bound under its own type. Main thread only.
-//
-// The weapon repository's refresh rule: rebuild the cache from the backend catalogue when
-// (DoesDataVersionNeedsUpdate() or the cache is empty) and IsBvcCompatible(); UpdateDataVersion()
-// then records the title's version as the one the cache was built from. The version is recorded
-// only when the cache was built from it: a cache kept because the build was too old to take the
-// server data must still be rebuilt once the title allows it.
+// settings on a new device.
 
 #include "Domain/DataAccess/ILocalDataAccess.h"
 #include "Domain/DataAccess/ITitleDataAccess.h"
@@ -17,6 +11,11 @@
 
 namespace Corvel::Domain::UseCases::VersionChecker {
 
+// Bound under its own type. Main thread only.
+//
+// The weapon repository's refresh rule: rebuild the cache from the backend catalogue when
+// (DoesDataVersionNeedsUpdate() or the cache is empty) and IsBvcCompatible(); UpdateDataVersion()
+// then records the title's version as the one the cache was built from.
 class VersionCheckUseCase {
 public:
     VersionCheckUseCase(DataAccess::ITitleDataAccess& titleDataAccess,
@@ -31,7 +30,9 @@ public:
     bool IsBvcCompatible();
     // The device's data version is below the title's version.
     bool DoesDataVersionNeedsUpdate();
-    // Stores the title's version as the device's data version.
+    // Stores the title's version as the device's data version; called only when the cache was built
+    // from it: a cache kept because the build was too old to take the server data must still be
+    // rebuilt once the title allows it.
     void UpdateDataVersion();
 
 private:

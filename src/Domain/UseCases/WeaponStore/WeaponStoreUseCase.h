@@ -1,20 +1,6 @@
 #pragma once
 
-// The weapon store's domain logic in the menu scene: fills the grid with the store's catalogue
-// weapons and the strip with the six slots, keeps the grid sorted, answers every selection with
-// the pop-up's data, and buys, upgrades and equips. It changes boxes only through the box data
-// access and announces changes with the store signals.
-//
-// Threading: every step runs on the main loop. The lists it reads (catalogue, owned weapons,
-// slots, boxes) are the ones the main loop changes, so no step reads them from a worker; the order
-// of signals and answers is the one the steps are written in.
-//
-// Money: the player never pays for nothing, and nothing is taken or granted twice. Every purchase
-// and upgrade is recorded in the economy journal before anything is taken, and each of its requests
-// carries its own request id. A step the backend refuses ends the operation with false and gives
-// back what was taken (a purchase whose grant is refused, an upgrade whose shards or stored level are
-// refused; the level is then restored). A step that gets no answer also answers false, and the
-// journal finishes the operation at the next start (or gives it back if the backend then refuses).
+// The weapon store's domain logic in the menu scene.
 
 #include <memory>
 #include <string>
@@ -40,6 +26,13 @@
 
 namespace Corvel::Domain::UseCases::WeaponStore {
 
+// It fills the grid with the store's catalogue weapons and the strip with the six slots, keeps the
+// grid sorted, answers every selection with the pop-up's data, and buys, upgrades and equips. It
+// changes boxes only through the box data access and announces changes with the store signals.
+//
+// Threading: every step runs on the main loop. The lists it reads (catalogue, owned weapons, slots,
+// boxes) are the ones the main loop changes, so no step reads them from a worker; the order of
+// signals and answers is the one the steps are written in.
 class WeaponStoreUseCase final : public IWeaponStoreServices,
                                  public platform::di::IInitializable,
                                  public platform::di::IDisposable {
@@ -65,6 +58,13 @@ public:
     platform::async::Task<> EquipWeapon(std::pair<int, std::string> slotAndWeapon) override;
     void SetWeaponPopUpData(const std::string& weaponID) override;
     void AddWeaponToStore(const std::string& weaponItem) override;
+    // Money (purchases and upgrades): the player never pays for nothing, and nothing is taken or granted
+    // twice. Every purchase and upgrade is recorded in the economy journal before anything is taken, and
+    // each of its requests carries its own request id. A step the backend refuses ends the operation with
+    // false and gives back what was taken (a purchase whose grant is refused, an upgrade whose shards or
+    // stored level are refused; the level is then restored). A step that gets no answer also answers
+    // false, and the journal finishes the operation at the next start (or gives it back if the backend
+    // then refuses).
     platform::async::Task<bool> UpgradeWeapon(std::string id) override;
     platform::async::Task<bool> BuyWeapon(std::string id, Shared::CurrencyName currencyType) override;
     platform::async::Task<> EquipWeaponUnlimited(std::pair<int, std::string> slotAndWeapon) override;

@@ -39,8 +39,8 @@ public:
     platform::engine::ObjectTemplate m_fireTemplate;
     platform::engine::ObjectTemplate m_explosionTemplate;
     platform::engine::ObjectRef<platform::engine::Transform> m_fireSpawn;
-    float m_arcFactor = 0.5f;
-    float m_throwDurationInSeconds = 0.5f;
+    float m_arcFactor = 0.5f;  // multiplier: the arc's lift as a share of half the throw distance
+    float m_throwDurationInSeconds = 0.5f;  // seconds of game time
     platform::engine::ObjectRef<MarkManager> _markManager;
     platform::engine::ObjectRef<BossFight::BossSystem::Boss> _boss;
     platform::engine::ObjectRef<CinematicEntry> _Cinematic;

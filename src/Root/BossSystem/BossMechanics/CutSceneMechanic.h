@@ -1,14 +1,6 @@
 #pragma once
 
-// CutSceneMechanic: a scripted close-up (in place, type 1). The play screen and the boss's body
-// hide, the tap prompt shows, the player's actions are switched off and the cut-scene camera takes
-// over (priority 50). For _timeToClick seconds (frame time) every tap of the primary pointer adds
-// one to the tap count, which decays by two a second while the prompt shows; then the rig strikes,
-// and 0.6 s into it a white flash (0.5 s) closes the scene: time scale 1, everything back, the
-// flash fades out (1 s), and five frames after the play screen returns the blow lands on the
-// player ("GetDamageMessage"): ceil((1 - ratio) x _Damage) + 5, the ratio being the tap count over
-// _neededClicks clamped to [0, 1], so the blow lies between 5 and 85 and never heals.
-// It plays once per fight: its counters are never reset.
+// CutSceneMechanic: a scripted close-up (in place, type 1).
 
 #include <glm/glm.hpp>
 #include <string>
@@ -27,6 +19,7 @@
 #include "platform/tween/TweenOwner.h"
 #include "platform/ui/CanvasGroup.h"
 
+// It plays once per fight: its counters are never reset.
 class CutSceneMechanic final : public BossFight::BossSystem::BossMechanic {
 public:
     void Configure(Corvel::Domain::Services::Audio::IAudioService& audioService) {
@@ -34,10 +27,18 @@ public:
     }
 
     std::string MechanicName() override { return ""; }
+    // The play screen and the boss's body hide, the tap prompt shows, the player's actions are switched
+    // off and the cut-scene camera takes over (priority 50).
     void PlayMechanic() override;
     bool IsPlayingMechanic() override { return !CutsceneOver; }
     int MechanicType() override { return 1; }
     platform::engine::Transform* GetMarker() override { return _marker.Get(); }
+    // For _timeToClick seconds (frame time) every tap of the primary pointer adds one to the tap count,
+    // which decays by two a second while the prompt shows; then the rig strikes, and 0.6 s into it a
+    // white flash (0.5 s) closes the scene: time scale 1, everything back, the flash fades out (1 s), and
+    // five frames after the play screen returns the blow lands on the player ("GetDamageMessage"):
+    // ceil((1 - ratio) x _Damage) + 5, the ratio being the tap count over _neededClicks clamped to
+    // [0, 1], so the blow lies between 5 and 85 and never heals.
     void Tick() override;
     void ExitMechanic() override;
     void AnimationDone() override {}
@@ -83,10 +84,10 @@ private:
     void StartWhiteFlash();
     platform::async::Task<> Closing();
 
-    float _animtime = 3.0f;
+    float _animtime = 3.0f;  // seconds (frame time) left of the strike
     Corvel::Domain::Services::Audio::IAudioService* _audioService = nullptr;  // app-wide; none in bare scenes
-    float _currentClicks = 0.0f;
-    float _currentTime = 0.0f;
+    float _currentClicks = 0.0f;  // taps, decaying by two a second
+    float _currentTime = 0.0f;    // seconds (frame time) left to tap
     bool _plaeydSound = false;
     platform::tween::TweenOwner _tweens;
 };

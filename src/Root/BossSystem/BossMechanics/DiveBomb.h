@@ -1,12 +1,6 @@
 #pragma once
 
-// DiveBomb ("Brave Justice"): behind a shield (awake flag cleared), waves of dives sweep through
-// lanes drawn at random without repeats: _amountofRightLeft side dives (lanes 0-5, left or right
-// at random), then _amountofFrontBack front/back dives (lanes 0-6), m_diveTime ms of game time
-// apart; with frontAndBackAtSameTime both waves start together. It plays until every dive is
-// released and at least _amountofFrontBack + _amountofRightLeft x m_multiplierTime seconds (frame
-// time) have passed. The waves run to their end even after the mechanic has ended. The used-lane
-// lists are shared by every dive bomb.
+// DiveBomb ("Brave Justice"): behind a shield, waves of dives sweep through lanes.
 
 #include <vector>
 
@@ -17,15 +11,23 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 
+// The waves run to their end even after the mechanic has ended.
 class DiveBomb final : public BossFight::BossSystem::BossMechanic {
 public:
     using Objects = std::vector<platform::engine::ObjectRef<platform::engine::GameObject>>;
 
+    // The used-lane lists are shared by every dive bomb.
     static inline std::vector<int> _rightLeft;  // side lanes used in the current play
     static inline std::vector<int> _frontBack;  // front/back lanes used in the current play
 
     std::string MechanicName() override { return "Brave Justice"; }
+    // Behind a shield (awake flag cleared), waves of dives sweep through lanes drawn at random without
+    // repeats: _amountofRightLeft side dives (lanes 0-5, left or right at random), then
+    // _amountofFrontBack front/back dives (lanes 0-6), m_diveTime ms of game time apart; with
+    // frontAndBackAtSameTime both waves start together.
     void PlayMechanic() override;
+    // Until every dive is released and at least _amountofFrontBack + _amountofRightLeft x
+    // m_multiplierTime seconds (frame time) have passed.
     bool IsPlayingMechanic() override;
     int MechanicType() override { return 0; }
     platform::engine::Transform* GetMarker() override { return m_mark.Get(); }

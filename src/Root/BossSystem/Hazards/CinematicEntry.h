@@ -22,7 +22,7 @@ public:
     platform::engine::ObjectRef<platform::render::VirtualCameraBase> cinematicCamera;  // authored
     float shakeDuration = 0.5f;                                                        // authored: seconds
     float shakeIntensity = 0.1f;  // authored: world units
-    float decreaseFactor = 1.0f;  // authored
+    float decreaseFactor = 1.0f;  // authored: multiplier, seconds of shake used up per second of frame time
 
     float CurrentShakeDuration() const { return currentShakeDuration; }
     const glm::vec3& OriginalPosition() const { return originalPosition; }
@@ -31,5 +31,5 @@ public:
 
 private:
     glm::vec3 originalPosition{0.0f};
-    float currentShakeDuration = 0.0f;
+    float currentShakeDuration = 0.0f;  // seconds of shake left
 };

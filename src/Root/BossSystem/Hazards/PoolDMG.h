@@ -15,7 +15,7 @@ public:
     void OnTriggerEnter(platform::physics::Collider& other) override;
     void OnTriggerStay(platform::physics::Collider& other) override;
 
-    float m_multiplier = 1.0f;  // authored
+    float m_multiplier = 1.0f;  // authored: multiplier of the hit points dealt (20 on contact, 5 a tick)
 
     static void DescribeFields(platform::engine::ComponentTypeBuilder<PoolDMG>& f);
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/Assert.h"
 #include "platform/engine/EngineLog.h"
 #include "platform/engine/Object.h"
 
@@ -44,6 +45,7 @@ void StateMachine::SetState(IState& state) {
 }
 
 void StateMachine::AddTransition(IState& from, IState& to, std::function<bool()> predicate) {
+    CORVEL_ASSERT(static_cast<bool>(predicate), "a transition was added without a condition");
     const std::type_index key(typeid(from));
     auto it = m_transitions.find(key);
     if (it == m_transitions.end()) {
@@ -54,6 +56,7 @@ void StateMachine::AddTransition(IState& from, IState& to, std::function<bool()>
 }
 
 void StateMachine::AddAnyTransition(IState& state, std::function<bool()> predicate) {
+    CORVEL_ASSERT(static_cast<bool>(predicate), "a transition was added without a condition");
     m_anyTransitions.emplace_back(state, std::move(predicate));
 }
 

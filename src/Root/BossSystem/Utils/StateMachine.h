@@ -1,23 +1,6 @@
 #pragma once
 
-// StateMachine: a finite-state machine with guarded transitions; its owner registers transitions,
-// picks the initial state with SetState, then calls Tick once per frame.
-//
-// Tick: the first any-transition whose condition holds wins (in insertion order; later conditions
-// are not called), else the first such transition of the current state's class; the winner's target
-// becomes current (SetState), then the current state, if any, is ticked. While an any-transition
-// holds, the current state's own transitions are not consulted.
-//
-// Transitions are keyed by the source state's run-time class, not by the object: two states of one
-// class share one list. SetState of the current object does nothing (no exit, no enter); otherwise
-// the old state exits, the new one becomes current and takes its class's list (or the shared empty
-// one: a class that gains its first transition later is seen from the next SetState on), then it is
-// entered. An exception from a condition or a state's OnExit, OnEnter or Tick reaches the caller of
-// Tick; a change already begun stays half done.
-//
-// The first transition registered for a class writes "Adding transition from <class>" to the engine
-// log, when the machine has one. States and conditions are borrowed: they must outlive the machine.
-// Tick allocates nothing. Main thread only.
+// StateMachine: a finite-state machine with guarded transitions.
 
 #include <functional>
 #include <typeindex>
@@ -32,6 +15,10 @@ class EngineLog;
 
 namespace UIScripts::Utils {
 
+// Its owner registers transitions, picks the initial state with SetState, then calls Tick once per
+// frame. Transitions are keyed by the source state's run-time class, not by the object: two states
+// of one class share one list. States and conditions are borrowed: they must outlive the machine.
+// Main thread only.
 class StateMachine {
 public:
     class Transition {
@@ -51,8 +38,19 @@ public:
     StateMachine(const StateMachine&) = delete;
     StateMachine& operator=(const StateMachine&) = delete;
 
+    // The first any-transition whose condition holds wins (in insertion order; later conditions are not
+    // called), else the first such transition of the current state's class; the winner's target becomes
+    // current (SetState), then the current state, if any, is ticked. While an any-transition holds, the
+    // current state's own transitions are not consulted. An exception from a condition or a state's
+    // OnExit, OnEnter or Tick reaches the caller; a change already begun stays half done. Allocates
+    // nothing.
     void Tick();
+    // The current object again does nothing (no exit, no enter); otherwise the old state exits, the new
+    // one becomes current and takes its class's list (or the shared empty one: a class that gains its
+    // first transition later is seen from the next SetState on), then it is entered.
     void SetState(IState& state);
+    // The first transition registered for a class writes "Adding transition from <class>" to the engine
+    // log, when the machine has one.
     void AddTransition(IState& from, IState& to, std::function<bool()> predicate);
     void AddAnyTransition(IState& state, std::function<bool()> predicate);
     // Calls UpdateMe on the current state; before the first SetState it does nothing.

@@ -42,10 +42,10 @@ public:
     platform::engine::ObjectRef<platform::engine::Transform> playerBody;
     platform::engine::ObjectRef<platform::engine::Transform> _aimTransform;
     bool isAiming = false;
-    float targetOffset = 60;
+    float targetOffset = 60;  // metres ahead of the camera: where the aim target stands
     bool useAimAssist = true;
-    float aimAssistRange = 100;
-    float aimAssistSphereRadius = 0.5f;
+    float aimAssistRange = 100;          // metres: the assist rays' length
+    float aimAssistSphereRadius = 0.5f;  // metres
     platform::engine::LayerMask aimAssistLayerMask = 0;
     platform::engine::LayerMask aimAssistLayerMaskObstruction = 0;
     platform::engine::LayerMask aimAssistLayerMaskNormal = 0;

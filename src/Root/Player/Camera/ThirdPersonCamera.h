@@ -25,7 +25,7 @@ public:
     glm::vec2 lookData{0.0f};
     platform::engine::ObjectRef<platform::engine::Transform> followTransform;
     glm::vec3 offset{0.0f};
-    float damping = 1;
+    float damping = 1;  // per second: the share of the turn taken, times the frame time
 
     void OnEnable() override;
     void OnDisable() override;

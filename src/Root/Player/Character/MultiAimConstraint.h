@@ -12,7 +12,7 @@ namespace ZQ::Scripts::Root::Player {
 
 class MultiAimConstraint final : public platform::engine::Behaviour {
 public:
-    float weight = 1.0f;
+    float weight = 1.0f;  // 0..1: the constraint's blend weight
     glm::vec3 offset{0.0f};
 
     static void DescribeFields(platform::engine::ComponentTypeBuilder<MultiAimConstraint>& f);

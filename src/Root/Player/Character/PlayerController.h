@@ -1,12 +1,6 @@
 #pragma once
 
-// The root component of the player in a level scene. When the object is created it assembles the
-// playable character (model, the view's movement / camera / actions / weapon-handler components,
-// the "Player" input instance, the weapon manager) over several frames, and it owns the player mode
-// and the player's public events, the contract between the input side and the weapon side.
-//
-// Player mode: `OnWait` from creation; `Active` once the weapon set-up (or the intro camera) hands
-// the player control. While `OnWait`, FireChange drops fire input.
+// The root component of the player in a level scene.
 
 #include <array>
 #include <glm/glm.hpp>
@@ -53,6 +47,8 @@ struct CameraActiveModes {
     bool TopDown = false;
 };
 
+// It owns the player mode and the player's public events, the contract between the input side and
+// the weapon side.
 class PlayerController final : public platform::engine::Behaviour,
                                public BossFight::BossSystem::IPlayerActionSwitch {
 public:
@@ -60,6 +56,8 @@ public:
     enum class PlayerMode : int { Active = 0, OnWait = 1 };
     enum class ThirdPersonCameraMode : int { FreeLook = 0, Fixed = 1 };
 
+    // `OnWait` from creation; `Active` once the weapon set-up (or the intro camera) hands the player
+    // control. While `OnWait`, FireChange drops fire input.
     PlayerMode playerMode = PlayerMode::OnWait;
     CharacterType characterType = CharacterType::FirstPerson;
     CharactersList _charactersList;
@@ -93,6 +91,8 @@ public:
                    Corvel::Domain::Services::WindowService::IHideView& hideView,
                    Corvel::Domain::DataAccess::ILevelDataAccess& levelDataSessionAccess);
 
+    // Assembles the playable character (model, the view's movement / camera / actions / weapon-handler
+    // components, the "Player" input instance, the weapon manager) over several frames.
     void Awake() override;
     void Update() override;
     void OnDisable() override;

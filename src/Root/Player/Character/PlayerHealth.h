@@ -1,13 +1,6 @@
 #pragma once
 
-// The player's hit points in a level. Every hit is scaled by the level's damage multiplier (rounded
-// up); a hit that would empty the health, judged before any power-up reduction, is not applied and
-// opens the revive offer instead (also under a shield); any other hit is reduced by the power-ups'
-// factor (rounded down, 0 under a shield). A revive ("RestorePlayer") gives 100 and a spell of
-// invincibility that runs on real time, so a paused game does not stop it.
-//
-// Invariant: after every change `health` lies in 0 .. maxHealth, and damage never brings it to 0.
-// Main loop only.
+// The player's hit points in a level.
 
 #include <glm/glm.hpp>
 
@@ -28,6 +21,11 @@ namespace ZQ::Scripts::Root::Player {
 
 class LevelManager;
 
+// Every hit is scaled by the level's damage multiplier (rounded up); a hit that would empty the
+// health, judged before any power-up reduction, is not applied and opens the revive offer instead
+// (also under a shield); any other hit is reduced by the power-ups' factor (rounded down, 0 under a
+// shield). Invariant: after every change `health` lies in 0 .. maxHealth, and damage never brings it
+// to 0. Main loop only.
 class PlayerHealth final : public platform::engine::Behaviour, public IPlayerHealth {
 public:
     platform::engine::Event<int> PlayerHealthChangeEvent;
@@ -54,6 +52,8 @@ public:
     void GetDamage(int damage, bool isDeathZone, glm::vec3 respawnPoint) override;
     void GetDamageMessage(DamageInfo data);
     void AddHealth(int value);
+    // The revive ("RestorePlayer"): gives 100 and a spell of invincibility that runs on real time, so a
+    // paused game does not stop it.
     void RestorePlayer();
     void ActivateInvencibility(float time);
     void ResetPlayerPosition(glm::vec3 point, bool justRespawn);

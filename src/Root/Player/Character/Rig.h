@@ -9,7 +9,7 @@ namespace ZQ::Scripts::Root::Player {
 
 class Rig final : public platform::engine::Behaviour {
 public:
-    float weight = 1.0f;
+    float weight = 1.0f;  // 0..1: the rig's blend weight
 
     static void DescribeFields(platform::engine::ComponentTypeBuilder<Rig>& f);
 };

@@ -3,13 +3,14 @@
 // The damage arithmetic of the player's weapons and of the hits the player takes, in single
 // precision and in the order written (the results must match on every machine, so no step may be
 // fused or reordered).
-//
-//   D  the shot's damage: the weapon's damage cut toward zero when the projectile was taken
-//   W  the melee weapon's damage as it stands
-//   M  the bullet-damage power-up factor read at the moment of the hit
 
 namespace ZQ::Scripts::Root::Player::DamageRules {
 
+// In the rules of the weapons' hits:
+//   D  the shot's damage: the weapon's damage cut toward zero when the projectile was taken
+//   W  the melee weapon's damage as it stands
+//   M  the bullet-damage power-up factor read at the moment of the hit
+//
 // Ray hit on "EnemyHead": ceil(D x 3 x M).
 int HeadShot(int d, float m);
 // Ray hit on "Enemy": ceil(M x D).

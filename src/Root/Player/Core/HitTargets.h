@@ -1,13 +1,7 @@
 #pragma once
 
 // Which health a hit of the player's weapons reaches on the struck object, chosen by the object's
-// tag. Three healths stand behind the tags: the NPC package's (platform::npcai::NpcHealth), the
-// behaviour-tree enemy's (AIHealth) and the dungeon boss's (IBossController); at most one is
-// chosen. The package enemy's hit glue (IEnemyTakeDamage) sits beside the package health; a
-// weapon looks it up itself, at the point of its own order of effects.
-//
-// Each kind of hit reads the tag its own way (Reach). Finding changes nothing in the world; the
-// weapon deals the damage to what was found. Main loop only.
+// tag.
 
 #include <string_view>
 
@@ -53,6 +47,10 @@ enum class Part {
     BehaviourTree,  // a ray's "EnemyBoss"
 };
 
+// Three healths stand behind the tags: the NPC package's (platform::npcai::NpcHealth), the
+// behaviour-tree enemy's (AIHealth) and the dungeon boss's (IBossController); at most one is chosen.
+// The package enemy's hit glue (IEnemyTakeDamage) sits beside the package health; a weapon looks it
+// up itself, at the point of its own order of effects.
 struct Target {
     Part part = Part::Other;
     platform::npcai::NpcHealth* package = nullptr;
@@ -60,6 +58,8 @@ struct Target {
     IBossController* dungeonBoss = nullptr;
 };
 
+// Each kind of hit reads the tag its own way (Reach). Finding changes nothing in the world; the
+// weapon deals the damage to what was found. Main loop only.
 Target Find(platform::engine::GameObject& go, Reach reach);
 
 }  // namespace HitTargets

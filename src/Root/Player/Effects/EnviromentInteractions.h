@@ -27,7 +27,7 @@ public:
     platform::engine::ObjectRef<platform::particles::ParticleSystem> particleSystem;  // its own
     platform::engine::ObjectRef<FireFXPoolManager> fireFXPoolManager;                 // found by type
     bool useFullCollisions = false;                                                   // authored
-    float desiredProbability = 0.3f;                                                  // authored
+    float desiredProbability = 0.3f;                                                  // authored: 0..1 chance
 
     void Configure(Corvel::Shared::IRandom& random) { _random = &random; }
     void Awake() override;

@@ -19,8 +19,8 @@ class FlickerLight final : public platform::engine::Behaviour {
 public:
     platform::engine::ObjectRef<platform::render::Light> _light;
     platform::engine::ObjectRef<platform::render::MeshRenderer> _meshRenderer;
-    float maxTime = 0.5f;
-    float counter = 0.0f;
+    float maxTime = 0.5f;  // seconds (frame time) between flickers
+    float counter = 0.0f;  // seconds gathered since the last flicker
     platform::engine::ObjectRef<platform::audio::AudioSource> _audioSource;
     int materialNumber = 0;
 

@@ -1,12 +1,6 @@
 #pragma once
 
-// EnemyDeathCount: the death of an enemy driven by the NPC package, on its package death event
-// (listener added at start) or a kill-all call (CountDeath). After one zero-length yield it counts
-// the enemy down at the level hub (when the scene has one), bursts 10 cubes from the body, hides
-// the body, raises DeathTrigger, hides the neck and weapon, disables its own box collider and
-// removes its minimap marker; 2000 ms of real time later every collider gathered at start is
-// disabled and every rigid body made kinematic without gravity (that step runs on its own and
-// skips what is gone). Each call does the whole work once. Main thread only.
+// EnemyDeathCount: the death of an enemy driven by the NPC package.
 
 #include <vector>
 
@@ -25,6 +19,7 @@
 #include "platform/render/MinimapEntity.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 
+// Main thread only.
 class EnemyDeathCount final : public platform::engine::Behaviour,
                               public IEnemyDeathCount,
                               public BossFight::BossSystem::IDeathTrigger {
@@ -38,9 +33,16 @@ public:
     platform::engine::Event<> _deathTrigger;  // raised at death (the scene field "DeathTrigger")
     platform::engine::ObjectRef<ZQ::Scripts::Root::Player::ICubePickupManager> _pickupManager;  // at start
 
+    // Adds the listener of the package's death event, which counts the death as CountDeath does.
     void Start() override;
     void OnDestroy() override;
 
+    // On the package death event or a kill-all call. After one zero-length yield it counts the enemy
+    // down at the level hub (when the scene has one), bursts 10 cubes from the body, hides the body,
+    // raises DeathTrigger, hides the neck and weapon, disables its own box collider and removes its
+    // minimap marker; 2000 ms of real time later every collider gathered at start is disabled and every
+    // rigid body made kinematic without gravity (that step runs on its own and skips what is gone). Each
+    // call does the whole work once.
     void CountDeath() override;
     // A boss's summoned add reports its death to the summoning mechanic through it.
     platform::engine::Event<>& DeathTrigger() override { return _deathTrigger; }

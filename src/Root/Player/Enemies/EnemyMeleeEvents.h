@@ -1,13 +1,6 @@
 #pragma once
 
 // EnemyMeleeEvents: the animation events of a melee enemy's attack clips.
-//   MakeMeleeDamageEvent  the blow: lands when the SQUARED distance to the player is at most
-//                         minDistance (1.7, about 1.30 units), through the player's health with
-//                         this enemy as the origin, and plays hitSound; then, landed or not, the
-//                         enemy's behaviour reaction (EnemyBehaviorManager) when it has one.
-//   TrailEffectOnEvent    shows the weapon trail and plays whooshSound.
-//   TrailEffectOffEvent   hides the weapon trail.
-// Missing clips, trail, audio source or behaviour manager skip their step. Main thread only.
 
 #include <memory>
 
@@ -20,6 +13,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 
+// Missing clips, trail, audio source or behaviour manager skip their step. Main thread only.
 class EnemyMeleeEvents final : public platform::engine::Behaviour {
 public:
     platform::engine::ObjectRef<ZQ::Scripts::Root::Player::IPlayerHealth> _player;  // found at start
@@ -35,8 +29,13 @@ public:
     void Start() override;
     void DeclareMessages(platform::engine::MessageBinder& m) override;
 
+    // The blow: lands when the SQUARED distance to the player is at most minDistance (1.7, about 1.30
+    // units), through the player's health with this enemy as the origin, and plays hitSound; then, landed
+    // or not, the enemy's behaviour reaction (EnemyBehaviorManager) when it has one.
     void MakeMeleeDamageEvent();
+    // Shows the weapon trail and plays whooshSound.
     void TrailEffectOnEvent();
+    // Hides the weapon trail.
     void TrailEffectOffEvent();
 
     static void DescribeFields(platform::engine::ComponentTypeBuilder<EnemyMeleeEvents>& f);

@@ -1,23 +1,6 @@
 #pragma once
 
-// The screen layer of a gameplay scene. It mirrors the player's health, the weapon manager's six
-// slots and the weapon in hand, the level hub's enemy and collectible counts and the cube count
-// through their public events, runs the level timer, the pause menu, the crouch button, the score
-// flyer and the no-ammunition pop-up with its rewarded refill; its buttons call back into the
-// weapon manager, the character actions, the scene loader and the window service.
-//
-// Clocks. The start sequence (2 s), the level timer (one step a second), the damage direction
-// (1 s) and the score flyer run on game time, so they stand still while the pause menu holds the
-// time scale at 0; the slot refresh after the weapon set-up waits milliseconds of real time.
-//
-// Pop-up rules. During the first two seconds after the start an ammunition update neither shows
-// nor hides the no-ammunition pop-up (a no-ammunition event still opens it); afterwards an update
-// hides it when the store holds ammunition again or a melee weapon is in hand, and shows it when
-// the store for the weapon in hand is empty.
-//
-// The widget arrays hold one entry per weapon slot (six), indexed like the weapon manager's static
-// slots. Partners missing from the scene are skipped; the weapon manager is looked for once a frame
-// until it is there, and nothing is subscribed before. Main loop only.
+// The screen layer of a gameplay scene: the HUD, the level timer and the pause menu.
 
 #include <glm/glm.hpp>
 #include <string>
@@ -62,6 +45,18 @@ class LevelManager;
 class PlayerDamageHelper;
 class FirstPersonActions;
 
+// It mirrors the player's health, the weapon manager's six slots and the weapon in hand, the level
+// hub's enemy and collectible counts and the cube count through their public events, runs the level
+// timer, the pause menu, the crouch button, the score flyer and the no-ammunition pop-up with its
+// rewarded refill; its buttons call back into the weapon manager, the character actions, the scene
+// loader and the window service.
+//
+// Clocks. The start sequence (2 s), the level timer (one step a second), the damage direction (1 s)
+// and the score flyer run on game time, so they stand still while the pause menu holds the time scale
+// at 0; the slot refresh after the weapon set-up waits milliseconds of real time.
+//
+// Partners missing from the scene are skipped; the weapon manager is looked for once a frame until it
+// is there, and nothing is subscribed before. Main loop only.
 class InGameHUDManager final : public platform::engine::Behaviour {
 public:
     using AmmoType = Corvel::Shared::AmmoType;
@@ -78,6 +73,8 @@ public:
     Ref<CubePickupScripts::CubePickupManager> _cubePickupManager;
     Ref<PlayerDamageHelper> damageIndicatorHelper;
 
+    // The widget arrays hold one entry per weapon slot (six), indexed like the weapon manager's static
+    // slots.
     // ---- widgets (scene content)
     Ref<platform::ui::Slider> healthBar;
     Ref<platform::ui::Image> healthBarImage;
@@ -163,6 +160,10 @@ public:
     void SetWeaponSlotAmmoText(int slot, AmmoType ammoType);
     void SetWeaponSlotAmmoText(int index);
     void SetVisualActiveSlot(int slot);
+    // During the first two seconds after the start an ammunition update neither shows nor hides the
+    // no-ammunition pop-up (a no-ammunition event still opens it); afterwards an update hides it when the
+    // store holds ammunition again or a melee weapon is in hand, and shows it when the store for the
+    // weapon in hand is empty.
     void OpenAmmoPopup(AmmoType ammoType);
     void SetCurrentAmmoText(int weaponAmmo, int poolAmmo, bool updatePoolText, int clipSize);
     void SetCurrentAmmoPickupText(int weaponAmmo, int poolAmmo, bool updatePoolText, int clipSize);

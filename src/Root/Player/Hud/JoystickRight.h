@@ -25,22 +25,22 @@ class JoystickRight final : public platform::engine::Behaviour {
 public:
     platform::engine::ObjectRef<platform::engine::Transform> stick;            // the knob
     platform::engine::ObjectRef<platform::engine::Transform> backgroundImage;  // follows the finger
-    float sensitivity = 1.2f;
-    float userSensitivity = 60;
-    float aimSensitivity = 1;
-    float scopeAimSensitivity = 0.05f;
-    float noScopeAimSensitivity = 0.15f;
-    int stickMovement = 0;  // pixels of travel per unit
+    float sensitivity = 1.2f;                                                  // multiplier
+    float userSensitivity = 60;           // the player's aim setting, 0..100 (50: x1)
+    float aimSensitivity = 1;             // multiplier: 1, or the aiming one
+    float scopeAimSensitivity = 0.05f;    // multiplier while aiming with a scope
+    float noScopeAimSensitivity = 0.15f;  // multiplier while aiming without a scope
+    int stickMovement = 0;                // pixels of travel per unit
     static float positionX;
     static float positionY;
-    float rotationYMaxAngle = 45;
+    float rotationYMaxAngle = 45;  // degrees
     float tempPositionX = 0;
     float tempPositionY = 0;
-    static float rotX;  // yaw, degrees
-    static float rotY;  // pitch, degrees
-    float startX = 0;
-    float startY = 0;
-    float aimAssistMultiplier = 1;
+    static float rotX;              // yaw, degrees
+    static float rotY;              // pitch, degrees
+    float startX = 0;               // screen units: the stick's position when the drag began
+    float startY = 0;               // screen units: the stick's position when the drag began
+    float aimAssistMultiplier = 1;  // multiplier: 0.2 while the aim assist has a target
 
     void Configure(Corvel::Domain::DataAccess::ILocalDataAccess& localDataAccess,
                    Corvel::Domain::Services::Debug::IDebugService& debugService);

@@ -24,8 +24,8 @@ public:
     std::vector<platform::engine::ObjectRef<platform::engine::Transform>> floors;  // markers, rising
     int currentFloor = 0;
     platform::engine::ObjectRef<platform::engine::Transform> player;  // not used
-    float timeToCheck = 0.5f;
-    float timer = 0.0f;
+    float timeToCheck = 0.5f;                                         // seconds (frame time) between checks
+    float timer = 0.0f;                                               // seconds gathered since the last check
     std::vector<platform::engine::ObjectRef<platform::render::MinimapEntity>> enemies;
     std::vector<platform::render::Sprite> enemyIcons;  // 3
     std::vector<platform::render::Color> enemyColors;  // 3

@@ -22,7 +22,7 @@ namespace ZQ::Scripts::Root::Player {
 class BarrierSignController final : public platform::engine::Behaviour,
                                     public platform::physics::ITriggerReceiver {
 public:
-    float offsetY = -1.5f;
+    float offsetY = -1.5f;  // metres: how far the sign moves up (down when negative)
     void Start() override;
     void OnTriggerEnter(platform::physics::Collider& other) override;
 

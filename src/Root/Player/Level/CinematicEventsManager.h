@@ -1,13 +1,6 @@
 #pragma once
 
-// The level-intro camera hand-over: the level may open on a cinematic camera while the player is set
-// up; this decides when the view goes to the first-person camera, holds the player (OnWait) until the
-// blend is done, then makes the player Active and marks it ready. During play it holds the player
-// around mission camera shows: a show's start holds it after `timeToWait` (1 s), a show's end frees
-// it at once and withdraws a hold still pending, so a short show never leaves the player stuck.
-//
-// Waits: the hand-over's `cinematicBlendCameraDuration` is cut to whole seconds; every wait here
-// runs on real time (a paused game does not hold the hand-over back).
+// The level-intro camera hand-over.
 
 #include "platform/async/RoutineOwner.h"
 #include "platform/engine/Behaviour.h"
@@ -28,6 +21,10 @@ class WeaponManager;
 class PlayerController;
 class LevelManager;
 
+// The level may open on a cinematic camera while the player is set up; this decides when the view
+// goes to the first-person camera, holds the player (OnWait) until the blend is done, then makes the
+// player Active and marks it ready. Every wait here runs on real time (a paused game does not hold the
+// hand-over back).
 class CinematicEventsManager final : public platform::engine::Behaviour {
 public:
     enum class StartCinematicMode : int { Time = 0, PlayerSetupFinishedEvent = 1 };
@@ -35,10 +32,14 @@ public:
     bool initialCinematicActive = false;
     bool playerSetupFinished = false;
     StartCinematicMode startCinematicMode = StartCinematicMode::Time;
-    float initialCinemaDuration = 2;         // seconds
+    float initialCinemaDuration = 2;  // seconds
+    // The hand-over's blend; its wait is cut to whole seconds.
     float cinematicBlendCameraDuration = 5;  // seconds
     float normalBlendCameraDuration = 0.1f;  // seconds
-    float timeToWait = 1;                    // seconds
+    // During play the player is held around mission camera shows: a show's start holds it after
+    // `timeToWait` (1 s), a show's end frees it at once and withdraws a hold still pending, so a short
+    // show never leaves the player stuck.
+    float timeToWait = 1;  // seconds
 
     void OnEnable() override;
     void OnDisable() override;

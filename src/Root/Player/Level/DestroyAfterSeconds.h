@@ -21,7 +21,7 @@ namespace ZQ::Scripts::Root::Player {
 // Destroys its own object `_secondsToDestroy` seconds of game time after it starts.
 class DestroyAfterSeconds final : public platform::engine::Behaviour {
 public:
-    float _secondsToDestroy = 1.0f;
+    float _secondsToDestroy = 1.0f;  // seconds of game time
     void Start() override;
 
     static void DescribeFields(platform::engine::ComponentTypeBuilder<DestroyAfterSeconds>& f);

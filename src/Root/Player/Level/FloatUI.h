@@ -21,9 +21,9 @@ namespace ZQ::Scripts::Root::Player {
 // Floats a UI element around where it started: sine waves of game time on both axes.
 class FloatUI final : public platform::engine::Behaviour {
 public:
-    float _amplitude = 5.0f;
-    float _amplitudeX = 0.0f;
-    float _speed = 1.0f;
+    float _amplitude = 5.0f;   // UI units of the anchored position, vertical
+    float _amplitudeX = 0.0f;  // UI units of the anchored position, horizontal
+    float _speed = 1.0f;       // radians of the sway per second of game time
     glm::vec2 _originalPosition{0.0f};
     platform::engine::ObjectRef<platform::ui::RectTransform> _rectTransform;
     void Start() override;

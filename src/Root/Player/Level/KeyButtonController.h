@@ -22,8 +22,8 @@ namespace ZQ::Scripts::Root::Player {
 class KeyButtonController final : public platform::engine::Behaviour {
 public:
     platform::engine::ObjectRef<platform::render::CameraBrain> _cinemachineBrain;
-    float cinematicBlendCameraDuration = 1.0f;
-    float cinematicBlendCameraNormalDuration = 0.1f;
+    float cinematicBlendCameraDuration = 1.0f;        // seconds: the camera brain's default blend
+    float cinematicBlendCameraNormalDuration = 0.1f;  // seconds
     platform::engine::ObjectRef<platform::render::VirtualCamera> cinematicCamera;
     bool useCinematicCamera = true;
     void Start() override;

@@ -1,18 +1,6 @@
 #pragma once
 
-// The hub of a gameplay scene: it knows how the level is won (every enemy killed, or the scene's
-// quest line finished when `isUsingMissionManager` is set), counts the living enemies and the
-// collectibles, keeps one record per defeated enemy, turns the mission runner's command signals
-// into the public events below, and, once the level is won, computes the score breakdown, saves
-// the ammunition and hands the level to the reward screen.
-//
-// Other gameplay components find the hub by type when they start and use its signal bus and audio
-// service (`_eventDispatcherService`, `_audioService`) instead of their own.
-//
-// Order: the signals are subscribed in Awake (before any component's Start); the counting runs in
-// Start. Every handler runs synchronously inside the sender's dispatch. The end-of-level and
-// kill-all routines run on game time; the mission-text waits check once per frame.
-// Threading: main thread only.
+// The hub of a gameplay scene: how the level is won, the enemy and collectible counts, the score.
 
 #include <map>
 #include <memory>
@@ -48,6 +36,13 @@ namespace ZQ::Scripts::Root::Player {
 class CollectiblePickup;
 class DamageIndicatorHelper;
 
+// It knows how the level is won (every enemy killed, or the scene's quest line finished when
+// `isUsingMissionManager` is set), counts the living enemies and the collectibles, keeps one record
+// per defeated enemy, turns the mission runner's command signals into the public events below, and,
+// once the level is won, computes the score breakdown, saves the ammunition and hands the level to the
+// reward screen. Every handler runs synchronously inside the sender's dispatch. The end-of-level and
+// kill-all routines run on game time; the mission-text waits check once per frame.
+// Threading: main thread only.
 class LevelManager final : public platform::engine::Behaviour, public ILevelManager {
 public:
     enum class CollectibleType { TypeA = 0, TypeB = 1, TypeC = 2, None = 3 };
@@ -104,6 +99,8 @@ public:
     bool isMissionUIReady = false;
     std::vector<CollectibleCount> collectibleCounts;  // for inspection only
 
+    // Other gameplay components find the hub by type when they start and use its signal bus and audio
+    // service (`_eventDispatcherService`, `_audioService`) instead of their own.
     Corvel::Domain::Services::Audio::IAudioService* _audioService = nullptr;
     Corvel::Domain::DataAccess::ILevelDataAccess* _dataContext = nullptr;
     Corvel::Domain::Services::Debug::IDebugService* _debugService = nullptr;
@@ -142,7 +139,9 @@ public:
                    Corvel::Domain::DataAccess::IInventoryDataAccess& inventory,
                    Corvel::Domain::UseCases::RewardScreen::IRewardScreenServices& rewardScreenAccess);
 
+    // Subscribes the signals (before any component's Start).
     void Awake() override;
+    // Runs the counting.
     void Start() override;
     // The K key (a debug shortcut) defeats every counted enemy.
     void Update() override;

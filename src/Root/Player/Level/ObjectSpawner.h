@@ -23,10 +23,10 @@ namespace ZQ::Scripts::Root::Player {
 class ObjectSpawner final : public platform::engine::Behaviour {
 public:
     platform::engine::ObjectTemplate ObjectToSpawn;
-    float secondsForNextSpawn = 3.0f;
+    float secondsForNextSpawn = 3.0f;  // seconds (frame time)
     bool isThrowable = false;
     bool isExplosiveMolotov = false;
-    float timer = 0.0f;
+    float timer = 0.0f;  // seconds gathered since the last spawn
     void Start() override;
     void Update() override;
     void SpawnObject();

@@ -39,7 +39,7 @@ public:
     Ref<platform::engine::Transform> currentTarget;
     bool isActive = false;
     platform::nav::NavMeshPath path;
-    float timeShowingPath = 3.0f;
+    float timeShowingPath = 3.0f;  // seconds of real time, cut to whole seconds
     int targetIndex = 0;
     Ref<LevelManager> _levelManager;
     Ref<InGameHUDManager> _inGameHUDManager;

@@ -34,14 +34,14 @@ public:
     platform::engine::ObjectRef<platform::animation::Animator> _animator;
     std::shared_ptr<platform::engine::AudioClipAsset> animEventAudioFX;
     float timeToUpdate = 0.2f;  // seconds between view tests in tap mode
-    float time = 0.0f;
+    float time = 0.0f;          // seconds gathered since the last view test
     platform::engine::ObjectRef<platform::engine::Transform> _playerCamera;
-    float dotProduct = 0.0f;
-    float dotProductLimit = 0.97f;
+    float dotProduct = 0.0f;        // cosine of the angle between the camera's facing and the object
+    float dotProductLimit = 0.97f;  // cosine: the least dotProduct that counts as facing it
     bool onRange = false;
     bool canBeTaped = false;
     bool tapToPickup = false;
-    float tapToPickupDistance = 3.5f;
+    float tapToPickupDistance = 3.5f;  // metres
 
     void Start() override;
     void Update() override;

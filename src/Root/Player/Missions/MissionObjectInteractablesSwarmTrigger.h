@@ -24,9 +24,9 @@ public:
     bool _triggedByBullets = false, _triggedByThrwoables = false, _triggedByTrigger = false,
          _triggedByMeele = false;
     bool _willExplode = false;
-    float explosionRadius = 5.0f;
-    float explosionForce = 10.0f;
-    bool isActive = false;  // armed
+    float explosionRadius = 5.0f;  // metres
+    float explosionForce = 10.0f;  // newtons: the explosion's push
+    bool isActive = false;         // armed
     std::vector<platform::engine::ObjectRef<InteractableObjectController>> _interactableObjects;
     std::vector<platform::engine::ObjectRef<platform::physics::Rigidbody>> _interactableObjectsRb;
     std::vector<platform::engine::ObjectRef<platform::physics::BoxCollider>> _interactableObjectsCols;

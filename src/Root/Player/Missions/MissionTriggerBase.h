@@ -1,15 +1,6 @@
 #pragma once
 
-// What the members of the mission trigger family share: the handler side of a mission scene
-// object (DeactivateFlag, TriggerActions, the camera flag), the fields every member has, and the
-// camera show that wraps a member's action when `isUsingCameraEvent` is set:
-//   blend in (default blend time `cameraInBlendTime`, show camera priority 30 and shown, the
-//   player's head shown), wait in + action time, ACTION, wait `timeForCameraEvent`, blend out
-//   (default blend `cameraOutBlendTime`, priority 0), wait `cameraOutBlendTime`, hand back (head
-//   hidden, camera hidden, default blend `normalBlendTime`).
-// Every wait of the show is whole seconds (cut toward zero) of real time. Without the show a
-// sequence is ACTION alone, done when TriggerActions returns. Sequences run side by side; each
-// ends with its object.
+// What the members of the mission trigger family share.
 
 #include <memory>
 #include <vector>
@@ -28,6 +19,10 @@ namespace ZQ::Scripts::Root::Player {
 class LevelManager;
 class MissionSceneObject;
 
+// The handler side of a mission scene object (DeactivateFlag, TriggerActions, the camera flag), the
+// fields every member has, and the camera show that wraps a member's action when
+// `isUsingCameraEvent` is set (CameraShow). Without the show a sequence is ACTION alone, done when
+// TriggerActions returns. Sequences run side by side; each ends with its object.
 class MissionTriggerBase : public platform::engine::Behaviour, public IMissionObjectHandler {
 public:
     bool isUsingCameraEvent = false;
@@ -37,11 +32,11 @@ public:
         virtualCameras;  // animation and door
     platform::engine::ObjectRef<LevelManager> _levelManager;
     platform::engine::ObjectRef<MissionSceneObject> _missionSceneObject;
-    float cameraInBlendTime = 2.0f;
-    float cameraOutBlendTime = 2.0f;
-    float timeToWaitForAction = 1.0f;
-    float timeForCameraEvent = 3.0f;
-    float normalBlendTime = 0.1f;
+    float cameraInBlendTime = 2.0f;    // seconds
+    float cameraOutBlendTime = 2.0f;   // seconds
+    float timeToWaitForAction = 1.0f;  // seconds
+    float timeForCameraEvent = 3.0f;   // seconds
+    float normalBlendTime = 0.1f;      // seconds
     std::shared_ptr<platform::engine::AudioClipAsset> eventAudioFX;
     platform::engine::ObjectRef<platform::audio::AudioSource> _audioSource;
     bool useExtraTrigger = false;
@@ -108,6 +103,11 @@ protected:
     static int WholeSecondsMs(float seconds) { return static_cast<int>(seconds) * 1000; }
 
 private:
+    // Blend in (default blend time `cameraInBlendTime`, show camera priority 30 and shown, the player's
+    // head shown), wait in + action time, ACTION, wait `timeForCameraEvent`, blend out (default blend
+    // `cameraOutBlendTime`, priority 0), wait `cameraOutBlendTime`, hand back (head hidden, camera
+    // hidden, default blend `normalBlendTime`). Every wait of the show is whole seconds (cut toward zero)
+    // of real time.
     platform::async::Task<> CameraShow(bool deactivate);
 };
 

@@ -2,13 +2,7 @@
 
 // Puts the mission runner's progress on screen: the mission's name and description, each step's
 // text, the completion panel with the weapon offer, messages such as a locked door, and the key
-// icon. It takes its input from the level hub's events and tells the hub when it is ready to
-// receive mission texts (200 ms after it is enabled).
-//
-// Every wait is W × a factor in milliseconds of real time, where W is `timeToDisplay` cut toward
-// zero to whole seconds. Texts show and hide on independent timers; the texts are shared, so an
-// earlier sequence's hide can hide what a later one showed. A sound that fails to play never keeps
-// a text on screen.
+// icon.
 
 #include <string>
 
@@ -23,6 +17,9 @@ namespace ZQ::Scripts::Root::Player {
 
 class LevelManager;
 
+// It takes its input from the level hub's events. Texts show and hide on independent timers; the
+// texts are shared, so an earlier sequence's hide can hide what a later one showed. A sound that
+// fails to play never keeps a text on screen.
 class MissionVisualFeedback final : public platform::engine::Behaviour {
 public:
     platform::engine::ObjectRef<platform::ui::Text> missionStateText;
@@ -35,6 +32,7 @@ public:
     float timeToDisplay = 5.0f;  // seconds, cut to whole seconds
     int missionIndex = 0;        // the current path target, written by the goal display
 
+    // Tells the hub when it is ready to receive mission texts (200 ms after it is enabled).
     void OnEnable() override;
     void OnDisable() override;
 
@@ -46,6 +44,8 @@ public:
     static void DescribeFields(platform::engine::ComponentTypeBuilder<MissionVisualFeedback>& f);
 
 private:
+    // Every wait is W x a factor in milliseconds of real time, where W is `timeToDisplay` cut toward zero
+    // to whole seconds.
     int Wait(int factor) const { return static_cast<int>(timeToDisplay) * factor; }
     static void Show(const platform::engine::ObjectRef<platform::ui::Text>& text, bool visible);
     static void SetText(const platform::engine::ObjectRef<platform::ui::Text>& text,

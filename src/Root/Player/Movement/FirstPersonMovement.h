@@ -28,16 +28,16 @@ class InGameHUDManager;
 
 class FirstPersonMovement final : public platform::engine::Behaviour, public ICharacterMovement {
 public:
-    float _sensitivity = 50;
+    float _sensitivity = 50;  // the player's movement setting, 0..100 (50: x1)
     glm::vec3 direction{0.0f};
-    float speed = 8;
-    float runSpeed = 14;
-    float aimSpeedMultiplier = 0.2f;
-    float gravity = -25;
+    float speed = 8;                  // metres per second
+    float runSpeed = 14;              // metres per second
+    float aimSpeedMultiplier = 0.2f;  // multiplier while aiming
+    float gravity = -25;              // metres per second squared (down when negative)
     glm::vec3 velocity{0.0f};
-    float jumpHeight = 1.6f;
-    float groundDistance = 0.5f;
-    float crouchDistance = 1;
+    float jumpHeight = 1.6f;      // metres
+    float groundDistance = 0.5f;  // metres: the ground check's radius
+    float crouchDistance = 1;     // metres: the crouch check's radius
     platform::engine::LayerMask groudMask = 0;
     platform::engine::LayerMask crouchMask = 0;
     bool isGrounded = false;
@@ -46,8 +46,8 @@ public:
     bool isCrouching = false;
     bool isDirectCrouch = true;
     glm::vec2 move{0.0f};
-    float maxJumpFallBeforeHurt = 0.4f;
-    float jumpFallTimer = 0;
+    float maxJumpFallBeforeHurt = 0.4f;  // seconds of fall; a fall hurts from 1.5 times it
+    float jumpFallTimer = 0;             // seconds of the fall so far
     bool isFallDamage = false;
     int BaseForFallDamage = 50;
     bool canTakeFallDamage = false;

@@ -23,19 +23,19 @@ class PlayerController;
 
 class ThirdPersonMovement final : public platform::engine::Behaviour, public ICharacterMovement {
 public:
-    float speed = 6;
-    float runSpeed = 10;
+    float speed = 6;      // metres per second
+    float runSpeed = 10;  // metres per second
     float turnSmoothTime = 0.01f;
     float turnFloatVelocity = 0;
     glm::vec3 direction{0.0f};
-    float gravity = -100;
+    float gravity = -100;  // metres per second squared (down when negative)
     glm::vec3 velocity{0.0f};
-    float jumpHeight = 3;
-    float groundDistance = 0.5f;
+    float jumpHeight = 3;         // metres
+    float groundDistance = 0.5f;  // metres: the ground check's radius
     bool isGrounded = false;
-    float movementSpeed = 10;
-    float movementRunSpeed = 20;
-    float turningSpeed = 100;  // degrees per second
+    float movementSpeed = 10;     // metres per second (fixed mode)
+    float movementRunSpeed = 20;  // metres per second (fixed mode, running)
+    float turningSpeed = 100;     // degrees per second
     bool onRun = false;
 
     void OnEnable() override;

@@ -43,13 +43,13 @@ public:
     bool allowDestroy = true;
     bool tapToPickup = false;
     platform::engine::ObjectRef<platform::engine::Transform> _3dText;
-    float tapToPickupDistance = 3.5f;
+    float tapToPickupDistance = 3.5f;  // metres
     bool canBeTaped = false;
     float timeToUpdate = 0.2f;  // seconds between tap checks
-    float time = 0;
+    float time = 0;             // seconds gathered since the last tap check
     bool initDone = false;
-    float dotProduct = 0;
-    float dotProductLimit = 0.97f;
+    float dotProduct = 0;           // cosine of the angle between the camera's facing and the item
+    float dotProductLimit = 0.97f;  // cosine: the least dotProduct that counts as facing it
     bool onRange = false;
 
     void Start() override;

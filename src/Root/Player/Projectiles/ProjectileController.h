@@ -28,9 +28,9 @@ public:
     int damage = 10;
     platform::engine::ObjectRef<platform::engine::Transform> origin;  // the attacker
     bool isUsingRaycast = false;                                      // the damage went by ray hit already
-    float granadeThrowForce = 30;
-    float granadeAreaRadius = 5;
-    float granadePower = 10;
+    float granadeThrowForce = 30;                                     // impulse, N*s
+    float granadeAreaRadius = 5;                                      // metres: the blast sphere
+    float granadePower = 10;                                          // newtons: the blast's push
     bool isGranadeDamagingPlayer = false;
     platform::engine::Event<> ProjectileLifeEndEvent;
 

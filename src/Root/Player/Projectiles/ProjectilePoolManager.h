@@ -3,12 +3,6 @@
 // The player's projectiles: one pool per level scene (ProjectilePoolManager), and on each pooled
 // projectile ProjectileController (flight, life time, contact damage, grenade throw and explosion),
 // ProjectileAbility (which visuals show for the type) and PoolNode (hands it back when done).
-//
-// Life: idle (inactive, under the manager, at the origin, body frozen without gravity) -> taken
-// (look set, placed at the fire origin) -> flying (life timer, whole seconds of game time) or thrown
-// (a grenade: 100 ms still, then physics; no life timer) -> ended by contact or by the timer ->
-// returned, or destroyed when `maxPoolSize` projectiles already idle. There is no limit on
-// projectiles in flight.
 
 #include <memory>
 
@@ -23,6 +17,11 @@ namespace ZQ::Scripts::Root::Player {
 
 class WeaponManager;
 
+// A projectile's life: idle (inactive, under the manager, at the origin, body frozen without gravity)
+// -> taken (look set, placed at the fire origin) -> flying (life timer, whole seconds of game time) or
+// thrown (a grenade: 100 ms still, then physics; no life timer) -> ended by contact or by the timer ->
+// returned, or destroyed when `maxPoolSize` projectiles already idle. There is no limit on
+// projectiles in flight.
 class ProjectilePoolManager final : public platform::engine::Behaviour {
 public:
     enum class PoolType : int { Normal = 0, SpecialA = 1 };

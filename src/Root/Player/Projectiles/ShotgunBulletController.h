@@ -1,14 +1,7 @@
 #pragma once
 
 // ShotgunBulletController: the shot of a shotgun enemy, on the projectile object the NPC package
-// enables once per shot. Each enabling makes `pellets` anew (pelletCount identity rotations) and
-// starts the firing routine: one spread angle drawn from [spreadAngleMin, spreadAngleMax] for the
-// whole shot, a 20 ms wait (real time), then per pellet, in order: a uniformly random rotation,
-// a copy of `pellet` at this object's position and rotation turned towards it by at most
-// spreadAngle degrees, one push of pelletSpeed (plain force) along the copy's forward axis, this
-// object's layer, and a damage drawn from pelletDamageMin (inclusive) to pelletDamageMax
-// (exclusive; equal bounds give that value). Draws come from the world's AI random source. The
-// routine belongs to this component. Main thread only.
+// enables once per shot.
 
 #include <glm/gtc/quaternion.hpp>
 #include <vector>
@@ -17,6 +10,7 @@
 #include "platform/engine/FieldsForward.h"
 #include "platform/engine/ObjectTemplate.h"
 
+// Draws come from the world's AI random source. Main thread only.
 class ShotgunBulletController final : public platform::engine::Behaviour {
 public:
     int pelletCount = 5;
@@ -30,6 +24,12 @@ public:
     int pelletDamageMax = 3;  // exclusive
     int pelletDamage = 3;     // the pellet made last
 
+    // Makes `pellets` anew (pelletCount identity rotations) and starts the firing routine, which belongs
+    // to this component: one spread angle drawn from [spreadAngleMin, spreadAngleMax] for the whole shot,
+    // a 20 ms wait (real time), then per pellet, in order: a uniformly random rotation, a copy of `pellet`
+    // at this object's position and rotation turned towards it by at most spreadAngle degrees, one push of
+    // pelletSpeed (plain force) along the copy's forward axis, this object's layer, and a damage drawn
+    // from pelletDamageMin (inclusive) to pelletDamageMax (exclusive; equal bounds give that value).
     void OnEnable() override;
 
     // The rotation `from` turned towards `to` by at most maxDegrees (the whole way when they agree).

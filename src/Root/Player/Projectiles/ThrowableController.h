@@ -35,11 +35,11 @@ public:
     bool isActive = false;
     platform::engine::ObjectRef<platform::physics::BoxCollider> _grenadeCollider;
     platform::engine::ObjectRef<platform::render::MeshRenderer> _grenadeMeshRenderer;
-    float granadeThrowForce = 30;
-    float granadeAreaRadius = 5;
-    float granadePower = 10;
-    float grenadeThrowHeightOffset = 0.4f;
-    float grenadeThrowAngleOffset = 30;  // degrees
+    float granadeThrowForce = 30;           // impulse, N*s
+    float granadeAreaRadius = 5;            // metres: the blast sphere
+    float granadePower = 10;                // newtons: the blast's push
+    float grenadeThrowHeightOffset = 0.4f;  // metres: the throw starts this much higher
+    float grenadeThrowAngleOffset = 30;     // degrees
     bool isGranadeDamagingPlayer = false;
     platform::engine::ObjectRef<platform::engine::GameObject> explosionObj;
     float desiredProbability = 0.3f;  // chance of a fire at each collider in the blast

@@ -1,15 +1,7 @@
 #pragma once
 
 // Places the enemies and mission objects that the mission runner asks for at the level's spawn
-// points. A point carries a group letter and a kind; a request takes the free points of its group
-// in the order found, places one item on each, parents it under the level hub's root for its kind,
-// and frees the point again `timeToResetSpawn` seconds later (cut to whole seconds, real time).
-//
-// Enemies are either copies of templates (template mode) or scene enemies that stand hidden until
-// called (scene-object mode, `spawnFromSceneObjects`): their list is then taken from the enemy
-// mission dispatchers of the scene 1000 ms after start. Requests that arrive earlier wait, checking
-// once a frame, and run in their order once the list is ready. After an enemy request the hub is
-// told how many enemies were actually placed. Main thread only.
+// points.
 
 #include <vector>
 
@@ -27,6 +19,7 @@ namespace ZQ::Scripts::Root::Player {
 class LevelManager;
 
 // A spawn-point marker of the scene.
+// A point carries a group letter and a kind.
 class SpawnPoint final : public platform::engine::Behaviour, public SpawnManagerTypes {
 public:
     SpawnPointType spawnPointType = SpawnPointType::Generic;
@@ -36,6 +29,11 @@ public:
     static void DescribeFields(platform::engine::ComponentTypeBuilder<SpawnPoint>& f);
 };
 
+// A request takes the free points of its group in the order found, places one item on each, parents
+// it under the level hub's root for its kind, and frees the point again `timeToResetSpawn` seconds
+// later (cut to whole seconds, real time). Enemies are either copies of templates (template mode) or
+// scene enemies that stand hidden until called (scene-object mode, `spawnFromSceneObjects`). After an
+// enemy request the hub is told how many enemies were actually placed. Main thread only.
 class SpawnManager final : public platform::engine::Behaviour, public SpawnManagerTypes {
 public:
     platform::engine::ObjectRef<LevelManager> _levelManager;
@@ -50,6 +48,9 @@ public:
     void Configure(Corvel::Domain::Services::Debug::IDebugService& debugService) {
         _debugService = &debugService;
     }
+    // In scene-object mode the enemy list is taken from the enemy mission dispatchers of the scene
+    // 1000 ms after start. Requests that arrive earlier wait, checking once a frame, and run in their
+    // order once the list is ready.
     void Start() override;
     void OnDisable() override;
 

@@ -17,11 +17,11 @@
 namespace ZQ::Scripts::Root::Player {
 
 struct WeaponStats {
-    float damage = 0;
-    float accuracy = 0;
-    float range = 0;
+    float damage = 0;      // hit points
+    float accuracy = 0;    // a catalogue stat without unit; play does not read it
+    float range = 0;       // a catalogue stat without unit; play does not read it
     float rateOfFire = 0;  // seconds between two passes of the fire loop
-    float reload = 0;
+    float reload = 0;      // a catalogue stat without unit; play does not read it
 };
 
 struct WeaponData {
@@ -29,11 +29,11 @@ struct WeaponData {
     Corvel::Shared::WeaponID::ID weaponID = Corvel::Shared::WeaponID::ID::ColtPeacemaker;
     platform::engine::ObjectTemplate weaponTemplate;      // the world model, also its pickup
     platform::engine::ObjectTemplate projectileTemplate;  // carried along, not read
-    float damage = 0;
-    float accuracy = 0;
-    float range = 0;
+    float damage = 0;                                     // hit points
+    float accuracy = 0;    // a catalogue stat without unit; play does not read it
+    float range = 0;       // a catalogue stat without unit; play does not read it
     float rateOfFire = 0;  // seconds
-    float reload = 0;
+    float reload = 0;      // a catalogue stat without unit; play does not read it
     int clipSize = 0;
     int ammo = 0;  // shots left in the clip
     glm::vec3 weaponPosOffset{0.0f};

@@ -3,15 +3,6 @@
 // The player's weapons in a level: up to six slots and the weapon in hand, the fire loop with its
 // clip and inventory counts, reloads, hit resolution of instant ray hits, slot selection and
 // cycling, pick-ups, drops and throwables.
-//
-// Stats. Slot weapons equipped at start fire with the player's own (upgraded) stats; a weapon that
-// becomes the weapon in hand later (slot change, pick-up, throwable) reads its stats anew as the
-// catalogue weapon at level 1, and its slot keeps those from then on.
-//
-// Clocks. The fire loop's wait between passes and the millisecond waits of the weapon change run on
-// real time; the drain of a beam or flame weapon (0.3 s), the slot search (0.1 s per slot) and the
-// other waits given in seconds run on game time. A fire press while the time scale is 0 fires
-// nothing. Main loop only; every routine belongs to this component and stops with its object.
 
 #include <string>
 #include <string_view>
@@ -50,6 +41,10 @@ class BulletHolePoolManager;
 class Rig;
 class MultiAimConstraint;
 
+// Clocks. The fire loop's wait between passes and the millisecond waits of the weapon change run on
+// real time; the drain of a beam or flame weapon (0.3 s), the slot search (0.1 s per slot) and the
+// other waits given in seconds run on game time. Main loop only; every routine belongs to this
+// component and stops with its object.
 class WeaponManager final : public platform::engine::Behaviour {
 public:
     using AmmoType = Corvel::Shared::AmmoType;
@@ -65,6 +60,9 @@ public:
     platform::engine::ObjectRef<platform::engine::Transform> weaponFireOrigin;
     platform::engine::ObjectRef<platform::engine::Transform> weaponCameraOrigin;
     std::vector<std::string> initWeapons;
+    // Slot weapons equipped at start fire with the player's own (upgraded) stats; a weapon that becomes
+    // the weapon in hand later (slot change, pick-up, throwable) reads its stats anew as the catalogue
+    // weapon at level 1, and its slot keeps those from then on.
     Weapon weaponStats;  // the weapon table
 
     // ---- flags
@@ -82,8 +80,8 @@ public:
     WeaponId iDbyIndex = WeaponId::ColtPeacemaker;
 
     // ---- animation blend values
-    float weaponSizeIndex = 0;
-    float meeleeTypeIndex = 0;
+    float weaponSizeIndex = 0;  // 0..1: the animator's blend value
+    float meeleeTypeIndex = 0;  // 0..1: the animator's blend value
 
     // ---- hit settings (scene data)
     bool hitEnemiesWithRaycast = true;
@@ -93,8 +91,8 @@ public:
     platform::engine::ObjectRef<platform::engine::Transform> FPVCamera;
 
     // ---- flame check
-    float updateTimer = 0.3f;  // seconds
-    float updateTimerCounter = 0;
+    float updateTimer = 0.3f;      // seconds
+    float updateTimerCounter = 0;  // seconds gathered since the last check
 
     // ---- set by the character's rig hand-over
     platform::engine::ObjectRef<Rig> rig;
@@ -137,6 +135,7 @@ public:
     void InitialSetupStaticWeapon(int current, int delay);
 
     // ---- firing, ammunition, reload
+    // A fire press while the time scale is 0 fires nothing.
     void FireChange(bool isFiring, bool meleeFinished);
     platform::async::Task<> Fire(bool isAuto);
     void FireOneShot();

@@ -1,19 +1,7 @@
 #pragma once
 
-// BehaviorTree: a root, the list of the tree's nodes and a blackboard; authored data. A runner never
-// evaluates the authored tree itself: it takes a Clone (its own nodes, blackboard and variables,
-// sharing nothing with another agent's copy) and binds it.
-//
-// Evaluate: while the root's state is Running, one tick of the root; once a root evaluation has
-// finished (Failure or Success) the tree is finished for good, and every later Evaluate answers that
-// result without evaluating anything. The root restarts its child whenever the child finishes, so
-// this happens only when the restarted run also finishes within the same tick: authored trees put a
-// Repeat under the root to run for ever.
-//
-// Limits of the data: a root with a child, every decorator with a child, composites without empty
-// entries and a blackboard; a tree breaking them is refused when read (BehaviorTreeReader).
-// Main thread only; Evaluate allocates nothing of its own. (The runtime's module is TrembyAI.Runtime:
-// these sources, linked into the scene-component library.)
+// BehaviorTree: a root, the list of the tree's nodes and a blackboard; authored data. (The runtime's
+// module is TrembyAI.Runtime: these sources, linked into the scene-component library.)
 
 #include <glm/glm.hpp>
 #include <memory>
@@ -25,6 +13,10 @@
 
 namespace SolvaneAI::Runtime {
 
+// A runner never evaluates the authored tree itself: it takes a Clone (its own nodes, blackboard and
+// variables, sharing nothing with another agent's copy) and binds it. Limits of the data: a root with
+// a child, every decorator with a child, composites without empty entries and a blackboard; a tree
+// breaking them is refused when read (BehaviorTreeReader). Main thread only.
 class BehaviorTree {
 public:
     BehaviorTree();
@@ -32,6 +24,11 @@ public:
     BehaviorTree(const BehaviorTree&) = delete;
     BehaviorTree& operator=(const BehaviorTree&) = delete;
 
+    // While the root's state is Running, one tick of the root; once a root evaluation has finished
+    // (Failure or Success) the tree is finished for good, and every later Evaluate answers that result
+    // without evaluating anything. The root restarts its child whenever the child finishes, so this
+    // happens only when the restarted run also finishes within the same tick: authored trees put a
+    // Repeat under the root to run for ever. Allocates nothing of its own.
     Nodes::State Evaluate();
 
     Nodes::Node* GetRootNode() const { return rootNode.get(); }

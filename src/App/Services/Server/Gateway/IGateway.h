@@ -1,24 +1,6 @@
 #pragma once
 
-// A typed key/value store of records: a caller names a record type, and the gateway knows that
-// type's one key, parses the stored JSON text into the record, caches the parsed record, remembers
-// which keys were changed and writes only those when told to Save. One concrete gateway per store,
-// each with a fixed key table (its InitializeType):
-//   LocalConfigurationGateway  the device's preferences store          id LocalConfig (8)
-//   UserGateway                the backend's per-player data           id UserService (4)
-//   TitleDataGateway           the backend's title data (read-only)    id TitleData (511)
-//
-//     if (!gateway.Contains<FoVConfiguration>()) gateway.Set(FoVConfiguration(70));
-//     const auto fov = gateway.Get<FoVConfiguration>().FoV;
-//     co_await gateway.Save();
-//
-// Get<T> answers the cached record, else the record parsed from the stored text, else a new record
-// made by T's parameterless form (only the title-data records have one: for the others that Get is
-// an error, so callers test Contains first or write the record first); the result is cached.
-// Records are handed out and taken in by value. Every operation needs the gateway's PreLoadData
-// to have run (before it there is no key table); a record type outside the table raises
-// KeyNotFoundException; a stored text that does not parse raises the serializer's JsonError.
-// Main thread only.
+// A typed key/value store of records, one concrete gateway per store.
 
 #include <memory>
 #include <string>
@@ -71,10 +53,28 @@ const RecordType& RecordTypeOf() {
     return type;
 }
 
+// A caller names a record type, and the gateway knows that type's one key, parses the stored JSON
+// text into the record, caches the parsed record, remembers which keys were changed and writes only
+// those when told to Save. Each concrete gateway has a fixed key table (its InitializeType):
+//   LocalConfigurationGateway  the device's preferences store          id LocalConfig (8)
+//   UserGateway                the backend's per-player data           id UserService (4)
+//   TitleDataGateway           the backend's title data (read-only)    id TitleData (511)
+//
+//     if (!gateway.Contains<FoVConfiguration>()) gateway.Set(FoVConfiguration(70));
+//     const auto fov = gateway.Get<FoVConfiguration>().FoV;
+//     co_await gateway.Save();
+//
+// Records are handed out and taken in by value. Every operation needs the gateway's PreLoadData to
+// have run (before it there is no key table); a record type outside the table raises
+// KeyNotFoundException. Main thread only.
 class IGateway {
 public:
     virtual ~IGateway() = default;
 
+    // Answers the cached record, else the record parsed from the stored text, else a new record made by
+    // T's parameterless form (only the title-data records have one: for the others that Get is an error,
+    // so callers test Contains first or write the record first); the result is cached. A stored text
+    // that does not parse raises the serializer's JsonError.
     template <DataTransferObject T>
     T Get() {
         return *static_cast<const T*>(GetRecord(RecordTypeOf<T>()).get());

@@ -1,18 +1,7 @@
 #pragma once
 
 // Turns the backend's catalogue and inventory items into the system's records, and a weapon state
-// into the custom-data map an inventory item carries. The operations are class-level; they use the
-// engine-JSON serializer (EngineJson 23), the weapon-modifier library and the log service that the
-// one ItemMapper instance stores when the composition root creates it, eagerly, before the first
-// mapping (destroying that instance withdraws them). Main thread only.
-//
-// Inventory custom data is {"level": "<digits>", "modifierID": "<modifier JSON>"}. MyDictionaryToJson
-// turns it into one JSON object: each entry as "key": value, the value being the stored text read
-// as JSON and written again ("level" must be a whole number); entries joined with "," in key order
-// inside "{" and "}". For the data the system stores this is the text the entries spell, e.g.
-// {"level": 3,"modifierID": {"Modifiers":[]}}; a value that is not JSON (or a "level" that is not a
-// whole number) is refused with platform::json::JsonError, so stored text can never reshape the
-// object around it.
+// into the custom-data map an inventory item carries.
 
 #include <map>
 #include <memory>
@@ -33,6 +22,10 @@
 
 namespace Corvel::App::Services::Server::Gateway {
 
+// The operations are class-level; they use the engine-JSON serializer (EngineJson 23), the
+// weapon-modifier library and the log service that the one ItemMapper instance stores when the
+// composition root creates it, eagerly, before the first mapping (destroying that instance withdraws
+// them). Main thread only.
 class ItemMapper {
 public:
     ItemMapper(Domain::Services::Serializer::ISerializer& serializer,
@@ -60,6 +53,13 @@ public:
         return ParseInventoryItem<T>(item.Item);
     }
 
+    // Inventory custom data is {"level": "<digits>", "modifierID": "<modifier JSON>"}; this turns it into
+    // one JSON object: each entry as "key": value, the value being the stored text read as JSON and
+    // written again ("level" must be a whole number); entries joined with "," in key order inside "{" and
+    // "}". For the data the system stores this is the text the entries spell, e.g.
+    // {"level": 3,"modifierID": {"Modifiers":[]}}; a value that is not JSON (or a "level" that is not a
+    // whole number) is refused with platform::json::JsonError, so stored text can never reshape the
+    // object around it.
     static std::string MyDictionaryToJson(const std::map<std::string, std::string>& map);
     static Entities::WeaponItem ParseWeapon(const CatalogItemData& catalogItemData);
     static Entities::WeaponItem ParseWeapons(const CatalogItemData& catalogItemData) {

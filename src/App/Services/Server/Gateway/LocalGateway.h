@@ -1,13 +1,6 @@
 #pragma once
 
 // The typed gateway over the device's preferences store (each record a JSON string under its key).
-//
-// PreLoadData builds the key table and reads the texts of the keys the store holds (the cache keeps
-// what it held). Contains answers true for a cached record or a stored text, parsing and caching
-// the text. Set caches the record and queues its text, replacing a pending text of the same record;
-// Save writes the queued texts into the preferences store and forgets them, complete on return.
-// Save does not flush the store to disk: the engine saves the preferences when the application
-// pauses, quits or shuts down. Main thread only.
 
 #include <map>
 #include <memory>
@@ -24,6 +17,7 @@
 
 namespace Corvel::App::Services::Server::Gateway {
 
+// Main thread only.
 class LocalGateway : public IGateway, public Domain::Services::PreLoader::IPreLoaderService {
 public:
     LocalGateway(platform::engine::Preferences& preferences,
@@ -32,9 +26,16 @@ public:
         : _preferences(preferences), _serializer(serializer), _debugService(debugService) {}
 
     std::shared_ptr<const void> GetRecord(const RecordType& type) override;
+    // True for a cached record or a stored text, parsing and caching the text.
     bool ContainsRecord(const RecordType& type) override;
+    // Caches the record and queues its text, replacing a pending text of the same record.
     void SetRecord(const RecordType& type, std::shared_ptr<const void> data) override;
+    // Writes the queued texts into the preferences store and forgets them, complete on return. It does
+    // not flush the store to disk: the engine saves the preferences when the application pauses, quits or
+    // shuts down.
     platform::async::Task<> Save() override;
+    // Builds the key table and reads the texts of the keys the store holds (the cache keeps what it
+    // held).
     platform::async::Task<> PreLoadData() override;
 
 protected:

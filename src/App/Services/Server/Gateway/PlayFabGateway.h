@@ -1,16 +1,6 @@
 #pragma once
 
 // The typed gateway over one of the backend's key/value stores (per-player data or title data).
-//
-// PreLoadData builds the key table and fetches every key of the store once; a failed read raises
-// GatewayInitializationException ("Error initializing gateway data"); an empty store (a new player)
-// is a success. Contains answers whether the store holds text for the record's key (the cache is
-// not consulted, nothing is parsed). Set of a record whose key is already waiting for upload raises
-// AlreadyDirtyException ("This key {key} is already dirty") and changes nothing; otherwise it updates
-// the raw text and the cache and queues the key. Save sends the queued keys in one write (also when
-// none are queued) and forgets them at once, so a Set made after Save starts a new batch; the
-// returned task reports the write's failure (cancelled), the keys are not queued again. A second
-// preload replaces the raw texts and starts an empty cache. Main thread only.
 
 #include <map>
 #include <memory>
@@ -29,6 +19,7 @@
 
 namespace Corvel::App::Services::Server::Gateway {
 
+// Main thread only.
 class PlayFabGateway : public IGateway, public Domain::Services::PreLoader::IPreLoaderService {
 public:
     PlayFabGateway(Domain::Services::Serializer::ISerializer& serializerService,
@@ -40,9 +31,19 @@ public:
           _debugService(debugService) {}
 
     std::shared_ptr<const void> GetRecord(const RecordType& type) override;
+    // Whether the store holds text for the record's key (the cache is not consulted, nothing is parsed).
     bool ContainsRecord(const RecordType& type) override;
+    // A record whose key is already waiting for upload raises AlreadyDirtyException ("This key {key} is
+    // already dirty") and changes nothing; otherwise it updates the raw text and the cache and queues the
+    // key.
     void SetRecord(const RecordType& type, std::shared_ptr<const void> data) override;
+    // Sends the queued keys in one write (also when none are queued) and forgets them at once, so a Set
+    // made after Save starts a new batch; the returned task reports the write's failure (cancelled), the
+    // keys are not queued again.
     platform::async::Task<> Save() override;
+    // Builds the key table and fetches every key of the store once; a failed read raises
+    // GatewayInitializationException ("Error initializing gateway data"); an empty store (a new player)
+    // is a success. A second preload replaces the raw texts and starts an empty cache.
     platform::async::Task<> PreLoadData() override;
 
 protected:

@@ -1,14 +1,6 @@
 #pragma once
 
-// The base of every backend login variant (IAuthenticateService). Authenticate makes a fresh
-// completion source, hands it to the variant's Login, which starts the backend login, and answers
-// the source's task; one of the two handlers completes it when the backend answers:
-//   OnSuccess  keeps the backend player id as UserId, then completes with true
-//   OnError    completes with false and logs the backend's error message; UserId stays
-// A Login that throws before it has started the backend login is handled as OnError.
-// A source is completed only once, so a late second answer for the same attempt changes nothing.
-// Attempts still waiting when the login object goes are stopped with it (their tasks are
-// cancelled). Main thread only.
+// The base of every backend login variant (IAuthenticateService).
 
 #include <string>
 #include <vector>
@@ -21,12 +13,18 @@
 
 namespace Corvel::App::Services::Server::Playfab {
 
+// Attempts still waiting when the login object goes are stopped with it (their tasks are cancelled).
+// Main thread only.
 class PlayfabLogin : public Domain::DataAccess::IAuthenticateService {
 public:
     explicit PlayfabLogin(Domain::Services::Debug::IDebugService& debugService)
         : _debugService(debugService) {}
 
     const std::string& UserId() const override { return _userId; }
+    // Makes a fresh completion source, hands it to the variant's Login, which starts the backend login,
+    // and answers the source's task; OnSuccess or OnError completes it when the backend answers. A Login
+    // that throws before it has started the backend login is handled as OnError. A source is completed
+    // only once, so a late second answer for the same attempt changes nothing.
     platform::async::Task<bool> Authenticate() override;
 
 protected:
@@ -34,7 +32,9 @@ protected:
 
     virtual void Login(LoginSource completionSource) = 0;
 
+    // Keeps the backend player id as UserId, then completes with true.
     void OnSuccess(const platform::backend::LoginResult& result, LoginSource& completionSource);
+    // Completes with false and logs the backend's error message; UserId stays.
     void OnError(const std::string& errorMessage, LoginSource& completionSource);
     // Keeps a started login attempt running for as long as this object lives.
     void Keep(platform::async::Task<> attempt);

@@ -38,7 +38,7 @@ private:
 
     bool _isRange;
     BossFight::BossSystem::Status _status;
-    float _stoppingDistance;
+    float _stoppingDistance;  // metres: the agent's stopping distance
     std::string _enterLine;
 };
 

@@ -29,7 +29,7 @@ protected:
         : m_boss(&boss), _isRange(isRange), _status(status), _comboMultiplier(&comboMultiplier) {}
 
     BossFight::BossSystem::Boss* m_boss;
-    float rotSpeed = 3.0f;
+    float rotSpeed = 3.0f;  // per second: the share of the turn toward the player taken, times the frame time
     float m_timeToWait = 0.0f;  // seconds to the next swing
 
 private:

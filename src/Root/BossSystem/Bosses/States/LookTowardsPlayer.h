@@ -19,7 +19,7 @@ public:
 
 private:
     BossFight::BossSystem::Boss* m_boss;
-    float rotSpeed = 7.0f;
+    float rotSpeed = 7.0f;  // per second: the share of the turn toward the player taken, times the frame time
 };
 
 }  // namespace BossSystem::Bosses::States

@@ -1,19 +1,6 @@
 #pragma once
 
 // AIVision: the sight sensor of behaviour-tree enemies and bosses.
-//
-// At most ScanFrequency times a second (game time: the frame's scaled duration accumulates; a scan
-// resets the timer and drops the excess) it collects the colliders of VisionLayerMask within
-// VisionRange of the sensor (triggers included, at most 50) and keeps, in query order, the objects
-// that IsVisible: not below the sensor and at most VisionHeight above it, at most VisionAngle degrees
-// from its facing (measured from the horizontal direction to the object), and with no collider of
-// VisionOcclusionLayerMask on the horizontal line between the two at the world height
-// VisionHeight * 0.5. An object with several colliders in range is kept once per collider.
-// ScanFrequency 0 never scans. Disabling the component freezes the last result.
-//
-// Filter(buffer, layerName) copies the kept objects of that layer into the buffer, in order, and
-// answers how many. Scans reuse fixed buffers: nothing is allocated per scan.
-// Main thread only.
 
 #include <array>
 #include <span>
@@ -32,6 +19,8 @@ class Collider;
 
 namespace SolvaneAI::Runtime::Components {
 
+// Scans reuse fixed buffers: nothing is allocated per scan. Disabling the component freezes the last
+// result. Main thread only.
 class AIVision final : public platform::engine::Behaviour {
 public:
     static constexpr std::size_t MaxColliders = 50;
@@ -39,10 +28,20 @@ public:
     AIVision();
 
     void Start() override;
+    // Scans at most ScanFrequency times a second (game time: the frame's scaled duration accumulates; a
+    // scan resets the timer and drops the excess). ScanFrequency 0 never scans.
     void Update() override;
 
+    // Collects the colliders of VisionLayerMask within VisionRange of the sensor (triggers included, at
+    // most 50) and keeps, in query order, the objects that IsVisible. An object with several colliders in
+    // range is kept once per collider.
     void Scan();
+    // Not below the sensor and at most VisionHeight above it, at most VisionAngle degrees from its
+    // facing (measured from the horizontal direction to the object), and with no collider of
+    // VisionOcclusionLayerMask on the horizontal line between the two at the world height
+    // VisionHeight * 0.5.
     bool IsVisible(const platform::engine::GameObject& target) const;
+    // Copies the kept objects of that layer into the buffer, in order, and answers how many.
     // The kept objects on the named layer (a name of no layer matches nothing), up to the buffer's
     // length; slots beyond the answer keep what they held.
     int Filter(std::span<platform::engine::GameObject*> buffer, std::string_view layerName) const;

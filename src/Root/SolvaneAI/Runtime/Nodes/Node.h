@@ -1,22 +1,6 @@
 #pragma once
 
 // Node: one node of a behaviour tree, and its life cycle.
-//
-// Evaluate (one tick): a node that has not started calls OnStart and is started; then OnUpdate
-// gives its state; a finished state (Failure or Success) calls OnStop and ends the run, so the next
-// Evaluate starts a new run. The last state is kept for parents to read until the node is evaluated,
-// reset or aborted again.
-//
-// Reset and Abort (the same): every node of the subtree, in pre-order, goes back to not started and
-// Running and gets OnStop, whether it was running or not. ResetSelf does it for the node alone.
-//
-// Data. A node is part of an authored tree: its stored fields (identity, position, description,
-// its kind's parameters and variable references) are copied by Clone; its run-time fields (state,
-// started flag, its kind's caches, timers and indices) start at their initial values in every copy.
-// `_blackboard` is stored: a copy still names the source's blackboard until its tree is bound.
-//
-// Time: "now" is the owner's game clock, scaled game time in seconds as float (it stands still at
-// time scale 0). Main thread only. Evaluate, Reset and Abort allocate nothing of their own.
 
 #include <cstddef>
 #include <glm/glm.hpp>
@@ -36,6 +20,10 @@ class Blackboard;
 
 namespace SolvaneAI::Runtime::Nodes {
 
+// A node is part of an authored tree: its stored fields (identity, position, description, its kind's
+// parameters and variable references) are copied by Clone; its run-time fields (state, started flag,
+// its kind's caches, timers and indices) start at their initial values in every copy. Main thread
+// only.
 class Node {
 public:
     virtual ~Node();
@@ -43,7 +31,8 @@ public:
 
     // Hands the node's blackboard to each variable reference of the kind (nothing by default).
     virtual void SetBlackboardVariables() {}
-    // The copy described above; composites, decorators and the root copy their children too.
+    // The copy keeps the stored fields and starts the run-time ones afresh.
+    // Composites, decorators and the root copy their children too.
     virtual std::shared_ptr<Node> Clone() const = 0;
     virtual void OnStart() = 0;
     virtual void OnStop() = 0;
@@ -53,7 +42,13 @@ public:
     // The kind's registered name ("Selector", "WaitTime"), as tree files name it.
     virtual const char* KindName() const = 0;
 
+    // One tick: a node that has not started calls OnStart and is started; then OnUpdate gives its
+    // state; a finished state (Failure or Success) calls OnStop and ends the run, so the next Evaluate
+    // starts a new run. The last state is kept for parents to read until the node is evaluated, reset or
+    // aborted again. Evaluate, Reset and Abort allocate nothing of their own.
     State Evaluate();
+    // Abort and Reset are the same: every node of the subtree, in pre-order, goes back to not started
+    // and Running and gets OnStop, whether it was running or not. ResetSelf does it for the node alone.
     void Abort();
     void Reset();
     void ResetSelf();
@@ -91,15 +86,18 @@ protected:
     // Replaces the copy's child links by copies of this node's children (kinds with children).
     virtual void CloneChildrenInto(Node& copy) const { (void)copy; }
 
-    // The game clock (see above); 0 without an owner.
+    // "Now" is the owner's game clock, scaled game time in seconds as float (it stands still at time
+    // scale 0).
+    // 0 without an owner.
     float Now() const;
     // The owner's engine log, or nullptr without an owner.
     platform::engine::EngineLog* Log() const;
 
-    State _state = State::Running;      // run time
-    bool _started = false;              // run time
-    std::string _guid;                  // stored
-    glm::vec2 _position{0.0f};          // stored
+    State _state = State::Running;  // run time
+    bool _started = false;          // run time
+    std::string _guid;              // stored
+    glm::vec2 _position{0.0f};      // stored
+    // Stored: a copy still names the source's blackboard until its tree is bound.
     Blackboard* _blackboard = nullptr;  // stored: the tree's blackboard (borrowed from the tree)
 };
 

@@ -1,14 +1,6 @@
 #pragma once
 
-// NodeFields<T>: the stored fields of one node kind, described once. The description serves the two
-// places that must agree on what is stored: Clone (a copy takes exactly these values, its run-time
-// fields keep their initial ones) and the tree reader (a tree file sets exactly these, by name).
-//
-//   static void DescribeFields(NodeFields<Cooldown>& f) {
-//       f.Field("_resetOnChildFailure", &Cooldown::_resetOnChildFailure).Field("CD", &Cooldown::CD);
-//   }
-//
-// NodeKind<Derived, Base> gives a kind its Clone and its registered name from that description.
+// NodeFields<T>: the stored fields of one node kind, described once.
 
 #include <functional>
 #include <memory>
@@ -57,6 +49,13 @@ void ReadNodeField(const Json& j, V& out) {
     }
 }
 
+// The description serves the two places that must agree on what is stored: Clone (a copy takes
+// exactly these values, its run-time fields keep their initial ones) and the tree reader (a tree file
+// sets exactly these, by name).
+//
+//   static void DescribeFields(NodeFields<Cooldown>& f) {
+//       f.Field("_resetOnChildFailure", &Cooldown::_resetOnChildFailure).Field("CD", &Cooldown::CD);
+//   }
 template <typename T>
 class NodeFields {
 public:
@@ -98,7 +97,8 @@ const NodeFields<T>& NodeDescription() {
     return description;
 }
 
-// A node kind: Derived is the concrete class, Base its kind (ActionNode, CompositeNode, ...).
+// A node kind: Derived is the concrete class, Base its kind (ActionNode, CompositeNode, ...). It gives
+// the kind its Clone and its registered name from the NodeFields description.
 // Derived names itself with `static constexpr const char* Kind = "...";`.
 template <typename Derived, typename Base>
 class NodeKind : public Base {

@@ -1,12 +1,6 @@
 #pragma once
 
 // VariableReference<T, U>: the typed reference over variable class T holding values of U.
-//
-// Value: in constant mode the reference's own constant (a write changes only this reference, never
-// the blackboard); otherwise the blackboard variable named by the key, resolved on first use and
-// kept (a key not yet on the blackboard is looked up again on the next use). Reading or writing a
-// blackboard-mode reference whose variable cannot be found throws BlackboardError: broken tree
-// data, not a state to play on with a made-up value. A resolved reference allocates nothing.
 
 #include <utility>
 
@@ -15,6 +9,7 @@
 
 namespace SolvaneAI::Runtime::Variables {
 
+// A resolved reference allocates nothing.
 template <typename T, typename U>
 class VariableReference : public BaseVariableReference {
 public:
@@ -28,6 +23,11 @@ public:
     const U& GetConstant() const { return constantValue; }
     void SetConstant(U constant) { constantValue = std::move(constant); }
 
+    // In constant mode the reference's own constant (a write changes only this reference, never the
+    // blackboard); otherwise the blackboard variable named by the key, resolved on first use and kept (a
+    // key not yet on the blackboard is looked up again on the next use). Reading or writing a
+    // blackboard-mode reference whose variable cannot be found throws BlackboardError: broken tree data,
+    // not a state to play on with a made-up value.
     const U& Value() {
         if (_useConstant) return constantValue;
         return Resolved().Value();

@@ -29,7 +29,7 @@ public:
     State OnUpdate() override;
     void SetDescription() override { Description = "Picks and sets a random position on the NavMesh"; }
 
-    float _walkRadius = 10.0f;                                                             // stored
+    float _walkRadius = 10.0f;                                                             // stored: metres
     Variables::Vector3Reference _desiredPosition{Variables::VarRefMode::DisableConstant};  // stored
     Variables::BoolReference _positionSelected{Variables::VarRefMode::DisableConstant};    // stored
 };

@@ -23,7 +23,7 @@ public:
     float _waitTime = 1.0f;  // stored, seconds of game time
 
 private:
-    float _startTime = 0.0f;  // run time
+    float _startTime = 0.0f;  // run time: game time of the node's start, seconds
 };
 
 }  // namespace SolvaneAI::Runtime::Nodes::ActionNodes

@@ -37,7 +37,7 @@ public:
     float CooldownEnd() const { return _cooldownTime; }
 
 private:
-    float _cooldownTime = 0.0f;  // run time
+    float _cooldownTime = 0.0f;  // run time: game time, in seconds, at which the cooldown ends
     bool _entered = false;       // stored: a run that evaluated the child is open
     bool _childFailed = false;   // run time: no cooldown at the next stop
 };

@@ -28,7 +28,7 @@ public:
     float _duration = 1.0f;  // stored: the limit, seconds of game time
 
 private:
-    float _startTime = 0.0f;  // run time: game time of the node's start
+    float _startTime = 0.0f;  // run time: game time of the node's start, seconds
 };
 
 }  // namespace SolvaneAI::Runtime::Nodes::DecoratorNodes

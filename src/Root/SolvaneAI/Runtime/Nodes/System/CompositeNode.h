@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Root/SolvaneAI/Runtime/Nodes/Node.h"
+#include "platform/core/Assert.h"
 
 namespace SolvaneAI::Runtime::Nodes::System {
 
@@ -23,7 +24,10 @@ public:
     void RemoveChildNode(const Node& node);
 
     std::size_t ChildSlotCount() const override { return _childNodes.size(); }
-    Node* ChildSlot(std::size_t index) const override { return _childNodes[index].get(); }
+    Node* ChildSlot(std::size_t index) const override {
+        CORVEL_ASSERT(index < _childNodes.size(), "a child slot at or past ChildSlotCount()");
+        return _childNodes[index].get();
+    }
 
 protected:
     CompositeNode() = default;

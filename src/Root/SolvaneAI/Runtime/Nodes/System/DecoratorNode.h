@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "Root/SolvaneAI/Runtime/Nodes/Node.h"
+#include "platform/core/Assert.h"
 
 namespace SolvaneAI::Runtime::Nodes::System {
 
@@ -17,7 +18,11 @@ public:
     const std::shared_ptr<Node>& SharedChild() const { return _childNode; }
 
     std::size_t ChildSlotCount() const override { return 1; }
-    Node* ChildSlot(std::size_t) const override { return _childNode.get(); }
+    Node* ChildSlot(std::size_t index) const override {
+        CORVEL_ASSERT(index == 0, "a decorator has one child slot");
+        (void)index;
+        return _childNode.get();
+    }
 
 protected:
     DecoratorNode() = default;

@@ -9,6 +9,7 @@
 
 #include "Root/SolvaneAI/Runtime/Nodes/Node.h"
 #include "Root/SolvaneAI/Runtime/Nodes/NodeFields.h"
+#include "platform/core/Assert.h"
 
 namespace SolvaneAI::Runtime::Nodes::System {
 
@@ -27,7 +28,11 @@ public:
     void SetDescription() override { Description = "Initial Node"; }
 
     std::size_t ChildSlotCount() const override { return 1; }
-    Node* ChildSlot(std::size_t) const override { return _childNode.get(); }
+    Node* ChildSlot(std::size_t index) const override {
+        CORVEL_ASSERT(index == 0, "the root has one child slot");
+        (void)index;
+        return _childNode.get();
+    }
 
 protected:
     void CloneChildrenInto(Node& copy) const override;
