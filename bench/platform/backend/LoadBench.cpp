@@ -132,7 +132,17 @@ struct CallerRun {
     std::vector<double> latencies;  // sorted
     double seconds = 0;
     long errors = 0;
+
+    double Rate() const { return seconds > 0 ? static_cast<double>(latencies.size()) / seconds : 0; }
 };
+
+// The counters of one run: "<prefix><rate name>", "<prefix>p50_us" and "<prefix>p99_us".
+void ReportRun(benchmark::State& state, const std::string& prefix, const std::string& rateName,
+               const CallerRun& run) {
+    state.counters[prefix + rateName] = run.Rate();
+    state.counters[prefix + "p50_us"] = Quantile(run.latencies, 0.50);
+    state.counters[prefix + "p99_us"] = Quantile(run.latencies, 0.99);
+}
 
 CallerRun RunCallers(const Backend& backend, int callers, const std::string& prefix,
                      const be::WireRequest& request, Clock::duration length, int expected = 200) {
@@ -187,17 +197,10 @@ void WritesFromManyCallers(benchmark::State& state) {
         alone = RunCallers(backend, 1, "alone-", add, length);
         many = RunCallers(backend, Callers, "many-", add, length);
     }
-    auto rate = [](const CallerRun& run) {
-        return run.seconds > 0 ? static_cast<double>(run.latencies.size()) / run.seconds : 0;
-    };
-    state.counters["one_writes_per_s"] = rate(alone);
-    state.counters["one_p50_us"] = Quantile(alone.latencies, 0.50);
-    state.counters["one_p99_us"] = Quantile(alone.latencies, 0.99);
-    state.counters["eight_writes_per_s"] = rate(many);
-    state.counters["eight_p50_us"] = Quantile(many.latencies, 0.50);
-    state.counters["eight_p99_us"] = Quantile(many.latencies, 0.99);
+    ReportRun(state, "one_", "writes_per_s", alone);
+    ReportRun(state, "eight_", "writes_per_s", many);
     state.counters["eight_max_us"] = many.latencies.empty() ? 0 : many.latencies.back();
-    state.counters["ratio"] = rate(alone) > 0 ? rate(many) / rate(alone) : 0;
+    state.counters["ratio"] = alone.Rate() > 0 ? many.Rate() / alone.Rate() : 0;
     state.counters["errors"] = static_cast<double>(alone.errors + many.errors);
 }
 
@@ -216,16 +219,9 @@ void ReadsBesideTheHttpFloor(benchmark::State& state) {
         bare = RunCallers(backend, Callers, "floor-", floor, length, 404);
         reads = RunCallers(backend, Callers, "reader-", read, length);
     }
-    auto rate = [](const CallerRun& run) {
-        return run.seconds > 0 ? static_cast<double>(run.latencies.size()) / run.seconds : 0;
-    };
-    state.counters["floor_per_s"] = rate(bare);
-    state.counters["floor_p50_us"] = Quantile(bare.latencies, 0.50);
-    state.counters["floor_p99_us"] = Quantile(bare.latencies, 0.99);
-    state.counters["reads_per_s"] = rate(reads);
-    state.counters["reads_p50_us"] = Quantile(reads.latencies, 0.50);
-    state.counters["reads_p99_us"] = Quantile(reads.latencies, 0.99);
-    state.counters["ratio"] = rate(bare) > 0 ? rate(reads) / rate(bare) : 0;
+    ReportRun(state, "floor_", "per_s", bare);
+    ReportRun(state, "reads_", "per_s", reads);
+    state.counters["ratio"] = bare.Rate() > 0 ? reads.Rate() / bare.Rate() : 0;
     state.counters["errors"] = static_cast<double>(bare.errors + reads.errors);
 }
 
