@@ -258,7 +258,7 @@ std::unique_ptr<MeshData> MakeMesh(const std::string& name, const NavMeshBuildSe
     if (data->mesh == nullptr) Fail(name, "out of memory for the mesh");
     if (dtStatusFailed(data->mesh->init(tile.bytes.get(), tile.size, DT_TILE_FREE_DATA)))
         Fail(name, "the mesh could not be set up");
-    tile.bytes.release();  // the mesh frees it now
+    static_cast<void>(tile.bytes.release());  // the mesh frees it now
     data->query = dtAllocNavMeshQuery();
     if (data->query == nullptr || dtStatusFailed(data->query->init(data->mesh, QueryNodes)))
         Fail(name, "the mesh's query could not be set up");

@@ -160,7 +160,7 @@ void FieldCodec<std::shared_ptr<render::Material>>::Read(const Json& j,
             if (k.empty()) ctx.Fail("a shader keyword must not be empty");
             m->EnableKeyword(k);
         }
-        out = def.unshared ? std::move(m) : library.AddMaterial(std::move(m));
+        out = def.unshared ? std::move(m) : library.AddMaterial(m);
     } else {
         ctx.Fail("expected a material name or definition, got " + std::string(j.type_name()));
     }

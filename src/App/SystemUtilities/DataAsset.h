@@ -45,9 +45,9 @@ template <class T>
 //
 // A file that is not valid JSON, or whose values do not fit T, fails the load with the asset system's
 // ContentError (the JSON error's text included).
-void RegisterDataAsset(platform::engine::AssetSystem& assets, std::string typeName) {
+void RegisterDataAsset(platform::engine::AssetSystem& assets, const std::string& typeName) {
     if (assets.HasType(typeName)) return;
-    assets.RegisterType(std::move(typeName), false, [](const platform::engine::AssetSource& source) {
+    assets.RegisterType(typeName, false, [](const platform::engine::AssetSource& source) {
         return std::static_pointer_cast<platform::engine::Asset>(std::make_shared<DataAsset<T>>(
             platform::json::EngineJson::Read<T>(source.bytes ? *source.bytes : "")));
     });

@@ -182,7 +182,7 @@ TEST_F(NavMeshCache, AFileThatCannotBeTrustedIsReportedAndBakedOver) {
         {"a bit flipped in the tile", [](std::string& b) { b[b.size() / 2] ^= 0x10; }, "checksum"},
         {"the last byte flipped", [](std::string& b) { b.back() ^= 0x01; }, "checksum"},
         {"a bit flipped in the checksum", [](std::string& b) { b[33] ^= 0x04; }, "checksum"},
-        {"a bit flipped in the key", [](std::string& b) { b[17] ^= 0x80; }, "other geometry"},
+        {"a bit flipped in the key", [](std::string& b) { b[17] ^= '\x80'; }, "other geometry"},
         {"a bit flipped in the length", [](std::string& b) { b[24] ^= 0x01; }, "bytes of mesh data where"},
         {"wrong magic", [](std::string& b) { b[0] = 'X'; }, "is not a navigation cache file"},
         {"another file altogether", [](std::string& b) { b = "{\"settings\": []}\n"; },
