@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "Internal.h"
+#include "SphereOverlap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/physics/CharacterController.h"
@@ -249,21 +250,65 @@ struct Sweep final : btCollisionWorld::ConvexResultCallback {
     Entry best{};
 };
 
-struct Overlap final : btCollisionWorld::ContactResultCallback {
-    Overlap(const Filter& f, const btCollisionObject* p, std::vector<Collider*>& out)
+// Gathers what a sphere overlaps from the broadphase's boxes: each candidate the filter takes
+// (for a body, each part it takes) is tested against the sphere as Bullet's contact test would
+// test it (SphereOverlap.h), parts of a body only where their boxes meet the sphere's as the
+// compound algorithm requires. Nothing is allocated but what `found` grows by.
+struct Overlap final : btBroadphaseAabbCallback {
+    Overlap(const Filter& f, const detail::SphereProbe& p, std::vector<Collider*>& out)
         : filter(f), probe(p), found(out) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.AcceptsProxy(proxy); }
-    btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* w0, int, int index0,
-                             const btCollisionObjectWrapper* w1, int, int index1) override {
-        const bool firstIsProbe = w0->getCollisionObject() == probe;
-        const btCollisionObject* other = firstIsProbe ? w1->getCollisionObject() : w0->getCollisionObject();
-        Collider* c = Resolve(other, firstIsProbe ? index1 : index0);
-        if (c != nullptr && filter.Accepts(*c) && std::find(found.begin(), found.end(), c) == found.end())
-            found.push_back(c);
-        return 0;
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (!filter.AcceptsProxy(proxy)) return true;
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        const auto* info = static_cast<const ObjectInfo*>(object->getUserPointer());
+        const btCollisionShape& shape = *object->getCollisionShape();
+        if (info->collider != nullptr) {
+            if (!info->collider->IsDestroyed() &&
+                detail::SphereTouches(probe, shape, object->getWorldTransform(), shape, true))
+                Add(info->collider);
+            return true;
+        }
+        // A body without solid parts has an empty shape: nothing to touch.
+        if (info->body == nullptr) return true;
+        const BodyState* body = StateAccess::Get(*info->body);
+        if (body != nullptr && body->compound && &shape == body->compound.get())
+            Parts(*body, object->getWorldTransform());
+        return true;
     }
+
+    void Parts(const BodyState& body, const btTransform& pose) {
+        btCompoundShape& compound = *body.compound;
+        const int count = std::min(compound.getNumChildShapes(), static_cast<int>(body.children.size()));
+        const btDbvt* tree = compound.getDynamicAabbTree();
+        btDbvtVolume local;
+        if (tree != nullptr) {
+            // The compound algorithm first meets the sphere's box, taken into the body's space,
+            // with the parts' boxes there.
+            btVector3 localMin, localMax;
+            probe.shape.getAabb(pose.inverse() * probe.pose, localMin, localMax);
+            local = btDbvtVolume::FromMM(localMin, localMax);
+        }
+        for (int i = 0; i < count; ++i) {
+            Collider* c = body.children[static_cast<std::size_t>(i)];
+            if (!filter.Accepts(*c)) continue;
+            const btCompoundShapeChild& part = body.compound->getChildList()[i];
+            if (tree != nullptr && (part.m_node == nullptr || !Intersect(part.m_node->volume, local)))
+                continue;
+            const btTransform partPose = pose * part.m_transform;
+            btVector3 partMin, partMax;
+            part.m_childShape->getAabb(partPose, partMin, partMax);
+            if (!TestAabbAgainstAabb2(partMin, partMax, probe.aabbMin, probe.aabbMax)) continue;
+            if (detail::SphereTouches(probe, *part.m_childShape, partPose, compound, false)) Add(c);
+        }
+    }
+
+    void Add(Collider* c) {
+        if (std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
+    }
+
     Filter filter;
-    const btCollisionObject* probe;
+    const detail::SphereProbe& probe;
     std::vector<Collider*>& found;
 };
 
@@ -907,12 +952,11 @@ namespace {
 void Overlaps(PhysicsScene::Impl& m, const glm::vec3& position, float radius, const Filter& filter,
               std::vector<Collider*>& found) {
     if (!detail::IsFinite(position) || !ValidRadius(radius)) return;
-    btSphereShape sphere(radius);
-    btCollisionObject probe;
-    probe.setCollisionShape(&sphere);
-    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(position)));
-    Overlap cb(filter, &probe, found);
-    m.dynamics.contactTest(&probe, cb);
+    const bool relative = (m.dispatcher.getDispatcherFlags() &
+                           btCollisionDispatcher::CD_USE_RELATIVE_CONTACT_BREAKING_THRESHOLD) != 0;
+    const detail::SphereProbe probe(ToBt(position), radius, relative);
+    Overlap cb(filter, probe, found);
+    m.broadphase.aabbTest(probe.aabbMin, probe.aabbMax, cb);
     std::sort(found.begin(), found.end(),
               [](const Collider* a, const Collider* b) { return a->GetInstanceID() < b->GetInstanceID(); });
 }
