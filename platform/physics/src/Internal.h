@@ -133,6 +133,8 @@ struct PhysicsScene::Impl {
     std::map<detail::PairKey, detail::TrackedPair> triggerPairs;
     std::map<detail::PairKey, detail::TrackedPair> collisionPairs;
     bool queriesHitTriggers = true;
+    // The world's count of layer changes the proxies' layer groups were last made for.
+    std::uint64_t layerChanges = 0;
     std::uint64_t steps = 0;
     loop::PhaseHandle stepHandle;
 
@@ -147,6 +149,9 @@ struct PhysicsScene::Impl {
     // Moves the colliders that now belong to another body (or to none) there.
     void ReattachAround(engine::Transform& root);
     Rigidbody* NearestBody(const Collider& c) const;
+    // Makes the proxies' layer groups (see LayerGroup) current when an object's layer was set
+    // since they were made; queries call it before they filter.
+    void KeepLayersCurrent();
     void Sync();
     void Dispatch();
     void DeliverTriggers(const std::vector<detail::TrackedPair>& pairs, int kind);

@@ -37,6 +37,18 @@ constexpr float TouchDistance = 0.005f;
 
 constexpr float MinHalfExtent = 0.0005f;
 
+// The layers an object stands for, as its broadphase proxy's filter group: a collider's own
+// layer, or those of a body's parts. Queries turn away objects on other layers by it alone.
+int LayerGroup(const Collider& c) {
+    return static_cast<int>(engine::LayerMask{1} << c.GetGameObject().Layer());
+}
+int LayerGroup(const BodyState& s) {
+    engine::LayerMask layers = 0;
+    for (const Collider* c : s.children)
+        layers |= engine::LayerMask{1} << c->GetGameObject().Layer();
+    return static_cast<int>(layers);
+}
+
 enum EventKind { Exit = 0, Enter = 1, Stay = 2 };
 
 // Which objects the broadphase pairs: a trigger with anything that moves, two solids when one is a
@@ -118,6 +130,7 @@ struct Filter {
     // Whole-object test before any narrow test, on what the object's info holds (it runs for every
     // broadphase candidate); a body's parts, and whether a hit was destroyed, are tested on hits.
     bool AcceptsProxy(const btBroadphaseProxy* proxy) const {
+        if ((static_cast<engine::LayerMask>(proxy->m_collisionFilterGroup) & mask) == 0) return false;
         const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         if (object == ignore) return false;
         const auto* info = static_cast<const ObjectInfo*>(object->getUserPointer());
@@ -281,20 +294,23 @@ struct Overlap final : btBroadphaseAabbCallback {
         btCompoundShape& compound = *body.compound;
         const int count = std::min(compound.getNumChildShapes(), static_cast<int>(body.children.size()));
         const btDbvt* tree = compound.getDynamicAabbTree();
+        bool inBodySpace = false;
         btDbvtVolume local;
-        if (tree != nullptr) {
-            // The compound algorithm first meets the sphere's box, taken into the body's space,
-            // with the parts' boxes there.
-            btVector3 localMin, localMax;
-            probe.shape.getAabb(pose.inverse() * probe.pose, localMin, localMax);
-            local = btDbvtVolume::FromMM(localMin, localMax);
-        }
         for (int i = 0; i < count; ++i) {
             Collider* c = body.children[static_cast<std::size_t>(i)];
             if (!filter.Accepts(*c)) continue;
-            const btCompoundShapeChild& part = body.compound->getChildList()[i];
-            if (tree != nullptr && (part.m_node == nullptr || !Intersect(part.m_node->volume, local)))
-                continue;
+            const btCompoundShapeChild& part = compound.getChildList()[i];
+            if (tree != nullptr) {
+                // The compound algorithm first meets the sphere's box, taken into the body's
+                // space, with the parts' boxes there.
+                if (!inBodySpace) {
+                    btVector3 localMin, localMax;
+                    probe.shape.getAabb(pose.inverse() * probe.pose, localMin, localMax);
+                    local = btDbvtVolume::FromMM(localMin, localMax);
+                    inBodySpace = true;
+                }
+                if (part.m_node == nullptr || !Intersect(part.m_node->volume, local)) continue;
+            }
             const btTransform partPose = pose * part.m_transform;
             btVector3 partMin, partMax;
             part.m_childShape->getAabb(partPose, partMin, partMax);
@@ -364,7 +380,8 @@ glm::vec3 VelocityOf(const Collider& c) {
 // ---------------------------------------------------------------------------------------------
 // Impl
 
-PhysicsScene::Impl::Impl(engine::World& w) : world(w), pairFilter(std::make_unique<PairFilter>()) {
+PhysicsScene::Impl::Impl(engine::World& w)
+    : world(w), pairFilter(std::make_unique<PairFilter>()), layerChanges(w.LayerChanges()) {
     dynamics.getPairCache()->setOverlapFilterCallback(pairFilter.get());
     // We update the bounds of what we move ourselves; Bullet updates the bounds of active bodies.
     dynamics.setForceUpdateAllAabbs(false);
@@ -386,6 +403,19 @@ btTransform PhysicsScene::Impl::OwnPose(const Collider& c, const ColliderState& 
     if (s.controller) return btTransform(btQuaternion::getIdentity(), ToBt(t.Position() + c.Center()));
     const glm::quat r = t.Rotation();
     return btTransform(ToBt(r), ToBt(t.Position() + r * (c.Center() * t.LossyScale())));
+}
+
+void PhysicsScene::Impl::KeepLayersCurrent() {
+    const std::uint64_t changes = world.LayerChanges();
+    if (changes == layerChanges) return;
+    layerChanges = changes;
+    for (Collider* c : ownObjects)
+        StateAccess::Get(*c)->object->getBroadphaseHandle()->m_collisionFilterGroup = LayerGroup(*c);
+    for (Rigidbody* rb : bodies) {
+        BodyState& s = *StateAccess::Get(*rb);
+        if (btBroadphaseProxy* proxy = s.body->getBroadphaseHandle())
+            proxy->m_collisionFilterGroup = LayerGroup(s);
+    }
 }
 
 Rigidbody* PhysicsScene::Impl::NearestBody(const Collider& c) const {
@@ -434,7 +464,7 @@ void PhysicsScene::Impl::AddColliderNow(Collider& c) {
     const btTransform pose = OwnPose(c, s);
     s.object->setWorldTransform(pose);
     s.object->setInterpolationWorldTransform(pose);
-    dynamics.addCollisionObject(s.object.get(), btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+    dynamics.addCollisionObject(s.object.get(), LayerGroup(c), btBroadphaseProxy::AllFilter);
     s.ownIndex = ownObjects.size();
     ownObjects.push_back(&c);
 }
@@ -528,7 +558,7 @@ void PhysicsScene::Impl::RebuildBody(Rigidbody& rb, BodyState& s) {
                                     HasConstraint(k, RigidbodyConstraints::FreezeRotationY) ? 0.0f : 1.0f,
                                     HasConstraint(k, RigidbodyConstraints::FreezeRotationZ) ? 0.0f : 1.0f));
     body.updateInertiaTensor();
-    dynamics.addRigidBody(&body, btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+    dynamics.addRigidBody(&body, LayerGroup(s), btBroadphaseProxy::AllFilter);
     s.inWorld = true;
 }
 
@@ -562,8 +592,7 @@ void PhysicsScene::Impl::Sync() {
                 std::unique_ptr<btCollisionShape> old = std::exchange(s.shape, MakeShape(c.Shape(), scale));
                 dynamics.removeCollisionObject(s.object.get());
                 s.object->setCollisionShape(s.shape.get());
-                dynamics.addCollisionObject(s.object.get(), btBroadphaseProxy::AllFilter,
-                                            btBroadphaseProxy::AllFilter);
+                dynamics.addCollisionObject(s.object.get(), LayerGroup(c), btBroadphaseProxy::AllFilter);
                 s.position = p + glm::vec3(1.0f);  // forces the pose below
             }
         }
@@ -824,7 +853,8 @@ void PhysicsScene::Simulate(float dt) {
 }
 
 namespace {
-Filter MakeFilter(const PhysicsScene::Impl& m, engine::LayerMask mask, QueryTriggerInteraction q) {
+Filter MakeFilter(PhysicsScene::Impl& m, engine::LayerMask mask, QueryTriggerInteraction q) {
+    m.KeepLayersCurrent();
     const bool triggers = q == QueryTriggerInteraction::Collide ||
                           (q == QueryTriggerInteraction::UseGlobal && m.queriesHitTriggers);
     return Filter{mask, triggers};
@@ -1031,7 +1061,7 @@ void PhysicsScene::RefreshCollider(Collider& collider) {
         const btTransform pose = _impl->OwnPose(collider, *s);
         s->object->setWorldTransform(pose);
         s->object->setInterpolationWorldTransform(pose);
-        _impl->dynamics.addCollisionObject(s->object.get(), btBroadphaseProxy::AllFilter,
+        _impl->dynamics.addCollisionObject(s->object.get(), LayerGroup(collider),
                                            btBroadphaseProxy::AllFilter);
     } else if (s->attached != nullptr) {
         _impl->RebuildBody(*s->attached, *StateAccess::Get(*s->attached));

@@ -332,6 +332,7 @@ struct RandomScene {
         for (int i = 0; i < count; ++i) {
             engine::GameObject& go = w.Object("C" + std::to_string(i), Point(12.0f));
             roots.push_back(&go);
+            objects.push_back(&go);
             Place(go.GetTransform());
             const int holder = Pick(4);
             if (holder == 0) {
@@ -349,7 +350,10 @@ struct RandomScene {
                         ? go
                         : w.Object(go.Name() + "." + std::to_string(k),
                                    go.GetTransform().Position() + Point(2.0f), &go.GetTransform());
-                if (&part != &go) Place(part.GetTransform());
+                if (&part != &go) {
+                    Place(part.GetTransform());
+                    objects.push_back(&part);
+                }
                 if (part.GetComponent<Collider>() == nullptr) AddShape(part);
             }
         }
@@ -357,6 +361,7 @@ struct RandomScene {
 
     std::mt19937 rng;
     std::vector<engine::GameObject*> roots;
+    std::vector<engine::GameObject*> objects;
 };
 
 TEST(SphereOverlap, NamesWhatTheContactTestNamesInRandomScenes) {
@@ -368,10 +373,13 @@ TEST(SphereOverlap, NamesWhatTheContactTestNamesInRandomScenes) {
         scene.Build(w, 40);
         for (int round = 0; round < 3; ++round) {
             if (round > 0) {
-                // Some things move (their broadphase boxes change), then the bodies take a step.
+                // Some things move (their broadphase boxes change) or change layer, then the
+                // bodies take a step.
                 for (engine::GameObject* go : scene.roots)
                     if (scene.Pick(3) == 0)
                         go->GetTransform().SetPosition(go->GetTransform().Position() + scene.Point(1.5f));
+                for (engine::GameObject* go : scene.objects)
+                    if (scene.Pick(8) == 0) go->SetLayer(scene.Pick(3));
                 w.Step();
             }
             for (int q = 0; q < 150; ++q) {
