@@ -394,7 +394,7 @@ PhysicsScene::Impl::~Impl() {
         RemoveColliderNow(*c, false);
     for (Rigidbody* rb : bodies) {
         BodyState* s = StateAccess::Get(*rb);
-        if (s != nullptr && s->inWorld) dynamics.removeRigidBody(s->body.get());
+        if (s != nullptr && s->inWorld) Leave(*s->body);
     }
 }
 
@@ -405,10 +405,55 @@ btTransform PhysicsScene::Impl::OwnPose(const Collider& c, const ColliderState& 
     return btTransform(ToBt(r), ToBt(t.Position() + r * (c.Center() * t.LossyScale())));
 }
 
+void PhysicsScene::Impl::Join(btCollisionObject& object, int layers) {
+    dynamics.addCollisionObject(&object, layers, btBroadphaseProxy::AllFilter);
+    ++revision;
+}
+void PhysicsScene::Impl::Join(btRigidBody& body, int layers) {
+    dynamics.addRigidBody(&body, layers, btBroadphaseProxy::AllFilter);
+    ++revision;
+}
+void PhysicsScene::Impl::Leave(btCollisionObject& object) {
+    dynamics.removeCollisionObject(&object);
+    ++revision;
+}
+void PhysicsScene::Impl::Leave(btRigidBody& body) {
+    dynamics.removeRigidBody(&body);
+    ++revision;
+}
+
+const std::vector<btBroadphaseProxy*>* PhysicsScene::Impl::FewOnLayers(engine::LayerMask mask) {
+    if (fewRevision != revision) {
+        fewOnLayers.clear();
+        fewRevision = revision;
+    }
+    for (const OnLayers& known : fewOnLayers)
+        if (known.mask == mask) return known.few ? &known.proxies : nullptr;
+    if (fewOnLayers.size() == MaxMasksKept) fewOnLayers.clear();
+    OnLayers& made = fewOnLayers.emplace_back();
+    made.mask = mask;
+    const auto take = [&](btCollisionObject& object) {
+        btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+        if (proxy == nullptr || (static_cast<engine::LayerMask>(proxy->m_collisionFilterGroup) & mask) == 0)
+            return;
+        if (made.proxies.size() < FewObjects)
+            made.proxies.push_back(proxy);
+        else
+            made.few = false;
+    };
+    for (Collider* c : ownObjects)
+        take(*StateAccess::Get(*c)->object);
+    for (Rigidbody* rb : bodies)
+        if (BodyState* s = StateAccess::Get(*rb); s != nullptr && s->inWorld) take(*s->body);
+    if (!made.few) made.proxies.clear();
+    return made.few ? &made.proxies : nullptr;
+}
+
 void PhysicsScene::Impl::KeepLayersCurrent() {
     const std::uint64_t changes = world.LayerChanges();
     if (changes == layerChanges) return;
     layerChanges = changes;
+    ++revision;
     for (Collider* c : ownObjects)
         StateAccess::Get(*c)->object->getBroadphaseHandle()->m_collisionFilterGroup = LayerGroup(*c);
     for (Rigidbody* rb : bodies) {
@@ -464,7 +509,7 @@ void PhysicsScene::Impl::AddColliderNow(Collider& c) {
     const btTransform pose = OwnPose(c, s);
     s.object->setWorldTransform(pose);
     s.object->setInterpolationWorldTransform(pose);
-    dynamics.addCollisionObject(s.object.get(), LayerGroup(c), btBroadphaseProxy::AllFilter);
+    Join(*s.object, LayerGroup(c));
     s.ownIndex = ownObjects.size();
     ownObjects.push_back(&c);
 }
@@ -474,7 +519,7 @@ void PhysicsScene::Impl::RemoveColliderNow(Collider& c, bool events) {
     if (!owned) return;
     ColliderState& s = *owned;
     if (s.object) {
-        dynamics.removeCollisionObject(s.object.get());
+        Leave(*s.object);
         Collider* last = ownObjects.back();
         ownObjects[s.ownIndex] = last;
         if (last != &c) StateAccess::Get(*last)->ownIndex = s.ownIndex;
@@ -517,7 +562,7 @@ void PhysicsScene::Impl::ForgetBody(Rigidbody& rb, BodyState& s) {
 
 void PhysicsScene::Impl::RebuildBody(Rigidbody& rb, BodyState& s) {
     btRigidBody& body = *s.body;
-    if (s.inWorld) dynamics.removeRigidBody(&body);
+    if (s.inWorld) Leave(body);
     s.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(s.children.size()));
     const engine::Transform& bt = rb.GetTransform();
     const btTransform bodyPose(ToBt(bt.Rotation()), ToBt(bt.Position()));
@@ -558,7 +603,7 @@ void PhysicsScene::Impl::RebuildBody(Rigidbody& rb, BodyState& s) {
                                     HasConstraint(k, RigidbodyConstraints::FreezeRotationY) ? 0.0f : 1.0f,
                                     HasConstraint(k, RigidbodyConstraints::FreezeRotationZ) ? 0.0f : 1.0f));
     body.updateInertiaTensor();
-    dynamics.addRigidBody(&body, LayerGroup(s), btBroadphaseProxy::AllFilter);
+    Join(body, LayerGroup(s));
     s.inWorld = true;
 }
 
@@ -590,9 +635,9 @@ void PhysicsScene::Impl::Sync() {
                 s.scale = scale;
                 // The old shape lives until Bullet has let go of the object.
                 std::unique_ptr<btCollisionShape> old = std::exchange(s.shape, MakeShape(c.Shape(), scale));
-                dynamics.removeCollisionObject(s.object.get());
+                Leave(*s.object);
                 s.object->setCollisionShape(s.shape.get());
-                dynamics.addCollisionObject(s.object.get(), LayerGroup(c), btBroadphaseProxy::AllFilter);
+                Join(*s.object, LayerGroup(c));
                 s.position = p + glm::vec3(1.0f);  // forces the pose below
             }
         }
@@ -986,7 +1031,14 @@ void Overlaps(PhysicsScene::Impl& m, const glm::vec3& position, float radius, co
                            btCollisionDispatcher::CD_USE_RELATIVE_CONTACT_BREAKING_THRESHOLD) != 0;
     const detail::SphereProbe probe(ToBt(position), radius, relative);
     Overlap cb(filter, probe, found);
-    m.broadphase.aabbTest(probe.aabbMin, probe.aabbMax, cb);
+    if (const std::vector<btBroadphaseProxy*>* few = m.FewOnLayers(filter.mask)) {
+        // The same test the broadphase's walk makes at its leaves, on the few there are.
+        const btDbvtVolume bounds = btDbvtVolume::FromMM(probe.aabbMin, probe.aabbMax);
+        for (btBroadphaseProxy* proxy : *few)
+            if (Intersect(static_cast<const btDbvtProxy*>(proxy)->leaf->volume, bounds)) cb.process(proxy);
+    } else {
+        m.broadphase.aabbTest(probe.aabbMin, probe.aabbMax, cb);
+    }
     std::sort(found.begin(), found.end(),
               [](const Collider* a, const Collider* b) { return a->GetInstanceID() < b->GetInstanceID(); });
 }
@@ -1056,13 +1108,12 @@ void PhysicsScene::RefreshCollider(Collider& collider) {
     // The old shape lives until Bullet has let go of it.
     std::unique_ptr<btCollisionShape> old = std::exchange(s->shape, MakeShape(collider.Shape(), s->scale));
     if (s->object) {
-        _impl->dynamics.removeCollisionObject(s->object.get());
+        _impl->Leave(*s->object);
         s->object->setCollisionShape(s->shape.get());
         const btTransform pose = _impl->OwnPose(collider, *s);
         s->object->setWorldTransform(pose);
         s->object->setInterpolationWorldTransform(pose);
-        _impl->dynamics.addCollisionObject(s->object.get(), LayerGroup(collider),
-                                           btBroadphaseProxy::AllFilter);
+        _impl->Join(*s->object, LayerGroup(collider));
     } else if (s->attached != nullptr) {
         _impl->RebuildBody(*s->attached, *StateAccess::Get(*s->attached));
     }
@@ -1098,7 +1149,7 @@ void PhysicsScene::RemoveBody(Rigidbody& rb) {
     if (!owned) return;
     StateAccess::StoredVelocity(rb) = ToGlm(owned->body->getLinearVelocity());
     StateAccess::StoredAngularVelocity(rb) = ToGlm(owned->body->getAngularVelocity());
-    if (owned->inWorld) _impl->dynamics.removeRigidBody(owned->body.get());
+    if (owned->inWorld) _impl->Leave(*owned->body);
     auto& bodies = _impl->bodies;
     bodies.erase(std::remove(bodies.begin(), bodies.end(), &rb), bodies.end());
     // Its colliders now belong to a body further up, or are static; those of a destroyed object

@@ -316,27 +316,34 @@ struct RandomScene {
                 break;
         }
         Collider& c = *go.GetComponent<Collider>();
+        colliders.push_back(&c);
         c.SetCenter(Pick(3) == 0 ? Point(1.0f) : glm::vec3(0.0f));
         if (Pick(6) == 0 && dynamic_cast<CharacterController*>(&c) == nullptr) c.SetIsTrigger(true);
         if (Pick(10) == 0) c.SetEnabled(false);
     }
 
-    void Place(engine::Transform& t) {
+    // New objects take a random layer unless `keepLayer` (they stay on the default one).
+    void Place(engine::Transform& t, bool keepLayer) {
         t.SetRotation(
             engine::EulerToQuat(glm::vec3(Uniform(-180, 180), Uniform(-180, 180), Uniform(-180, 180))));
         if (Pick(3) == 0) t.SetLocalScale(glm::vec3(Uniform(0.3f, 3), Uniform(0.3f, 3), Uniform(0.3f, 3)));
-        t.GetGameObject().SetLayer(Pick(3));
+        if (!keepLayer) t.GetGameObject().SetLayer(Pick(3));
     }
 
-    void Build(PhysicsWorld& w, int count) {
+    // Without `bodies` every new collider has an object of its own, made while the object is
+    // inactive, so it joins the scene once, made.
+    void Build(PhysicsWorld& w, int count, bool keepLayers = false, bool bodies = true) {
         for (int i = 0; i < count; ++i) {
-            engine::GameObject& go = w.Object("C" + std::to_string(i), Point(12.0f));
+            engine::GameObject& go = w.Object("C" + std::to_string(roots.size()), Point(12.0f));
             roots.push_back(&go);
             objects.push_back(&go);
-            Place(go.GetTransform());
+            Place(go.GetTransform(), keepLayers);
             const int holder = Pick(4);
-            if (holder == 0) {
+            if (holder == 0 || !bodies) {
+                if (!bodies) go.SetActive(false);
                 AddShape(go);
+                own.push_back(go.GetComponent<Collider>());
+                go.SetActive(true);
                 continue;
             }
             // A body with one to three parts, on its own object and on children.
@@ -351,7 +358,7 @@ struct RandomScene {
                         : w.Object(go.Name() + "." + std::to_string(k),
                                    go.GetTransform().Position() + Point(2.0f), &go.GetTransform());
                 if (&part != &go) {
-                    Place(part.GetTransform());
+                    Place(part.GetTransform(), keepLayers);
                     objects.push_back(&part);
                 }
                 if (part.GetComponent<Collider>() == nullptr) AddShape(part);
@@ -362,7 +369,17 @@ struct RandomScene {
     std::mt19937 rng;
     std::vector<engine::GameObject*> roots;
     std::vector<engine::GameObject*> objects;
+    std::vector<Collider*> colliders;
+    std::vector<Collider*> own;  // those made with an object of their own
 };
+
+// Names with instance ids, for scenes where names repeat.
+std::string Listing(const std::vector<Collider*>& found) {
+    std::ostringstream out;
+    for (const Collider* c : found)
+        out << c->Name() << '#' << c->GetInstanceID() << ' ';
+    return out.str();
+}
 
 TEST(SphereOverlap, NamesWhatTheContactTestNamesInRandomScenes) {
     int compared = 0;
@@ -371,17 +388,33 @@ TEST(SphereOverlap, NamesWhatTheContactTestNamesInRandomScenes) {
         PhysicsWorld w;
         RandomScene scene(seed);
         scene.Build(w, 40);
-        for (int round = 0; round < 3; ++round) {
-            if (round > 0) {
-                // Some things move (their broadphase boxes change) or change layer, then the
-                // bodies take a step.
+        for (int round = 0; round < 5; ++round) {
+            if (round == 1) {
+                // Some things move (their broadphase boxes change) or change layer.
                 for (engine::GameObject* go : scene.roots)
                     if (scene.Pick(3) == 0)
                         go->GetTransform().SetPosition(go->GetTransform().Position() + scene.Point(1.5f));
                 for (engine::GameObject* go : scene.objects)
                     if (scene.Pick(8) == 0) go->SetLayer(scene.Pick(3));
-                w.Step();
             }
+            if (round == 2) {
+                // Some leave the scene or come back and new ones join, no layer changing.
+                for (Collider* c : scene.colliders)
+                    if (scene.Pick(4) == 0) c->SetEnabled(!c->IsEnabled());
+                scene.Build(w, 6, true);
+            }
+            if (round == 3) {
+                // Colliders of their own only join (nothing leaves on the way)...
+                for (Collider* c : scene.own)
+                    if (!c->IsEnabled()) c->SetEnabled(true);
+                scene.Build(w, 6, true, false);
+            }
+            if (round == 4) {
+                // ... or only leave.
+                for (Collider* c : scene.own)
+                    if (scene.Pick(2) == 0) c->SetEnabled(false);
+            }
+            if (round > 0) w.Step();
             for (int q = 0; q < 150; ++q) {
                 const glm::vec3 centre = scene.Point(14.0f);
                 const float radius = std::exp(scene.Uniform(std::log(0.02f), std::log(20.0f)));
@@ -392,7 +425,7 @@ TEST(SphereOverlap, NamesWhatTheContactTestNamesInRandomScenes) {
                     centre, radius, mask,
                     triggers ? QueryTriggerInteraction::Collide : QueryTriggerInteraction::Ignore);
                 const auto expected = ContactTestAnswer(w.Physics(), centre, radius, mask, triggers);
-                ASSERT_EQ(Names(found), Names(expected))
+                ASSERT_EQ(Listing(found), Listing(expected))
                     << "seed " << seed << " round " << round << " centre " << centre.x << "," << centre.y
                     << "," << centre.z << " radius " << radius << " mask " << mask << " triggers "
                     << triggers;
