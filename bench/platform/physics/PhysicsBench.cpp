@@ -18,6 +18,9 @@
 // candidates are sorted out by the layer bits kept in their broadphase proxies, then a shape test
 // of the sphere against what is left (closed forms for spheres and capsules, Bullet's GJK pair
 // query for boxes), the projectiles being plain bodies of a sphere each.
+// Physics/WideOverlaps43In300Colliders: the same, 10 m from each sentinel on every layer (as a blast
+// or an awareness check asks): many objects on the layers asked about, so the broadphase's trees
+// are walked and most candidates are tested.
 
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
@@ -257,6 +260,7 @@ void SphereCastAgainstBullet(benchmark::State& state) {
 constexpr int Player = 3, Ground = 6, Enemy = 7, Projectile = 9, PickUps = 11;
 constexpr int Sentinels = 43;
 constexpr float VisionRange = 18.0f;
+constexpr float WideRange = 10.0f;
 
 struct Part {
     int kind;  // 0 box (size: edges), 1 sphere (size.x: radius), 2 character controller (x radius, y height)
@@ -490,7 +494,8 @@ struct RawScan final : btBroadphaseAabbCallback {
     int found = 0;
 };
 
-void VisionScansAgainstBullet(benchmark::State& state) {
+// Sphere overlaps of `radius` from each sentinel, seeing `mask`'s layers and triggers.
+void OverlapsAgainstBullet(benchmark::State& state, engine::LayerMask mask, float radius) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / "corvel-bench-physics-vision";
     loop::MainLoop loop;
@@ -505,12 +510,11 @@ void VisionScansAgainstBullet(benchmark::State& state) {
     RawBusyLevel raw(level);
     physics::PhysicsScene& physics = physics::PhysicsScene::Of(*world);
     const std::vector<glm::vec3> scans = Scans(level);
-    const engine::LayerMask mask = 1u << Player;
-    std::array<physics::Collider*, 50> buffer{};
+    std::array<physics::Collider*, 64> buffer{};
     const auto ours = [&] {
         std::size_t seen = 0;
         for (const glm::vec3& at : scans)
-            seen += physics.OverlapSphereNonAlloc(at, VisionRange, buffer, mask,
+            seen += physics.OverlapSphereNonAlloc(at, radius, buffer, mask,
                                                   physics::QueryTriggerInteraction::Collide);
         return seen;
     };
@@ -518,8 +522,8 @@ void VisionScansAgainstBullet(benchmark::State& state) {
         std::size_t seen = 0;
         for (const glm::vec3& at : scans) {
             const btVector3 centre(at.x, at.y, at.z);
-            RawScan scan(centre, VisionRange, static_cast<int>(mask));
-            const btVector3 reach(VisionRange, VisionRange, VisionRange);
+            RawScan scan(centre, radius, static_cast<int>(mask));
+            const btVector3 reach(radius, radius, radius);
             raw.broadphase.aabbTest(centre - reach, centre + reach, scan);
             seen += static_cast<std::size_t>(scan.found);
         }
@@ -545,7 +549,11 @@ BENCHMARK(SphereCastAgainstBullet)
     ->Name("Physics/SphereCast1000Of2000Colliders")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(VisionScansAgainstBullet)
+BENCHMARK_CAPTURE(OverlapsAgainstBullet, vision, 1u << Player, VisionRange)
     ->Name("Physics/VisionScans43In300Colliders")
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(OverlapsAgainstBullet, wide, physics::DefaultRaycastLayers, WideRange)
+    ->Name("Physics/WideOverlaps43In300Colliders")
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
