@@ -181,6 +181,10 @@ Collider& Make(PhysicsWorld& w, const Placement& p) {
     return *c;
 }
 
+void PrintTo(const Placement& p, std::ostream* os) {
+    *os << p.name;
+}
+
 class SpherePlacement : public ::testing::TestWithParam<Placement> {};
 
 TEST_P(SpherePlacement, IsFoundExactlyWhenTheContactTestFindsIt) {
@@ -188,8 +192,7 @@ TEST_P(SpherePlacement, IsFoundExactlyWhenTheContactTestFindsIt) {
     const Placement& p = GetParam();
     Make(w, p);
     const auto found = w.Physics().OverlapSphere(p.probe, p.radius);
-    EXPECT_EQ(Names(found),
-              Names(ContactTestAnswer(w.Physics(), p.probe, p.radius, DefaultRaycastLayers, true)));
+    EXPECT_EQ(Names(found), Names(ContactTestAnswer(w.Physics(), p.probe, p.radius, AllLayers, true)));
     EXPECT_EQ(Names(found), p.found ? "Target" : "");
     EXPECT_EQ(w.Physics().CheckSphere(p.probe, p.radius), p.found);
 }
@@ -199,29 +202,38 @@ TEST_P(SpherePlacement, IsFoundExactlyWhenTheContactTestFindsIt) {
 // has moved is in the broadphase with a 2 cm margin round its box, what never moved without one.
 // clang-format off
 const Placement Placements[] = {
-    Placement{"BoxAroundTheCentre", Kind::Box, Holder::Own, {0, 0, 0}, {2, 2, 2}, 0.1f, true}.From({0.2f, 0.1f, 0}),
+    Placement{"BoxAroundTheCentre", Kind::Box, Holder::Own, {0, 0, 0}, {2, 2, 2}, 0.1f, true}
+        .From({0.2f, 0.1f, 0}),
     {"BoxFaceTouching", Kind::Box, Holder::Own, {1.5f, 0, 0}, {1, 1, 1}, 1.0f, true},
     {"BoxJustOutNeverMoved", Kind::Box, Holder::Own, {1.51f, 0, 0}, {1, 1, 1}, 1.0f, false},
     {"BoxJustOutMoved", Kind::Box, Holder::OwnMoved, {1.51f, 0, 0}, {1, 1, 1}, 1.0f, true},
     {"BoxFiveCentimetresOut", Kind::Box, Holder::OwnMoved, {1.55f, 0, 0}, {1, 1, 1}, 1.0f, false},
-    Placement{"BoxTurnedAwayFromACornerOfItsBounds", Kind::Box, Holder::Own, {0, 0, 0}, {2, 2, 2}, 0.3f, false}
+    Placement{"BoxTurnedAwayFromACornerOfItsBounds", Kind::Box, Holder::Own, {0, 0, 0}, {2, 2, 2}, 0.3f,
+              false}
         .Turned({0, 45, 0}).From({1.2f, 0, 1.2f}),
     Placement{"BoxTurnedIntoTheQuery", Kind::Box, Holder::Own, {0, 0, 0}, {2, 2, 2}, 0.3f, true}
         .Turned({0, 45, 0}).From({1.65f, 0, 0}),
-    Placement{"BoxScaledUpToTheQuery", Kind::Box, Holder::Own, {3, 0, 0}, {1, 1, 1}, 1.2f, true}.Scaled({3.8f, 1, 1}),
+    Placement{"BoxScaledUpToTheQuery", Kind::Box, Holder::Own, {3, 0, 0}, {1, 1, 1}, 1.2f, true}
+        .Scaled({3.8f, 1, 1}),
     {"BoxAsABodysPart", Kind::Box, Holder::Part, {1.5f, 0, 0}, {1, 1, 1}, 1.0f, true},
-    {"BoxAsAChildPartFiveCentimetresOut", Kind::Box, Holder::ChildPart, {1.55f, 0, 0}, {1, 1, 1}, 1.0f, false},
+    {"BoxAsAChildPartFiveCentimetresOut", Kind::Box, Holder::ChildPart, {1.55f, 0, 0}, {1, 1, 1}, 1.0f,
+     false},
     {"SpheresTouching", Kind::Sphere, Holder::Own, {2, 0, 0}, {1, 0, 0}, 1.0f, true},
     {"SpheresAMillimetreApart", Kind::Sphere, Holder::OwnMoved, {2.001f, 0, 0}, {1, 0, 0}, 1.0f, false},
-    Placement{"SphereScaledByItsLargestAxis", Kind::Sphere, Holder::Own, {2.9f, 0, 0}, {0.5f, 0, 0}, 1.0f, true}
+    Placement{"SphereScaledByItsLargestAxis", Kind::Sphere, Holder::Own, {2.9f, 0, 0}, {0.5f, 0, 0}, 1.0f,
+              true}
         .Scaled({1, 4, 1}),
     {"SphereAsAChildPartTouching", Kind::Sphere, Holder::ChildPart, {0, 3, 0}, {1, 0, 0}, 2.0f, true},
     {"CapsuleCapTouching", Kind::CapsuleY, Holder::Own, {0, 2.5f, 0}, {0.5f, 3, 0}, 1.0f, true},
-    {"CapsuleSideJustOutMoved", Kind::CapsuleX, Holder::OwnMoved, {0, 1.505f, 0}, {0.5f, 3, 0}, 1.0f, true},
-    {"CapsuleSideFiveCentimetresOut", Kind::CapsuleZ, Holder::OwnMoved, {1.55f, 0, 0}, {0.5f, 3, 0}, 1.0f, false},
-    Placement{"CapsuleTurnedAwayFromTheQuery", Kind::CapsuleY, Holder::Own, {0, 0, 4}, {0.5f, 4, 0}, 1.0f, false}
+    {"CapsuleSideJustOutMoved", Kind::CapsuleX, Holder::OwnMoved, {0, 1.505f, 0}, {0.5f, 3, 0}, 1.0f,
+     true},
+    {"CapsuleSideFiveCentimetresOut", Kind::CapsuleZ, Holder::OwnMoved, {1.55f, 0, 0}, {0.5f, 3, 0}, 1.0f,
+     false},
+    Placement{"CapsuleTurnedAwayFromTheQuery", Kind::CapsuleY, Holder::Own, {0, 0, 4}, {0.5f, 4, 0}, 1.0f,
+              false}
         .Turned({90, 0, 0}),
-    Placement{"CapsuleTurnedAlongTheQuery", Kind::CapsuleY, Holder::Own, {0, 0, 2.2f}, {0.5f, 4, 0}, 1.0f, true}
+    Placement{"CapsuleTurnedAlongTheQuery", Kind::CapsuleY, Holder::Own, {0, 0, 2.2f}, {0.5f, 4, 0}, 1.0f,
+              true}
         .Turned({0, 0, 90}).From({0, 1.5f, 2.2f}),
     {"CapsuleAsABodysPartEndTouching", Kind::CapsuleZ, Holder::Part, {0, 0, 3}, {0.5f, 3, 0}, 1.5f, true},
     {"ControllerCapsuleTouching", Kind::Controller, Holder::Own, {1.5f, 0, 0}, {0.5f, 2, 0}, 1.0f, true},
