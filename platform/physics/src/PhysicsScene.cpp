@@ -127,8 +127,9 @@ struct Filter {
         if (!engine::LayerTable::InMask(mask, c.GetGameObject().Layer())) return false;
         return triggers || !c.IsTrigger();
     }
-    // Whole-object test before any narrow test, on what the object's info holds (it runs for every
-    // broadphase candidate); a body's parts, and whether a hit was destroyed, are tested on hits.
+    // Whole-object test before any narrow test, on the layers its proxy carries (see LayerGroup)
+    // and what the object's info holds (it runs for every broadphase candidate); a body's parts,
+    // and whether a hit was destroyed, are tested on hits.
     bool AcceptsProxy(const btBroadphaseProxy* proxy) const {
         if ((static_cast<engine::LayerMask>(proxy->m_collisionFilterGroup) & mask) == 0) return false;
         const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
