@@ -7,14 +7,34 @@
 // reference take turns within each iteration, so load changes on the machine show in both.
 // Counters, in ns per query: ours and reference over all passes with ratio = ours / reference, and
 // the fastest pass of each with best_ratio = their quotient (load only ever adds time).
+//
+// Physics/VisionScans43In300Colliders: the sphere overlaps of a busy level's vision scans, one
+// pass being a scan of 18 m by each of 43 sentinels round the player, seeing only the player's
+// layer, triggers included. The level: a walled floor with platform, ramps, pillars, crates and
+// low walls, a level-sized trigger below it, the player's character controller, the sentinels'
+// boxes, seven more enemies of a body box and a head box, three pick-up bodies and 200 of the
+// player's projectiles in flight (dynamic bodies, each a small sphere). The reference is the
+// fastest way Bullet answers the same questions: one broadphase box test per scan whose
+// candidates are sorted out by the layer bits kept in their broadphase proxies, then a shape test
+// of the sphere against what is left (closed forms for spheres and capsules, Bullet's GJK pair
+// query for boxes), the projectiles being plain bodies of a sphere each.
+// Physics/WideOverlaps43In300Colliders: the same, 10 m from each sentinel on every layer (as a blast
+// or an awareness check asks): many objects on the layers asked about, so the broadphase's trees
+// are walked and most candidates are tested.
 
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
+#include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
 #include <benchmark/benchmark.h>
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -25,7 +45,9 @@
 #include "platform/loop/MainLoop.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/CharacterController.h"
 #include "platform/physics/PhysicsScene.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 
 namespace {
@@ -233,6 +255,290 @@ void SphereCastAgainstBullet(benchmark::State& state) {
         });
 }
 
+// ---- the vision scans of a busy level
+
+constexpr int Player = 3, Ground = 6, Enemy = 7, Projectile = 9, PickUps = 11;
+constexpr int Sentinels = 43;
+constexpr float VisionRange = 18.0f;
+constexpr float WideRange = 10.0f;
+
+struct Part {
+    int kind;  // 0 box (size: edges), 1 sphere (size.x: radius), 2 character controller (x radius, y height)
+    glm::vec3 offset;  // from the thing's position, unturned
+    glm::vec3 size;
+    int layer;
+};
+
+struct Thing {
+    glm::vec3 position;
+    float yaw;
+    std::vector<Part> parts;
+    enum Holder { Static, Trigger, Body } holder;
+};
+
+std::vector<Thing> BusyLevel() {
+    std::vector<Thing> out;
+    const auto solid = [&](glm::vec3 at, glm::vec3 size, float yaw = 0.0f) {
+        out.push_back(Thing{at, yaw, {Part{0, glm::vec3(0), size, Ground}}, Thing::Static});
+    };
+    solid({0, -0.5f, 0}, {60, 1, 60});
+    for (int side = 0; side < 4; ++side)
+        solid(side < 2 ? glm::vec3(side == 0 ? -30 : 30, 2, 0) : glm::vec3(0, 2, side == 2 ? -30 : 30),
+              side < 2 ? glm::vec3(1, 4, 60) : glm::vec3(60, 4, 1));
+    solid({8, 0.5f, 8}, {8, 1, 8});
+    solid({-8, 0.5f, 10}, {3, 0.3f, 10}, 20.0f);
+    solid({10, 0.5f, -8}, {3, 0.3f, 10}, -35.0f);
+    for (int i = 0; i < 4; ++i)
+        solid({i < 2 ? -6.0f : 6.0f, 3, i % 2 == 0 ? -6.0f : 6.0f}, {1.5f, 6, 1.5f});
+    solid({3, 0.75f, -3}, {1.5f, 1.5f, 1.5f}, 15.0f);
+    solid({-4, 0.75f, 3}, {1.5f, 1.5f, 1.5f}, 40.0f);
+    solid({0, 0.5f, 5}, {6, 1, 0.5f});
+    solid({0, 0.5f, -5}, {6, 1, 0.5f});
+    out.push_back(Thing{{0, -20, 0}, 0.0f, {Part{0, glm::vec3(0), {400, 4, 400}, 0}}, Thing::Trigger});
+    out.push_back(
+        Thing{{0.3f, 0, -0.2f}, 0.0f, {Part{2, {0, 0.98f, 0}, {0.4f, 2, 0}, Player}}, Thing::Static});
+    for (int i = 0; i < Sentinels; ++i) {
+        const float angle = static_cast<float>(i) * (6.2831853f / Sentinels);
+        const float ring = i < 40 ? 14.0f : 22.0f;
+        out.push_back(Thing{{std::cos(angle) * ring, 0, std::sin(angle) * ring},
+                            90.0f - angle * 57.29578f,
+                            {Part{0, {0, 0.9f, 0}, {0.8f, 1.8f, 0.8f}, Enemy}},
+                            Thing::Static});
+    }
+    for (int i = 0; i < 7; ++i)
+        out.push_back(Thing{{-18.0f + 6.0f * static_cast<float>(i), 0, 20.0f - 3.0f * static_cast<float>(i)},
+                            30.0f * static_cast<float>(i),
+                            {Part{0, {0, 0.9f, 0}, {0.8f, 1.8f, 0.8f}, Enemy},
+                             Part{0, {0, 1.9f, 0}, {0.4f, 0.4f, 0.4f}, Enemy}},
+                            Thing::Static});
+    for (int i = 0; i < 3; ++i)
+        out.push_back(Thing{{-10.0f + 10.0f * static_cast<float>(i), 0.5f, -15.0f},
+                            0.0f,
+                            {Part{0, glm::vec3(0), {0.5f, 0.5f, 0.5f}, PickUps}},
+                            Thing::Body});
+    for (int i = 0; i < 200; ++i)
+        out.push_back(Thing{{static_cast<float>(i % 20) - 10.0f, 8.0f + static_cast<float>(i / 20), 0.5f},
+                            0.0f,
+                            {Part{1, glm::vec3(0), {0.05f, 0, 0}, Projectile}},
+                            Thing::Body});
+    return out;
+}
+
+std::vector<glm::vec3> Scans(const std::vector<Thing>& level) {
+    std::vector<glm::vec3> out;
+    for (const Thing& t : level)
+        if (t.parts[0].layer == Enemy && t.parts.size() == 1) out.push_back(t.position);
+    return out;
+}
+
+void BuildBusy(engine::World& world, const std::vector<Thing>& level) {
+    for (const Thing& t : level) {
+        engine::GameObject& go = world.CreateGameObject("Thing");
+        go.GetTransform().SetPosition(t.position);
+        go.GetTransform().SetRotation(engine::EulerToQuat(glm::vec3(0, t.yaw, 0)));
+        go.SetLayer(t.parts[0].layer);
+        if (t.holder == Thing::Body) {
+            auto& body = go.AddComponent<physics::Rigidbody>();
+            body.SetUseGravity(false);
+        }
+        for (std::size_t k = 0; k < t.parts.size(); ++k) {
+            const Part& p = t.parts[k];
+            engine::GameObject& holder = k == 0 ? go : world.CreateGameObject("Part");
+            if (&holder != &go) {
+                holder.GetTransform().SetParent(&go.GetTransform());
+                holder.GetTransform().SetLocalPosition(p.offset);
+                holder.SetLayer(p.layer);
+            }
+            physics::Collider* c = nullptr;
+            if (p.kind == 0) {
+                auto& box = holder.AddComponent<physics::BoxCollider>();
+                box.SetSize(p.size);
+                c = &box;
+            } else if (p.kind == 1) {
+                auto& sphere = holder.AddComponent<physics::SphereCollider>();
+                sphere.SetRadius(p.size.x);
+                c = &sphere;
+            } else {
+                auto& controller = holder.AddComponent<physics::CharacterController>();
+                controller.SetRadius(p.size.x);
+                controller.SetHeight(p.size.y);
+                c = &controller;
+            }
+            if (k == 0) c->SetCenter(p.offset);
+            c->SetIsTrigger(t.holder == Thing::Trigger);
+        }
+    }
+}
+
+// The same level on Bullet alone: each thing one object (a body of one sphere is a body of that
+// sphere), its layer bit its broadphase group.
+struct RawBusyLevel {
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    std::vector<std::unique_ptr<btCollisionShape>> shapes;
+    std::vector<std::unique_ptr<btCollisionObject>> objects;
+
+    btCollisionShape* Shape(const Part& p) {
+        std::unique_ptr<btCollisionShape> shape;
+        if (p.kind == 0) {
+            const btVector3 half(p.size.x * 0.5f, p.size.y * 0.5f, p.size.z * 0.5f);
+            auto box = std::make_unique<btBoxShape>(half);
+            box->setMargin(std::min(0.04f, std::min({half.x(), half.y(), half.z()}) * 0.5f));
+            shape = std::move(box);
+        } else if (p.kind == 1) {
+            shape = std::make_unique<btSphereShape>(p.size.x);
+        } else {
+            shape = std::make_unique<btCapsuleShape>(p.size.x, p.size.y - 2.0f * p.size.x);
+        }
+        shapes.push_back(std::move(shape));
+        return shapes.back().get();
+    }
+
+    explicit RawBusyLevel(const std::vector<Thing>& level) {
+        for (const Thing& t : level) {
+            const glm::quat q = engine::EulerToQuat(glm::vec3(0, t.yaw, 0));
+            const btQuaternion turn(q.x, q.y, q.z, q.w);
+            for (const Part& p : t.parts) {
+                const glm::vec3 at = t.position + q * p.offset;
+                const btTransform pose(p.kind == 2 ? btQuaternion::getIdentity() : turn,
+                                       btVector3(at.x, at.y, at.z));
+                btCollisionShape* shape = Shape(p);
+                std::unique_ptr<btCollisionObject> object;
+                if (t.holder == Thing::Body) {
+                    btRigidBody::btRigidBodyConstructionInfo info(0.2f, nullptr, shape);
+                    info.m_startWorldTransform = pose;
+                    auto body = std::make_unique<btRigidBody>(info);
+                    body->setGravity(btVector3(0, 0, 0));
+                    object = std::move(body);
+                } else {
+                    object = std::make_unique<btCollisionObject>();
+                    object->setCollisionShape(shape);
+                    object->setWorldTransform(pose);
+                    if (t.holder == Thing::Trigger)
+                        object->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
+                }
+                const int group = 1 << p.layer;
+                if (auto* body = btRigidBody::upcast(object.get()))
+                    world.addRigidBody(body, group, btBroadphaseProxy::AllFilter);
+                else
+                    world.addCollisionObject(object.get(), group, btBroadphaseProxy::AllFilter);
+                objects.push_back(std::move(object));
+            }
+        }
+        world.stepSimulation(0.02f, 0, 0.02f);
+    }
+    ~RawBusyLevel() {
+        for (auto& o : objects)
+            world.removeCollisionObject(o.get());
+    }
+};
+
+// One scan on Bullet alone: the broadphase's candidates on the mask's layers, then the shape tests.
+struct RawScan final : btBroadphaseAabbCallback {
+    RawScan(const btVector3& c, float r, int m) : centre(c), radius(r), mask(m), sphere(r) {}
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        if ((proxy->m_collisionFilterGroup & mask) == 0) return true;
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (Touches(*object)) ++found;
+        return true;
+    }
+    bool Touches(const btCollisionObject& object) const {
+        const btCollisionShape& shape = *object.getCollisionShape();
+        const btTransform& pose = object.getWorldTransform();
+        const btScalar breaking = btMin(shape.getContactBreakingThreshold(gContactBreakingThreshold),
+                                        sphere.getContactBreakingThreshold(gContactBreakingThreshold));
+        switch (shape.getShapeType()) {
+            case SPHERE_SHAPE_PROXYTYPE:
+                return !((centre - pose.getOrigin()).length() >
+                         radius + static_cast<const btSphereShape&>(shape).getRadius());
+            case CAPSULE_SHAPE_PROXYTYPE: {
+                const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+                const btVector3 axis = pose.getBasis().getColumn(capsule.getUpAxis());
+                const btVector3 to = centre - pose.getOrigin();
+                const btScalar along =
+                    btMax(-capsule.getHalfHeight(), btMin(capsule.getHalfHeight(), axis.dot(to)));
+                return (to - axis * along).length() - radius - capsule.getRadius() < breaking;
+            }
+            default: {
+                struct Heard final : btDiscreteCollisionDetectorInterface::Result {
+                    void setShapeIdentifiersA(int, int) override {}
+                    void setShapeIdentifiersB(int, int) override {}
+                    void addContactPoint(const btVector3&, const btVector3&, btScalar) override {
+                        touched = true;
+                    }
+                    bool touched = false;
+                } heard;
+                btVoronoiSimplexSolver simplex;
+                btGjkEpaPenetrationDepthSolver penetration;
+                const auto& convex = static_cast<const btConvexShape&>(shape);
+                btGjkPairDetector gjk(&sphere, &convex, &simplex, &penetration);
+                btGjkPairDetector::ClosestPointInput input;
+                const btScalar reach = sphere.getMargin() + convex.getMargin() + breaking;
+                input.m_maximumDistanceSquared = reach * reach;
+                input.m_transformA = btTransform(btQuaternion::getIdentity(), centre);
+                input.m_transformB = pose;
+                gjk.getClosestPoints(input, heard, nullptr);
+                return heard.touched;
+            }
+        }
+    }
+
+    btVector3 centre;
+    float radius;
+    int mask;
+    btSphereShape sphere;
+    int found = 0;
+};
+
+// Sphere overlaps of `radius` from each sentinel, seeing `mask`'s layers and triggers.
+void OverlapsAgainstBullet(benchmark::State& state, engine::LayerMask mask, float radius) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / "corvel-bench-physics-vision";
+    loop::MainLoop loop;
+    engine::WorldSettings settings;
+    settings.persistentDataPath = folder;
+    settings.loadCatalog = false;
+    settings.logEcho = engine::EngineLog::Level::None;
+    auto world = std::make_unique<engine::World>(loop, settings);
+    const std::vector<Thing> level = BusyLevel();
+    BuildBusy(*world, level);
+    loop.Step(0.02f);
+    RawBusyLevel raw(level);
+    physics::PhysicsScene& physics = physics::PhysicsScene::Of(*world);
+    const std::vector<glm::vec3> scans = Scans(level);
+    std::array<physics::Collider*, 64> buffer{};
+    const auto ours = [&] {
+        std::size_t seen = 0;
+        for (const glm::vec3& at : scans)
+            seen += physics.OverlapSphereNonAlloc(at, radius, buffer, mask,
+                                                  physics::QueryTriggerInteraction::Collide);
+        return seen;
+    };
+    const auto reference = [&] {
+        std::size_t seen = 0;
+        for (const glm::vec3& at : scans) {
+            const btVector3 centre(at.x, at.y, at.z);
+            RawScan scan(centre, radius, static_cast<int>(mask));
+            const btVector3 reach(radius, radius, radius);
+            raw.broadphase.aabbTest(centre - reach, centre + reach, scan);
+            seen += static_cast<std::size_t>(scan.found);
+        }
+        return seen;
+    };
+    if (ours() != reference() || ours() == 0) {
+        state.SkipWithError("our scans and the reference's see different things");
+    } else {
+        state.counters["seen_per_pass"] = static_cast<double>(ours());
+        Compare(state, static_cast<int>(scans.size()), ours, reference);
+    }
+    world.reset();
+    std::filesystem::remove_all(folder);
+}
+
 }  // namespace
 
 BENCHMARK(RaycastAgainstBullet)
@@ -243,3 +549,11 @@ BENCHMARK(SphereCastAgainstBullet)
     ->Name("Physics/SphereCast1000Of2000Colliders")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OverlapsAgainstBullet, vision, 1u << Player, VisionRange)
+    ->Name("Physics/VisionScans43In300Colliders")
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(OverlapsAgainstBullet, wide, physics::DefaultRaycastLayers, WideRange)
+    ->Name("Physics/WideOverlaps43In300Colliders")
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);

@@ -4,8 +4,12 @@
 // as shipped) with 40 more behaviour-tree sentinels placed round the player, so 50 enemies see,
 // chase and shoot at him, while 200 of his rifle's projectiles fly and the HUD mirrors it all. The
 // player's health is made large and refilled between frames, so no volley is fatal and the revive
-// offer never stops the fight. Beside it (range 0) the same level as shipped, the player standing:
-// the ratio shows what the crowd costs.
+// offer never stops the fight. The crowd holds for the whole run, so the figure is the same frame
+// however long the run: the behaviour-tree enemies have bars enough to outlast it, and the 200
+// projectiles fly a metre at a time from where they started (one that is lost is launched anew).
+// Counters: the least and most enemies alive and projectiles in flight over the frames measured.
+// Beside it (range 0) the same level as shipped, the player standing: the ratio shows what the
+// crowd costs.
 // BM_BusiestLevelLoad: that level loaded through the scene loader with the loading screen, from the
 // level itself, until the player takes over (the loading screen's own waits are virtual seconds,
 // reported beside the figure; the time is the work of the frames they span). The figure is a load
@@ -19,12 +23,15 @@
 #include <benchmark/benchmark.h>
 #include <time.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "BenchGame.h"
 #include "Domain/UseCases/SceneLoader/ISceneLoader.h"
@@ -36,17 +43,20 @@
 #include "Root/Player/Projectiles/ProjectilePoolManager.h"
 #include "Root/Player/Projectiles/Projectiles.h"
 #include "Root/Player/Weapons/WeaponManager.h"
+#include "Root/SolvaneAI/Runtime/Components/AIHealth.h"
 #include "Shared/GameDefault.h"
 #include "Shared/RandomSeeds.h"
 #include "View/UI/Footer/FooterView.h"
 #include "bot/RoadBot.h"
 #include "common/TempDir.h"
 #include "platform/di/Container.h"
+#include "platform/engine/ObjectRef.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/loop/MainLoop.h"
 #include "platform/nav/NavMesh.h"
+#include "platform/npcai/NpcHealth.h"
 
 namespace {
 
@@ -102,6 +112,44 @@ struct Game : corvel::bench::BenchGame {
     }
 };
 
+// What stays alive of the busy frame's crowd: the enemies (a behaviour-tree health that is not
+// destroyed, a package health that is not dead) and the pool's projectiles in flight.
+struct Headcount {
+    std::vector<platform::engine::ObjectRef<SolvaneAI::Runtime::Components::AIHealth>> trees;
+    std::vector<platform::engine::ObjectRef<platform::npcai::NpcHealth>> packages;
+    ProjectilePoolManager* pool = nullptr;
+
+    explicit Headcount(platform::engine::World& world)
+        : pool(world.FindObjectOfType<ProjectilePoolManager>()) {
+        for (auto* h : world.FindObjectsOfType<SolvaneAI::Runtime::Components::AIHealth>())
+            trees.emplace_back(h);
+        for (auto* h : world.FindObjectsOfType<platform::npcai::NpcHealth>())
+            packages.emplace_back(h);
+    }
+    int Enemies() const {
+        int n = 0;
+        for (const auto& t : trees)
+            n += t.IsAlive() ? 1 : 0;
+        for (const auto& p : packages)
+            n += p.IsAlive() && !p->IsDead() ? 1 : 0;
+        return n;
+    }
+    int Projectiles() const {
+        if (pool == nullptr || pool->Pool() == nullptr) return 0;
+        return static_cast<int>(pool->Pool()->CountAll() - pool->Pool()->CountInactive());
+    }
+};
+
+// The least and the most of a count over the frames measured.
+struct Span {
+    int least = std::numeric_limits<int>::max();
+    int most = std::numeric_limits<int>::min();
+    void Add(int n) {
+        least = std::min(least, n);
+        most = std::max(most, n);
+    }
+};
+
 void BM_BusiestLevelFrame(benchmark::State& state) {
     const bool crowd = state.range(0) != 0;
     Game game;
@@ -122,6 +170,23 @@ void BM_BusiestLevelFrame(benchmark::State& state) {
         health->health = health->maxHealth;
         game.Step();
     };
+    // The held projectiles and where each starts; one that comes back to the pool is replaced.
+    struct Held {
+        ProjectileController* projectile;
+        glm::vec3 start;
+    };
+    std::vector<Held> held;
+    auto* pool = world.FindObjectOfType<ProjectilePoolManager>();
+    const auto launch = [&](const glm::vec3& at) {
+        pool->projectileMode = ProjectileType::Bullet;
+        pool->currentDamage = 30;
+        ProjectileController* p = pool->Pool()->Get();
+        p->GetTransform().SetPosition(at);
+        p->speed = {0, 0, 1};
+        p->life = 1.0e6f;  // they outlive the run
+        p->SetProjectileLife();
+        return p;
+    };
     if (crowd) {
         const auto sentinel = world.Scenes().GetPrefab("EnemySentinel");
         for (int i = 0; i < 40; ++i) {
@@ -130,28 +195,27 @@ void BM_BusiestLevelFrame(benchmark::State& state) {
             auto& enemy = world.Instantiate(sentinel, at, glm::quat(1, 0, 0, 0));
             enemy.GetTransform().LookAt(centre);
         }
+        // The behaviour-tree enemies get bars enough to outlast any run: the rifle hits, nobody dies.
+        for (auto* h : world.FindObjectsOfType<SolvaneAI::Runtime::Components::AIHealth>())
+            h->_lives = std::numeric_limits<int>::max() / 2;
         wm->SetWeaponSlot(1);  // the automatic rifle
         for (int i = 0; i < 30; ++i) {
             wm->swapWeaponNow = true;
             frame();
         }
-        auto* pool = world.FindObjectOfType<ProjectilePoolManager>();
         for (int i = 0; i < 200; ++i) {
-            pool->projectileMode = ProjectileType::Bullet;
-            pool->currentDamage = 30;
-            ProjectileController* p = pool->Pool()->Get();
             const int column = i % 20;
             const int row = i / 20;  // whole rows of twenty
-            p->GetTransform().SetPosition(
-                centre + glm::vec3(static_cast<float>(column) - 10.0f, 8.0f + static_cast<float>(row), 0.0f));
-            p->speed = {0, 0, 1};
-            p->life = 1.0e6f;  // they outlive the run
-            p->SetProjectileLife();
+            const glm::vec3 at =
+                centre + glm::vec3(static_cast<float>(column) - 10.0f, 8.0f + static_cast<float>(row), 0.0f);
+            held.push_back(Held{launch(at), at});
         }
         controller->FireChange(true, false);
     }
     for (int i = 0; i < 60; ++i)
         frame();
+    const Headcount headcount(world);
+    Span enemies, projectiles;
     for (auto _ : state) {
         state.PauseTiming();
         health->health = health->maxHealth;
@@ -164,13 +228,25 @@ void BM_BusiestLevelFrame(benchmark::State& state) {
             wm->Inventory()->AddAmmo(Corvel::Shared::AmmoType::Rifle, 30);
             controller->FireChange(true, false);
         }
+        // The held projectiles fly a metre, then start over where they began: the run's length
+        // does not carry them away from the crowd.
+        for (Held& h : held) {
+            ProjectileController* p = h.projectile;
+            if (!p->GetGameObject().ActiveSelf() || p->life != 1.0e6f) {
+                h.projectile = launch(h.start);
+            } else if (glm::length(p->GetTransform().Position() - h.start) >= 1.0f) {
+                p->GetTransform().SetPosition(h.start);
+            }
+        }
+        enemies.Add(headcount.Enemies());
+        projectiles.Add(headcount.Projectiles());
         state.ResumeTiming();
         game.Step();
     }
-    if (auto* hub = world.FindObjectOfType<LevelManager>()) state.counters["enemies"] = hub->aliveEnemies;
-    if (auto* pools = world.FindObjectOfType<ProjectilePoolManager>())
-        state.counters["projectiles_in_flight"] =
-            static_cast<double>(pools->Pool()->CountAll() - pools->Pool()->CountInactive());
+    state.counters["enemies_min"] = enemies.least;
+    state.counters["enemies_max"] = enemies.most;
+    state.counters["projectiles_min"] = projectiles.least;
+    state.counters["projectiles_max"] = projectiles.most;
 }
 BENCHMARK(BM_BusiestLevelFrame)->ArgName("crowd")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 

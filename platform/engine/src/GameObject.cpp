@@ -19,6 +19,7 @@ void GameObject::SetLayer(int layer) {
     if (layer < 0 || layer >= LayerTable::Count)
         throw std::out_of_range("layer " + std::to_string(layer) + " is outside 0..31");
     _layer = layer;
+    ++_world->_layerChanges;
 }
 
 void GameObject::SetActive(bool active) {

@@ -133,6 +133,23 @@ struct PhysicsScene::Impl {
     std::map<detail::PairKey, detail::TrackedPair> triggerPairs;
     std::map<detail::PairKey, detail::TrackedPair> collisionPairs;
     bool queriesHitTriggers = true;
+    // The world's count of layer changes the proxies' layer groups were last made for.
+    std::uint64_t layerChanges = 0;
+    // Counts every change of what is in Bullet's world (objects joining or leaving, their layer
+    // groups changing): what is kept about the world's objects is stale when it moved.
+    std::uint64_t revision = 0;
+    // For the layer masks last asked about, whether few objects are on their layers, and which:
+    // a query that can meet only those tests their broadphase boxes one by one instead of
+    // walking the broadphase's trees.
+    static constexpr std::size_t FewObjects = 32;
+    static constexpr std::size_t MaxMasksKept = 8;
+    struct OnLayers {
+        engine::LayerMask mask = 0;
+        bool few = true;
+        std::vector<btBroadphaseProxy*> proxies;
+    };
+    std::vector<OnLayers> fewOnLayers;
+    std::uint64_t fewRevision = 0;
     std::uint64_t steps = 0;
     loop::PhaseHandle stepHandle;
 
@@ -147,6 +164,16 @@ struct PhysicsScene::Impl {
     // Moves the colliders that now belong to another body (or to none) there.
     void ReattachAround(engine::Transform& root);
     Rigidbody* NearestBody(const Collider& c) const;
+    // Every object goes into and out of Bullet's world through these (see `revision`).
+    void Join(btCollisionObject& object, int layers);
+    void Join(btRigidBody& body, int layers);
+    void Leave(btCollisionObject& object);
+    void Leave(btRigidBody& body);
+    // The proxies of the objects on `mask`'s layers when there are at most FewObjects, else null.
+    const std::vector<btBroadphaseProxy*>* FewOnLayers(engine::LayerMask mask);
+    // Makes the proxies' layer groups (see LayerGroup) current when an object's layer was set
+    // since they were made; queries call it before they filter.
+    void KeepLayersCurrent();
     void Sync();
     void Dispatch();
     void DeliverTriggers(const std::vector<detail::TrackedPair>& pairs, int kind);

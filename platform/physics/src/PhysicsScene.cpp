@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "Internal.h"
+#include "SphereOverlap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/physics/CharacterController.h"
@@ -35,6 +36,18 @@ constexpr float QueryReach = 100000.0f;
 constexpr float TouchDistance = 0.005f;
 
 constexpr float MinHalfExtent = 0.0005f;
+
+// The layers an object stands for, as its broadphase proxy's filter group: a collider's own
+// layer, or those of a body's parts. Queries turn away objects on other layers by it alone.
+int LayerGroup(const Collider& c) {
+    return static_cast<int>(engine::LayerMask{1} << c.GetGameObject().Layer());
+}
+int LayerGroup(const BodyState& s) {
+    engine::LayerMask layers = 0;
+    for (const Collider* c : s.children)
+        layers |= engine::LayerMask{1} << c->GetGameObject().Layer();
+    return static_cast<int>(layers);
+}
 
 enum EventKind { Exit = 0, Enter = 1, Stay = 2 };
 
@@ -114,9 +127,11 @@ struct Filter {
         if (!engine::LayerTable::InMask(mask, c.GetGameObject().Layer())) return false;
         return triggers || !c.IsTrigger();
     }
-    // Whole-object test before any narrow test, on what the object's info holds (it runs for every
-    // broadphase candidate); a body's parts, and whether a hit was destroyed, are tested on hits.
+    // Whole-object test before any narrow test, on the layers its proxy carries (see LayerGroup)
+    // and what the object's info holds (it runs for every broadphase candidate); a body's parts,
+    // and whether a hit was destroyed, are tested on hits.
     bool AcceptsProxy(const btBroadphaseProxy* proxy) const {
+        if ((static_cast<engine::LayerMask>(proxy->m_collisionFilterGroup) & mask) == 0) return false;
         const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         if (object == ignore) return false;
         const auto* info = static_cast<const ObjectInfo*>(object->getUserPointer());
@@ -249,21 +264,68 @@ struct Sweep final : btCollisionWorld::ConvexResultCallback {
     Entry best{};
 };
 
-struct Overlap final : btCollisionWorld::ContactResultCallback {
-    Overlap(const Filter& f, const btCollisionObject* p, std::vector<Collider*>& out)
+// Gathers what a sphere overlaps from the broadphase's boxes: each candidate the filter takes
+// (for a body, each part it takes) is tested against the sphere as Bullet's contact test would
+// test it (SphereOverlap.h), parts of a body only where their boxes meet the sphere's as the
+// compound algorithm requires. Nothing is allocated but what `found` grows by.
+struct Overlap final : btBroadphaseAabbCallback {
+    Overlap(const Filter& f, const detail::SphereProbe& p, std::vector<Collider*>& out)
         : filter(f), probe(p), found(out) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.AcceptsProxy(proxy); }
-    btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* w0, int, int index0,
-                             const btCollisionObjectWrapper* w1, int, int index1) override {
-        const bool firstIsProbe = w0->getCollisionObject() == probe;
-        const btCollisionObject* other = firstIsProbe ? w1->getCollisionObject() : w0->getCollisionObject();
-        Collider* c = Resolve(other, firstIsProbe ? index1 : index0);
-        if (c != nullptr && filter.Accepts(*c) && std::find(found.begin(), found.end(), c) == found.end())
-            found.push_back(c);
-        return 0;
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (!filter.AcceptsProxy(proxy)) return true;
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        const auto* info = static_cast<const ObjectInfo*>(object->getUserPointer());
+        const btCollisionShape& shape = *object->getCollisionShape();
+        if (info->collider != nullptr) {
+            if (!info->collider->IsDestroyed() &&
+                detail::SphereTouches(probe, shape, object->getWorldTransform(), shape, true))
+                Add(info->collider);
+            return true;
+        }
+        // A body without solid parts has an empty shape: nothing to touch.
+        if (info->body == nullptr) return true;
+        const BodyState* body = StateAccess::Get(*info->body);
+        if (body != nullptr && body->compound && &shape == body->compound.get())
+            Parts(*body, object->getWorldTransform());
+        return true;
     }
+
+    void Parts(const BodyState& body, const btTransform& pose) {
+        btCompoundShape& compound = *body.compound;
+        const int count = std::min(compound.getNumChildShapes(), static_cast<int>(body.children.size()));
+        const btDbvt* tree = compound.getDynamicAabbTree();
+        bool inBodySpace = false;
+        btDbvtVolume local;
+        for (int i = 0; i < count; ++i) {
+            Collider* c = body.children[static_cast<std::size_t>(i)];
+            if (!filter.Accepts(*c)) continue;
+            const btCompoundShapeChild& part = compound.getChildList()[i];
+            if (tree != nullptr) {
+                // The compound algorithm first meets the sphere's box, taken into the body's
+                // space, with the parts' boxes there.
+                if (!inBodySpace) {
+                    btVector3 localMin, localMax;
+                    probe.shape.getAabb(pose.inverse() * probe.pose, localMin, localMax);
+                    local = btDbvtVolume::FromMM(localMin, localMax);
+                    inBodySpace = true;
+                }
+                if (part.m_node == nullptr || !Intersect(part.m_node->volume, local)) continue;
+            }
+            const btTransform partPose = pose * part.m_transform;
+            btVector3 partMin, partMax;
+            part.m_childShape->getAabb(partPose, partMin, partMax);
+            if (!TestAabbAgainstAabb2(partMin, partMax, probe.aabbMin, probe.aabbMax)) continue;
+            if (detail::SphereTouches(probe, *part.m_childShape, partPose, compound, false)) Add(c);
+        }
+    }
+
+    void Add(Collider* c) {
+        if (std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
+    }
+
     Filter filter;
-    const btCollisionObject* probe;
+    const detail::SphereProbe& probe;
     std::vector<Collider*>& found;
 };
 
@@ -319,7 +381,8 @@ glm::vec3 VelocityOf(const Collider& c) {
 // ---------------------------------------------------------------------------------------------
 // Impl
 
-PhysicsScene::Impl::Impl(engine::World& w) : world(w), pairFilter(std::make_unique<PairFilter>()) {
+PhysicsScene::Impl::Impl(engine::World& w)
+    : world(w), pairFilter(std::make_unique<PairFilter>()), layerChanges(w.LayerChanges()) {
     dynamics.getPairCache()->setOverlapFilterCallback(pairFilter.get());
     // We update the bounds of what we move ourselves; Bullet updates the bounds of active bodies.
     dynamics.setForceUpdateAllAabbs(false);
@@ -332,7 +395,7 @@ PhysicsScene::Impl::~Impl() {
         RemoveColliderNow(*c, false);
     for (Rigidbody* rb : bodies) {
         BodyState* s = StateAccess::Get(*rb);
-        if (s != nullptr && s->inWorld) dynamics.removeRigidBody(s->body.get());
+        if (s != nullptr && s->inWorld) Leave(*s->body);
     }
 }
 
@@ -341,6 +404,64 @@ btTransform PhysicsScene::Impl::OwnPose(const Collider& c, const ColliderState& 
     if (s.controller) return btTransform(btQuaternion::getIdentity(), ToBt(t.Position() + c.Center()));
     const glm::quat r = t.Rotation();
     return btTransform(ToBt(r), ToBt(t.Position() + r * (c.Center() * t.LossyScale())));
+}
+
+void PhysicsScene::Impl::Join(btCollisionObject& object, int layers) {
+    dynamics.addCollisionObject(&object, layers, btBroadphaseProxy::AllFilter);
+    ++revision;
+}
+void PhysicsScene::Impl::Join(btRigidBody& body, int layers) {
+    dynamics.addRigidBody(&body, layers, btBroadphaseProxy::AllFilter);
+    ++revision;
+}
+void PhysicsScene::Impl::Leave(btCollisionObject& object) {
+    dynamics.removeCollisionObject(&object);
+    ++revision;
+}
+void PhysicsScene::Impl::Leave(btRigidBody& body) {
+    dynamics.removeRigidBody(&body);
+    ++revision;
+}
+
+const std::vector<btBroadphaseProxy*>* PhysicsScene::Impl::FewOnLayers(engine::LayerMask mask) {
+    if (fewRevision != revision) {
+        fewOnLayers.clear();
+        fewRevision = revision;
+    }
+    for (const OnLayers& known : fewOnLayers)
+        if (known.mask == mask) return known.few ? &known.proxies : nullptr;
+    if (fewOnLayers.size() == MaxMasksKept) fewOnLayers.clear();
+    OnLayers& made = fewOnLayers.emplace_back();
+    made.mask = mask;
+    const auto take = [&](btCollisionObject& object) {
+        btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+        if (proxy == nullptr || (static_cast<engine::LayerMask>(proxy->m_collisionFilterGroup) & mask) == 0)
+            return;
+        if (made.proxies.size() < FewObjects)
+            made.proxies.push_back(proxy);
+        else
+            made.few = false;
+    };
+    for (Collider* c : ownObjects)
+        take(*StateAccess::Get(*c)->object);
+    for (Rigidbody* rb : bodies)
+        if (BodyState* s = StateAccess::Get(*rb); s != nullptr && s->inWorld) take(*s->body);
+    if (!made.few) made.proxies.clear();
+    return made.few ? &made.proxies : nullptr;
+}
+
+void PhysicsScene::Impl::KeepLayersCurrent() {
+    const std::uint64_t changes = world.LayerChanges();
+    if (changes == layerChanges) return;
+    layerChanges = changes;
+    ++revision;
+    for (Collider* c : ownObjects)
+        StateAccess::Get(*c)->object->getBroadphaseHandle()->m_collisionFilterGroup = LayerGroup(*c);
+    for (Rigidbody* rb : bodies) {
+        BodyState& s = *StateAccess::Get(*rb);
+        if (btBroadphaseProxy* proxy = s.body->getBroadphaseHandle())
+            proxy->m_collisionFilterGroup = LayerGroup(s);
+    }
 }
 
 Rigidbody* PhysicsScene::Impl::NearestBody(const Collider& c) const {
@@ -389,7 +510,7 @@ void PhysicsScene::Impl::AddColliderNow(Collider& c) {
     const btTransform pose = OwnPose(c, s);
     s.object->setWorldTransform(pose);
     s.object->setInterpolationWorldTransform(pose);
-    dynamics.addCollisionObject(s.object.get(), btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+    Join(*s.object, LayerGroup(c));
     s.ownIndex = ownObjects.size();
     ownObjects.push_back(&c);
 }
@@ -399,7 +520,7 @@ void PhysicsScene::Impl::RemoveColliderNow(Collider& c, bool events) {
     if (!owned) return;
     ColliderState& s = *owned;
     if (s.object) {
-        dynamics.removeCollisionObject(s.object.get());
+        Leave(*s.object);
         Collider* last = ownObjects.back();
         ownObjects[s.ownIndex] = last;
         if (last != &c) StateAccess::Get(*last)->ownIndex = s.ownIndex;
@@ -442,7 +563,7 @@ void PhysicsScene::Impl::ForgetBody(Rigidbody& rb, BodyState& s) {
 
 void PhysicsScene::Impl::RebuildBody(Rigidbody& rb, BodyState& s) {
     btRigidBody& body = *s.body;
-    if (s.inWorld) dynamics.removeRigidBody(&body);
+    if (s.inWorld) Leave(body);
     s.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(s.children.size()));
     const engine::Transform& bt = rb.GetTransform();
     const btTransform bodyPose(ToBt(bt.Rotation()), ToBt(bt.Position()));
@@ -483,7 +604,7 @@ void PhysicsScene::Impl::RebuildBody(Rigidbody& rb, BodyState& s) {
                                     HasConstraint(k, RigidbodyConstraints::FreezeRotationY) ? 0.0f : 1.0f,
                                     HasConstraint(k, RigidbodyConstraints::FreezeRotationZ) ? 0.0f : 1.0f));
     body.updateInertiaTensor();
-    dynamics.addRigidBody(&body, btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+    Join(body, LayerGroup(s));
     s.inWorld = true;
 }
 
@@ -515,10 +636,9 @@ void PhysicsScene::Impl::Sync() {
                 s.scale = scale;
                 // The old shape lives until Bullet has let go of the object.
                 std::unique_ptr<btCollisionShape> old = std::exchange(s.shape, MakeShape(c.Shape(), scale));
-                dynamics.removeCollisionObject(s.object.get());
+                Leave(*s.object);
                 s.object->setCollisionShape(s.shape.get());
-                dynamics.addCollisionObject(s.object.get(), btBroadphaseProxy::AllFilter,
-                                            btBroadphaseProxy::AllFilter);
+                Join(*s.object, LayerGroup(c));
                 s.position = p + glm::vec3(1.0f);  // forces the pose below
             }
         }
@@ -779,7 +899,8 @@ void PhysicsScene::Simulate(float dt) {
 }
 
 namespace {
-Filter MakeFilter(const PhysicsScene::Impl& m, engine::LayerMask mask, QueryTriggerInteraction q) {
+Filter MakeFilter(PhysicsScene::Impl& m, engine::LayerMask mask, QueryTriggerInteraction q) {
+    m.KeepLayersCurrent();
     const bool triggers = q == QueryTriggerInteraction::Collide ||
                           (q == QueryTriggerInteraction::UseGlobal && m.queriesHitTriggers);
     return Filter{mask, triggers};
@@ -907,12 +1028,18 @@ namespace {
 void Overlaps(PhysicsScene::Impl& m, const glm::vec3& position, float radius, const Filter& filter,
               std::vector<Collider*>& found) {
     if (!detail::IsFinite(position) || !ValidRadius(radius)) return;
-    btSphereShape sphere(radius);
-    btCollisionObject probe;
-    probe.setCollisionShape(&sphere);
-    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(position)));
-    Overlap cb(filter, &probe, found);
-    m.dynamics.contactTest(&probe, cb);
+    const bool relative = (m.dispatcher.getDispatcherFlags() &
+                           btCollisionDispatcher::CD_USE_RELATIVE_CONTACT_BREAKING_THRESHOLD) != 0;
+    const detail::SphereProbe probe(ToBt(position), radius, relative);
+    Overlap cb(filter, probe, found);
+    if (const std::vector<btBroadphaseProxy*>* few = m.FewOnLayers(filter.mask)) {
+        // The same test the broadphase's walk makes at its leaves, on the few there are.
+        const btDbvtVolume bounds = btDbvtVolume::FromMM(probe.aabbMin, probe.aabbMax);
+        for (btBroadphaseProxy* proxy : *few)
+            if (Intersect(static_cast<const btDbvtProxy*>(proxy)->leaf->volume, bounds)) cb.process(proxy);
+    } else {
+        m.broadphase.aabbTest(probe.aabbMin, probe.aabbMax, cb);
+    }
     std::sort(found.begin(), found.end(),
               [](const Collider* a, const Collider* b) { return a->GetInstanceID() < b->GetInstanceID(); });
 }
@@ -982,13 +1109,12 @@ void PhysicsScene::RefreshCollider(Collider& collider) {
     // The old shape lives until Bullet has let go of it.
     std::unique_ptr<btCollisionShape> old = std::exchange(s->shape, MakeShape(collider.Shape(), s->scale));
     if (s->object) {
-        _impl->dynamics.removeCollisionObject(s->object.get());
+        _impl->Leave(*s->object);
         s->object->setCollisionShape(s->shape.get());
         const btTransform pose = _impl->OwnPose(collider, *s);
         s->object->setWorldTransform(pose);
         s->object->setInterpolationWorldTransform(pose);
-        _impl->dynamics.addCollisionObject(s->object.get(), btBroadphaseProxy::AllFilter,
-                                           btBroadphaseProxy::AllFilter);
+        _impl->Join(*s->object, LayerGroup(collider));
     } else if (s->attached != nullptr) {
         _impl->RebuildBody(*s->attached, *StateAccess::Get(*s->attached));
     }
@@ -1024,7 +1150,7 @@ void PhysicsScene::RemoveBody(Rigidbody& rb) {
     if (!owned) return;
     StateAccess::StoredVelocity(rb) = ToGlm(owned->body->getLinearVelocity());
     StateAccess::StoredAngularVelocity(rb) = ToGlm(owned->body->getAngularVelocity());
-    if (owned->inWorld) _impl->dynamics.removeRigidBody(owned->body.get());
+    if (owned->inWorld) _impl->Leave(*owned->body);
     auto& bodies = _impl->bodies;
     bodies.erase(std::remove(bodies.begin(), bodies.end(), &rb), bodies.end());
     // Its colliders now belong to a body further up, or are static; those of a destroyed object

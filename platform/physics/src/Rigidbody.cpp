@@ -20,7 +20,7 @@ Rigidbody::~Rigidbody() {
     if (!_state || _state->scene == nullptr) return;
     PhysicsScene::Impl& m = _state->scene->Internals();
     m.ForgetBody(*this, *_state);
-    if (_state->inWorld) m.dynamics.removeRigidBody(_state->body.get());
+    if (_state->inWorld) m.Leave(*_state->body);
     m.bodies.erase(std::remove(m.bodies.begin(), m.bodies.end(), this), m.bodies.end());
 }
 

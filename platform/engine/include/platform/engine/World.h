@@ -113,6 +113,9 @@ public:
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
 
     std::size_t ObjectCount() const { return _objects.size(); }
+    // How many times an object's layer has been set in this world: a cache of layers is current
+    // while the count is the one it was filled at.
+    std::uint64_t LayerChanges() const { return _layerChanges; }
 
     // ---- module state
     // The world's one instance of a platform module's state (the physics scene, the navigation
@@ -265,6 +268,7 @@ private:
     loop::PhaseHandle _lateHandle;
     loop::PhaseHandle _endHandle;
     std::uint64_t _errorObserver = 0;  // writes every error the loop reports to this world's log
+    std::uint64_t _layerChanges = 0;
 };
 
 template <typename T>

@@ -94,7 +94,15 @@ public:
                  float maxDistance = Infinity, engine::LayerMask layerMask = DefaultRaycastLayers,
                  QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) const;
 
-    // ---- overlaps (touching counts)
+    // ---- overlaps
+    //
+    // What the sphere touches, counted as Bullet's contact test of the sphere counts it: touching
+    // counts, and a collider whose broadphase box meets the sphere's (what has moved is in the
+    // broadphase with a 2 cm margin round its bounds) may count a little beyond touch: a capsule or
+    // box within the pair's contact breaking threshold (2% of the smaller shape's bounding radius),
+    // a box as far as Bullet's distance query still reports it; spheres count only up to touch.
+    // Cost: the broadphase's candidates (on layers that hold few colliders, their boxes one by one)
+    // and a shape test for each one the filter takes; nothing is allocated but the result.
     bool CheckSphere(const glm::vec3& position, float radius,
                      engine::LayerMask layerMask = DefaultRaycastLayers,
                      QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) const;
