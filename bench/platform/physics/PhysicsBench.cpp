@@ -316,11 +316,13 @@ std::vector<Thing> BusyLevel() {
                             0.0f,
                             {Part{0, glm::vec3(0), {0.5f, 0.5f, 0.5f}, PickUps}},
                             Thing::Body});
-    for (int i = 0; i < 200; ++i)
-        out.push_back(Thing{{static_cast<float>(i % 20) - 10.0f, 8.0f + static_cast<float>(i / 20), 0.5f},
+    for (int i = 0; i < 200; ++i) {
+        const int row = i / 20;
+        out.push_back(Thing{{static_cast<float>(i % 20) - 10.0f, 8.0f + static_cast<float>(row), 0.5f},
                             0.0f,
                             {Part{1, glm::vec3(0), {0.05f, 0, 0}, Projectile}},
                             Thing::Body});
+    }
     return out;
 }
 
