@@ -18,7 +18,9 @@ namespace backend = platform::backend;
 int main(int argc, char** argv) {
     CLI::App app{
         "corvel-backend: the game's backend service (accounts, title and player data, catalogue, inventory,\n"
-        "virtual currency, leaderboards) on one SQLite file, served over HTTP with JSON on 127.0.0.1.\n\n"
+        "virtual currency, leaderboards) on one SQLite file (--data), or on a PostgreSQL database that "
+        "several\n"
+        "of these processes share (--database), served over HTTP with JSON on 127.0.0.1.\n\n"
         "The server-side item operations need the title's server secret, which has no built-in value:\n"
         "set the environment variable CORVEL_BACKEND_SECRET, or pass --secret-file with a file that only\n"
         "its owner may read (chmod 600). At least 16 characters. The secret is never logged, and the\n"
@@ -27,12 +29,22 @@ int main(int argc, char** argv) {
         "Prints \"listening on 127.0.0.1:PORT\" once it accepts connections; stops on SIGINT or SIGTERM.\n"
         "Log lines go to standard error."};
     std::string dataFolder;
+    std::string databaseUrl;
     std::string contentFolder = CORVEL_BACKEND_CONTENT_DIR;
     std::string secretFile;
     int port = 47400;
     int threads = backend::HttpServerOptions{}.Threads;
     std::size_t maxConnections = backend::HttpServerOptions{}.MaxConnections;
-    app.add_option("--data", dataFolder, "Data folder; holds backend.db (created when missing)")->required();
+    auto* data = app.add_option("--data", dataFolder, "Data folder; holds backend.db (created when missing)");
+    auto* database = app.add_option(
+        "--database", databaseUrl,
+        "PostgreSQL database instead of --data, as postgresql://USER@HOST/NAME (libpq's URL form); any\n"
+        "number of processes may serve one database. A password in the URL is masked in every log line");
+    data->excludes(database);
+    database->excludes(data);
+    app.callback([&] {
+        if (dataFolder.empty() && databaseUrl.empty()) throw CLI::RequiredError("--data or --database");
+    });
     app.add_option("--content", contentFolder, "Seed content, read on the first start only")
         ->capture_default_str();
     app.add_option("--port", port, "Port on 127.0.0.1; 0 picks a free one")
@@ -67,6 +79,7 @@ int main(int argc, char** argv) {
     try {
         backend::ServiceOptions options;
         options.DataFolder = dataFolder;
+        options.DatabaseUrl = databaseUrl;
         options.ContentFolder = contentFolder;
         options.Secret = secretFile.empty() ? backend::ServerSecret::FromEnvironment()
                                             : backend::ServerSecret::FromFile(secretFile);
@@ -84,7 +97,7 @@ int main(int argc, char** argv) {
         const int boundPort = server.Start();
         std::printf("listening on 127.0.0.1:%d\n", boundPort);
         std::fflush(stdout);
-        spdlog::info("backend: serving {} on 127.0.0.1:{}", service.DatabasePath().string(), boundPort);
+        spdlog::info("backend: serving {} on 127.0.0.1:{}", service.DatabaseName(), boundPort);
         spdlog::info("backend: at most {} connections at once (open-file limit {})", server.ConnectionCap(),
                      openFiles);
 

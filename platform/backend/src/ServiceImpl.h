@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "Common.h"
-#include "Sqlite.h"
+#include "Storage.h"
 #include "platform/backend/Service.h"
 
 namespace platform::backend {
@@ -70,6 +70,8 @@ struct Service::Impl {
     static constexpr std::size_t MaxGroup = 256;
     // The longest the writer waits for more writes before it starts the next transaction.
     static constexpr std::chrono::microseconds MaxLinger{2000};
+    // Times a request is carried out when other writers of the database keep coming between.
+    static constexpr int MaxAttempts = 16;
 
     explicit Impl(ServiceOptions options);
     ~Impl();
@@ -82,7 +84,8 @@ struct Service::Impl {
     // ---- carrying requests out (Service.cpp)
     // The operation of a request, its credentials checked; `player` is the player it acts for.
     detail::Json Apply(const Pending& pending, std::string& player);
-    // In a transaction of its own; `mutex` held.
+    // In a transaction of its own, carried out again (a bounded number of times) while another
+    // writer of the database comes between; `mutex` held.
     Outcome CarryAlone(const Pending& pending);
     // In one transaction, each in a savepoint; takes `mutex`. False when the group could not be
     // committed as one and each request was carried out alone instead.
