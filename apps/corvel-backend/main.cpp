@@ -52,17 +52,22 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0, 65535));
     app.add_option("--secret-file", secretFile,
                    "File holding the server secret (mode 600); else CORVEL_BACKEND_SECRET");
-    app.add_option("--threads", threads,
-                   "Threads that carry out requests. Requests are carried out one at a time, so 1 serves\n"
-                   "best; any number of connections may be open, and those that idle or trickle hold none")
-        ->capture_default_str()
-        ->check(CLI::Range(1, 64));
+    auto* threadsOption =
+        app.add_option(
+               "--threads", threads,
+               "Threads that carry out requests. On SQLite requests are carried out one at a time, so\n"
+               "1 serves best; on PostgreSQL (default 4) each thread reads on a connection of its own.\n"
+               "Any number of connections may be open, and those that idle or trickle hold none")
+            ->capture_default_str()
+            ->check(CLI::Range(1, 64));
     app.add_option("--max-connections", maxConnections,
                    "Connections open at once; one more is answered 503 and closed at once. Never more than\n"
                    "the open-file limit (raised to the hard limit at start) allows")
         ->capture_default_str()
         ->check(CLI::Range(std::size_t{1}, std::size_t{1} << 20));
     CLI11_PARSE(app, argc, argv);
+    constexpr int PostgresThreads = 4;
+    if (!databaseUrl.empty() && threadsOption->count() == 0) threads = PostgresThreads;
 
     auto logger = spdlog::stderr_color_mt("backend");
     spdlog::set_default_logger(logger);
@@ -80,6 +85,7 @@ int main(int argc, char** argv) {
         backend::ServiceOptions options;
         options.DataFolder = dataFolder;
         options.DatabaseUrl = databaseUrl;
+        options.ReadConnections = static_cast<std::size_t>(threads);
         options.ContentFolder = contentFolder;
         options.Secret = secretFile.empty() ? backend::ServerSecret::FromEnvironment()
                                             : backend::ServerSecret::FromFile(secretFile);

@@ -114,7 +114,7 @@ std::string MaskedDatabaseUrl(const std::string& url) {
     return out;
 }
 
-PostgresStatement::PostgresStatement(PostgresDatabase& db, std::string sql)
+PostgresStatement::PostgresStatement(PostgresDatabase& db, const std::string& sql)
     : _db(db), _sql(ServerParameters(sql)) {}
 
 PostgresStatement::~PostgresStatement() {

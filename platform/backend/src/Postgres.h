@@ -29,7 +29,7 @@ bool IsPostgresUrl(std::string_view url);
 
 class PostgresStatement final : public Statement {
 public:
-    PostgresStatement(PostgresDatabase& db, std::string sql);
+    PostgresStatement(PostgresDatabase& db, const std::string& sql);
     ~PostgresStatement() override;
     PostgresStatement(const PostgresStatement&) = delete;
     PostgresStatement& operator=(const PostgresStatement&) = delete;

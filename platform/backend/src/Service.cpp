@@ -65,7 +65,11 @@ Service::Impl::Impl(ServiceOptions opts) : options(std::move(opts)) {
                 throw ServiceStartError("the database URL " + name +
                                         " is not one the service knows: it takes postgresql://");
             }
-            db = std::make_unique<detail::PostgresDatabase>(options.DatabaseUrl);
+            connection = std::make_unique<detail::PostgresDatabase>(options.DatabaseUrl);
+            for (std::size_t r = 0; r < options.ReadConnections; ++r) {
+                readers.push_back(std::make_unique<Reader>());
+                readers.back()->connection = std::make_unique<detail::PostgresDatabase>(options.DatabaseUrl);
+            }
         } else {
             std::error_code ec;
             std::filesystem::create_directories(options.DataFolder, ec);
@@ -77,8 +81,9 @@ Service::Impl::Impl(ServiceOptions opts) : options(std::move(opts)) {
             name = file.string();
             auto sqlite = std::make_unique<detail::SqliteDatabase>(file);
             sqlite->Setup();
-            db = std::move(sqlite);
+            connection = std::move(sqlite);
         }
+        const UseConnection use(*connection);
         // The version is read again under the schema lock, and the schema made in the same
         // transaction: a second service opening the same new database at the same moment waits here,
         // then finds the schema made instead of making it twice.
@@ -261,9 +266,22 @@ Service::Impl::Outcome Service::Impl::CarryAlone(const Pending& pending) {
     }
 }
 
+Service::Impl::Outcome Service::Impl::CarryRead(const Pending& pending) {
+    if (readers.empty()) {
+        std::lock_guard lock(mutex);
+        const UseConnection use(*connection);
+        return CarryAlone(pending);
+    }
+    auto& reader = *readers[nextReader.fetch_add(1, std::memory_order_relaxed) % readers.size()];
+    std::lock_guard lock(reader.mutex);
+    const UseConnection use(*reader.connection);
+    return CarryAlone(pending);
+}
+
 bool Service::Impl::CarryGroup(const std::vector<Pending>& group, std::vector<Outcome>& outcomes) {
     outcomes.assign(group.size(), Outcome{});
     std::lock_guard lock(mutex);
+    const UseConnection use(*connection);
     if (group.size() == 1) {
         outcomes[0] = CarryAlone(group[0]);
         return true;
@@ -395,12 +413,7 @@ void Service::Impl::Submit(WireRequest request, Done done) {
     } catch (...) {
         return Finish(pending, FailureOutcome());
     }
-    Outcome outcome;
-    {
-        std::lock_guard lock(mutex);
-        outcome = CarryAlone(pending);
-    }
-    Finish(pending, std::move(outcome));
+    Finish(pending, CarryRead(pending));
 }
 
 void Service::Impl::WriteLoop() {
@@ -481,7 +494,7 @@ std::filesystem::path Service::DatabasePath() const {
 }
 
 const std::string& Service::DatabaseName() const {
-    return _impl->db->Name();
+    return _impl->connection->Name();
 }
 
 }  // namespace platform::backend

@@ -39,7 +39,7 @@ public:
     // A new, empty database; its name.
     std::string NewDatabase() {
         std::lock_guard lock(_mutex);
-        const std::string name = "corvel_" + std::to_string(::getpid()) + "_" + std::to_string(++_databases);
+        std::string name = "corvel_" + std::to_string(::getpid()) + "_" + std::to_string(++_databases);
         if (Run(Client("createdb") + " " + name) != 0) {
             throw std::runtime_error("the test PostgreSQL server in " + _socketDir + " made no database " +
                                      name + "; is it running?");

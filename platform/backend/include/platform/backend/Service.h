@@ -27,6 +27,9 @@ struct ServiceOptions {
     // DataFolder, and any number of services may share the database. Empty: SQLite in DataFolder.
     // Only the URL with its password masked reaches the log and the errors.
     std::string DatabaseUrl;
+    // On PostgreSQL, the connections that carry reads out, beside the writer's and each other; as
+    // many as the threads that may call at once serve best. SQLite reads on its one connection.
+    std::size_t ReadConnections = 4;
     std::filesystem::path ContentFolder;                  // seed files; read on the first start only
     std::optional<ServerSecret> Secret;                   // absent: the server-side operations are refused
     std::shared_ptr<IAuthCodeVerifier> AuthCodeVerifier;  // absent: game-services logins are refused
@@ -77,8 +80,9 @@ public:
 
     // Carries out one request. Thread-safe; never throws.
     //
-    // Handle may be called from any number of threads at once; requests are carried out
-    // one at a time against the one connection. Handle never throws: every failure is an answer.
+    // Handle may be called from any number of threads at once; on SQLite requests are carried out
+    // one at a time against the one connection, on PostgreSQL reads on ReadConnections beside it. Handle
+    // never throws: every failure is an answer.
     WireResponse Handle(const WireRequest& request);
 
     // Handle without waiting for a write: `done` receives the answer exactly once, on this thread
