@@ -316,6 +316,10 @@ void PostgresDatabase::ReleaseSavepoint() {
     Exec("RELEASE SAVEPOINT request");
 }
 
+void PostgresDatabase::ReleaseAndSavepoint() {
+    Exec("RELEASE SAVEPOINT request; SAVEPOINT request");
+}
+
 void PostgresDatabase::RollbackToSavepoint() {
     Exec("ROLLBACK TO SAVEPOINT request");
 }

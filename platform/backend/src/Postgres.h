@@ -84,6 +84,7 @@ public:
     void Savepoint() override;
     void ReleaseSavepoint() override;
     void RollbackToSavepoint() override;
+    void ReleaseAndSavepoint() override;
     std::int64_t SchemaVersion() override;
     void SetSchemaVersion(std::int64_t version) override;
     const char* Migration(int to) const override;

@@ -272,7 +272,16 @@ Service::Impl::Outcome Service::Impl::CarryRead(const Pending& pending) {
         const UseConnection use(*connection);
         return CarryAlone(pending);
     }
-    auto& reader = *readers[nextReader.fetch_add(1, std::memory_order_relaxed) % readers.size()];
+    // A free reader if there is one, starting from a different one each time; else wait for one.
+    const std::size_t first = nextReader.fetch_add(1, std::memory_order_relaxed);
+    for (std::size_t k = 0; k < readers.size(); ++k) {
+        auto& reader = *readers[(first + k) % readers.size()];
+        std::unique_lock lock(reader.mutex, std::try_to_lock);
+        if (!lock.owns_lock()) continue;
+        const UseConnection use(*reader.connection);
+        return CarryAlone(pending);
+    }
+    auto& reader = *readers[first % readers.size()];
     std::lock_guard lock(reader.mutex);
     const UseConnection use(*reader.connection);
     return CarryAlone(pending);
@@ -288,14 +297,13 @@ bool Service::Impl::CarryGroup(const std::vector<Pending>& group, std::vector<Ou
     }
     try {
         detail::Transaction tx(*db);
+        db->Savepoint();
         for (std::size_t i = 0; i < group.size(); ++i) {
-            db->Savepoint();
             std::string player;
             try {
                 outcomes[i].data = Apply(group[i], player);
                 outcomes[i].player = player;
                 db->ResetAll();
-                db->ReleaseSavepoint();
             } catch (const detail::StorageError& e) {
                 // Another writer came between: the whole transaction has to go.
                 if (e.Retryable()) throw;
@@ -304,7 +312,6 @@ bool Service::Impl::CarryGroup(const std::vector<Pending>& group, std::vector<Ou
                 outcomes[i].player = std::move(player);
                 if (!db->InTransaction()) throw;
                 db->RollbackToSavepoint();
-                db->ReleaseSavepoint();
             } catch (...) {
                 db->ResetAll();
                 outcomes[i] = FailureOutcome();
@@ -312,6 +319,11 @@ bool Service::Impl::CarryGroup(const std::vector<Pending>& group, std::vector<Ou
                 // Some failures end the whole transaction: then nothing of the group stands.
                 if (!db->InTransaction()) throw;
                 db->RollbackToSavepoint();
+            }
+            // The next write gets a savepoint of its own.
+            if (i + 1 < group.size()) {
+                db->ReleaseAndSavepoint();
+            } else {
                 db->ReleaseSavepoint();
             }
         }

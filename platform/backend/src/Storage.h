@@ -92,6 +92,11 @@ public:
     virtual void Savepoint() = 0;
     virtual void ReleaseSavepoint() = 0;
     virtual void RollbackToSavepoint() = 0;
+    // ReleaseSavepoint then Savepoint, in one exchange with the server where the engine has one.
+    virtual void ReleaseAndSavepoint() {
+        ReleaseSavepoint();
+        Savepoint();
+    }
 
     // The schema's version, read inside the schema transaction; 0 for an empty database.
     virtual std::int64_t SchemaVersion() = 0;
