@@ -23,10 +23,10 @@ set(CORVEL_THREADED_TESTS
     corvel_data_access_tests corvel_server_services_tests platform_animation_tests platform_audio_tests
     platform_localization_tests corvel_app_tests corvel_installers_tests)
 
-# corvel_add_test(<name> SOURCES <files...> LIBS <targets...>)
+# corvel_add_test(<name> SOURCES <files...> LIBS <targets...> [PROPERTIES <ctest properties...>])
 # One GoogleTest executable; each TEST becomes its own ctest entry with a timeout.
 function(corvel_add_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;PROPERTIES" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} corvel_test_common GTest::gmock GTest::gtest_main)
   set(labels unit)
@@ -34,7 +34,7 @@ function(corvel_add_test name)
     set(labels threads)
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       PROPERTIES TIMEOUT 300 LABELS ${labels})
+                       PROPERTIES TIMEOUT 300 LABELS ${labels} ${T_PROPERTIES})
 endfunction()
 
 # corvel_add_bench(<name> SOURCES <files...> LIBS <targets...>)

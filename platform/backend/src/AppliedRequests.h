@@ -10,7 +10,7 @@
 #include <string>
 
 #include "Common.h"
-#include "Sqlite.h"
+#include "Storage.h"
 
 namespace platform::backend::detail {
 

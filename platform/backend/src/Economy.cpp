@@ -82,7 +82,7 @@ std::int64_t Service::Impl::BalanceOf(const std::string& playerId, const std::st
         known.Bind(1, code);
         if (!known.Step()) Refuse(ErrorCode::UnknownCurrency, "no such virtual currency");
     }
-    db->Prepare("INSERT OR IGNORE INTO balances(player_id, code, balance) VALUES (?1, ?2, 0)")
+    db->Prepare("INSERT INTO balances(player_id, code, balance) VALUES (?1, ?2, 0) ON CONFLICT DO NOTHING")
         .Bind(1, playerId)
         .Bind(2, code)
         .Run();

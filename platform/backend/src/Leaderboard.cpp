@@ -62,9 +62,7 @@ Json Service::Impl::UpdateStatistic(Call& call) {
     const auto statistic = detail::RequireString(call.Body, "StatisticName", detail::limits::StatisticName);
     const auto value = detail::RequireInteger(call.Body, "Value", std::numeric_limits<std::int32_t>::min(),
                                               std::numeric_limits<std::int32_t>::max());
-    db->Prepare("INSERT OR IGNORE INTO counters(name, value) VALUES ('statistics', 0)").Run();
-    db->Prepare("UPDATE counters SET value = value + 1 WHERE name = 'statistics'").Run();
-    const auto seq = db->ScalarInt("SELECT value FROM counters WHERE name = 'statistics'");
+    const auto seq = db->NextCounter("statistics");
     // The latest value replaces the player's previous one.
     db->Prepare(
           "INSERT INTO statistics(player_id, name, value, seq) VALUES (?1, ?2, ?3, ?4) "

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "Sqlite.h"
+#include "Storage.h"
 
 namespace platform::backend::detail {
 

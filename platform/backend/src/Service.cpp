@@ -7,8 +7,11 @@
 #include <future>
 #include <iterator>
 
+#include "Postgres.h"
+#include "Schema.h"
 #include "Seed.h"
 #include "ServiceImpl.h"
+#include "Sqlite.h"
 #include "platform/backend/Operations.h"
 
 namespace platform::backend {
@@ -19,54 +22,7 @@ using detail::Refuse;
 
 namespace {
 
-// Each entry takes the schema from the version before it to its own number (index + 1).
-const char* const Migrations[] = {
-    // 1: the first schema
-    R"sql(
-CREATE TABLE meta(key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;
-CREATE TABLE counters(name TEXT PRIMARY KEY, value INTEGER NOT NULL) WITHOUT ROWID;
-CREATE TABLE players(id TEXT PRIMARY KEY, created_at TEXT NOT NULL, display_name TEXT) WITHOUT ROWID;
-CREATE TABLE logins(
-    kind TEXT NOT NULL, external_id TEXT NOT NULL, player_id TEXT NOT NULL REFERENCES players(id),
-    PRIMARY KEY(kind, external_id)) WITHOUT ROWID;
-CREATE TABLE sessions(
-    seq INTEGER PRIMARY KEY AUTOINCREMENT, ticket_hash TEXT NOT NULL UNIQUE,
-    player_id TEXT NOT NULL REFERENCES players(id), created_at TEXT NOT NULL);
-CREATE INDEX sessions_by_player ON sessions(player_id, seq);
-CREATE TABLE title_data(key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;
-CREATE TABLE player_data(
-    player_id TEXT NOT NULL REFERENCES players(id), key TEXT NOT NULL, value TEXT NOT NULL,
-    permission TEXT NOT NULL, updated_at TEXT NOT NULL, PRIMARY KEY(player_id, key)) WITHOUT ROWID;
-CREATE TABLE currencies(
-    code TEXT PRIMARY KEY, name TEXT NOT NULL,
-    initial_balance INTEGER NOT NULL CHECK(initial_balance BETWEEN 0 AND 2147483647)) WITHOUT ROWID;
-CREATE TABLE balances(
-    player_id TEXT NOT NULL REFERENCES players(id), code TEXT NOT NULL REFERENCES currencies(code),
-    balance INTEGER NOT NULL CHECK(balance BETWEEN 0 AND 2147483647),
-    PRIMARY KEY(player_id, code)) WITHOUT ROWID;
-CREATE TABLE catalogs(name TEXT PRIMARY KEY) WITHOUT ROWID;
-CREATE TABLE catalog_items(
-    catalog TEXT NOT NULL REFERENCES catalogs(name), item_id TEXT NOT NULL, position INTEGER NOT NULL,
-    display_name TEXT NOT NULL, custom_data TEXT NOT NULL, PRIMARY KEY(catalog, item_id)) WITHOUT ROWID;
-CREATE TABLE inventory(
-    seq INTEGER PRIMARY KEY AUTOINCREMENT, instance_id TEXT NOT NULL UNIQUE,
-    player_id TEXT NOT NULL REFERENCES players(id), catalog TEXT NOT NULL, item_id TEXT NOT NULL,
-    annotation TEXT NOT NULL, custom_data TEXT NOT NULL, granted_at TEXT NOT NULL);
-CREATE INDEX inventory_by_player ON inventory(player_id, seq);
-CREATE TABLE statistics(
-    player_id TEXT NOT NULL REFERENCES players(id), name TEXT NOT NULL, value INTEGER NOT NULL,
-    seq INTEGER NOT NULL, PRIMARY KEY(player_id, name)) WITHOUT ROWID;
-CREATE INDEX statistics_rank ON statistics(name, value DESC, seq);
-)sql",
-    // 2: the answers of changes made with a request id, so that a repeat is not applied again
-    R"sql(
-CREATE TABLE applied_requests(
-    player_id TEXT NOT NULL, request_id TEXT NOT NULL, operation TEXT NOT NULL, answer TEXT NOT NULL,
-    applied_at TEXT NOT NULL, PRIMARY KEY(player_id, request_id)) WITHOUT ROWID;
-)sql",
-};
-constexpr int MigrationCount = static_cast<int>(sizeof Migrations / sizeof Migrations[0]);
-static_assert(MigrationCount == Service::SchemaVersion, "every schema version needs its migration");
+static_assert(Service::SchemaVersion == 2, "every schema version needs its migration for each engine");
 
 std::string ErrorBody(ErrorCode code, const std::string& message) {
     Json body = {
@@ -99,47 +55,42 @@ void DefaultLog(LogLevel level, const std::string& line) {
 
 Service::Impl::Impl(ServiceOptions opts) : options(std::move(opts)) {
     if (!options.Log) options.Log = DefaultLog;
-    std::error_code ec;
-    std::filesystem::create_directories(options.DataFolder, ec);
-    if (ec) {
-        throw ServiceStartError("cannot create the data folder " + options.DataFolder.string() + ": " +
-                                ec.message());
-    }
-    const auto file = options.DataFolder / DatabaseFileName;
+    if (detail::MigrationCount() != SchemaVersion)
+        throw ServiceStartError("the service has no migration for every schema version");
+    std::string name;
     try {
-        db = std::make_unique<detail::Database>(file);
-        constexpr int BusyTimeoutMs = 5000;
-        db->Exec("PRAGMA busy_timeout = " + std::to_string(BusyTimeoutMs));
-        // Reading the schema version is the first real read: a file that is not a database fails here.
-        db->ScalarInt("PRAGMA user_version");
-        // Another service making the same new file at this moment holds it.
-        db->ExecWaitingWhileBusy("PRAGMA journal_mode = WAL", BusyTimeoutMs);
-        db->Exec("PRAGMA synchronous = FULL");
-        db->Exec("PRAGMA foreign_keys = ON");
-        if (db->ReadOnly()) {
-            throw ServiceStartError("the database " + file.string() +
-                                    " is read-only: the service needs to write it");
-        }
-        {
-            // Damaged pages past the first still open and answer the first reads; they are found here,
-            // at the start, and not by some player's request halfway through a run.
-            auto& check = db->Prepare("PRAGMA quick_check(1)");
-            std::string verdict = check.Step() ? check.ColumnText(0) : "no answer to the check";
-            db->ResetAll();
-            if (verdict != "ok") {
-                // The check's findings come as lines; the error is one.
-                for (auto& c : verdict)
-                    if (c == '\n' || c == '\r') c = ' ';
-                throw ServiceStartError("the database " + file.string() + " is damaged (" + verdict + ")");
+        if (!options.DatabaseUrl.empty()) {
+            name = detail::MaskedDatabaseUrl(options.DatabaseUrl);
+            if (!detail::IsPostgresUrl(options.DatabaseUrl)) {
+                throw ServiceStartError("the database URL " + name +
+                                        " is not one the service knows: it takes postgresql://");
             }
+            connection = std::make_unique<detail::PostgresDatabase>(options.DatabaseUrl);
+            for (std::size_t r = 0; r < options.ReadConnections; ++r) {
+                readers.push_back(std::make_unique<Reader>());
+                readers.back()->connection = std::make_unique<detail::PostgresDatabase>(options.DatabaseUrl);
+            }
+        } else {
+            std::error_code ec;
+            std::filesystem::create_directories(options.DataFolder, ec);
+            if (ec) {
+                throw ServiceStartError("cannot create the data folder " + options.DataFolder.string() +
+                                        ": " + ec.message());
+            }
+            const auto file = options.DataFolder / DatabaseFileName;
+            name = file.string();
+            auto sqlite = std::make_unique<detail::SqliteDatabase>(file);
+            sqlite->Setup();
+            connection = std::move(sqlite);
         }
-        // The version is read again under the write lock, and the schema made in the same
-        // transaction: a second service opening the same new file at the same moment waits here, then
-        // finds the schema made instead of making it twice.
-        detail::Transaction tx(*db);
-        const auto version = db->ScalarInt("PRAGMA user_version");
+        const UseConnection use(*connection);
+        // The version is read again under the schema lock, and the schema made in the same
+        // transaction: a second service opening the same new database at the same moment waits here,
+        // then finds the schema made instead of making it twice.
+        detail::Transaction tx(*db, detail::Transaction::Kind::Schema);
+        const auto version = db->SchemaVersion();
         if (version > SchemaVersion) {
-            throw ServiceStartError("the database " + file.string() + " has schema version " +
+            throw ServiceStartError("the database " + name + " has schema version " +
                                     std::to_string(version) + ", newer than this service's " +
                                     std::to_string(SchemaVersion));
         }
@@ -148,24 +99,26 @@ Service::Impl::Impl(ServiceOptions opts) : options(std::move(opts)) {
             std::optional<detail::SeedContent> seed;
             if (version == 0) seed = detail::LoadSeedContent(options.ContentFolder);
             for (auto v = version; v < SchemaVersion; ++v)
-                db->Exec(Migrations[v]);
+                db->Exec(db->Migration(static_cast<int>(v + 1)));
             if (seed) detail::WriteSeed(*db, *seed);
-            db->Exec("PRAGMA user_version = " + std::to_string(SchemaVersion));
+            db->SetSchemaVersion(SchemaVersion);
             db->ResetAll();
             tx.Commit();
-            Log(LogLevel::Info, "backend: database " + file.string() + " at schema version " +
+            Log(LogLevel::Info, "backend: database " + name + " at schema version " +
                                     std::to_string(SchemaVersion) +
                                     (seed ? ", seeded from " + options.ContentFolder.string() : ""));
         } else {
             db->ResetAll();
             tx.Commit();
         }
+        detail::Transaction read(*db);
         auto& statement = db->Prepare("SELECT value FROM meta WHERE key = 'title_id'");
-        if (!statement.Step()) throw ServiceStartError("the database " + file.string() + " has no title id");
+        if (!statement.Step()) throw ServiceStartError("the database " + name + " has no title id");
         titleId = statement.ColumnText(0);
         db->ResetAll();
-    } catch (const detail::SqliteError& e) {
-        throw ServiceStartError("cannot open the database " + file.string() + ": " + e.what());
+        read.Commit();
+    } catch (const detail::StorageError& e) {
+        throw ServiceStartError("cannot open the database " + name + ": " + e.what());
     }
 
     // Logins write too: each adds a session.
@@ -286,49 +239,92 @@ Json Service::Impl::Apply(const Pending& pending, std::string& player) {
 }
 
 Service::Impl::Outcome Service::Impl::CarryAlone(const Pending& pending) {
-    std::string player;
-    try {
-        detail::Transaction tx(*db);
-        Outcome outcome;
-        outcome.data = Apply(pending, player);
-        outcome.player = player;
-        db->ResetAll();
-        tx.Commit();
-        return outcome;
-    } catch (...) {
-        // The transaction has rolled back; no statement may keep its read open.
-        db->ResetAll();
-        Outcome outcome = FailureOutcome();
-        outcome.player = std::move(player);
-        return outcome;
+    for (int attempt = 1;; ++attempt) {
+        std::string player;
+        try {
+            detail::Transaction tx(*db);
+            Outcome outcome;
+            outcome.data = Apply(pending, player);
+            outcome.player = player;
+            db->ResetAll();
+            tx.Commit();
+            return outcome;
+        } catch (const detail::StorageError& e) {
+            // The transaction has rolled back; no statement may keep its read open.
+            db->ResetAll();
+            // Another writer came between: nothing was kept, so the request is carried out again.
+            if (e.Retryable() && attempt < MaxAttempts) continue;
+            Outcome outcome = FailureOutcome();
+            outcome.player = std::move(player);
+            return outcome;
+        } catch (...) {
+            db->ResetAll();
+            Outcome outcome = FailureOutcome();
+            outcome.player = std::move(player);
+            return outcome;
+        }
     }
+}
+
+Service::Impl::Outcome Service::Impl::CarryRead(const Pending& pending) {
+    if (readers.empty()) {
+        std::lock_guard lock(mutex);
+        const UseConnection use(*connection);
+        return CarryAlone(pending);
+    }
+    // A free reader if there is one, starting from a different one each time; else wait for one.
+    const std::size_t first = nextReader.fetch_add(1, std::memory_order_relaxed);
+    for (std::size_t k = 0; k < readers.size(); ++k) {
+        auto& reader = *readers[(first + k) % readers.size()];
+        std::unique_lock lock(reader.mutex, std::try_to_lock);
+        if (!lock.owns_lock()) continue;
+        const UseConnection use(*reader.connection);
+        return CarryAlone(pending);
+    }
+    auto& reader = *readers[first % readers.size()];
+    std::lock_guard lock(reader.mutex);
+    const UseConnection use(*reader.connection);
+    return CarryAlone(pending);
 }
 
 bool Service::Impl::CarryGroup(const std::vector<Pending>& group, std::vector<Outcome>& outcomes) {
     outcomes.assign(group.size(), Outcome{});
     std::lock_guard lock(mutex);
+    const UseConnection use(*connection);
     if (group.size() == 1) {
         outcomes[0] = CarryAlone(group[0]);
         return true;
     }
     try {
         detail::Transaction tx(*db);
+        db->Savepoint();
         for (std::size_t i = 0; i < group.size(); ++i) {
-            db->Prepare("SAVEPOINT request").Run();
             std::string player;
             try {
                 outcomes[i].data = Apply(group[i], player);
                 outcomes[i].player = player;
                 db->ResetAll();
-                db->Prepare("RELEASE request").Run();
+            } catch (const detail::StorageError& e) {
+                // Another writer came between: the whole transaction has to go.
+                if (e.Retryable()) throw;
+                db->ResetAll();
+                outcomes[i] = FailureOutcome();
+                outcomes[i].player = std::move(player);
+                if (!db->InTransaction()) throw;
+                db->RollbackToSavepoint();
             } catch (...) {
                 db->ResetAll();
                 outcomes[i] = FailureOutcome();
                 outcomes[i].player = std::move(player);
                 // Some failures end the whole transaction: then nothing of the group stands.
                 if (!db->InTransaction()) throw;
-                db->Prepare("ROLLBACK TO request").Run();
-                db->Prepare("RELEASE request").Run();
+                db->RollbackToSavepoint();
+            }
+            // The next write gets a savepoint of its own.
+            if (i + 1 < group.size()) {
+                db->ReleaseAndSavepoint();
+            } else {
+                db->ReleaseSavepoint();
             }
         }
         tx.Commit();
@@ -429,12 +425,7 @@ void Service::Impl::Submit(WireRequest request, Done done) {
     } catch (...) {
         return Finish(pending, FailureOutcome());
     }
-    Outcome outcome;
-    {
-        std::lock_guard lock(mutex);
-        outcome = CarryAlone(pending);
-    }
-    Finish(pending, std::move(outcome));
+    Finish(pending, CarryRead(pending));
 }
 
 void Service::Impl::WriteLoop() {
@@ -510,7 +501,12 @@ const std::string& Service::TitleId() const {
 }
 
 std::filesystem::path Service::DatabasePath() const {
+    if (!_impl->options.DatabaseUrl.empty()) return {};
     return _impl->options.DataFolder / DatabaseFileName;
+}
+
+const std::string& Service::DatabaseName() const {
+    return _impl->connection->Name();
 }
 
 }  // namespace platform::backend

@@ -1,11 +1,12 @@
 #pragma once
 
 // The service's inside: the routing table, the shared state behind the mutex, the writer and the
-// operations. Every operation runs with `mutex` held. A read runs on the caller's thread in a
-// transaction of its own. A write is queued for the writer thread, which takes every write waiting,
-// carries each out in a savepoint of one transaction, commits once, then answers them all; writes
-// that arrive meanwhile wait for the next transaction.
+// operations. Every operation runs with `mutex` held, or on PostgreSQL a read with its reader's
+// mutex. A read runs on the caller's thread in a transaction of its own. A write is queued for the writer
+// thread, which takes every write waiting, carries each out in a savepoint of one transaction, commits once,
+// then answers them all; writes that arrive meanwhile wait for the next transaction.
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -19,7 +20,7 @@
 #include <vector>
 
 #include "Common.h"
-#include "Sqlite.h"
+#include "Storage.h"
 #include "platform/backend/Service.h"
 
 namespace platform::backend {
@@ -70,6 +71,8 @@ struct Service::Impl {
     static constexpr std::size_t MaxGroup = 256;
     // The longest the writer waits for more writes before it starts the next transaction.
     static constexpr std::chrono::microseconds MaxLinger{2000};
+    // Times a request is carried out when other writers of the database keep coming between.
+    static constexpr int MaxAttempts = 16;
 
     explicit Impl(ServiceOptions options);
     ~Impl();
@@ -82,7 +85,8 @@ struct Service::Impl {
     // ---- carrying requests out (Service.cpp)
     // The operation of a request, its credentials checked; `player` is the player it acts for.
     detail::Json Apply(const Pending& pending, std::string& player);
-    // In a transaction of its own; `mutex` held.
+    // In a transaction of its own, carried out again (a bounded number of times) while another
+    // writer of the database comes between; `mutex` held.
     Outcome CarryAlone(const Pending& pending);
     // In one transaction, each in a savepoint; takes `mutex`. False when the group could not be
     // committed as one and each request was carried out alone instead.
@@ -138,9 +142,38 @@ struct Service::Impl {
     detail::Json UpdateStatistic(Call& call);
     detail::Json LeaderboardRows(const std::string& statistic, std::int64_t start, std::int64_t count);
 
+    // The connection the operations of this thread work on, set by UseConnection for the length
+    // of a request or a group: the writer's, or a reader's.
+    static inline thread_local detail::Database* current = nullptr;
+    struct CurrentConnection {
+        detail::Database* operator->() const { return current; }
+        detail::Database& operator*() const { return *current; }
+    };
+    class UseConnection {
+    public:
+        explicit UseConnection(detail::Database& connection) : _previous(current) { current = &connection; }
+        ~UseConnection() { current = _previous; }
+        UseConnection(const UseConnection&) = delete;
+        UseConnection& operator=(const UseConnection&) = delete;
+
+    private:
+        detail::Database* _previous;
+    };
+    // A connection of its own for reads, on an engine where other connections may write at once.
+    struct Reader {
+        std::mutex mutex;
+        std::unique_ptr<detail::Database> connection;
+    };
+    // Carries a read out on a reader when there are any, else on the writer's connection.
+    Outcome CarryRead(const Pending& pending);
+
     ServiceOptions options;
-    std::mutex mutex;
-    std::unique_ptr<detail::Database> db;
+    std::mutex mutex;  // guards `connection`
+    std::unique_ptr<detail::Database> connection;
+    CurrentConnection db;
+    // On PostgreSQL: reads run here, beside the writer and each other; empty on SQLite.
+    std::vector<std::unique_ptr<Reader>> readers;
+    std::atomic<std::size_t> nextReader{0};
     std::string titleId;
     std::unordered_map<std::string, Route> routes;
 

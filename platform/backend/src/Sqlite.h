@@ -1,106 +1,91 @@
 #pragma once
 
-// A thin RAII layer over the SQLite C API: one connection, cached prepared statements, and a
-// transaction guard. Values reach SQL only through Bind, never through the statement text.
-// Not thread-safe: the service guards its one connection with a mutex.
+// The storage on SQLite: one file, one connection, cached prepared statements. Writers of one file
+// are kept one at a time by the file's lock, so its transactions never meet another writer's.
 
 #include <sqlite3.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
+#include "Storage.h"
+
 namespace platform::backend::detail {
 
-class SqliteError : public std::runtime_error {
+class SqliteError : public StorageError {
 public:
-    SqliteError(const std::string& what, int code) : std::runtime_error(what), _code(code) {}
+    SqliteError(const std::string& what, int code) : StorageError(what, false), _code(code) {}
     int Code() const { return _code; }
 
 private:
     int _code;
 };
 
-class Statement {
+class SqliteStatement final : public Statement {
 public:
-    Statement(sqlite3* db, const std::string& sql);
-    ~Statement();
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
+    SqliteStatement(sqlite3* db, const std::string& sql);
+    ~SqliteStatement() override;
+    SqliteStatement(const SqliteStatement&) = delete;
+    SqliteStatement& operator=(const SqliteStatement&) = delete;
 
-    // Parameters are numbered from 1, as in SQLite.
-    Statement& Bind(int index, std::string_view text);
-    Statement& Bind(int index, std::int64_t value);
-    Statement& BindNull(int index);
-
-    // Advances to the next row; false when there is none (the statement is then done).
-    bool Step();
-    // Runs a statement that returns no rows.
-    void Run();
-
-    std::string ColumnText(int column) const;
-    std::int64_t ColumnInt(int column) const;
-    bool ColumnIsNull(int column) const;
-
-    // Back to the start, bindings cleared; called before every use of a cached statement.
-    void Reset();
+    Statement& Bind(int index, std::string_view text) override;
+    Statement& Bind(int index, std::int64_t value) override;
+    Statement& BindNull(int index) override;
+    bool Step() override;
+    std::string ColumnText(int column) const override;
+    std::int64_t ColumnInt(int column) const override;
+    bool ColumnIsNull(int column) const override;
+    void Reset() override;
 
 private:
     sqlite3* _db;
     sqlite3_stmt* _stmt = nullptr;
 };
 
-class Database {
+class SqliteDatabase final : public Database {
 public:
     // Opens or creates the file; throws SqliteError.
-    explicit Database(const std::filesystem::path& file);
-    ~Database();
-    Database(const Database&) = delete;
-    Database& operator=(const Database&) = delete;
+    explicit SqliteDatabase(const std::filesystem::path& file);
+    ~SqliteDatabase() override;
+    SqliteDatabase(const SqliteDatabase&) = delete;
+    SqliteDatabase& operator=(const SqliteDatabase&) = delete;
 
-    void Exec(const std::string& sql);
+    // Sets the connection up for the service (WAL journal, synchronous FULL, foreign keys) and checks
+    // that the file is a whole database the service may write; throws ServiceStartError.
+    void Setup();
+
+    const std::string& Name() const override { return _name; }
+    void Exec(const std::string& sql) override;
+    Statement& Prepare(const std::string& sql) override;
+    std::int64_t Changes() const override;
+    void ResetAll() override;
+    // BEGIN IMMEDIATE: the file's write lock is taken at the start, so nothing can come between.
+    void Begin() override;
+    void BeginSchemaChange() override { Begin(); }
+    void Commit() override;
+    void Rollback() noexcept override;
+    bool InTransaction() const override { return sqlite3_get_autocommit(_db) == 0; }
+    void Savepoint() override;
+    void ReleaseSavepoint() override;
+    void RollbackToSavepoint() override;
+    std::int64_t SchemaVersion() override;
+    void SetSchemaVersion(std::int64_t version) override;
+    const char* Migration(int to) const override;
+    std::int64_t NextCounter(const std::string& name) override;
+
+private:
     // Exec for a statement that SQLite answers "busy" at once, without waiting for the busy
     // timeout, while another connection holds the file (a change of journal mode): tried again
     // every few milliseconds until `timeoutMs` have passed.
     void ExecWaitingWhileBusy(const std::string& sql, int timeoutMs);
-    // A cached statement for this SQL text, reset and ready to bind. The reference stays valid
-    // until the database is closed; do not use one statement for two queries at once.
-    Statement& Prepare(const std::string& sql);
-    std::int64_t ScalarInt(const std::string& sql);
-    std::int64_t Changes() const;
-    // Resets every cached statement, so none holds a read open past the end of a request.
-    void ResetAll();
 
-    // A transaction is open (SQLite ends one on its own after some failures: a full disk, an I/O error).
-    bool InTransaction() const { return sqlite3_get_autocommit(_db) == 0; }
-
-    // The file was opened for reading only (its permissions, or a read-only file system).
-    bool ReadOnly() const { return sqlite3_db_readonly(_db, "main") == 1; }
-
-    sqlite3* Handle() const { return _db; }
-
-private:
+    std::string _name;
     sqlite3* _db = nullptr;
-    std::unordered_map<std::string, std::unique_ptr<Statement>> _statements;
-};
-
-// BEGIN IMMEDIATE on construction; ROLLBACK on destruction unless Commit() ran.
-class Transaction {
-public:
-    explicit Transaction(Database& db);
-    ~Transaction();
-    Transaction(const Transaction&) = delete;
-    Transaction& operator=(const Transaction&) = delete;
-    void Commit();
-
-private:
-    Database& _db;
-    bool _done = false;
+    std::unordered_map<std::string, std::unique_ptr<SqliteStatement>> _statements;
 };
 
 }  // namespace platform::backend::detail

@@ -1,6 +1,7 @@
 // corvel-backend as its own process: started as a child, killed without warning (also while many
-// clients write at once), restarted on the same data folder. Readiness is the line it prints, read
-// from a pipe; nothing here sleeps.
+// clients write at once), restarted on the same data folder; and several of them on one PostgreSQL
+// database, written through all at once. Readiness is the line it prints, read from a pipe;
+// nothing here sleeps.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -13,8 +14,11 @@
 #include <condition_variable>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <optional>
+#include <random>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -23,6 +27,7 @@
 extern char** environ;
 
 using namespace platform::backend::testing;
+using corvel::testing::PostgresServer;
 
 namespace corvel::testing::backend {
 namespace {
@@ -309,6 +314,291 @@ TEST(CorvelBackendProcess, ItRefusesToStartWithoutAUsableSecret) {
             << c.what << ": " << ReadFile(errFile);
     }
     EXPECT_FALSE(std::filesystem::exists(dir / "data" / "backend.db"));
+}
+
+// ---- several processes on one PostgreSQL database
+
+// A database of its own on the tests' PostgreSQL server, dropped at the end.
+class SharedDatabase {
+public:
+    SharedDatabase() : _name(PostgresServer::Shared().NewDatabase()) {}
+    ~SharedDatabase() { PostgresServer::Shared().DropDatabase(_name); }
+    SharedDatabase(const SharedDatabase&) = delete;
+    SharedDatabase& operator=(const SharedDatabase&) = delete;
+    std::string Url() const { return PostgresServer::Shared().Url(_name); }
+
+private:
+    std::string _name;
+};
+
+std::vector<std::string> DatabaseArgs(const SharedDatabase& database) {
+    return {"--database", database.Url(), "--content", CORVEL_BACKEND_CONTENT_DIR, "--port", "0"};
+}
+
+// A corvel-backend process on the shared database, ready to serve.
+struct Process {
+    Process(const SharedDatabase& database, const std::filesystem::path& errFile)
+        : child(DatabaseArgs(database), {std::string("CORVEL_BACKEND_SECRET=") + ProcessSecret}, errFile),
+          port(PortFrom(child.ReadLine())) {}
+    Child child;
+    int port;
+};
+
+TEST(CorvelBackendProcesses, SixteenClientsOverTwoProcessesKeepOneBalanceExactAndNeverBelowZero) {
+    constexpr int Clients = 16;
+    constexpr int ChangesPerClient = 60;
+    constexpr int StartBalance = 500;
+    TempDir dir;
+    SharedDatabase database;
+    Process a(database, dir / "a.log");
+    Process b(database, dir / "b.log");
+    ASSERT_GT(a.port, 0) << ReadFile(dir / "a.log");
+    ASSERT_GT(b.port, 0) << ReadFile(dir / "b.log");
+    const int ports[] = {a.port, b.port};
+
+    // One player, logged in on one process; the ticket holds on the other.
+    be::HttpTransport first(a.port);
+    const auto session = LoginDevice(first, "shared-player");
+    be::HttpTransport second(b.port);
+    const auto start = Send(second, ops::GetInventory, Json::object(), session.ticket);
+    ASSERT_TRUE(start.Ok()) << start.body.dump();
+    ASSERT_EQ(start.Data()["VirtualCurrency"]["GD"], StartBalance);
+
+    std::mutex mutex;
+    std::int64_t added = 0;
+    std::int64_t spent = 0;
+    std::vector<std::string> faults;
+    // Each answered change as the step it claims, from the balance before it to the one after.
+    std::map<std::int64_t, int> stepsFrom;
+    std::map<std::int64_t, int> stepsTo;
+    std::vector<std::thread> threads;
+    for (int c = 0; c < Clients; ++c) {
+        threads.emplace_back([&, c] {
+            be::HttpTransport transport(ports[c % 2]);
+            std::mt19937 random(static_cast<unsigned>(c) + 1);
+            std::uniform_int_distribution<int> amount(1, 40);
+            std::bernoulli_distribution spend(0.55);
+            for (int i = 0; i < ChangesPerClient; ++i) {
+                const bool subtract = spend(random);
+                const int value = amount(random);
+                const auto answer = Send(transport, subtract ? ops::SubtractCurrency : ops::AddCurrency,
+                                         Json{{"VirtualCurrency", "GD"}, {"Amount", value}}, session.ticket);
+                std::lock_guard lock(mutex);
+                if (answer.Ok()) {
+                    const auto balance = answer.Data()["Balance"].get<std::int64_t>();
+                    if (balance < 0) faults.push_back("a balance below zero: " + answer.body.dump());
+                    (subtract ? spent : added) += value;
+                    ++stepsFrom[balance - answer.Data()["BalanceChange"].get<std::int64_t>()];
+                    ++stepsTo[balance];
+                } else if (!(subtract && answer.Code() == Code(be::ErrorCode::InsufficientFunds))) {
+                    faults.push_back(answer.body.dump());
+                }
+            }
+        });
+    }
+    for (auto& t : threads)
+        t.join();
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults, the first: " << faults.front();
+    EXPECT_GT(spent, 0);
+    for (const int port : ports) {
+        be::HttpTransport transport(port);
+        const auto end = Send(transport, ops::GetInventory, Json::object(), session.ticket);
+        ASSERT_TRUE(end.Ok()) << end.body.dump();
+        EXPECT_EQ(end.Data()["VirtualCurrency"]["GD"].get<std::int64_t>(), StartBalance + added - spent);
+    }
+    // Carried out one after another, the answered steps chain from the start to the end: every
+    // balance but those two is left as often as it is reached. A change computed from a stale
+    // balance breaks the chain.
+    const std::int64_t last = StartBalance + added - spent;
+    std::set<std::int64_t> balances;
+    for (const auto& [balance, n] : stepsFrom)
+        balances.insert(balance);
+    for (const auto& [balance, n] : stepsTo)
+        balances.insert(balance);
+    int broken = 0;
+    for (const auto balance : balances) {
+        const int out = stepsFrom.count(balance) != 0 ? stepsFrom[balance] : 0;
+        const int in = stepsTo.count(balance) != 0 ? stepsTo[balance] : 0;
+        const int expected = (balance == StartBalance ? 1 : 0) - (balance == last ? 1 : 0);
+        if (out - in != expected) ++broken;
+    }
+    EXPECT_EQ(broken, 0) << "balances where the answered changes do not chain";
+}
+
+TEST(CorvelBackendProcesses, APurchaseSentToBothProcessesAtOnceIsGrantedOnce) {
+    constexpr int Purchases = 12;
+    constexpr int Price = 10;
+    TempDir dir;
+    SharedDatabase database;
+    Process a(database, dir / "a.log");
+    Process b(database, dir / "b.log");
+    ASSERT_GT(a.port, 0) << ReadFile(dir / "a.log");
+    ASSERT_GT(b.port, 0) << ReadFile(dir / "b.log");
+    be::HttpTransport setup(a.port);
+    const auto session = LoginDevice(setup, "buyer");
+    const int ports[] = {a.port, b.port};
+
+    for (int p = 0; p < Purchases; ++p) {
+        const std::string id = "purchase-" + std::to_string(p);
+        // The payment and the item of one purchase, each sent to both processes at the same moment.
+        const Json pay{{"VirtualCurrency", "GD"}, {"Amount", Price}, {"RequestId", id + "-pay"}};
+        const Json grant{{"CatalogVersion", "GUNS"},
+                         {"RequestId", id + "-item"},
+                         {"ItemGrants", Json::array({{{"PlayerId", session.playerId}, {"ItemId", "AK47"}}})}};
+        Answer answers[2][2];
+        std::vector<std::thread> threads;
+        for (int side = 0; side < 2; ++side) {
+            threads.emplace_back([&, side] {
+                be::HttpTransport transport(ports[side]);
+                answers[side][0] = Send(transport, ops::SubtractCurrency, pay, session.ticket);
+            });
+            threads.emplace_back([&, side] {
+                be::HttpTransport transport(ports[side]);
+                answers[side][1] = Send(transport, ops::TrustedGrantItems, grant, session.ticket);
+            });
+        }
+        for (auto& t : threads)
+            t.join();
+        for (int kind = 0; kind < 2; ++kind) {
+            ASSERT_TRUE(answers[0][kind].Ok()) << id << ": " << answers[0][kind].body.dump();
+            ASSERT_TRUE(answers[1][kind].Ok()) << id << ": " << answers[1][kind].body.dump();
+            // The repeat answers what the first one did.
+            EXPECT_EQ(answers[0][kind].Data(), answers[1][kind].Data()) << id;
+        }
+    }
+    const auto inventory = Send(setup, ops::GetInventory, Json::object(), session.ticket);
+    EXPECT_EQ(inventory.Data()["VirtualCurrency"]["GD"], 500 - Purchases * Price);
+    EXPECT_EQ(inventory.Data()["Inventory"].size(), static_cast<std::size_t>(Purchases));
+}
+
+TEST(CorvelBackendProcesses, AProcessKilledUnderWriteLoadLosesNoAnsweredWrite) {
+    // Eight clients add to their own balances through two processes; one process is killed while
+    // they do, and started again, ten times. Every answered addition is in the database, and at
+    // most the one in flight on the killed process beyond them.
+    constexpr int Clients = 8;
+    constexpr int Rounds = 10;
+    constexpr int AnsweredBeforeTheKill = Clients * 15;
+    TempDir dir;
+    SharedDatabase database;
+    Process steady(database, dir / "steady.log");
+    ASSERT_GT(steady.port, 0) << ReadFile(dir / "steady.log");
+    std::vector<Session> sessions(Clients);
+    {
+        be::HttpTransport transport(steady.port);
+        for (int c = 0; c < Clients; ++c)
+            sessions[c] = LoginDevice(transport, "device-" + std::to_string(c));
+    }
+    std::vector<int> answered(Clients, 0);
+    std::vector<int> inFlightAtKill(Clients, 0);
+    for (int round = 0; round < Rounds; ++round) {
+        auto killed = std::make_unique<Process>(database, dir / "killed.log");
+        ASSERT_GT(killed->port, 0) << ReadFile(dir / "killed.log");
+        std::mutex mutex;
+        std::condition_variable progress;
+        int total = 0;
+        int failed = 0;
+        bool enough = false;
+        std::vector<std::thread> threads;
+        for (int c = 0; c < Clients; ++c) {
+            const bool onKilled = c % 2 == 1;
+            threads.emplace_back([&, c, onKilled] {
+                be::HttpTransport transport(onKilled ? killed->port : steady.port);
+                // Bounded: the kill ends the loop long before.
+                for (int i = 0; i < 100000; ++i) {
+                    {
+                        std::lock_guard lock(mutex);
+                        if (enough && !onKilled) return;
+                    }
+                    const auto add = Send(transport, ops::AddCurrency,
+                                          Json{{"VirtualCurrency", "GD"}, {"Amount", 1}}, sessions[c].ticket);
+                    std::lock_guard lock(mutex);
+                    if (!add.Ok()) {
+                        if (!enough) ++failed;
+                        // The kill cut this one off: it may or may not have been committed.
+                        ++inFlightAtKill[c];
+                        progress.notify_all();
+                        return;
+                    }
+                    ++answered[c];
+                    ++total;
+                    progress.notify_all();
+                }
+            });
+        }
+        {
+            std::unique_lock lock(mutex);
+            progress.wait(lock, [&] { return total >= AnsweredBeforeTheKill || failed > 0; });
+            EXPECT_EQ(failed, 0) << "a client failed before the kill, round " << round;
+            enough = true;
+        }
+        killed->child.Signal(SIGKILL);
+        EXPECT_EQ(killed->child.Wait(), 128 + SIGKILL);
+        for (auto& t : threads)
+            t.join();
+        killed.reset();
+
+        be::HttpTransport transport(steady.port);
+        for (int c = 0; c < Clients; ++c) {
+            const auto inventory = Send(transport, ops::GetInventory, Json::object(), sessions[c].ticket);
+            ASSERT_TRUE(inventory.Ok()) << inventory.body.dump();
+            const int balance = inventory.Data()["VirtualCurrency"]["GD"].get<int>();
+            EXPECT_GE(balance, 500 + answered[c]) << "client " << c << ", round " << round;
+            EXPECT_LE(balance, 500 + answered[c] + inFlightAtKill[c])
+                << "client " << c << ", round " << round;
+        }
+    }
+    steady.child.Signal(SIGTERM);
+    EXPECT_EQ(steady.child.Wait(), 0);
+    const std::string log = ReadFile(dir / "steady.log") + ReadFile(dir / "killed.log");
+    EXPECT_EQ(log.find(ProcessSecret), std::string::npos);
+}
+
+TEST(CorvelBackendProcesses, ProcessesStartingAtOnceOnANewDatabaseAllStartOnOneSeededSchema) {
+    constexpr int Processes = 4;
+    TempDir dir;
+    SharedDatabase database;
+    std::vector<std::unique_ptr<Child>> children;
+    for (int p = 0; p < Processes; ++p) {
+        children.push_back(std::make_unique<Child>(
+            DatabaseArgs(database),
+            std::vector<std::string>{std::string("CORVEL_BACKEND_SECRET=") + ProcessSecret},
+            dir / ("p" + std::to_string(p) + ".log")));
+    }
+    std::vector<int> ports;
+    for (int p = 0; p < Processes; ++p) {
+        ports.push_back(PortFrom(children[p]->ReadLine()));
+        ASSERT_GT(ports.back(), 0) << ReadFile(dir / ("p" + std::to_string(p) + ".log"));
+    }
+    // One schema, seeded once: every process sees the same catalogue and one player made on any.
+    be::HttpTransport first(ports[0]);
+    const auto session = LoginDevice(first, "device-1");
+    std::optional<Json> catalogue;
+    for (const int port : ports) {
+        be::HttpTransport transport(port);
+        const auto answer =
+            Send(transport, ops::GetCatalog, Json{{"CatalogVersion", "GUNS"}}, session.ticket);
+        ASSERT_TRUE(answer.Ok()) << answer.body.dump();
+        if (!catalogue) catalogue = answer.Data();
+        EXPECT_EQ(answer.Data(), *catalogue);
+    }
+    EXPECT_FALSE(catalogue->at("Catalog").empty());
+}
+
+TEST(CorvelBackendProcesses, TheLogMasksThePasswordOfTheDatabaseUrl) {
+    TempDir dir;
+    SharedDatabase database;
+    const std::string password = "pw-never-in-the-log-4711";
+    auto url = database.Url();
+    url.insert(url.find("://") + 3, "corvel:" + password + "@");
+    Child child({"--database", url, "--content", CORVEL_BACKEND_CONTENT_DIR, "--port", "0"},
+                {std::string("CORVEL_BACKEND_SECRET=") + ProcessSecret}, dir / "stderr.log");
+    const int port = PortFrom(child.ReadLine());
+    ASSERT_GT(port, 0) << ReadFile(dir / "stderr.log");
+    child.Signal(SIGTERM);
+    EXPECT_EQ(child.Wait(), 0);
+    const std::string log = ReadFile(dir / "stderr.log");
+    EXPECT_EQ(log.find(password), std::string::npos) << log;
+    EXPECT_NE(log.find("corvel:***@"), std::string::npos) << log;
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 
-// A backend service in a temporary folder, reached through the transport under test, and the
-// small helpers the backend tests share.
+// A backend service in a temporary folder (SQLite) or on a database of its own on the test binary's
+// PostgreSQL server, reached through the transport under test, and the small helpers the backend
+// tests share.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "PostgresServer.h"
 #include "common/TempDir.h"
 #include "platform/backend/ErrorCode.h"
 #include "platform/backend/HttpServer.h"
@@ -31,6 +33,23 @@ enum class TransportKind { InProcess, Http };
 
 inline std::string KindName(const ::testing::TestParamInfo<TransportKind>& info) {
     return info.param == TransportKind::InProcess ? "InProcess" : "Http";
+}
+
+enum class Engine { Sqlite, Postgres };
+
+// A transport and a storage engine: the service tests run on every pair.
+struct Backend {
+    TransportKind transport = TransportKind::InProcess;
+    Engine engine = Engine::Sqlite;
+};
+
+inline const auto EveryBackend = ::testing::Values(
+    Backend{TransportKind::InProcess, Engine::Sqlite}, Backend{TransportKind::Http, Engine::Sqlite},
+    Backend{TransportKind::InProcess, Engine::Postgres}, Backend{TransportKind::Http, Engine::Postgres});
+
+inline std::string BackendName(const ::testing::TestParamInfo<Backend>& info) {
+    return std::string(info.param.transport == TransportKind::InProcess ? "InProcess" : "Http") +
+           (info.param.engine == Engine::Sqlite ? "Sqlite" : "Postgres");
 }
 
 // Every log line the service wrote, for tests that look for what must never be logged.
@@ -61,13 +80,31 @@ struct HarnessOptions {
 class Harness {
 public:
     explicit Harness(TransportKind kind, HarnessOptions options = {})
-        : _kind(kind), _options(std::move(options)) {
+        : Harness(Backend{kind, Engine::Sqlite}, std::move(options)) {}
+
+    explicit Harness(Backend backend, HarnessOptions options = {})
+        : _kind(backend.transport), _options(std::move(options)) {
+        if (backend.engine == Engine::Postgres) {
+            auto& server = corvel::testing::PostgresServer::Shared();
+            _database = server.NewDatabase();
+            _databaseUrl = server.Url(_database);
+        }
         Start();
     }
+
+    ~Harness() {
+        _transport.reset();
+        _server.reset();
+        _service.reset();
+        if (!_database.empty()) corvel::testing::PostgresServer::Shared().DropDatabase(_database);
+    }
+    Harness(const Harness&) = delete;
+    Harness& operator=(const Harness&) = delete;
 
     be::ServiceOptions Options() {
         be::ServiceOptions o;
         o.DataFolder = _dir / "data";
+        o.DatabaseUrl = _databaseUrl;
         o.ContentFolder = CORVEL_BACKEND_CONTENT_DIR;
         if (_options.withSecret) o.Secret = be::ServerSecret::FromValue(TestSecret);
         o.AuthCodeVerifier = _options.verifier;
@@ -102,11 +139,15 @@ public:
     be::Service& Service() { return *_service; }
     const LogCapture& Log() const { return _log; }
     const TempDir& Dir() const { return _dir; }
+    // The PostgreSQL database's URL; empty on SQLite.
+    const std::string& DatabaseUrl() const { return _databaseUrl; }
 
 private:
     TransportKind _kind;
     HarnessOptions _options;
     TempDir _dir{"corvel-backend"};
+    std::string _database;  // on PostgreSQL
+    std::string _databaseUrl;
     LogCapture _log;
     std::unique_ptr<be::Service> _service;
     std::unique_ptr<be::HttpServer> _server;

@@ -65,7 +65,7 @@ be::BackendError ErrorOf(MainLoop& loop, be::BackendClient& client, Task<T> task
     return FaultOf(task);
 }
 
-class ClientTest : public ::testing::TestWithParam<TransportKind> {
+class ClientTest : public ::testing::TestWithParam<Backend> {
 protected:
     MainLoop loop;
     Harness harness{GetParam()};
@@ -214,8 +214,7 @@ TEST_P(ClientTest, TheTrustedSideRefusesAnotherPlayersId) {
                     .Is(ErrorCode::NotAuthorized));
 }
 
-INSTANTIATE_TEST_SUITE_P(Transports, ClientTest,
-                         ::testing::Values(TransportKind::InProcess, TransportKind::Http), KindName);
+INSTANTIATE_TEST_SUITE_P(Backends, ClientTest, EveryBackend, BackendName);
 
 // ---- transport failures
 

@@ -1,14 +1,17 @@
 // Writes that wait together share one transaction. The writer is held inside the log line of one
 // write while the writes under test are handed to the service, so that they are carried out as
 // one group once it lets go: each must be answered as if it had come alone, a refused or failed one
-// must be undone alone, and each must see the ones before it.
+// must be undone alone, and each must see the ones before it. On PostgreSQL, a group that met
+// another writer's change is carried out again one write at a time.
 
+#include <libpq-fe.h>
 #include <sqlite3.h>
 
 #include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <thread>
 
 #include "BackendTestSupport.h"
 
@@ -131,18 +134,40 @@ Json Grant(const std::string& playerId, const std::string& requestId = {}) {
     return body;
 }
 
-// One service in its own folder, reached in this process.
+// A database of its own on the tests' PostgreSQL server, dropped at the end; none on SQLite.
+class Database {
+public:
+    explicit Database(Engine engine) {
+        if (engine == Engine::Postgres) _name = corvel::testing::PostgresServer::Shared().NewDatabase();
+    }
+    ~Database() {
+        if (!_name.empty()) corvel::testing::PostgresServer::Shared().DropDatabase(_name);
+    }
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+    std::string Url() const {
+        return _name.empty() ? std::string() : corvel::testing::PostgresServer::Shared().Url(_name);
+    }
+
+private:
+    std::string _name;
+};
+
+// One service in its own folder (or on its own PostgreSQL database), reached in this process.
 class Backend {
 public:
-    explicit Backend(std::size_t maxQueuedWrites = be::ServiceOptions{}.MaxQueuedWrites)
-        : _maxQueuedWrites(maxQueuedWrites) {
+    explicit Backend(std::size_t maxQueuedWrites = be::ServiceOptions{}.MaxQueuedWrites,
+                     Engine engine = Engine::Sqlite)
+        : _database(engine), _maxQueuedWrites(maxQueuedWrites) {
         Start();
         holder = LoginDevice(Transport(), "holder");
     }
+    explicit Backend(Engine engine) : Backend(be::ServiceOptions{}.MaxQueuedWrites, engine) {}
 
     void Start() {
         be::ServiceOptions o;
         o.DataFolder = _dir / "data";
+        o.DatabaseUrl = _database.Url();
         o.ContentFolder = CORVEL_BACKEND_CONTENT_DIR;
         o.Secret = be::ServerSecret::FromValue(TestSecret);
         o.Log = hold.Sink();
@@ -194,12 +219,14 @@ public:
     be::ITransport& Transport() { return *_transport; }
     be::Service& Service() { return *_service; }
     std::filesystem::path File() const { return _dir / "data" / be::Service::DatabaseFileName; }
+    std::string DatabaseUrl() const { return _database.Url(); }
 
     WriterHold hold;
     Session holder;
 
 private:
     TempDir _dir{"corvel-group"};
+    Database _database;
     std::size_t _maxQueuedWrites;
     std::unique_ptr<be::Service> _service;
     std::unique_ptr<be::InProcessTransport> _transport;
@@ -209,7 +236,9 @@ bool Committed(const WriterHold& hold, std::size_t writes, const char* how = "co
     return hold.Text().find("backend: " + std::to_string(writes) + " writes " + how) != std::string::npos;
 }
 
-TEST(GroupCommit, EachWriteOfAGroupIsAnsweredAsIfAloneAndARefusedOneIsUndoneAlone) {
+class GroupCommitOn : public ::testing::TestWithParam<Engine> {};
+
+TEST_P(GroupCommitOn, EachWriteOfAGroupIsAnsweredAsIfAloneAndARefusedOneIsUndoneAlone) {
     // The same script on two services: in one group on the first, one request at a time on the other.
     struct World {
         Session player;
@@ -242,13 +271,13 @@ TEST(GroupCommit, EachWriteOfAGroupIsAnsweredAsIfAloneAndARefusedOneIsUndoneAlon
         };
     };
 
-    Backend grouped;
+    Backend grouped(GetParam());
     const World g = setUp(grouped);
     // While the group waits, reads are answered, and see none of it.
     const auto together = grouped.InOneGroup(script(g), [&] { EXPECT_EQ(grouped.Cubes(g.player), 500); });
     EXPECT_TRUE(Committed(grouped.hold, 7)) << grouped.hold.Text();
 
-    Backend alone;
+    Backend alone(GetParam());
     const auto apart = alone.OneByOne(script(setUp(alone)));
 
     ASSERT_EQ(together.size(), apart.size());
@@ -275,8 +304,8 @@ TEST(GroupCommit, EachWriteOfAGroupIsAnsweredAsIfAloneAndARefusedOneIsUndoneAlon
     EXPECT_EQ(data.Data()["Data"]["QuestListStatus"]["Value"], "{}");
 }
 
-TEST(GroupCommit, CopiesOfOneRequestIdInOneGroupApplyOnce) {
-    Backend backend;
+TEST_P(GroupCommitOn, CopiesOfOneRequestIdInOneGroupApplyOnce) {
+    Backend backend(GetParam());
     const auto s = LoginDevice(backend.Transport(), "device-1");
     const auto answers = backend.InOneGroup({
         Request(ops::AddCurrency, Change(10, "add-1"), s.ticket),
@@ -306,6 +335,77 @@ TEST(GroupCommit, CopiesOfOneRequestIdInOneGroupApplyOnce) {
     EXPECT_EQ(Send(backend.Transport(), ops::AddCurrency, Change(10, "add-1"), s.ticket).body,
               answers[0].body);
     EXPECT_EQ(backend.Cubes(s), 110);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, GroupCommitOn, ::testing::Values(Engine::Sqlite, Engine::Postgres),
+                         [](const ::testing::TestParamInfo<Engine>& info) {
+                             return info.param == Engine::Sqlite ? "Sqlite" : "Postgres";
+                         });
+
+// A connection of the test's own to the service's PostgreSQL database, as another process's.
+class OtherWriter {
+public:
+    explicit OtherWriter(const std::string& url) : _conn(PQconnectdb(url.c_str())) {
+        EXPECT_EQ(PQstatus(_conn), CONNECTION_OK) << PQerrorMessage(_conn);
+    }
+    ~OtherWriter() { PQfinish(_conn); }
+    OtherWriter(const OtherWriter&) = delete;
+    OtherWriter& operator=(const OtherWriter&) = delete;
+
+    // Runs one statement with its parameters; the first column of the first row, if any.
+    std::string Run(const char* sql, const std::vector<std::string>& parameters = {}) {
+        std::vector<const char*> values;
+        for (const auto& p : parameters)
+            values.push_back(p.c_str());
+        PGresult* result = PQexecParams(_conn, sql, static_cast<int>(values.size()), nullptr, values.data(),
+                                        nullptr, nullptr, 0);
+        const auto status = PQresultStatus(result);
+        EXPECT_TRUE(status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK)
+            << sql << ": " << PQerrorMessage(_conn);
+        std::string value = PQntuples(result) > 0 ? PQgetvalue(result, 0, 0) : "";
+        PQclear(result);
+        return value;
+    }
+
+private:
+    PGconn* _conn;
+};
+
+TEST(GroupCommit, AGroupThatMeetsAnotherWritersChangeIsCarriedOutAgainOneByOne) {
+    Backend backend(Engine::Postgres);
+    const auto s = LoginDevice(backend.Transport(), "device-1");
+    // Another process changes the player's balance and holds its transaction open: the group's
+    // first write waits for that row, and finds it changed once the other commits.
+    OtherWriter other(backend.DatabaseUrl());
+    OtherWriter watcher(backend.DatabaseUrl());
+    other.Run("BEGIN");
+    other.Run("UPDATE balances SET balance = balance + 1000 WHERE player_id = $1 AND code = 'GD'",
+              {s.playerId});
+    std::thread committer([&] {
+        // Commits once a writer of the service waits for the row (a bounded watch, no sleep).
+        const auto until = std::chrono::steady_clock::now() + Patience;
+        while (std::chrono::steady_clock::now() < until &&
+               watcher.Run("SELECT COUNT(*) FROM pg_locks WHERE NOT granted") == "0") {
+        }
+        other.Run("COMMIT");
+    });
+    const auto answers = backend.InOneGroup({
+        Request(ops::AddCurrency, Change(10), s.ticket),
+        Request(ops::SubtractCurrency, Change(20), s.ticket),
+        Request(ops::AddCurrency, Change(5, "add-1"), s.ticket),
+        Request(ops::AddCurrency, Change(5, "add-1"), s.ticket),
+    });
+    committer.join();
+    EXPECT_TRUE(Committed(backend.hold, 4, "carried out one by one")) << backend.hold.Text();
+    // Each write saw the other's change, and each of the group's before it.
+    ASSERT_TRUE(answers[0].Ok()) << answers[0].body.dump();
+    EXPECT_EQ(answers[0].Data()["Balance"], 1510);
+    ASSERT_TRUE(answers[1].Ok()) << answers[1].body.dump();
+    EXPECT_EQ(answers[1].Data()["Balance"], 1490);
+    ASSERT_TRUE(answers[2].Ok()) << answers[2].body.dump();
+    EXPECT_EQ(answers[2].Data()["Balance"], 1495);
+    EXPECT_EQ(answers[3].body, answers[2].body);
+    EXPECT_EQ(backend.Cubes(s), 1495);
 }
 
 TEST(GroupCommit, AStorageFailureInAGroupFailsThatWriteAloneEvenWhenItEndsTheTransaction) {

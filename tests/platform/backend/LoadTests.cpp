@@ -80,7 +80,7 @@ Task<> RunClient(be::BackendClient& client, int index, Tally& tally) {
     tally.done = true;
 }
 
-class BackendLoad : public ::testing::TestWithParam<TransportKind> {};
+class BackendLoad : public ::testing::TestWithParam<Backend> {};
 
 TEST_P(BackendLoad, EightClientsLoseNothingAndBalancesAddUp) {
     MainLoop loop;
@@ -142,8 +142,7 @@ TEST_P(BackendLoad, EightClientsLoseNothingAndBalancesAddUp) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Transports, BackendLoad,
-                         ::testing::Values(TransportKind::InProcess, TransportKind::Http), KindName);
+INSTANTIATE_TEST_SUITE_P(Backends, BackendLoad, EveryBackend, BackendName);
 
 }  // namespace
 }  // namespace platform::backend::testing

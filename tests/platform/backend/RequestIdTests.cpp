@@ -11,7 +11,7 @@ namespace {
 using be::ErrorCode;
 namespace ops = be::ops;
 
-class RequestIdTest : public ::testing::TestWithParam<TransportKind> {
+class RequestIdTest : public ::testing::TestWithParam<Backend> {
 public:
     RequestIdTest() : harness(GetParam()), session(LoginDevice(harness.Transport(), "device-1")) {}
 
@@ -122,8 +122,7 @@ TEST_P(RequestIdTest, ARefusedRequestMayBeTriedAgainAndAnIdNamesOneOperation) {
     EXPECT_EQ(Cubes(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Transports, RequestIdTest,
-                         ::testing::Values(TransportKind::InProcess, TransportKind::Http), KindName);
+INSTANTIATE_TEST_SUITE_P(Backends, RequestIdTest, EveryBackend, BackendName);
 
 }  // namespace
 }  // namespace platform::backend::testing

@@ -12,7 +12,7 @@ namespace {
 using be::ErrorCode;
 namespace ops = be::ops;
 
-class ServiceTest : public ::testing::TestWithParam<TransportKind> {
+class ServiceTest : public ::testing::TestWithParam<Backend> {
 protected:
     Harness& H() {
         if (!_harness) _harness = std::make_unique<Harness>(GetParam(), _options);
@@ -598,8 +598,7 @@ TEST_P(ServiceTest, EverythingAnsweredSurvivesARestart) {
     EXPECT_EQ(Send(T(), ops::GetInventory, Json::object(), s.ticket).Data()["VirtualCurrency"]["GM"], 15);
 }
 
-INSTANTIATE_TEST_SUITE_P(Transports, ServiceTest,
-                         ::testing::Values(TransportKind::InProcess, TransportKind::Http), KindName);
+INSTANTIATE_TEST_SUITE_P(Backends, ServiceTest, EveryBackend, BackendName);
 
 }  // namespace
 }  // namespace platform::backend::testing
