@@ -17,12 +17,8 @@
 //       --load_seconds=20   (one line)
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <atomic>
@@ -40,9 +36,8 @@
 #include <vector>
 
 #include "BenchBackend.h"
+#include "common/ChildProcess.h"
 #include "platform/backend/HttpTransport.h"
-
-extern char** environ;
 
 namespace {
 
@@ -88,51 +83,20 @@ private:
     int _databases = 0;
 };
 
-// A corvel-backend process; killed when destroyed.
+// A corvel-backend process; stopped when destroyed.
 class Process {
 public:
-    explicit Process(const std::vector<std::string>& args) {
-        int out[2];
-        if (::pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        std::vector<std::string> env;
-        for (char** e = environ; *e != nullptr; ++e)
-            env.emplace_back(*e);
-        env.emplace_back(std::string("CORVEL_BACKEND_SECRET=") + Secret);
-        std::vector<char*> argv{const_cast<char*>(CORVEL_BACKEND_BINARY)};
-        for (const auto& a : args)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        std::vector<char*> envp;
-        for (auto& e : env)
-            envp.push_back(e.data());
-        envp.push_back(nullptr);
-        const int rc = posix_spawn(&_pid, CORVEL_BACKEND_BINARY, &actions, nullptr, argv.data(), envp.data());
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(out[1]);
-        if (rc != 0) {
-            ::close(out[0]);
-            throw std::runtime_error("cannot start corvel-backend");
-        }
-        // "listening on 127.0.0.1:PORT"
-        std::string line;
-        for (char c = 0;;) {
-            pollfd p{out[0], POLLIN, 0};
-            if (::poll(&p, 1, 30000) <= 0 || ::read(out[0], &c, 1) != 1 || c == '\n') break;
-            line.push_back(c);
-        }
-        ::close(out[0]);
+    explicit Process(const std::vector<std::string>& args)
+        : _child(CORVEL_BACKEND_BINARY, args, {std::string("CORVEL_BACKEND_SECRET=") + Secret}, "/dev/null") {
+        // "listening on 127.0.0.1:PORT"; the log goes to standard error.
+        const std::optional<std::string> line = _child.ReadLine(30);
         const std::string prefix = "listening on 127.0.0.1:";
-        if (line.rfind(prefix, 0) != 0) throw std::runtime_error("corvel-backend did not start");
-        port = std::stoi(line.substr(prefix.size()));
+        if (!line || line->rfind(prefix, 0) != 0) throw std::runtime_error("corvel-backend did not start");
+        port = std::stoi(line->substr(prefix.size()));
     }
     ~Process() {
-        ::kill(_pid, SIGTERM);
-        int status = 0;
-        ::waitpid(_pid, &status, 0);
+        _child.Signal(SIGTERM);
+        _child.Wait();
     }
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
@@ -140,7 +104,7 @@ public:
     int port = 0;
 
 private:
-    pid_t _pid = -1;
+    corvel::testing::ChildProcess _child;
 };
 
 double Quantile(const std::vector<double>& sorted, double q) {
