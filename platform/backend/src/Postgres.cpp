@@ -164,9 +164,10 @@ void PostgresStatement::Execute() {
     auto it = _prepared.find(signature);
     if (it == _prepared.end()) {
         std::string name = _db.NextStatementName();
-        _db.Check(
-            PQprepare(_db.Handle(), name.c_str(), _sql.c_str(), static_cast<int>(types.size()), types.data()),
-            "prepare");
+        PGresult* prepared =
+            PQprepare(_db.Handle(), name.c_str(), _sql.c_str(), static_cast<int>(types.size()), types.data());
+        _db.Check(prepared, "prepare");  // frees the result when it throws
+        PQclear(prepared);
         it = _prepared.emplace(signature, std::move(name)).first;
     }
     PGresult* result = PQexecPrepared(_db.Handle(), it->second.c_str(), static_cast<int>(values.size()),

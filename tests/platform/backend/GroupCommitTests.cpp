@@ -382,10 +382,12 @@ TEST(GroupCommit, AGroupThatMeetsAnotherWritersChangeIsCarriedOutAgainOneByOne) 
     other.Run("UPDATE balances SET balance = balance + 1000 WHERE player_id = $1 AND code = 'GD'",
               {s.playerId});
     std::thread committer([&] {
-        // Commits once a writer of the service waits for the row (a bounded watch, no sleep).
+        // Commits once a writer of the service waits for the row (a bounded watch, no sleep). Only
+        // waits of this test's database count: other tests share the server.
         const auto until = std::chrono::steady_clock::now() + Patience;
         while (std::chrono::steady_clock::now() < until &&
-               watcher.Run("SELECT COUNT(*) FROM pg_locks WHERE NOT granted") == "0") {
+               watcher.Run("SELECT COUNT(*) FROM pg_locks l JOIN pg_stat_activity a ON a.pid = l.pid "
+                           "WHERE NOT l.granted AND a.datname = current_database()") == "0") {
         }
         other.Run("COMMIT");
     });
