@@ -5,10 +5,14 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "platform/backend/HttpServer.h"
 #include "platform/backend/Operations.h"
@@ -62,5 +66,12 @@ inline std::string Login(be::ITransport& transport, const std::string& device) {
 
 // Seconds of the long-running load benchmarks; set with --load_seconds=N (see BenchMain.cpp).
 double LoadSeconds();
+
+// The value at fraction q of the sorted samples.
+inline double Quantile(const std::vector<double>& sorted, double q) {
+    if (sorted.empty()) return 0;
+    const auto index = static_cast<std::size_t>(std::llround(q * static_cast<double>(sorted.size() - 1)));
+    return sorted[std::min(index, sorted.size() - 1)];
+}
 
 }  // namespace corvel::bench::backend

@@ -60,13 +60,6 @@ double Micros(Clock::duration d) {
     return std::chrono::duration<double, std::micro>(d).count();
 }
 
-// The value at fraction q of the sorted samples.
-double Quantile(const std::vector<double>& sorted, double q) {
-    if (sorted.empty()) return 0;
-    const auto index = static_cast<std::size_t>(std::llround(q * static_cast<double>(sorted.size() - 1)));
-    return sorted[std::min(index, sorted.size() - 1)];
-}
-
 constexpr const char* TitleDataBody = R"({"Keys":["Version","LevelOrder"]})";
 
 void MixedLoad(benchmark::State& state) {

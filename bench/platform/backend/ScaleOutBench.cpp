@@ -107,12 +107,6 @@ private:
     corvel::testing::ChildProcess _child;
 };
 
-double Quantile(const std::vector<double>& sorted, double q) {
-    if (sorted.empty()) return 0;
-    const auto index = static_cast<std::size_t>(std::llround(q * static_cast<double>(sorted.size() - 1)));
-    return sorted[std::min(index, sorted.size() - 1)];
-}
-
 // One session of a player: what the game sends on one road, in its order.
 std::vector<be::WireRequest> Session(const std::string& ticket, const std::string& playerId, long session) {
     const std::string id = std::to_string(session);
